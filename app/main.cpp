@@ -1,0 +1,35 @@
+#include "app/startup.h"
+#include "app/unit1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Without a display Qt would abort with a long message; say plainly what to do.
+bool DisplayAvailable()
+{
+    const auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "Quadrilo braucht eine grafische Oberfläche; ohne Bildschirm starten mit: xvfb-run %s\n",
+                     argv[0]);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    LoadGermanQtTexts(application);
+    CreateForms();
+    Form1->showMaximized();
+    const int result = QApplication::exec();
+    DestroyForms();
+    return result;
+}

@@ -1,0 +1,64 @@
+#include "support.h"
+
+#include "app/startup.h"
+#include "helpers/chance.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+void ProgramTest::SetUp()
+{
+    SetTickSource([this] { return m_tick; });
+    CreateForms();
+}
+
+void ProgramTest::TearDown()
+{
+    DestroyForms();
+    SetTickSource({});
+}
+
+void ProgramTest::setTick(std::uint32_t tick) { m_tick = tick; }
+
+void WhileModal(const std::function<void()> &opener, const std::function<void(QWidget *modal)> &whileOpen)
+{
+    bool ran = false;
+    QObject guard;  // ends both timers' reach when this function returns
+    QTimer::singleShot(0, &guard, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ran = true;
+        EXPECT_NE(modal, nullptr) << "no window was shown modally";
+        if (!modal)
+            return;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        whileOpen(modal);
+        modal->close();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, &guard, [] {
+        ADD_FAILURE() << "modal window still open after 10 s";
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    safety.start(10000);
+    opener();
+    EXPECT_TRUE(ran);
+}
+
+void Click(QWidget *parent, const char *name)
+{
+    if (auto *button = Child<QAbstractButton>(parent, name))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Type(QWidget *parent, const char *name, const QString &text)
+{
+    if (auto *edit = Child<QLineEdit>(parent, name)) {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+// Creates the program's five windows for one test, and replaces the
+// millisecond clock by a fixed tick so that every task is reproducible.
+class ProgramTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The clock reads this value from now on.
+    void setTick(std::uint32_t tick);
+
+private:
+    std::uint32_t m_tick = 12345;
+};
+
+// The child of the given name and type, or a failed assertion.
+template <typename T> T *Child(QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// Runs `opener`, which shows a window modally, and `whileOpen` once the modal
+// window is up; then closes it. A safety timer ends a modal loop that a failing
+// test left open, so no test can hang.
+void WhileModal(const std::function<void()> &opener, const std::function<void(QWidget *modal)> &whileOpen);
+
+// Clicks a button by its objectName.
+void Click(QWidget *parent, const char *name);
+// Replaces the text of an edit field as if the pupil had typed it.
+void Type(QWidget *parent, const char *name, const QString &text);

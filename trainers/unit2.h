@@ -1,0 +1,39 @@
+#pragma once
+
+#include "widgets/form.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class Button;
+class Edit;
+class Label;
+
+// The equation trainer: random equations A·x + B = C·x + D and a worksheet of
+// four rows to solve them in.
+class TForm2 : public Form
+{
+    Q_OBJECT
+public:
+    TForm2();
+
+    Button *Button1;  // "&Prüfen"
+    Button *Button2;  // "&Neu"
+    Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
+    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+};
+
+extern TForm2 *Form2;
+
+namespace unit2 {
+// The task: A·x + B = C·x + D.
+extern std::int32_t A, B, C, D;
+
+// One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
+QString SideText(std::int32_t coefficient, std::int32_t constant);
+} // namespace unit2

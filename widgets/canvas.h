@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// The drawing surface of a window's client area. Handlers draw on it at any
+// time; the picture is kept in a backing image that the window's paint event
+// copies to the screen. Lines are 1 pixel wide and never antialiased, so they
+// hit exactly the pixels that their end points name (both ends included).
+class Canvas
+{
+public:
+    explicit Canvas(QWidget *owner);
+
+    void setPenColor(const QColor &color) { m_penColor = color; }
+    QColor penColor() const { return m_penColor; }
+    // Qt::SolidLine or Qt::DotLine.
+    void setPenStyle(Qt::PenStyle style) { m_penStyle = style; }
+    Qt::PenStyle penStyle() const { return m_penStyle; }
+    void setBrushColor(const QColor &color) { m_brushColor = color; }
+    QColor brushColor() const { return m_brushColor; }
+
+    // Fills the whole client area with the brush colour.
+    void fillAll();
+    // Outline in the pen colour, inside in the brush colour; the right and
+    // bottom edges are x2 - 1 and y2 - 1.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
+    void lineTo(int x, int y);
+    // The text's top-left corner lies at (x, y); the background stays as it is.
+    void textOut(int x, int y, const QString &text);
+
+    // Forgets every drawing: the window shows its background again.
+    void erase();
+
+    // The colour shown at a client pixel (transparent where nothing was drawn).
+    QColor pixelColor(int x, int y) const;
+    // The backing image, in device pixels.
+    const QImage &image() const { return m_image; }
+
+private:
+    void ensureImage();
+
+    QWidget *m_owner;
+    QImage m_image;
+    QColor m_penColor = Qt::black;
+    Qt::PenStyle m_penStyle = Qt::SolidLine;
+    QColor m_brushColor;
+    QPoint m_penPos;
+};

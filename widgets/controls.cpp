@@ -1,0 +1,73 @@
+#include "widgets/controls.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace {
+void Name(QWidget *control, const char *name) { control->setObjectName(QString::fromLatin1(name)); }
+} // namespace
+
+Label::Label(QWidget *parent, const char *name, int left, int top, const QString &caption) : QLabel(parent)
+{
+    Name(this, name);
+    setTextFormat(Qt::PlainText);
+    move(left, top);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    adjustSize();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        adjustSize();
+}
+
+Button::Button(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    Name(this, name);
+    setAutoDefault(false);
+    setDefault(false);
+    setGeometry(left, top, width, height);
+}
+
+CloseButton::CloseButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                         const QString &caption)
+    : Button(parent, name, left, top, width, height, caption)
+{
+    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
+}
+
+Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int height) : QLineEdit(parent)
+{
+    Name(this, name);
+    setGeometry(left, top, width, height);
+}
+
+Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, int height) : QFrame(parent)
+{
+    Name(this, name);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setGeometry(left, top, width, height);
+}
+
+void Panel::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
+void SetTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <initializer_list>
+
+// Small controls placed at fixed pixel positions, each named by its objectName.
+
+// A single-line label that sizes itself to its caption, so that a label laid
+// out 1 pixel wide still shows all of its text after every change.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const char *name, int left, int top, const QString &caption);
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
+
+// A push button that presses only when clicked or by its accelerator: Enter
+// in an edit field never presses it.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    Button(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption);
+};
+
+// The close button of a trainer window, with the standard close icon.
+class CloseButton : public Button
+{
+    Q_OBJECT
+public:
+    CloseButton(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption);
+};
+
+class Edit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    Edit(QWidget *parent, const char *name, int left, int top, int width, int height);
+};
+
+// A panel with a raised frame. Presses on it and on its labels stay here and
+// never reach the window.
+class Panel : public QFrame
+{
+    Q_OBJECT
+public:
+    Panel(QWidget *parent, const char *name, int left, int top, int width, int height);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// Tab order of the controls, in the order given.
+void SetTabOrder(std::initializer_list<QWidget *> controls);

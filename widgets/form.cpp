@@ -1,0 +1,50 @@
+#include "widgets/form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Form::Form(const char *name, const QString &title) : m_canvas(this)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(title);
+    // Minimise and maximise boxes as on any ordinary window; no help button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+void Form::setClientSize(int width, int height) { resize(width, height); }
+
+void Form::placeAt(int left, int top) { move(left, top); }
+
+void Form::setActiveControl(QWidget *control) { control->setFocus(); }
+
+int Form::ShowModal() { return exec(); }
+
+void Form::Refresh()
+{
+    m_canvas.erase();
+    repaint();
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    if (m_canvas.image().isNull())
+        return;
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.drawImage(QPoint(0, 0), m_canvas.image());
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // A window shown anew starts with a bare client area.
+    if (!event->spontaneous())
+        m_canvas.erase();
+    QDialog::showEvent(event);
+}
