@@ -59,6 +59,11 @@ void Type(QWidget *parent, const char *name, const QString &text)
 {
     if (auto *edit = Child<QLineEdit>(parent, name)) {
         edit->clear();
-        QTest::keyClicks(edit, text);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(edit, ch.toLatin1());
+            else  // QTest knows keys for ASCII only; "−" and "·" come as typed text
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 }

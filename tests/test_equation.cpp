@@ -137,14 +137,108 @@ TEST_F(EquationTest, LabelsGrowWithTheirText)
     }
 }
 
-TEST_F(EquationTest, PruefenChangesNothingYet)
+// A worksheet as the pupil fills it: the step after row 1, then rows 2 to 4.
+struct Worksheet {
+    const char *name;
+    std::int32_t a, b, c, d;
+    const char *step1;
+    const char *row2[3];
+    const char *row3[3];
+    const char *row4[2];
+    const char *colours;  // per pupil row: g right, r wrong, - not judged
+    const char *sentence;
+};
+
+const Worksheet kWorksheets[] = {
+    {"SolvedInThreeSteps", 2, 1, 5, 3, "-5x", {"-3x + 1", "3", "-1"}, {"-3x", "2", ":(-3)"}, {"x", "-2/3"},
+     "ggg", "Alles richtig. Die Lösung ist x = -2/3."},
+    {"SolutionInAnyExactForm", 2, 1, 5, 3, "", {"-4/6", "x", ""}, {"", "", ""}, {"", ""}, "g--",
+     "Alles richtig. Die Lösung ist x = -2/3."},
+    {"RightRowWithoutStep", 2, 1, 5, 3, "", {"1 − 3x", "3", ""}, {"", "", ""}, {"", ""}, "g--",
+     "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+    {"EquivalentButNotFromItsStep", 2, 1, 5, 3, "-5x", {"-3x+1", "3", "+1"}, {"-3x", "2", ""}, {"", ""}, "gr-",
+     "Zeile 3 folgt nicht aus dem Schritt in Zeile 2."},
+    {"OtherSolution", 2, 1, 5, 3, "-5x", {"-3x+1", "4", ""}, {"", "", ""}, {"", ""}, "r--",
+     "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+    {"UnreadableRow", 2, 1, 5, 3, "", {"3x+", "2", ""}, {"", "", ""}, {"", ""}, "r--", "Zeile 2 ist nicht lesbar."},
+    {"MultiplyByZero", 2, 1, 5, 3, "·0", {"0", "0", ""}, {"", "", ""}, {"", ""}, "r--",
+     "Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung (Zeile 1)."},
+    {"NoSolution", 3, 1, 3, 4, "-3x", {"1", "4", ""}, {"", "", ""}, {"", ""}, "g--",
+     "Alles richtig. Die Gleichung hat keine Lösung."},
+    {"EveryNumberSolves", 3, 2, 3, 2, "-3x", {"2", "2", "-2"}, {"0", "0", ""}, {"", ""}, "gg-",
+     "Alles richtig. Jede Zahl ist Lösung."},
+    {"DecimalsWithComma", 2, 1, 4, 0, "-4x", {"-2x+1", "0", "-1"}, {"-2x", "-1", ":(-2)"}, {"x", "0,5"}, "ggg",
+     "Alles richtig. Die Lösung ist x = 1/2."},
+};
+
+void PrintTo(const Worksheet &w, std::ostream *os) { *os << w.name; }
+
+class WorksheetTest : public ProgramTest, public testing::WithParamInterface<Worksheet> {};
+
+TEST_P(WorksheetTest, ColoursRowsAndNamesTheFirstFault)
+{
+    const Worksheet &w = GetParam();
+    unit2::A = w.a;
+    unit2::B = w.b;
+    unit2::C = w.c;
+    unit2::D = w.d;
+    Form2->Label1->setCaption(unit2::SideText(w.a, w.b));
+    Form2->Label3->setCaption(unit2::SideText(w.c, w.d));
+    const std::vector<std::pair<const char *, const char *>> typed = {
+        {"Edit1", w.step1},  {"Edit2", w.row2[0]}, {"Edit3", w.row2[1]}, {"Edit4", w.row2[2]}, {"Edit5", w.row3[0]},
+        {"Edit6", w.row3[1]}, {"Edit7", w.row3[2]}, {"Edit8", w.row4[0]}, {"Edit9", w.row4[1]}};
+    for (const auto &[field, text] : typed)
+        Type(Form2, field, QString::fromUtf8(text));
+
+    Click(Form2, "Button1");
+
+    EXPECT_EQ(Form2->Label10->caption(), QString::fromUtf8(w.sentence));
+    const QColor base = Form2->Edit1->palette().color(QPalette::Base);
+    const char *const sides[3][2] = {{"Edit2", "Edit3"}, {"Edit5", "Edit6"}, {"Edit8", "Edit9"}};
+    for (int row = 0; row < 3; ++row)
+        for (const char *side : sides[row]) {
+            const QColor colour = Child<QLineEdit>(Form2, side)->palette().color(QPalette::Base);
+            if (w.colours[row] == '-')
+                EXPECT_EQ(colour, base) << side;
+            else
+                EXPECT_EQ(colour.green() > colour.red(), w.colours[row] == 'g') << side;
+        }
+    for (const auto &[field, text] : typed)
+        EXPECT_EQ(Child<QLineEdit>(Form2, field)->text(), QString::fromUtf8(text)) << field;
+    // The verdict stays inside the window, above the buttons.
+    EXPECT_LE(Form2->Label10->geometry().right(), 400);
+    EXPECT_LE(Form2->Label10->geometry().bottom(), Form2->Button1->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worksheets, WorksheetTest, testing::ValuesIn(kWorksheets),
+                         [](const testing::TestParamInfo<Worksheet> &info) { return std::string(info.param.name); });
+
+TEST_F(EquationTest, ColoursGoOnTypingAndOnNewTask)
 {
     Click(Form2, "Button2");
-    Type(Form2, "Edit2", "x");
-    const QString task = Form2->Label1->caption();
+    Type(Form2, "Edit2", "7");
+    Type(Form2, "Edit3", "8");
+    Type(Form2, "Edit5", "9");
+    Type(Form2, "Edit6", "x");
+    const QColor base = Form2->Edit1->palette().color(QPalette::Base);
     Click(Form2, "Button1");
+    ASSERT_NE(Form2->Edit2->palette().color(QPalette::Base), base);
+    QTest::keyClicks(Form2->Edit2, "1");
+    EXPECT_EQ(Form2->Edit2->palette().color(QPalette::Base), base);
+    EXPECT_NE(Form2->Edit3->palette().color(QPalette::Base), base);
+    Click(Form2, "Button2");
+    for (const char *field : {"Edit3", "Edit5", "Edit6"})
+        EXPECT_EQ(Child<QLineEdit>(Form2, field)->palette().color(QPalette::Base), base) << field;
+    EXPECT_TRUE(Form2->Label10->caption().isEmpty());
+}
+
+TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)
+{
+    Type(Form2, "Edit2", "x");
+    Click(Form2, "Button1");
+    EXPECT_EQ(Form2->Label10->caption(), "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
     EXPECT_EQ(Form2->Edit2->text(), "x");
-    EXPECT_EQ(Form2->Label1->caption(), task);
+    EXPECT_EQ(Form2->Edit2->palette().color(QPalette::Base), Form2->Edit1->palette().color(QPalette::Base));
 }
 
 } // namespace

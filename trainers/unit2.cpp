@@ -1,6 +1,7 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
+#include "helpers/linear.h"
 #include "helpers/numtext.h"
 #include "widgets/controls.h"
 
@@ -25,6 +26,18 @@ QString SideText(std::int32_t coefficient, std::int32_t constant)
 } // namespace unit2
 
 using namespace unit2;
+
+namespace {
+const QColor kRightColour(200, 240, 200);
+const QColor kWrongColour(255, 205, 205);
+
+void SetBackground(Edit *edit, const QColor &colour)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
+} // namespace
 
 TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 {
@@ -60,6 +73,9 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setFont(sans);
 
+    // The verdict wraps within the window instead of running off its edge.
+    Label10->setWrapWidth(400 - 46 - 8);
+
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
 
@@ -68,13 +84,50 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    // What the pupil changes is no longer what was judged.
+    for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+        connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setPalette(QPalette()); });
 
     FormCreate();
 }
 
 void TForm2::FormCreate() { Reseed(); }
 
-void TForm2::Button1Click() {}
+std::vector<TForm2::Row> TForm2::worksheet() const
+{
+    return {{Edit2, Edit3, Edit4}, {Edit5, Edit6, Edit7}, {Edit8, Edit9, nullptr}};
+}
+
+void TForm2::clearVerdictColours()
+{
+    for (Edit *edit : {Edit2, Edit3, Edit5, Edit6, Edit8, Edit9})
+        edit->setPalette(QPalette());
+}
+
+// Judges every row of the worksheet against the task and the row above.
+void TForm2::Button1Click()
+{
+    clearVerdictColours();
+    if (A == 0) {
+        Label10->setCaption(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."));
+        return;
+    }
+    const auto text = [](const Edit *edit) { return edit ? edit->text().toStdString() : std::string(); };
+    const std::vector<Row> pupilRows = worksheet();
+    std::vector<WorksheetRow> rows = {{Label1->caption().toStdString(), Label3->caption().toStdString(), text(Edit1)}};
+    for (const Row &row : pupilRows)
+        rows.push_back({text(row.left), text(row.right), text(row.step)});
+
+    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
+    for (std::size_t i = 0; i < pupilRows.size(); ++i) {
+        const RowVerdict &row = verdict.rows[i + 1];
+        if (!row.judged)
+            continue;
+        SetBackground(pupilRows[i].left, row.right ? kRightColour : kWrongColour);
+        SetBackground(pupilRows[i].right, row.right ? kRightColour : kWrongColour);
+    }
+    Label10->setCaption(QString::fromStdString(verdict.sentence));
+}
 
 void TForm2::Button2Click()
 {
@@ -85,6 +138,7 @@ void TForm2::Button2Click()
     B = RandomBelow(30) - 15;
     C = RandomBelow(30) - 15;
     D = RandomBelow(100) - 50;
+    clearVerdictColours();
     Label1->setCaption(SideText(A, B));
     Label3->setCaption(SideText(C, D));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})

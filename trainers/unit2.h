@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Button;
 class Edit;
@@ -26,6 +27,14 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+
+private:
+    // The pupil's rows: left side, right side and the step written after "/".
+    struct Row {
+        Edit *left, *right, *step;
+    };
+    std::vector<Row> worksheet() const;
+    void clearVerdictColours();
 };
 
 extern TForm2 *Form2;

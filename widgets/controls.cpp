@@ -19,14 +19,29 @@ Label::Label(QWidget *parent, const char *name, int left, int top, const QString
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    adjustSize();
+    fitToCaption();
+}
+
+void Label::setWrapWidth(int width)
+{
+    m_wrapWidth = width;
+    setWordWrap(true);
+    fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    if (m_wrapWidth > 0)
+        resize(m_wrapWidth, heightForWidth(m_wrapWidth));
+    else
+        adjustSize();
 }
 
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        adjustSize();
+        fitToCaption();
 }
 
 Button::Button(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)

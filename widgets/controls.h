@@ -19,9 +19,17 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
+    // From now on the caption wraps into lines of this width and the label
+    // grows downwards instead.
+    void setWrapWidth(int width);
 
 protected:
     void changeEvent(QEvent *event) override;
+
+private:
+    void fitToCaption();
+
+    int m_wrapWidth = 0;
 };
 
 // A push button that presses only when clicked or by its accelerator: Enter
