@@ -5,6 +5,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/controls.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -95,6 +96,27 @@ void TForm1::MenuItem10Click() { Form4->ShowModal(); }
 
 void TForm1::MenuItem13Click() { Form4->ShowModal(); }
 
-void TForm1::MenuItem12Click() { Form5->ShowModal(); }
+namespace {
+// Both modes of the slope trainer are entered with the same steps, in this order.
+void EnterSlopeTrainerMode(const char *title, const QString &label4, bool slopePanel, int edit1Left)
+{
+    Form5->setWindowTitle(QString::fromUtf8(title));
+    Form5->Button3->setText(QStringLiteral("&Neue Punkte"));
+    Form5->Label4->setCaption(label4);
+    Form5->Panel2->setVisible(slopePanel);
+    Form5->Panel3->setVisible(!slopePanel);
+    Form5->Edit1->move(edit1Left, 15);
+}
+} // namespace
 
-void TForm1::MenuItem8Click() { Form5->ShowModal(); }
+void TForm1::MenuItem12Click()
+{
+    EnterSlopeTrainerMode(unit5::SlopeMode, QStringLiteral("m="), true, 48);
+    Form5->ShowModal();
+}
+
+void TForm1::MenuItem8Click()
+{
+    EnterSlopeTrainerMode(unit5::InterceptMode, QStringLiteral("y(x)="), false, 88);
+    Form5->ShowModal();
+}

@@ -1,0 +1,419 @@
+#include "support.h"
+
+#include "app/unit1.h"
+#include "helpers/chance.h"
+#include "trainers/unit5.h"
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using unit5::TPoint;
+
+const char *const kAllFields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"};
+
+const QString kSlopeInstruction = QStringLiteral(
+    "Rechne den Wert m aus! In den Berechnungsfeldern den Zaehler- und Nennerwert eintragen! (Bruch als 0.25 oder 1/4)");
+const QString kInterceptInstruction = QStringLiteral(
+    "              Berechne den Wert des y-Achsenabschnittes! Ansatz und Rechnung werden nicht geprueft.");
+const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Zuerst \"Neue Punkte\" anklicken!");
+
+void SetTask(TPoint p, TPoint q)
+{
+    Form5->P = p;
+    Form5->Q = q;
+}
+
+class SlopeTest : public ProgramTest
+{
+protected:
+    // Sets the clock to a value after which "&Neue Punkte" draws exactly p and
+    // q, found by drawing as the trainer does.
+    void setTickFor(TPoint p, TPoint q)
+    {
+        for (std::uint32_t tick = 0;; ++tick) {
+            setTick(tick);
+            Reseed();
+            const std::int32_t px = RandomBelow(11) - 5, py = RandomBelow(11) - 5;
+            std::int32_t qx;
+            do
+                qx = RandomBelow(9) - 4;
+            while (qx == px);
+            const std::int32_t qy = RandomBelow(9) - 4;
+            if (px == p.X && py == p.Y && qx == q.X && qy == q.Y)
+                return;
+        }
+    }
+};
+
+struct Check {
+    TPoint p, q;
+    const char *numerator, *denominator, *answer;
+    std::string verdict;
+};
+
+void ExpectVerdicts(const std::vector<Check> &cases)
+{
+    Form5->setWindowTitle(unit5::SlopeMode);
+    for (const Check &c : cases) {
+        SetTask(c.p, c.q);
+        Type(Form5, "Edit2", c.numerator);
+        Type(Form5, "Edit3", c.denominator);
+        Type(Form5, "Edit1", c.answer);
+        Click(Form5, "Button2");
+        EXPECT_EQ(Form5->Label5->caption().toStdString(), c.verdict)
+            << "P(" << c.p.X << "|" << c.p.Y << ") Q(" << c.q.X << "|" << c.q.Y << ") " << c.numerator << " / "
+            << c.denominator << " m=" << c.answer;
+    }
+}
+
+const std::string rr = "Der Zaehler ist richtig. Der Nenner ist richtig.";
+const std::string ff = "Der Zaehler ist falsch. Der Nenner ist falsch.";
+const std::string rf = "Der Zaehler ist richtig. Der Nenner ist falsch.";
+const std::string sign = "Das Vorzeichen des Differenzenquotienten ist falsch.";
+const std::string ok = " Die Steigung (m) ist richtig.";
+const std::string wrong = " Die Steigung ist falsch. m=";
+
+TEST_F(SlopeTest, SlopeVerdicts)
+{
+    const TPoint o{0, 0}, q41{4, 1};
+    ExpectVerdicts({
+        // rise 1, run 4: decimal and fraction answers
+        {o, q41, "1", "4", "0.25", rr + ok},
+        {o, q41, "1", "4", ".25", rr + ok},
+        {o, q41, "1", "4", "1/4", rr + ok},
+        {o, q41, "1", "4", "2/8", rr + ok},
+        {o, q41, "1", "4", "0.3", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "-1/4", rr + wrong + "0.25"},
+        // read by position: "0,25" is 0 over 2, "1/45" and "1x4" are 1 over 4
+        {o, q41, "1", "4", "0,25", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "1/45", rr + ok},
+        {o, q41, "1", "4", "1x4", rr + ok},
+        // the sign verdict replaces the field verdicts; magnitudes alone are judged otherwise
+        {o, q41, "-1", "4", "0.25", sign + ok},
+        {o, q41, "1", "-4", "0.3", sign + wrong + "0.25"},
+        {o, q41, "-1", "-4", "0.25", rr + ok},
+        {o, q41, "2", "8", "0.25", ff + ok},
+        {o, q41, "-2", "8", "1/4", sign + ok},
+        {o, q41, "1", "2", "0.25", rf + ok},
+        // other slopes and their two-decimal texts
+        {o, {3, 1}, "1", "3", "0.33", rr + wrong + "0.33"},
+        {o, {3, 1}, "1", "3", "2/6", rr + ok},
+        {o, {3, 1}, "-1", "3", "1/3", sign + ok},
+        {{-5, 2}, {4, -4}, "-6", "9", "-2/3", rr + ok},
+        {{-5, 2}, {4, -4}, "6", "9", "-0.67", sign + wrong + "-0.67"},
+        {{-5, 2}, {4, -4}, "-6", "-9", "-2/3", sign + ok},
+        {{-5, 2}, {4, -4}, "-6", "9", "-0.66", rr + wrong + "-0.67"},
+        {o, {1, 3}, "3", "1", "3", rr + ok},
+        {o, {1, 3}, "3", "1", "3.0", rr + ok},
+        {o, {1, 3}, "3", "1", "3/1", rr + ok},
+        {o, {1, 3}, "3", "1", "2", rr + wrong + "3.00"},
+        {{-4, 0}, {4, 1}, "1", "8", "0.125", rr + ok},
+        {{-4, 0}, {4, 1}, "1", "8", "0.12", rr + wrong + "0.13"},
+        {{4, 0}, {-4, 1}, "1", "-8", "-1/8", rr + ok},
+        {{4, 0}, {-4, 1}, "1", "-8", "0", rr + wrong + "-0.13"},
+        {{-4, 0}, {4, 5}, "5", "8", "0.6", rr + wrong + "0.63"},
+        // horizontal lines: no sign verdict for a slope of 0, and a negative zero is written "-0.00"
+        {{-2, 3}, {2, 3}, "0", "4", "0", rr + ok},
+        {{-2, 3}, {2, 3}, "0", "-4", "0", rr + ok},
+        {{2, 3}, {-2, 3}, "0", "-4", "1", rr + wrong + "-0.00"},
+        {{2, 3}, {-2, 3}, "0", "-4", "0", rr + ok},
+        {{2, 3}, {-2, 3}, "0", "-4", "-0", rr + ok},
+    });
+}
+
+TEST_F(SlopeTest, UnreadableEntriesAreJudgedWrongWithoutAVerdictFromGarbage)
+{
+    const TPoint o{0, 0}, q41{4, 1};
+    ExpectVerdicts({
+        // answers that are neither a number nor a fraction by position, and a zero denominator digit
+        {o, q41, "1", "4", "", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "a", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "1/", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "12/5", rr + wrong + "0.25"},
+        {o, q41, "1", "4", " 1/4", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "+1/4", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "5/0", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "-", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "-1/", rr + wrong + "0.25"},
+        {o, q41, "1", "4", "-5/0", rr + wrong + "0.25"},
+        {{-2, 3}, {2, 3}, "0", "4", "0/0", rr + wrong + "0.00"},
+        {{-2, 3}, {2, 3}, "0", "4", "0/", rr + wrong + "0.00"},
+        // an empty, zero or unreadable denominator field: no sign verdict from a division by zero
+        {o, q41, "-1", "", "0.25", rf + ok},
+        {o, q41, "-1", "0", "0.25", rf + ok},
+        {o, q41, "1", "vier", "1/4", rf + ok},
+        {{-2, 3}, {2, 3}, "0", "0", "0", rf + ok},
+        {{-2, 3}, {2, 3}, "", "", "", rf + wrong + "0.00"},
+        // the most negative whole number has no 32-bit magnitude
+        {o, q41, "-2147483648", "-2147483648", "0.25", ff + ok},
+    });
+}
+
+TEST_F(SlopeTest, PruefenBeforeTheFirstTaskAsksForOne)
+{
+    for (const char *mode : {unit5::SlopeMode, unit5::InterceptMode}) {
+        Form5->setWindowTitle(mode);
+        Type(Form5, "Edit1", "1/4");
+        Type(Form5, "Edit2", "1");
+        Type(Form5, "Edit3", "0");
+        Form5->Label5->setCaption("alt");
+        Click(Form5, "Button2");
+        EXPECT_EQ(Form5->Label5->caption(), kNoTask) << mode;
+    }
+}
+
+TEST_F(SlopeTest, OtherTitlesJudgeNothing)
+{
+    SetTask({0, 0}, {4, 1});
+    Form5->Label5->setCaption("alt");
+    Click(Form5, "Button2");
+    Click(Form5, "Button3");
+    EXPECT_EQ(Form5->Label5->caption(), "alt");
+    EXPECT_EQ(Form5->Q.X, 4);
+}
+
+TEST(SlopeText, WholeNumbersAndReducedFractions)
+{
+    struct Case {
+        int rise, run;
+        const char *text;
+    };
+    const Case cases[] = {
+        {4, 2, "2"},     {-3, 1, "-3"},   {3, 2, "3/2"},  {-6, 9, "-2/3"}, {1, -2, "-1/2"}, {0, 4, "0"},
+        {0, -4, "-0"},   {9, -9, "-1"},   {-9, 8, "-9/8"}, {8, 9, "8/9"},  {-9, -7, "9/7"}, {6, -4, "-3/2"},
+        {-1, 9, "-1/9"}, {2, -6, "-1/3"}, {5, 5, "1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(unit5::SlopeText(static_cast<double>(c.rise) / c.run), QString::fromUtf8(c.text))
+            << c.rise << "/" << c.run;
+}
+
+TEST_F(SlopeTest, InterceptModeShowsEquationAndIntercept)
+{
+    struct Case {
+        TPoint p, q;
+        const char *equation, *intercept;
+    };
+    const Case cases[] = {
+        {{0, 0}, {2, 4}, "y(x) = 2 x +", "                 c = 0.000"},
+        {{1, 4}, {2, 1}, "y(x) = -3 x +", "                 c = 7.000"},
+        {{1, -1}, {3, 2}, "y(x) = 3/2 x +", "                 c = -2.500"},
+        {{-5, 2}, {4, -4}, "y(x) = -2/3 x +", "                 c = -1.333"},
+        {{3, 1}, {1, 2}, "y(x) = -1/2 x +", "                 c = 2.500"},
+        {{-2, 3}, {2, 3}, "y(x) = 0 x +", "                 c = 3.000"},
+        {{2, 3}, {-2, 3}, "y(x) = -0 x +", "                 c = 3.000"},
+        {{1, 1}, {4, 2}, "y(x) = 1/3 x +", "                 c = 0.667"},
+        {{0, 3}, {2, -1}, "y(x) = -2 x +", "                 c = 3.000"},
+        {{5, 5}, {4, -4}, "y(x) = 9 x +", "                 c = -40.000"},
+    };
+    Form5->setWindowTitle(unit5::InterceptMode);
+    for (const Case &c : cases) {
+        setTickFor(c.p, c.q);
+        Reseed();
+        Click(Form5, "Button3");
+        ASSERT_EQ(Form5->Label1->caption(), QStringLiteral("P( %1 | %2 )").arg(c.p.X).arg(c.p.Y));
+        ASSERT_EQ(Form5->Label2->caption(), QStringLiteral("Q( %1 | %2 )").arg(c.q.X).arg(c.q.Y));
+        EXPECT_EQ(Form5->Label4->caption(), QString::fromUtf8(c.equation));
+        EXPECT_EQ(Form5->Label5->caption(), kInterceptInstruction);
+        // The intercept does not depend on anything typed.
+        for (const char *field : kAllFields)
+            Type(Form5, field, "7");
+        Click(Form5, "Button2");
+        EXPECT_EQ(Form5->Label5->caption(), QString::fromUtf8(c.intercept)) << c.equation;
+    }
+}
+
+TEST_F(SlopeTest, NewTasksKeepTheirInvariantsInBothModes)
+{
+    int horizontal = 0, tasks = 0;
+    const std::pair<const char *, QString> modes[] = {{unit5::SlopeMode, kSlopeInstruction},
+                                                      {unit5::InterceptMode, kInterceptInstruction}};
+    for (const auto &[mode, instruction] : modes) {
+        Form5->setWindowTitle(mode);
+        for (std::uint32_t tick = 0; tick < 300; ++tick) {
+            setTick(tick * 7919);
+            Reseed();
+            for (const char *field : kAllFields)
+                Type(Form5, field, "1");
+            Click(Form5, "Button3");
+            const TPoint p = Form5->P, q = Form5->Q;
+            ++tasks;
+            horizontal += p.Y == q.Y;
+            ASSERT_TRUE(p.X >= -5 && p.X <= 5 && p.Y >= -5 && p.Y <= 5) << p.X << " " << p.Y;
+            ASSERT_TRUE(q.X >= -4 && q.X <= 4 && q.Y >= -4 && q.Y <= 4) << q.X << " " << q.Y;
+            ASSERT_NE(q.X, p.X);
+            ASSERT_EQ(Form5->Label1->caption(), QStringLiteral("P( %1 | %2 )").arg(p.X).arg(p.Y));
+            ASSERT_EQ(Form5->Label2->caption(), QStringLiteral("Q( %1 | %2 )").arg(q.X).arg(q.Y));
+            ASSERT_EQ(Form5->Label5->caption(), instruction);
+            for (const char *field : kAllFields)
+                ASSERT_TRUE(Child<QLineEdit>(Form5, field)->text().isEmpty()) << field;
+            if (mode == modes[1].first) {
+                ASSERT_EQ(Form5->Label4->caption(),
+                          "y(x) = " + unit5::SlopeText(static_cast<double>(q.Y - p.Y) / (q.X - p.X)) + " x +");
+            }
+        }
+    }
+    // About one task in eleven is a horizontal line.
+    EXPECT_GT(horizontal, tasks / 30);
+    EXPECT_LT(horizontal, tasks / 5);
+}
+
+TEST_F(SlopeTest, DrawsPxPyThenQxUntilDifferentThenQy)
+{
+    setTick(31337);
+    Reseed();
+    const std::int32_t px = RandomBelow(11) - 5, py = RandomBelow(11) - 5;
+    std::int32_t qx;
+    do
+        qx = RandomBelow(9) - 4;
+    while (qx == px);
+    const std::int32_t qy = RandomBelow(9) - 4;
+    const std::int32_t next = RandomBelow(1000);
+
+    Form5->setWindowTitle(unit5::SlopeMode);
+    Reseed();
+    Click(Form5, "Button3");
+    EXPECT_EQ(Form5->P.X, px);
+    EXPECT_EQ(Form5->P.Y, py);
+    EXPECT_EQ(Form5->Q.X, qx);
+    EXPECT_EQ(Form5->Q.Y, qy);
+    // A second task continues the sequence: nothing reseeds in between.
+    EXPECT_EQ(RandomBelow(1000), next);
+}
+
+TEST_F(SlopeTest, DeleteButtonEmptiesOnlyAnswerNumeratorAndDenominator)
+{
+    Form5->setWindowTitle(unit5::InterceptMode);
+    Click(Form5, "Button3");
+    const TPoint p = Form5->P, q = Form5->Q;
+    for (const char *field : kAllFields)
+        Type(Form5, field, "12");
+    Form5->Label5->setCaption("Meldung");
+    Click(Form5, "Button1");
+    for (const char *field : kAllFields) {
+        const bool emptied = QByteArray(field) <= "Edit3";
+        EXPECT_EQ(Child<QLineEdit>(Form5, field)->text().isEmpty(), emptied) << field;
+    }
+    EXPECT_EQ(Form5->Label5->caption(), "Meldung");
+    EXPECT_EQ(Form5->P.X, p.X);
+    EXPECT_EQ(Form5->Q.Y, q.Y);
+}
+
+TEST_F(SlopeTest, FirstOpeningShowsDesignCaptionsAndFocusesDeleteButton)
+{
+    WhileModal([] { Form1->MenuItem12->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal, Form5);
+                   EXPECT_EQ(Form5->windowTitle(), "Steigung berechnen");
+                   EXPECT_EQ(Form5->Label1->caption(), "P (    |    )");
+                   EXPECT_EQ(Form5->Label2->caption(), "Q (    |    )");
+                   EXPECT_EQ(Form5->Label4->caption(), "m=");
+                   EXPECT_TRUE(Form5->Label5->caption().isEmpty());
+                   EXPECT_EQ(QApplication::focusWidget(), Form5->Button1);
+               });
+}
+
+TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
+{
+    TPoint p, q;
+    QString label1, label5;
+    WhileModal([] { Form1->MenuItem12->trigger(); },
+               [&](QWidget *) {
+                   Click(Form5, "Button3");
+                   p = Form5->P;
+                   q = Form5->Q;
+                   label1 = Form5->Label1->caption();
+                   label5 = Form5->Label5->caption();
+                   Type(Form5, "Edit1", "0.5");
+               });
+    EXPECT_EQ(label5, kSlopeInstruction);
+    WhileModal([] { Form1->MenuItem8->trigger(); },
+               [&](QWidget *) {
+                   EXPECT_EQ(Form5->windowTitle(), "y-Achsenabschnitt berechnen");
+                   EXPECT_EQ(Form5->Button3->text(), "&Neue Punkte");
+                   EXPECT_EQ(Form5->Label4->caption(), "y(x)=");
+                   EXPECT_FALSE(Form5->Panel2->isVisible());
+                   EXPECT_TRUE(Form5->Panel3->isVisible());
+                   EXPECT_EQ(Form5->Edit1->pos(), QPoint(88, 15));
+                   EXPECT_EQ(Form5->P.X, p.X);
+                   EXPECT_EQ(Form5->P.Y, p.Y);
+                   EXPECT_EQ(Form5->Q.X, q.X);
+                   EXPECT_EQ(Form5->Q.Y, q.Y);
+                   EXPECT_EQ(Form5->Label1->caption(), label1);
+                   EXPECT_EQ(Form5->Label5->caption(), label5);
+                   EXPECT_EQ(Form5->Edit1->text(), "0.5");
+                   Click(Form5, "Button2");
+                   EXPECT_TRUE(Form5->Label5->caption().startsWith("                 c = "));
+                   Click(Form5, "Button3");
+               });
+    WhileModal([] { Form1->MenuItem12->trigger(); },
+               [&](QWidget *) {
+                   EXPECT_EQ(Form5->windowTitle(), "Steigung berechnen");
+                   EXPECT_EQ(Form5->Label4->caption(), "m=");
+                   EXPECT_TRUE(Form5->Panel2->isVisible());
+                   EXPECT_FALSE(Form5->Panel3->isVisible());
+                   EXPECT_EQ(Form5->Edit1->pos(), QPoint(48, 15));
+                   EXPECT_EQ(Form5->Label5->caption(), kInterceptInstruction);
+                   // The intercept task is judged as a slope task.
+                   Type(Form5, "Edit2", QString::number(Form5->Q.Y - Form5->P.Y));
+                   Type(Form5, "Edit3", QString::number(Form5->Q.X - Form5->P.X));
+                   Click(Form5, "Button2");
+                   EXPECT_TRUE(Form5->Label5->caption().startsWith(QString::fromStdString(rr)))
+                       << Form5->Label5->caption().toStdString();
+               });
+}
+
+TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
+{
+    EXPECT_EQ(Form5->Panel1->geometry(), QRect(0, 392, 840, 80));
+    EXPECT_EQ(Form5->Panel2->geometry(), QRect(306, 168, 203, 103));
+    EXPECT_EQ(Form5->Panel3->geometry(), QRect(264, 168, 287, 96));
+    EXPECT_EQ(Form5->Edit2->parentWidget(), Form5->Panel2);
+    EXPECT_EQ(Form5->Edit8->parentWidget(), Form5->Panel3);
+    EXPECT_EQ(Form5->Edit5->geometry(), QRect(135, 20, 40, 23));
+    EXPECT_EQ(Form5->BitBtn1->geometry(), QRect(728, 43, 104, 30));
+    EXPECT_EQ(Form5->BitBtn1->text(), "&Schließen");
+    EXPECT_FALSE(Form5->BitBtn1->icon().isNull());
+    EXPECT_EQ(Form5->Button1->text(), "Alle Eingaben &löschen");
+    EXPECT_EQ(Form5->Button3->text(), "Neuer &Punkt");
+    EXPECT_EQ(Form5->Label6->caption(), "_________");
+    EXPECT_EQ(Form5->Label7->caption(), "=                              |");
+    EXPECT_EQ(Form5->Label3->caption(), "m =  ");
+    // The answer field lies above the start of the message label.
+    EXPECT_GT(Form5->Panel1->children().indexOf(Form5->Edit1), Form5->Panel1->children().indexOf(Form5->Label5));
+
+    const auto order = [](const std::function<void()> &opener) {
+        QStringList names;
+        WhileModal(opener, [&](QWidget *) {
+            QWidget *w = Form5->Button1;
+            for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+                while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+                    w = w->nextInFocusChain();
+                if (i > 0 && w == Form5->Button1)
+                    break;
+                names << w->objectName();
+            }
+        });
+        return names;
+    };
+    EXPECT_EQ(order([] { Form1->MenuItem12->trigger(); }),
+              QStringList({"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}));
+    EXPECT_EQ(order([] { Form1->MenuItem8->trigger(); }),
+              QStringList({"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7", "Edit8",
+                           "Edit5"}));
+
+    WhileModal([] { Form1->MenuItem12->trigger(); },
+               [](QWidget *) {
+                   Click(Form5, "BitBtn1");
+                   EXPECT_FALSE(Form5->isVisible());
+               });
+}
+
+} // namespace
