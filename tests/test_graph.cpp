@@ -523,10 +523,15 @@ TEST_F(GraphTest, ARepaintShowsTheDrawing)
 {
     InMode(Form1->MenuItem11, [&] {
         newFunction(2, 1);
+        Click(Form4, "Button2");  // the solution line runs on below the panel
         Form4->repaint();
         const QImage shown = Form4->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(100, 100), kRed);
-        EXPECT_EQ(shown.pixelColor(300, 4), kBlack);
+        const qreal ratio = shown.devicePixelRatio();
+        EXPECT_EQ(shown.pixelColor(QPoint(100, 100) * ratio), kRed);
+        EXPECT_EQ(shown.pixelColor(QPoint(300, 4) * ratio), kBlack);
+        EXPECT_EQ(At(131, 558), kGreen);
+        EXPECT_EQ(shown.pixelColor(QPoint(131, 558) * ratio), Form4->Panel1->palette().color(QPalette::Window))
+            << "the panel hides the drawing behind it";
     });
 }
 
