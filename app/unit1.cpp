@@ -90,11 +90,38 @@ void TForm1::MenuItem5Click()
     Form3->ShowModal();
 }
 
-void TForm1::MenuItem11Click() { Form4->ShowModal(); }
+void TForm1::MenuItem11Click()
+{
+    Form4->setWindowTitle(unit4::kGraphTitle);
+    Form4->Button3->setText(unit4::kNewFunction);
+    Form4->Edit1->setVisible(false);
+    Form4->Edit2->setVisible(false);
+    Form4->Label1->setCaption(QString());
+    Form4->Label2->setCaption(QString());
+    Form4->ANZ = 0;
+    Form4->ShowModal();
+}
 
-void TForm1::MenuItem10Click() { Form4->ShowModal(); }
+void TForm1::MenuItem10Click()
+{
+    Form4->setWindowTitle(unit4::kEquationTitle);
+    Form4->Button3->setText(unit4::kNewGraph);
+    Form4->Edit1->setVisible(true);
+    Form4->Edit2->setVisible(true);
+    Form4->Label1->setCaption(QString());
+    Form4->Label2->setCaption(QString());
+    Form4->Label3->setCaption(unit4::kEquationFrame);
+    Form4->ANZ = 0;
+    Form4->ShowModal();
+}
 
-void TForm1::MenuItem13Click() { Form4->ShowModal(); }
+void TForm1::MenuItem13Click()
+{
+    Form4->setWindowTitle(unit4::kTwoPointsTitle);
+    Form4->Button3->setText(unit4::kNewPoints);
+    Form4->ANZ = 0;
+    Form4->ShowModal();
+}
 
 namespace {
 // Both modes of the slope trainer are entered with the same steps, in this order.

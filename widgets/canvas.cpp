@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 Canvas::Canvas(QWidget *owner) : m_owner(owner), m_brushColor(owner->palette().color(QPalette::Button)) {}
 
@@ -55,15 +58,50 @@ void Canvas::lineTo(int x, int y)
 {
     ensureImage();
     const QPoint to(x, y);
-    {
-        QPainter p(&m_image);
-        p.setPen(PixelPen(m_penColor, m_penStyle));
-        // A line without length leaves no trace.
-        if (to != m_penPos)
-            p.drawLine(m_penPos, to);
-    }
+    // A line without length leaves no trace.
+    if (to != m_penPos)
+        plotLine(m_penPos, to);
     m_owner->update(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
     m_penPos = to;
+}
+
+// Bresenham's line, both ends included, the dotted pen setting every third
+// pixel from the start. Qt's own stroker shifts a line that reaches far
+// beyond the image by a pixel when it clips it, so the pixels are set here.
+void Canvas::plotLine(QPoint from, QPoint to)
+{
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRgb rgb = qPremultiply(m_penColor.rgba());
+    auto plot = [&](std::int64_t x, std::int64_t y) {
+        const int left = qFloor(x * ratio), top = qFloor(y * ratio);
+        const int right = qFloor((x + 1) * ratio), bottom = qFloor((y + 1) * ratio);
+        for (int dy = std::max(top, 0); dy < std::min(bottom, m_image.height()); ++dy) {
+            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(dy));
+            for (int dx = std::max(left, 0); dx < std::min(right, m_image.width()); ++dx)
+                line[dx] = rgb;
+        }
+    };
+
+    std::int64_t x0 = from.x(), y0 = from.y();
+    const std::int64_t x1 = to.x(), y1 = to.y();
+    const std::int64_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    std::int64_t err = dx + dy;
+    for (std::int64_t step = 0;; ++step) {
+        if (m_penStyle != Qt::DotLine || step % 3 == 0)
+            plot(x0, y0);
+        if (x0 == x1 && y0 == y1)
+            break;
+        const std::int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
 }
 
 void Canvas::textOut(int x, int y, const QString &text)

@@ -44,6 +44,7 @@ public:
 
 private:
     void ensureImage();
+    void plotLine(QPoint from, QPoint to);
 
     QWidget *m_owner;
     QImage m_image;

@@ -72,6 +72,8 @@ Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, in
     Name(this, name);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    // Opaque, so that drawings on the window's canvas stay behind it.
+    setAutoFillBackground(true);
     setGeometry(left, top, width, height);
 }
 
