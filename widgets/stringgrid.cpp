@@ -1,0 +1,129 @@
+#include "widgets/stringgrid.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
+                       int rowCount, int fixedCols, int fixedRows)
+    : QTableWidget(rowCount - fixedRows, colCount, parent), m_fixedCols(fixedCols), m_fixedRows(fixedRows)
+{
+    Q_ASSERT(fixedRows == 0 || fixedRows == 1);
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(left, top, width, height);
+
+    verticalHeader()->hide();
+    QHeaderView *header = horizontalHeader();
+    header->setVisible(fixedRows == 1);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+
+    const QBrush buttonFace = palette().brush(QPalette::Button);
+    for (int col = 0; col < colCount; ++col) {
+        if (fixedRows == 1)
+            setHorizontalHeaderItem(col, new QTableWidgetItem);
+        for (int row = 0; row < rowCount - fixedRows; ++row) {
+            auto *item = new QTableWidgetItem;
+            if (col < fixedCols) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(buttonFace);
+            }
+            setItem(row, col, item);
+        }
+    }
+
+    // Only text changes of editable cells are announced, not colour changes.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    for (int col = std::max(topLeft.column(), m_fixedCols); col <= bottomRight.column(); ++col)
+                        Q_EMIT cellTextChanged(col, row + m_fixedRows);
+            });
+}
+
+void StringGrid::setDefaultColWidth(int width)
+{
+    horizontalHeader()->setDefaultSectionSize(width);
+    for (int col = 0; col < columnCount(); ++col)
+        setColumnWidth(col, width);
+}
+
+void StringGrid::setDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+QTableWidgetItem *StringGrid::bodyItem(int col, int row) const
+{
+    if (row < m_fixedRows)
+        return horizontalHeaderItem(col);
+    return item(row - m_fixedRows, col);
+}
+
+QString StringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = bodyItem(col, row);
+    return cellItem ? cellItem->text() : QString();
+}
+
+void StringGrid::setCell(int col, int row, const QString &text)
+{
+    if (QTableWidgetItem *cellItem = bodyItem(col, row))
+        cellItem->setText(text);
+}
+
+void StringGrid::setCellColor(int col, int row, const QColor &color)
+{
+    if (col < m_fixedCols || row < m_fixedRows)
+        return;
+    if (QTableWidgetItem *cellItem = bodyItem(col, row))
+        cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
+}
+
+QColor StringGrid::cellColor(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem || cellItem->background().style() == Qt::NoBrush)
+        return QColor();
+    return cellItem->background().color();
+}
+
+QRect StringGrid::cellRect(int col, int row) const
+{
+    if (row < m_fixedRows) {
+        const QHeaderView *header = horizontalHeader();
+        return QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
+    }
+    return visualItemRect(item(row - m_fixedRows, col));
+}
+
+void StringGrid::commitEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
