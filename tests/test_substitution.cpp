@@ -373,25 +373,33 @@ TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
 
 TEST_F(SubstitutionTest, FixedCellsStayClosedAndTypingOpensTheOthers)
 {
-    StringGrid *grid = Form3->StringGrid1;
-    Click(Form3, "Button2");
-    const QString x = grid->cell(0, 1);
-    grid->setCurrentCell(0, 0);
-    QTest::keyClick(grid, Qt::Key_F2);
-    QTest::keyClicks(grid, "9");
-    EXPECT_EQ(grid->indexWidget(grid->model()->index(0, 0)), nullptr);
-    EXPECT_EQ(grid->cell(0, 1), x);
-    EXPECT_EQ(ShownColor(grid, 1, 2), grid->palette().color(QPalette::Button));
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   Click(Form3, "Button2");
+                   grid->setFocus();
+                   // The cursor starts on the first cell of the pupil and cannot enter the fixed ones.
+                   EXPECT_EQ(grid->currentRow(), 0);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   QTest::keyClick(grid, Qt::Key_Left);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   const QString x = grid->cell(0, 2);
+                   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(0, 2).center());
+                   EXPECT_EQ(grid->indexWidget(grid->model()->index(1, 0)), nullptr);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   EXPECT_EQ(grid->cell(0, 2), x);
+                   EXPECT_EQ(ShownColor(grid, 1, 2), grid->palette().color(QPalette::Button));
 
-    // A key on an editable cell starts editing with that key.
-    grid->setCurrentCell(1, 2);
-    QTest::keyClick(grid, Qt::Key_5);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "7");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(grid->cell(2, 2), "57");
+                   // A key on an editable cell starts editing with that key.
+                   grid->setCurrentCell(1, 2);
+                   QTest::keyClick(grid, Qt::Key_5);
+                   auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+                   ASSERT_NE(editor, nullptr);
+                   QTest::keyClicks(editor, "7");
+                   QTest::keyClick(editor, Qt::Key_Return);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(grid->cell(2, 2), "57");
+               });
 }
 
 } // namespace

@@ -34,19 +34,25 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
     setTabKeyNavigation(false);
     setWordWrap(false);
 
+    // Fixed cells are disabled, so that neither mouse nor cursor keys reach
+    // them, but keep the ordinary text colour.
     const QBrush buttonFace = palette().brush(QPalette::Button);
+    const QBrush text = palette().brush(QPalette::Active, QPalette::Text);
     for (int col = 0; col < colCount; ++col) {
         if (fixedRows == 1)
             setHorizontalHeaderItem(col, new QTableWidgetItem);
         for (int row = 0; row < rowCount - fixedRows; ++row) {
             auto *item = new QTableWidgetItem;
             if (col < fixedCols) {
-                item->setFlags(Qt::ItemIsEnabled);
+                item->setFlags(Qt::NoItemFlags);
                 item->setBackground(buttonFace);
+                item->setForeground(text);
             }
             setItem(row, col, item);
         }
     }
+    if (fixedCols < colCount && fixedRows < rowCount)
+        setCurrentCell(0, fixedCols);
 
     // Only text changes of editable cells are announced, not colour changes.
     connect(model(), &QAbstractItemModel::dataChanged, this,
