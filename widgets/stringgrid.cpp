@@ -1,8 +1,38 @@
 #include "widgets/stringgrid.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
+
+namespace {
+// The fixed top row: header sections that write their text with the same
+// margin as the cells below, so that a term fills its column as far as a
+// cell's text would.
+class FixedRow : public QHeaderView
+{
+public:
+    explicit FixedRow(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        painter->save();
+        painter->setClipRect(rect);
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->drawText(rect.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->headerData(logicalIndex, orientation()).toString());
+        painter->restore();
+    }
+};
+} // namespace
 
 StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
                        int rowCount, int fixedCols, int fixedRows)
@@ -13,12 +43,12 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
     setGeometry(left, top, width, height);
 
     verticalHeader()->hide();
+    setHorizontalHeader(new FixedRow(this));
     QHeaderView *header = horizontalHeader();
     header->setVisible(fixedRows == 1);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
 
