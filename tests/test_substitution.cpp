@@ -390,8 +390,9 @@ TEST_F(SubstitutionTest, FixedCellsStayClosedAndTypingOpensTheOthers)
                    EXPECT_EQ(grid->cell(0, 2), x);
                    EXPECT_EQ(ShownColor(grid, 1, 2), grid->palette().color(QPalette::Button));
 
-                   // A key on an editable cell starts editing with that key.
+                   // A key typed at once after a click into the selected cell starts editing with that key.
                    grid->setCurrentCell(1, 2);
+                   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 2).center());
                    QTest::keyClick(grid, Qt::Key_5);
                    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
                    ASSERT_NE(editor, nullptr);
