@@ -1,0 +1,406 @@
+#include "support.h"
+
+#include "app/unit1.h"
+#include "helpers/chance.h"
+#include "helpers/numtext.h"
+#include "trainers/unit3.h"
+#include "widgets/controls.h"
+#include "widgets/stringgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <array>
+#include <set>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Each test is a fresh run of the program: no task yet.
+class SubstitutionTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        unit3::A = unit3::B = unit3::C = unit3::D = 0;
+        ProgramTest::SetUp();
+    }
+};
+
+const QString kNoTask = QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken.");
+
+// What the pupil does: picks the cell, opens its editor with F2, replaces the
+// text and confirms with Return.
+void TypeInCell(StringGrid *grid, int col, int row, const QString &text)
+{
+    grid->setCurrentCell(row - 1, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(editor, nullptr) << "no editor for cell " << col << "," << row;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text to the cell from the event loop.
+    QCoreApplication::processEvents();
+}
+
+// The value of the task's first and second term in a row, computed here on its own.
+std::array<std::int32_t, 2> Values(int row)
+{
+    const std::int32_t x = Form3->StringGrid1->cell(0, row).toInt();
+    const std::int32_t y = Form3->StringGrid1->cell(1, row).toInt();
+    return {unit3::A * x * x * x + unit3::B * (y + 2), unit3::D - x + unit3::C * y * y};
+}
+
+enum class Shade { None, Green, Red };
+
+Shade ShadeOf(const QColor &color)
+{
+    if (!color.isValid())
+        return Shade::None;
+    if (color.green() > color.red() + 30 && color.green() > color.blue() + 30)
+        return Shade::Green;
+    if (color.red() > color.green() + 30 && color.red() > color.blue() + 30)
+        return Shade::Red;
+    return Shade::None;
+}
+
+// The colour the grid shows inside a cell, away from its text.
+QColor ShownColor(StringGrid *grid, int col, int row)
+{
+    const QRect r = grid->cellRect(col, row);
+    const QImage image = grid->viewport()->grab().toImage();
+    return image.pixelColor(r.right() - 3, r.center().y());
+}
+
+TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
+{
+    struct Case {
+        std::int32_t first, second;
+        const char *erster, *zweiter;  // ErsterTerm(A = first, B = second), ZweiterTerm(C = first, D = second)
+    };
+    const Case cases[] = {
+        {1, 5, "1x³ +5(y+2)", "5-x+1y²"},       {-2, -7, "-2x³ -7(y+2)", "-7-x-2y²"},
+        {-1, 9, "-1x³ +9(y+2)", "9-x-1y²"},     {1, -10, "1x³ -10(y+2)", "-10-x+1y²"},
+        {-2, 1, "-2x³ +1(y+2)", "1-x-2y²"},     {-2, -3, "-2x³ -3(y+2)", "-3-x-2y²"},
+        {-1, -10, "-1x³ -10(y+2)", "-10-x-1y²"}, {1, 9, "1x³ +9(y+2)", "9-x+1y²"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(unit3::ErsterTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
+        EXPECT_EQ(unit3::ZweiterTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
+    }
+    EXPECT_TRUE(unit3::ErsterTerm(1, 5).contains(QChar(0x00B3)));
+    EXPECT_TRUE(unit3::ZweiterTerm(1, 5).contains(QChar(0x00B2)));
+}
+
+TEST(Terms, ValuesFollowTheTerms)
+{
+    EXPECT_EQ(unit3::ErsterWert(1, 5, 2, -3), 8 - 5);
+    EXPECT_EQ(unit3::ErsterWert(-2, -10, -4, -4), 128 + 20);
+    EXPECT_EQ(unit3::ZweiterWert(-2, 9, -4, 3), 9 + 4 - 18);
+    EXPECT_EQ(unit3::ZweiterWert(1, -10, 3, -4), -10 - 3 + 16);
+}
+
+TEST(Richtig, AcceptsTheWholeNumberOnly)
+{
+    struct Case {
+        const char *text;
+        std::int32_t value;
+        bool right;
+    };
+    const Case cases[] = {
+        {"-5", -5, true},     {" -5 ", -5, true},    {"+7", 7, true},       {"0", 0, true},
+        {"-0", 0, true},      {"-5.0", -5, true},    {"-5,00", -5, true},   {"148", 148, true},
+        {"5", -5, false},     {"-5.5", -5, false},   {"-5.", -5, false},    {"-5,01", -5, false},
+        {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
+        {"- 5", -5, false},   {"5 5", 55, false},    {"fünf", 5, false},    {"5e0", 5, false},
+        {"4294967301", 5, false}, {".0", 0, false},  {"1.0.0", 1, false},   {"", 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(unit3::Richtig(QString::fromUtf8(c.text), c.value), c.right) << '"' << c.text << '"';
+}
+
+TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
+{
+    setTick(777);
+    Reseed();
+    std::int32_t cells[2][4];
+    for (int i = 0; i <= 1; ++i)
+        for (int j = 1; j <= 3; ++j)
+            cells[i][j] = RandomBelow(8) - 4;
+    std::int32_t drawn[4];
+    const std::int32_t ranges[4] = {4, 20, 4, 20};
+    for (int k = 0; k < 4; ++k) {
+        do
+            drawn[k] = RandomBelow(ranges[k]) - ranges[k] / 2;
+        while (drawn[k] == 0);
+    }
+
+    Reseed();
+    Click(Form3, "Button2");
+    StringGrid *grid = Form3->StringGrid1;
+    for (int i = 0; i <= 1; ++i)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(grid->cell(i, j), QString::number(cells[i][j])) << i << "," << j;
+    EXPECT_EQ(unit3::A, drawn[0]);
+    EXPECT_EQ(unit3::B, drawn[1]);
+    EXPECT_EQ(unit3::C, drawn[2]);
+    EXPECT_EQ(unit3::D, drawn[3]);
+    EXPECT_EQ(grid->cell(0, 0), "x");
+    EXPECT_EQ(grid->cell(1, 0), "y");
+    EXPECT_EQ(grid->cell(2, 0), unit3::ErsterTerm(drawn[0], drawn[1]));
+    EXPECT_EQ(grid->cell(3, 0), unit3::ZweiterTerm(drawn[2], drawn[3]));
+}
+
+TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
+{
+    std::set<std::int32_t> xy, a, b, c, d;
+    for (std::uint32_t tick = 0; tick < 150; ++tick) {
+        setTick(tick * 37);
+        Reseed();
+        for (int press = 0; press < 4; ++press) {
+            Click(Form3, "Button2");
+            for (int col = 0; col <= 1; ++col)
+                for (int row = 1; row <= 3; ++row)
+                    xy.insert(Form3->StringGrid1->cell(col, row).toInt());
+            a.insert(unit3::A);
+            b.insert(unit3::B);
+            c.insert(unit3::C);
+            d.insert(unit3::D);
+            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::ErsterTerm(unit3::A, unit3::B));
+            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::ZweiterTerm(unit3::C, unit3::D));
+        }
+    }
+    std::set<std::int32_t> tenNoZero;
+    for (std::int32_t v = -10; v <= 9; ++v)
+        if (v != 0)
+            tenNoZero.insert(v);
+    EXPECT_EQ(xy, (std::set<std::int32_t>{-4, -3, -2, -1, 0, 1, 2, 3}));
+    EXPECT_EQ(a, (std::set<std::int32_t>{-2, -1, 1}));
+    EXPECT_EQ(c, (std::set<std::int32_t>{-2, -1, 1}));
+    EXPECT_EQ(b, tenNoZero);
+    EXPECT_EQ(d, tenNoZero);
+}
+
+TEST_F(SubstitutionTest, NewTaskKeepsEveryCellItDoesNotOwn)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    // The pupil's cells, and the fixed cells that no task fills.
+    const std::pair<int, int> typed[] = {{2, 1}, {3, 3}, {4, 1}, {4, 4}, {2, 4}, {3, 4}};
+    for (const auto &[col, row] : typed)
+        TypeInCell(grid, col, row, QStringLiteral("p%1%2").arg(col).arg(row));
+    grid->setCell(4, 0, "k40");
+    grid->setCell(0, 4, "k04");
+    grid->setCell(1, 4, "k14");
+    for (int press = 0; press < 3; ++press)
+        Click(Form3, "Button2");
+    for (const auto &[col, row] : typed)
+        EXPECT_EQ(grid->cell(col, row), QStringLiteral("p%1%2").arg(col).arg(row));
+    EXPECT_EQ(grid->cell(4, 0), "k40");
+    EXPECT_EQ(grid->cell(0, 4), "k04");
+    EXPECT_EQ(grid->cell(1, 4), "k14");
+}
+
+// Each case fills the six cells of the pupil, row by row, column 2 before
+// column 3: "%1" stands for the right value, "%2" for a wrong one.
+struct CheckCase {
+    const char *name;
+    std::array<const char *, 6> entries;
+    std::array<Shade, 6> shades;
+    const char *summary;
+};
+
+constexpr Shade G = Shade::Green, R = Shade::Red, N = Shade::None;
+
+const CheckCase kCheckCases[] = {
+    {"all right", {"%1", "%1", "%1", "%1", "%1", "%1"}, {G, G, G, G, G, G}, "6 von 6 Werten richtig."},
+    {"one wrong", {"%1", "%1", "%1", "%2", "%1", "%1"}, {G, G, G, R, G, G}, "5 von 6 Werten richtig."},
+    {"blanks and decimals", {" %1", "%1 ", "%1.0", "%1,0", "%2.0", "%1"}, {G, G, G, G, R, G},
+     "5 von 6 Werten richtig."},
+    {"one empty", {"%1", "", "%1", "%1", "%1", "%2"}, {G, N, G, G, G, R},
+     "4 von 6 Werten richtig. 1 Feld ist noch leer."},
+    {"blank counts as empty", {"", "  ", "%1", "", "%2", ""}, {N, N, G, N, R, N},
+     "1 von 6 Werten richtig. 4 Felder sind noch leer."},
+    {"not numbers", {"abc", "x", "%1x", "$%1", "1/2", "%1"}, {R, R, R, R, R, G}, "1 von 6 Werten richtig."},
+    {"all empty", {"", "", "", "", "", ""}, {N, N, N, N, N, N}, "0 von 6 Werten richtig. 6 Felder sind noch leer."},
+};
+
+TEST_F(SubstitutionTest, CheckJudgesEachTypedValueAndSumsUp)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    for (const CheckCase &c : kCheckCases) {
+        SCOPED_TRACE(c.name);
+        Click(Form3, "Button2");
+        QString texts[6];
+        for (int k = 0; k < 6; ++k) {
+            const int row = 1 + k / 2, col = 2 + k % 2;
+            const std::int32_t value = Values(row)[k % 2];
+            texts[k] = QString::fromUtf8(c.entries[k])
+                           .replace(QLatin1String("%1"), QString::number(value))
+                           .replace(QLatin1String("%2"), QString::number(value + 1));
+            TypeInCell(grid, col, row, texts[k]);
+        }
+        Click(Form3, "Button1");
+        EXPECT_EQ(Form3->Label1->caption(), QString::fromUtf8(c.summary));
+        for (int k = 0; k < 6; ++k) {
+            const int row = 1 + k / 2, col = 2 + k % 2;
+            EXPECT_EQ(ShadeOf(grid->cellColor(col, row)), c.shades[k]) << "cell " << col << "," << row;
+            EXPECT_EQ(ShadeOf(ShownColor(grid, col, row)), c.shades[k]) << "shown " << col << "," << row;
+            EXPECT_EQ(grid->cell(col, row), texts[k]);
+        }
+    }
+}
+
+TEST_F(SubstitutionTest, EditingClearsOneVerdictAndNewTaskClearsAll)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    Click(Form3, "Button2");
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 3; ++col)
+            TypeInCell(grid, col, row, QString::number(Values(row)[col - 2]));
+    TypeInCell(grid, 4, 2, "Notiz");
+    Click(Form3, "Button1");
+    ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.");
+
+    TypeInCell(grid, 3, 2, "0815");
+    EXPECT_EQ(ShadeOf(grid->cellColor(3, 2)), Shade::None);
+    EXPECT_EQ(ShadeOf(ShownColor(grid, 3, 2)), Shade::None);
+    EXPECT_EQ(ShadeOf(grid->cellColor(2, 2)), Shade::Green);
+    // The same text again is no change.
+    TypeInCell(grid, 2, 2, grid->cell(2, 2));
+    EXPECT_EQ(ShadeOf(grid->cellColor(2, 2)), Shade::Green);
+
+    Click(Form3, "Button2");
+    EXPECT_TRUE(Form3->Label1->caption().isEmpty());
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 2; col <= 4; ++col)
+            EXPECT_EQ(ShadeOf(ShownColor(grid, col, row)), Shade::None) << col << "," << row;
+    EXPECT_EQ(grid->cell(3, 2), "0815");
+    EXPECT_EQ(grid->cell(4, 2), "Notiz");
+}
+
+TEST_F(SubstitutionTest, CheckTakesTheTextOfAnOpenEditor)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    Click(Form3, "Button2");
+    grid->setCurrentCell(0, 3);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QString::number(Values(1)[1]));
+    Click(Form3, "Button1");
+    EXPECT_EQ(grid->cell(3, 1), QString::number(Values(1)[1]));
+    EXPECT_EQ(Form3->Label1->caption(), "1 von 6 Werten richtig. 5 Felder sind noch leer.");
+    EXPECT_EQ(ShadeOf(grid->cellColor(3, 1)), Shade::Green);
+}
+
+TEST_F(SubstitutionTest, CheckBeforeTheFirstTaskSaysThereIsNone)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    TypeInCell(grid, 2, 1, "0");
+    TypeInCell(grid, 3, 1, "7");
+    Click(Form3, "Button1");
+    EXPECT_EQ(Form3->Label1->caption(), kNoTask);
+    EXPECT_EQ(ShadeOf(grid->cellColor(2, 1)), Shade::None);
+    EXPECT_EQ(ShadeOf(grid->cellColor(3, 1)), Shade::None);
+    EXPECT_EQ(grid->cell(2, 1), "0");
+}
+
+TEST_F(SubstitutionTest, ReopeningKeepsTaskEntriesAndVerdict)
+{
+    QString heads[4], verdict;
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [&](QWidget *modal) {
+                   EXPECT_EQ(modal, Form3);
+                   Click(Form3, "Button2");
+                   TypeInCell(Form3->StringGrid1, 2, 1, QString::number(Values(1)[0]));
+                   TypeInCell(Form3->StringGrid1, 3, 2, QString::number(Values(2)[1] - 1));
+                   Click(Form3, "Button1");
+                   verdict = Form3->Label1->caption();
+                   for (int col = 0; col < 4; ++col)
+                       heads[col] = Form3->StringGrid1->cell(col, 0);
+               });
+    EXPECT_EQ(verdict, "1 von 6 Werten richtig. 4 Felder sind noch leer.");
+    setTick(999);
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [&](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   for (int col = 0; col < 4; ++col)
+                       EXPECT_EQ(grid->cell(col, 0), heads[col]);
+                   EXPECT_EQ(Form3->Label1->caption(), verdict);
+                   EXPECT_EQ(ShadeOf(ShownColor(grid, 2, 1)), Shade::Green);
+                   EXPECT_EQ(ShadeOf(ShownColor(grid, 3, 2)), Shade::Red);
+                   Click(Form3, "Button1");
+                   EXPECT_EQ(Form3->Label1->caption(), verdict);
+               });
+}
+
+TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
+{
+    EXPECT_EQ(Form3->windowTitle(), "Einsetzungsgleichheit");
+    EXPECT_EQ(Form3->size(), QSize(525, 300));
+    EXPECT_EQ(Form3->pos(), QPoint(290, 200));
+    EXPECT_EQ(Form3->StringGrid1->geometry(), QRect(24, 24, 408, 106));
+    EXPECT_EQ(Form3->Button1->geometry(), QRect(32, 256, 75, 25));
+    EXPECT_EQ(Form3->Button2->geometry(), QRect(160, 256, 75, 25));
+    EXPECT_EQ(Form3->Button1->text(), "&Prüfen");
+    EXPECT_EQ(Form3->Button2->text(), "&Neu");
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   EXPECT_EQ(QApplication::focusWidget(), grid);
+                   for (int col = 0; col < 5; ++col) {
+                       EXPECT_EQ(grid->columnWidth(col), 80);
+                       for (int row = 0; row < 5; ++row)
+                           EXPECT_TRUE(grid->cell(col, row).isEmpty()) << col << "," << row;
+                   }
+                   EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+                   EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+                   EXPECT_TRUE(grid->showGrid());
+                   // Tab leaves the grid for the buttons.
+                   QTest::keyClick(grid, Qt::Key_Tab);
+                   EXPECT_EQ(QApplication::focusWidget(), Form3->Button1);
+                   QTest::keyClick(Form3->Button1, Qt::Key_Tab);
+                   EXPECT_EQ(QApplication::focusWidget(), Form3->Button2);
+               });
+}
+
+TEST_F(SubstitutionTest, FixedCellsStayClosedAndTypingOpensTheOthers)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   Click(Form3, "Button2");
+                   grid->setFocus();
+                   // The cursor starts on the first cell of the pupil and cannot enter the fixed ones.
+                   EXPECT_EQ(grid->currentRow(), 0);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   QTest::keyClick(grid, Qt::Key_Left);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   const QString x = grid->cell(0, 2);
+                   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(0, 2).center());
+                   EXPECT_EQ(grid->indexWidget(grid->model()->index(1, 0)), nullptr);
+                   EXPECT_EQ(grid->currentColumn(), 2);
+                   EXPECT_EQ(grid->cell(0, 2), x);
+                   EXPECT_EQ(ShownColor(grid, 1, 2), grid->palette().color(QPalette::Button));
+
+                   // A key typed at once after a click into the selected cell starts editing with that key.
+                   grid->setCurrentCell(1, 2);
+                   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 2).center());
+                   QTest::keyClick(grid, Qt::Key_5);
+                   auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+                   ASSERT_NE(editor, nullptr);
+                   QTest::keyClicks(editor, "7");
+                   QTest::keyClick(editor, Qt::Key_Return);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(grid->cell(2, 2), "57");
+               });
+}
+
+} // namespace

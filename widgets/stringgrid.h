@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QTableWidget>
+
+// A grid of text cells addressed as (column, row), row 0 at the top. The
+// leading fixed columns and the fixed top row are drawn in the button-face
+// colour and cannot be edited; every other cell can. Grid lines between all
+// cells, a rectangular range can be selected, columns can be widened by
+// dragging their borders in the fixed row, and scroll bars appear only when
+// needed. Tab leaves the grid rather than walking its cells.
+class StringGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    // fixedRows is 0 or 1: a fixed top row is the column header, so that it
+    // carries the column borders to drag.
+    StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
+               int rowCount, int fixedCols, int fixedRows);
+
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text);
+
+    // The background of an editable cell; an invalid colour restores the plain one.
+    void setCellColor(int col, int row, const QColor &color);
+    QColor cellColor(int col, int row) const;
+
+    // Hands the text of an open cell editor to its cell, as leaving the cell would.
+    void commitEdit();
+
+    // Where a cell lies, in viewport coordinates (row 0: in the header's).
+    QRect cellRect(int col, int row) const;
+
+Q_SIGNALS:
+    // The text of an editable cell changed, by the pupil or by setCell.
+    void cellTextChanged(int col, int row);
+
+private:
+    QTableWidgetItem *bodyItem(int col, int row) const;
+
+    int m_fixedCols;
+    int m_fixedRows;
+};
