@@ -257,6 +257,8 @@ def run(program_path):
                 code = program.wait(timeout=WAIT_SECONDS)
             except subprocess.TimeoutExpired:
                 raise Failure("das Programm endete nicht binnen %d s nach dem Schließen" % WAIT_SECONDS)
+            if code < 0:
+                raise Failure("das Programm endete durch Signal %d" % -code)
             if code != 0:
                 raise Failure("das Programm endete mit Code %d" % code)
         finally:
