@@ -37,32 +37,64 @@ class Failure(Exception):
     pass
 
 
-def start_xvfb(log):
-    """Starts Xvfb on a free display; returns the process and ':N'."""
+# Displays are tried from a number that depends on the process id, above the
+# :0, :1 … of desktops and hand-started servers and the :99 downwards of
+# xvfb-run -a, so that parallel runs rarely meet.
+FIRST_DISPLAY = 200
+DISPLAY_RANGE = 700
+DISPLAY_ATTEMPTS = 20
+
+
+def try_xvfb(number, log):
+    """Starts Xvfb on display :number; returns the process once the server
+    accepts connections, or None when the display is taken."""
     read_end, write_end = os.pipe()
     try:
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", SCREEN,
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     except FileNotFoundError:
+        os.close(read_end)
         raise Failure("Xvfb fehlt: Debian-Paket xvfb installieren (bash scripts/deps.sh test)")
     finally:
         os.close(write_end)
-    number = b""
+    # Xvfb writes the display number once it is ready, or exits.
+    answer = b""
     deadline = time.monotonic() + WAIT_SECONDS
     with os.fdopen(read_end, "rb", buffering=0) as pipe:
-        while not number.endswith(b"\n"):
+        while not answer.endswith(b"\n"):
             left = deadline - time.monotonic()
             ready, _, _ = select.select([pipe], [], [], max(left, 0))
             chunk = pipe.read(16) if ready else b""
             if not chunk:
-                xvfb.kill()
-                xvfb.wait()
-                log.seek(0)
-                raise Failure("Xvfb konnte nicht starten (Code %s):\n%s"
-                              % (xvfb.returncode, log.read().decode(errors="replace")))
-            number += chunk
-    return xvfb, ":" + number.decode().strip()
+                break
+            answer += chunk
+    if answer.endswith(b"\n"):
+        return xvfb
+    timed_out = xvfb.poll() is None
+    xvfb.kill()
+    xvfb.wait()
+    if timed_out:
+        log.seek(0)
+        raise Failure("Xvfb meldete sich nicht binnen %d s bereit:\n%s"
+                      % (WAIT_SECONDS, log.read().decode(errors="replace")))
+    return None
+
+
+def start_xvfb(log):
+    """Starts Xvfb on a free display; returns the process and ':N'."""
+    first = os.getpid() % DISPLAY_RANGE
+    for attempt in range(DISPLAY_ATTEMPTS):
+        number = FIRST_DISPLAY + (first + attempt) % DISPLAY_RANGE
+        log.seek(0)
+        log.truncate()
+        xvfb = try_xvfb(number, log)
+        if xvfb:
+            return xvfb, ":%d" % number
+    log.seek(0)
+    raise Failure("Xvfb konnte nicht starten (%d Displays ab :%d versucht):\n%s"
+                  % (DISPLAY_ATTEMPTS, FIRST_DISPLAY + first, log.read().decode(errors="replace")))
 
 
 class Display:
@@ -175,11 +207,14 @@ def dark_pixels(shot, area):
 
 
 class Session:
-    def __init__(self, display, program):
+    def __init__(self, xvfb, display, program):
+        self.xvfb = xvfb
         self.display = display
         self.program = program
 
     def check_running(self):
+        if self.xvfb.poll() is not None:
+            raise Failure("Xvfb endete unerwartet mit Code %d" % self.xvfb.returncode)
         if self.program.poll() is not None:
             raise Failure("das Programm endete vorzeitig mit Code %d" % self.program.returncode)
 
@@ -228,7 +263,7 @@ def run(program_path):
             env = dict(display.env, QT_QPA_PLATFORM="xcb")
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
-            session = Session(display, program)
+            session = Session(xvfb, display, program)
 
             main = session.wait_for_window("Quadrilo")
             display.focus(main)
@@ -275,6 +310,9 @@ def run(program_path):
             output = program_log.read().decode(errors="replace")
             if output:
                 print("Ausgabe des Programms:\n" + output)
+            if sys.exc_info()[0] is not None:
+                xvfb_log.seek(0)
+                print("Ausgabe von Xvfb %s:\n%s" % (name, xvfb_log.read().decode(errors="replace")))
 
 
 def main():
