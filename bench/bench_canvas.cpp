@@ -36,10 +36,10 @@ void Background(Canvas &canvas)
     canvas.rectangle(0, 0, kWidth, kHeight);
 }
 
-void Grid(Canvas &canvas)
+void Grid(Canvas &canvas, Qt::PenStyle style = Qt::DotLine)
 {
     canvas.setPenColor(Qt::gray);
-    canvas.setPenStyle(Qt::DotLine);
+    canvas.setPenStyle(style);
     for (int x = kCentreX % kStep; x < kWidth; x += kStep) {
         canvas.moveTo(x, 0);
         canvas.lineTo(x, kHeight - 1);
@@ -72,13 +72,17 @@ void BM_CanvasBackground(benchmark::State &state)
 }
 BENCHMARK(BM_CanvasBackground);
 
+// Dotted as the trainers draw it, and solid for comparison: Qt's raster engine
+// steps a dash pattern pixel by pixel.
 void BM_CanvasGrid(benchmark::State &state)
 {
+    const auto style = static_cast<Qt::PenStyle>(state.range(0));
+    state.SetLabel(style == Qt::DotLine ? "dotted" : "solid");
     Picture picture;
     for (auto _ : state)
-        Grid(picture.form.canvas());
+        Grid(picture.form.canvas(), style);
 }
-BENCHMARK(BM_CanvasGrid);
+BENCHMARK(BM_CanvasGrid)->Arg(Qt::DotLine)->Arg(Qt::SolidLine);
 
 void BM_CanvasAxesWithNumbers(benchmark::State &state)
 {
