@@ -26,6 +26,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // Lets the desktop match the windows to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
     LoadGermanQtTexts(application);
     CreateForms();
     Form1->showMaximized();

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purpose:
-#   deps.sh run | test | ci
+#   deps.sh run | test | ci | bench
 set -euo pipefail
 
 purpose=${1:-run}
 packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core)
+# The tests also validate the desktop files and drive the program in Xvfb.
+test_packages=(libgtest-dev appstream desktop-file-utils python3 xvfb xauth xdotool imagemagick libx11-6)
 case "$purpose" in
   run) ;;
-  test) packages+=(libgtest-dev) ;;
-  ci) packages+=(libgtest-dev clang-14 libclang-rt-14-dev) ;;
-  *) echo "usage: $0 run|test|ci" >&2; exit 2 ;;
+  test) packages+=("${test_packages[@]}") ;;
+  ci) packages+=("${test_packages[@]}" clang-14 libclang-rt-14-dev) ;;
+  bench) packages+=(libbenchmark-dev python3) ;;
+  *) echo "usage: $0 run|test|ci|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,19 @@
+// The program's start-up as app/main.cpp runs it, ending as soon as the main
+// window is painted and the event loop is idle.
+#include "app/startup.h"
+#include "app/unit1.h"
+#include "idle.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    LoadGermanQtTexts(application);
+    CreateForms();
+    Form1->showMaximized();
+    QuitWhenIdle(Form1);
+    const int result = QApplication::exec();
+    DestroyForms();
+    return result;
+}
