@@ -94,13 +94,13 @@ void ClickAt(int x, int y, Qt::MouseButton button = Qt::LeftButton)
 QColor At(int x, int y) { return Form4->canvas().pixelColor(x, y); }
 
 // Whether black ink lies in the box, both corners included. Text is
-// antialiased, so dark counts as black.
+// antialiased, so dark and mostly opaque counts as black.
 bool BlackIn(int x1, int y1, int x2, int y2)
 {
     for (int x = x1; x <= x2; ++x)
         for (int y = y1; y <= y2; ++y) {
             const QColor c = At(x, y);
-            if (c.alpha() == 255 && c.red() < 100 && c.green() < 100 && c.blue() < 100)
+            if (c.alpha() > 127 && c.red() < 100 && c.green() < 100 && c.blue() < 100)
                 return true;
         }
     return false;

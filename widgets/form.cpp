@@ -3,6 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+constexpr int kDesignedPointSize = 8;
+} // namespace
+
 Form::Form(const char *name, const QString &title) : m_canvas(this)
 {
     setObjectName(QString::fromLatin1(name));
@@ -10,6 +14,11 @@ Form::Form(const char *name, const QString &title) : m_canvas(this)
     // Minimise and maximise boxes as on any ordinary window; no help button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
+    // The fixed layouts were drawn for the desktop's usual 8-point text: at a
+    // larger size labels run under the fields placed right after them.
+    QFont designed = font();
+    designed.setPointSize(kDesignedPointSize);
+    setFont(designed);
 }
 
 void Form::setClientSize(int width, int height) { resize(width, height); }
