@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "trainers/unit2.h"
@@ -9,9 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -128,6 +132,21 @@ TEST_F(MenuTest, EntriesWithoutActionDoNothing)
     Form1->MenuItem1->trigger();
     Form1->MenuItem7->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtTexts, FieldContextMenuReadsGerman)
+{
+    LoadGermanQtTexts(*qApp);
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text();
+    EXPECT_TRUE(captions.join('|').contains("Rückgängig")) << captions.join('|').toStdString();
 }
 
 } // namespace
