@@ -13,6 +13,19 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// Both readers start alike: blanks and tabs, then at most one sign. Gives the
+// 0-based position after them.
+std::size_t SkipBlanksAndSign(const std::string &text, bool &negative)
+{
+    std::size_t p = 0;
+    while (p < text.size() && IsBlank(text[p]))
+        ++p;
+    negative = p < text.size() && text[p] == '-';
+    if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+        ++p;
+    return p;
+}
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -51,15 +64,8 @@ std::int32_t ParseInteger(const std::string &text, int &errorPos)
     }
     // Positions below are 0-based; reported positions are 1-based.
     const std::size_t len = text.size();
-    std::size_t p = 0;
-    while (p < len && IsBlank(text[p]))
-        ++p;
-
     bool negative = false;
-    if (p < len && (text[p] == '-' || text[p] == '+')) {
-        negative = text[p] == '-';
-        ++p;
-    }
+    std::size_t p = SkipBlanksAndSign(text, negative);
 
     unsigned base = 10;
     if (p < len) {
@@ -120,15 +126,8 @@ double ParseReal(const std::string &text, int &errorPos)
         return 0.0;
     }
     const std::size_t len = text.size();
-    std::size_t p = 0;
-    while (p < len && IsBlank(text[p]))
-        ++p;
-
     bool negative = false;
-    if (p < len && (text[p] == '-' || text[p] == '+')) {
-        negative = text[p] == '-';
-        ++p;
-    }
+    std::size_t p = SkipBlanksAndSign(text, negative);
 
     // At most 255 digits, so the number stays far below the long double limit.
     long double number = 0.0L;
