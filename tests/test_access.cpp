@@ -11,13 +11,16 @@
 #include "widgets/stringgrid.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -381,6 +384,89 @@ TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
     // Shown anew, the crosshair starts at the origin again.
     WhileModal([] { Form1->MenuItem13Click(); },
                [](QWidget *) { EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(300, 270)); });
+}
+
+// Each trainer window and mode, opened as the menu opens it.
+struct Opening {
+    const char *name;
+    void (TForm1::*open)();
+    QWidget *(*window)();
+    // The focus chain from the active control on, once round.
+    std::vector<const char *> tabOrder;
+};
+
+std::vector<Opening> Openings()
+{
+    return {
+        {"equations", &TForm1::MenuItem4Click, []() -> QWidget * { return Form2; },
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Button2"}},
+        {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
+         {"StringGrid1", "Button1", "Button2"}},
+        {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "BitBtn1", "Zeichenflaeche"}},
+        {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+        {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+        {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
+         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
+        {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },
+         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7", "Edit8", "Edit5"}},
+    };
+}
+
+TEST_F(AccessTest, TabWalksTheControlsInOrderAndRoundAgain)
+{
+    for (const Opening &o : Openings())
+        WhileModal([&] { (Form1->*o.open)(); },
+                   [&](QWidget *window) {
+                       // A window shown again keeps the focus where it was left.
+                       window->findChild<QWidget *>(QString::fromLatin1(o.tabOrder.front()))->setFocus();
+                       std::vector<std::string> walked;
+                       for (std::size_t i = 0; i <= o.tabOrder.size(); ++i) {
+                           walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+                           Key(Qt::Key_Tab);
+                       }
+                       std::vector<std::string> expected(o.tabOrder.begin(), o.tabOrder.end());
+                       expected.push_back(expected.front());
+                       EXPECT_EQ(walked, expected) << o.name;
+                   });
+}
+
+// Alt and the underlined letter press each button; Enter in a field presses none.
+TEST_F(AccessTest, AcceleratorsPressTheirButtonsAndEnterInAFieldPressesNone)
+{
+    for (const Opening &o : Openings()) {
+        QWidget *window = o.window();
+        std::vector<QAbstractButton *> buttons;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (!button->shortcut().isEmpty())
+                buttons.push_back(button);
+        ASSERT_GE(buttons.size(), 2u) << o.name;
+        for (QAbstractButton *button : buttons) {
+            const std::string what = std::string(o.name) + "/" + button->objectName().toStdString();
+            WhileModal([&] { (Form1->*o.open)(); },
+                       [&](QWidget *) {
+                           std::vector<std::unique_ptr<QSignalSpy>> spies;
+                           for (QAbstractButton *any : buttons)
+                               spies.push_back(std::make_unique<QSignalSpy>(any, &QAbstractButton::clicked));
+                           for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+                               if (!field->isVisible())
+                                   continue;
+                               field->setFocus();
+                               QTest::keyClicks(field, "7");
+                               Key(Qt::Key_Return);
+                               Key(Qt::Key_Enter);
+                           }
+                           for (std::size_t i = 0; i < buttons.size(); ++i)
+                               EXPECT_EQ(spies[i]->count(), 0) << what << " after Enter: " << i;
+
+                           const QKeyCombination combination = button->shortcut()[0];
+                           ASSERT_EQ(combination.keyboardModifiers(), Qt::AltModifier) << what;
+                           Accelerator(button, combination.key());
+                       });
+        }
+    }
 }
 
 // Escape closes every trainer window as its close box does; what it held stays.
