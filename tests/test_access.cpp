@@ -352,8 +352,9 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    // On the screen, not on the canvas.
                    EXPECT_EQ(CrosshairPixels(Form4->canvas().image()), 0);
                    const QImage screen = window->grab().toImage();
-                   EXPECT_EQ(screen.pixelColor(250 + 5, 320), kCrosshair);
-                   EXPECT_EQ(screen.pixelColor(250, 320 - 5), kCrosshair);
+                   EXPECT_EQ(screen.pixelColor(250 + 12, 320), kCrosshair);
+                   EXPECT_EQ(screen.pixelColor(250, 320 - 12), kCrosshair);
+                   EXPECT_NE(screen.pixelColor(250, 320), kCrosshair);
 
                    Accelerator(Form4->Button2, Qt::Key_P);
                    EXPECT_EQ(Form4->Label1->caption(),

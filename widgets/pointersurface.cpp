@@ -2,14 +2,17 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
 namespace {
-// Arms of the crosshair, from this far beside the pixel to this far out: the
-// pixel itself stays free, so that the drawing under it shows.
-constexpr int kArmGap = 3;
-constexpr int kArmEnd = 12;
+// A ring around the pixel, clear of the grid's lines at a crossing, and arms
+// beyond it. The pixel itself stays free, so that the drawing under it shows.
+constexpr int kRingRadius = 6;
+constexpr int kRingWidth = 2;
+constexpr int kArmGap = 9;
+constexpr int kArmEnd = 18;
 // Blue: neither the grid's red nor the black or green lines of the drawing.
 const QColor kCrosshairColor(0, 0, 255);
 } // namespace
@@ -70,8 +73,10 @@ void PointerSurface::paintEvent(QPaintEvent *)
     if (!hasFocus())
         return;
     QPainter p(this);
-    p.setPen(kCrosshairColor);
     const QPoint c = m_position - pos();
+    p.setPen(QPen(kCrosshairColor, kRingWidth));
+    p.drawEllipse(c, kRingRadius, kRingRadius);
+    p.setPen(kCrosshairColor);
     p.drawLine(c.x() - kArmEnd, c.y(), c.x() - kArmGap, c.y());
     p.drawLine(c.x() + kArmGap, c.y(), c.x() + kArmEnd, c.y());
     p.drawLine(c.x(), c.y() - kArmEnd, c.x(), c.y() - kArmGap);
