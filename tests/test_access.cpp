@@ -274,7 +274,8 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
         << description().toStdString();
 
     Click(Form4, "Button2");
-    EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade y(x) = 2x + 1.")))
+    Click(Form4, "Button2");
+    EXPECT_EQ(description().count(QStringLiteral("grüne Lösungsgerade y(x) = 2x + 1.")), 1)
         << description().toStdString();
 
     Click(Form4, "Button1");

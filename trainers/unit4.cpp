@@ -281,8 +281,9 @@ void TForm4::Geradenzeichnen()
     c.moveTo(TX(kLowest), TY(F(kLowest)));
     c.lineTo(TX(kHighest), TY(F(kHighest)));
     // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
-    m_geraden << QStringLiteral("Gerade durch ") + GitterpunktText(kLowest, std::int64_t{YA} + std::int64_t{kLowest} * X1)
-                     + QStringLiteral(" und ") + GitterpunktText(kHighest, std::int64_t{YA} + std::int64_t{kHighest} * X1);
+    m_geraden << QStringLiteral("Gerade durch ")
+                     + GitterpunktText(kLowest, std::int64_t{YA} + std::int64_t{kLowest} * X1) + QStringLiteral(" und ")
+                     + GitterpunktText(kHighest, std::int64_t{YA} + std::int64_t{kHighest} * X1);
     c.setBrushColor(ButtonFace());
 }
 
@@ -340,7 +341,10 @@ void TForm4::pruefen()
         c.moveTo(kOriginX + kScale * kLowest, kOriginY - kScale * (C + kLowest * M));
         c.lineTo(kOriginX + kScale * kHighest, kOriginY - kScale * (C + kHighest * M));
         c.setPenColor(kBlack);
-        m_geraden << QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C);
+        // Checking again draws the same line over itself.
+        const QString loesung = QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C);
+        if (!m_geraden.contains(loesung))
+            m_geraden << loesung;
         beschreiben();
     } else if (windowTitle() == kEquationTitle) {
         Label1->setCaption(Edit1->text() == QString::fromStdString(IntegerText(X1))
