@@ -27,7 +27,9 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kCrosshair(0, 0, 255);
-const QString kMinus = QStringLiteral("\u2212");
+
+// The text with every "-" written as the minus sign that the descriptions use.
+QString Minus(const char *text) { return QString::fromUtf8(text).replace(QLatin1Char('-'), QChar(0x2212)); }
 
 // The first clock value whose seeding makes `draws` hold.
 std::uint32_t TickWhere(const std::function<void(std::uint32_t)> &setTick, const std::function<bool()> &draws)
@@ -100,8 +102,8 @@ void ExpectEveryControlNamed(QWidget *window)
     Walk(QAccessible::queryAccessibleInterface(window), seen);
     ASSERT_GT(seen.size(), 3u) << window->objectName().toStdString();
     for (const Seen &s : seen) {
-        const std::string where = window->objectName().toStdString() + "/" + s.object.toStdString() + " " + s.cls + " role "
-                                  + std::to_string(s.role);
+        const std::string where = window->objectName().toStdString() + "/" + s.object.toStdString() + " " + s.cls
+                                  + " role " + std::to_string(s.role);
         switch (s.role) {
         case QAccessible::EditableText:
         case QAccessible::PushButton:
@@ -260,7 +262,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     enterGraphMode();
     seedFunction(2, 1);
     Click(Form4, "Button3");
-    const QString range = QStringLiteral("Koordinatensystem, x und y von ") + kMinus + QStringLiteral("5 bis 5");
+    const QString range = Minus("Koordinatensystem, x und y von -5 bis 5");
     EXPECT_TRUE(description().startsWith(range)) << description().toStdString();
     EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
 
@@ -268,9 +270,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     press(250, 320);
     press(301, 269);
     press(275, 295);
-    EXPECT_TRUE(description().endsWith(QStringLiteral("Markierte Punkte: (1 | 3), (") + kMinus + QStringLiteral("1 | ")
-                                       + kMinus + QStringLiteral("1), (0,02 | 0,02), (") + kMinus + QStringLiteral("0,5 | ")
-                                       + kMinus + QStringLiteral("0,5).")))
+    EXPECT_TRUE(description().endsWith(Minus("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-0,5 | -0,5).")))
         << description().toStdString();
 
     Click(Form4, "Button2");
@@ -286,14 +286,14 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     Form4->Button3->setText(unit4::kNewGraph);
     setTick(tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; }));
     Click(Form4, "Button3");
-    EXPECT_EQ(description(), range + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder "
-                                                    "halben. Gerade durch (")
-                                 + kMinus + QStringLiteral("5 | ") + kMinus + QStringLiteral("19) und (5 | 11)."));
+    EXPECT_EQ(description(), range
+                                 + Minus(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. "
+                                         "Gerade durch (-5 | -19) und (5 | 11)."));
 
     // Many marks: only the latest are listed.
     for (int i = 0; i < 25; ++i)
         press(10 + i, 10);
-    EXPECT_TRUE(description().endsWith(QStringLiteral("(") + kMinus + QStringLiteral("5,32 | 5,2). Dazu 5 frühere.")))
+    EXPECT_TRUE(description().endsWith(Minus("(-5,32 | 5,2). Dazu 5 frühere.")))
         << description().toStdString();
     Form4->hide();
     Form4->show();

@@ -369,8 +369,8 @@ void TForm4::beschreiben()
 {
     QStringList saetze;
     if (m_koordinatensystem)
-        saetze << QStringLiteral("Koordinatensystem, x und y von ") + Hundertstel(kLowest * 100) + QStringLiteral(" bis ")
-                      + Hundertstel(kHighest * 100)
+        saetze << QStringLiteral("Koordinatensystem, x und y von ") + Hundertstel(kLowest * 100)
+                      + QStringLiteral(" bis ") + Hundertstel(kHighest * 100)
                       + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben.");
     for (const QString &gerade : m_geraden)
         saetze << gerade + QLatin1Char('.');
