@@ -111,6 +111,7 @@ void ExpectEveryControlNamed(QWidget *window)
         case QAccessible::Grouping:
         case QAccessible::Pane:
         case QAccessible::Client:
+        case QAccessible::Canvas:
         case QAccessible::MenuItem:
         case QAccessible::Dialog:
         case QAccessible::Window:
@@ -185,6 +186,8 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                                            {"Zeichenflaeche", "Zeichenfläche, Fadenkreuz bei (0 | 0)",
                                             "Leere Zeichenfläche."}});
                        EXPECT_EQ(Name(Form4->Button3), Form4->Button3->text().remove(QLatin1Char('&')));
+                       EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->Zeichenflaeche)->role(),
+                                 QAccessible::Canvas);
                    });
     WhileModal([] { Form1->MenuItem12Click(); },
                [](QWidget *) {
@@ -382,6 +385,9 @@ TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
                    EXPECT_EQ(Form4->ANZ, 1);
                    EXPECT_EQ(unit4::P[1].X, 0);
                    EXPECT_EQ(unit4::P[1].Y, 549);
+                   // Escape is not the drawing's key: it reaches the window and closes it.
+                   Key(Qt::Key_Escape);
+                   EXPECT_FALSE(Form4->isVisible());
                });
     // Shown anew, the crosshair starts at the origin again.
     WhileModal([] { Form1->MenuItem13Click(); },

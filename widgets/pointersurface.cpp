@@ -1,5 +1,7 @@
 #include "widgets/pointersurface.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -15,6 +17,14 @@ constexpr int kArmGap = 9;
 constexpr int kArmEnd = 18;
 // Blue: neither the grid's red nor the black or green lines of the drawing.
 const QColor kCrosshairColor(0, 0, 255);
+
+// A screen reader presents the layer as a canvas, not as a bare client area.
+QAccessibleInterface *AccessibleSurface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PointerSurface::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Canvas);
+    return nullptr;
+}
 } // namespace
 
 PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &area, QPoint home, int bigStep)
@@ -25,6 +35,11 @@ PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &a
     // Reached by Tab only: a mouse press belongs to the window, as if the layer were not there.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessibleSurface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void PointerSurface::moveBy(int dx, int dy)
