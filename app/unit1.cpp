@@ -125,7 +125,8 @@ void TForm1::MenuItem13Click()
 
 namespace {
 // Both modes of the slope trainer are entered with the same steps, in this order.
-void EnterSlopeTrainerMode(const char *title, const QString &label4, bool slopePanel, int edit1Left)
+void EnterSlopeTrainerMode(const char *title, const QString &label4, bool slopePanel, int edit1Left,
+                           const QString &answerName)
 {
     Form5->setWindowTitle(QString::fromUtf8(title));
     Form5->Button3->setText(QStringLiteral("&Neue Punkte"));
@@ -133,17 +134,19 @@ void EnterSlopeTrainerMode(const char *title, const QString &label4, bool slopeP
     Form5->Panel2->setVisible(slopePanel);
     Form5->Panel3->setVisible(!slopePanel);
     Form5->Edit1->move(edit1Left, 15);
+    Form5->Edit1->setAccessibleName(answerName);
 }
 } // namespace
 
 void TForm1::MenuItem12Click()
 {
-    EnterSlopeTrainerMode(unit5::SlopeMode, QStringLiteral("m="), true, 48);
+    EnterSlopeTrainerMode(unit5::SlopeMode, QStringLiteral("m="), true, 48, QStringLiteral("Steigung m"));
     Form5->ShowModal();
 }
 
 void TForm1::MenuItem8Click()
 {
-    EnterSlopeTrainerMode(unit5::InterceptMode, QStringLiteral("y(x)="), false, 88);
+    EnterSlopeTrainerMode(unit5::InterceptMode, QStringLiteral("y(x)="), false, 88,
+                          QStringLiteral("y-Achsenabschnitt c"));
     Form5->ShowModal();
 }

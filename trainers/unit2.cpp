@@ -82,6 +82,22 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, Button2});
     setActiveControl(Edit1);
 
+    // The worksheet's line 1 is the task itself; the pupil writes from line 2 on.
+    Edit1->setAccessibleName(QStringLiteral("Umformung, Zeile 1"));
+    Edit2->setAccessibleName(QStringLiteral("linke Seite, Zeile 2"));
+    Edit3->setAccessibleName(QStringLiteral("rechte Seite, Zeile 2"));
+    Edit4->setAccessibleName(QStringLiteral("Umformung, Zeile 2"));
+    Edit5->setAccessibleName(QStringLiteral("linke Seite, Zeile 3"));
+    Edit6->setAccessibleName(QStringLiteral("rechte Seite, Zeile 3"));
+    Edit7->setAccessibleName(QStringLiteral("Umformung, Zeile 3"));
+    Edit8->setAccessibleName(QStringLiteral("linke Seite, Zeile 4"));
+    Edit9->setAccessibleName(QStringLiteral("rechte Seite, Zeile 4"));
+    for (Edit *edit : {Edit1, Edit4, Edit7})
+        edit->setAccessibleDescription(QStringLiteral("der Schritt, mit dem beide Seiten umgeformt werden"));
+    Label1->setAccessibleDescription(QStringLiteral("linke Seite der Gleichung"));
+    Label3->setAccessibleDescription(QStringLiteral("rechte Seite der Gleichung"));
+    Label10->setAccessibleDescription(QStringLiteral("Bewertung"));
+
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     // What the pupil changes is no longer what was judged.

@@ -120,6 +120,11 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     SetTabOrder({StringGrid1, Button1, Button2});
     setActiveControl(StringGrid1);
 
+    StringGrid1->setAccessibleName(QStringLiteral("Wertetabelle"));
+    StringGrid1->setAccessibleDescription(
+        QStringLiteral("x und y sind vorgegeben; trage in jeder Zeile die Werte der beiden Terme ein"));
+    Label1->setAccessibleDescription(QStringLiteral("Bewertung"));
+
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     // A verdict belongs to the text it judged.

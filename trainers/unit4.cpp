@@ -4,6 +4,7 @@
 #include "helpers/numtext.h"
 #include "helpers/rounding.h"
 #include "widgets/controls.h"
+#include "widgets/pointersurface.h"
 
 #include <QPalette>
 
@@ -54,8 +55,44 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
+// The keyboard's big step: half a unit, from one grid or half-grid line to the next.
+constexpr int kHalfUnit = kScale / 2;
+// The description names at most this many of the latest click marks.
+constexpr int kListedMarks = 20;
+
 const QString kClickInstruction = QStringLiteral("Klicke zwei Punkte auf der Geraden an");
 const QString kEquationInstruction = QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an");
+
+// A number of hundredths as German decimal text with a real minus sign: "−1,5", "0,02", "3".
+QString Hundertstel(std::int64_t h)
+{
+    QString text = h < 0 ? QStringLiteral("\u2212") : QString();
+    const std::int64_t a = h < 0 ? -h : h;
+    text += QString::number(a / 100);
+    const std::int64_t rest = a % 100;
+    if (rest % 10 == 0 && rest != 0)
+        text += QLatin1Char(',') + QString::number(rest / 10);
+    else if (rest != 0)
+        text += QStringLiteral(",%1").arg(rest, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+// A click position in units of the coordinate system: "(1 | −0,5)".
+QString PunktText(QPoint pixel)
+{
+    // One pixel is two hundredths of a unit.
+    constexpr int kHundredthsPerPixel = 100 / kScale;
+    return QStringLiteral("(") + Hundertstel(std::int64_t{pixel.x() - kOriginX} * kHundredthsPerPixel)
+           + QStringLiteral(" | ") + Hundertstel(std::int64_t{kOriginY - pixel.y()} * kHundredthsPerPixel)
+           + QStringLiteral(")");
+}
+
+// A lattice point in units.
+QString GitterpunktText(std::int64_t x, std::int64_t y)
+{
+    return QStringLiteral("(") + Hundertstel(x * 100) + QStringLiteral(" | ") + Hundertstel(y * 100)
+           + QStringLiteral(")");
+}
 } // namespace
 
 TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
@@ -74,13 +111,35 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
 
-    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1});
+    Zeichenflaeche = new PointerSurface(this, "Zeichenflaeche", QRect(0, 0, kAreaRight, kAreaBottom),
+                                        QPoint(kOriginX, kOriginY), kHalfUnit);
+
+    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, Zeichenflaeche});
     setActiveControl(Button1);
+
+    Edit1->setAccessibleName(QStringLiteral("Steigung m"));
+    Edit2->setAccessibleName(QStringLiteral("y-Achsenabschnitt"));
+    Label1->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
+    Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
+    Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
+    Zeichenflaeche->setAccessibleDescription(QStringLiteral("Leere Zeichenfläche."));
+    auto fadenkreuz = [this](QPoint at) {
+        Zeichenflaeche->setAccessibleName(QStringLiteral("Zeichenfläche, Fadenkreuz bei ") + PunktText(at));
+    };
+    fadenkreuz(Zeichenflaeche->position());
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
+    // A key press at the crosshair is a press of the left mouse button there.
+    connect(Zeichenflaeche, &PointerSurface::pressed, this,
+            [this](QPoint at) { Q_EMIT mouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
+    connect(Zeichenflaeche, &PointerSurface::moved, this, fadenkreuz);
+    connect(this, &Form::erased, this, [this] {
+        vergessen();
+        beschreiben();
+    });
 
     FormCreate();
 }
@@ -135,6 +194,7 @@ void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t 
 
     Raster();
     HRaster();
+    m_koordinatensystem = true;
     c.setPenColor(kBlack);
 
     c.textOut(NX - 3, 2, QStringLiteral("^"));
@@ -167,6 +227,7 @@ void TForm4::Button3Click()
 {
     Canvas &c = canvas();
     c.fillAll();
+    vergessen();
 
     if (Button3->text() == kNewFunction) {
         M = RandomBelow(10) - 5;
@@ -193,6 +254,7 @@ void TForm4::Button3Click()
         Zufall();
         Geradenzeichnen();
     }
+    beschreiben();
 }
 
 void TForm4::Zufall()
@@ -218,6 +280,10 @@ void TForm4::Geradenzeichnen()
     c.setPenColor(kBlack);
     c.moveTo(TX(kLowest), TY(F(kLowest)));
     c.lineTo(TX(kHighest), TY(F(kHighest)));
+    // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
+    m_geraden << QStringLiteral("Gerade durch ")
+                     + GitterpunktText(kLowest, std::int64_t{YA} + std::int64_t{kLowest} * X1) + QStringLiteral(" und ")
+                     + GitterpunktText(kHighest, std::int64_t{YA} + std::int64_t{kHighest} * X1);
     c.setBrushColor(ButtonFace());
 }
 
@@ -239,6 +305,13 @@ void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     A = X;
     B = Y;
     c.textOut(X - 2, Y - 7, QStringLiteral("x"));
+
+    m_marken.append(QPoint(X, Y));
+    if (m_marken.size() > kListedMarks) {
+        m_marken.removeFirst();
+        ++m_fruehereMarken;
+    }
+    beschreiben();
 }
 
 void TForm4::Button2Click() { pruefen(); }
@@ -268,6 +341,11 @@ void TForm4::pruefen()
         c.moveTo(kOriginX + kScale * kLowest, kOriginY - kScale * (C + kLowest * M));
         c.lineTo(kOriginX + kScale * kHighest, kOriginY - kScale * (C + kHighest * M));
         c.setPenColor(kBlack);
+        // Checking again draws the same line over itself.
+        const QString loesung = QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C);
+        if (!m_geraden.contains(loesung))
+            m_geraden << loesung;
+        beschreiben();
     } else if (windowTitle() == kEquationTitle) {
         Label1->setCaption(Edit1->text() == QString::fromStdString(IntegerText(X1))
                                ? QStringLiteral("Die Steigung ist richtig")
@@ -277,4 +355,35 @@ void TForm4::pruefen()
                                   ? QStringLiteral(" und der y-Achsenabschnitt ist richtig")
                                   : QStringLiteral(" und der y-Achsenabschnitt ist falsch")));
     }
+}
+
+void TForm4::vergessen()
+{
+    m_koordinatensystem = false;
+    m_geraden.clear();
+    m_marken.clear();
+    m_fruehereMarken = 0;
+}
+
+void TForm4::beschreiben()
+{
+    QStringList saetze;
+    if (m_koordinatensystem)
+        saetze << QStringLiteral("Koordinatensystem, x und y von ") + Hundertstel(kLowest * 100)
+                      + QStringLiteral(" bis ") + Hundertstel(kHighest * 100)
+                      + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben.");
+    for (const QString &gerade : m_geraden)
+        saetze << gerade + QLatin1Char('.');
+    if (saetze.isEmpty())
+        saetze << QStringLiteral("Leere Zeichenfläche.");
+    if (!m_marken.isEmpty()) {
+        QStringList punkte;
+        for (const QPoint &marke : m_marken)
+            punkte << PunktText(marke);
+        QString satz = QStringLiteral("Markierte Punkte: ") + punkte.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (m_fruehereMarken > 0)
+            satz += QStringLiteral(" Dazu %1 frühere.").arg(m_fruehereMarken);
+        saetze << satz;
+    }
+    Zeichenflaeche->setAccessibleDescription(saetze.join(QLatin1Char(' ')));
 }

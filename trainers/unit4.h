@@ -2,7 +2,10 @@
 
 #include "widgets/form.h"
 
+#include <QList>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -11,6 +14,7 @@ class CloseButton;
 class Edit;
 class Label;
 class Panel;
+class PointerSurface;
 
 namespace unit4 {
 // The trainer modes. The window title carries the mode; some handlers test
@@ -44,6 +48,7 @@ public:
     Label *Label2;
     Label *Label3;         // equation
     Panel *Panel1;
+    PointerSurface *Zeichenflaeche;  // the drawing area, for pointing with the keyboard
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;
@@ -61,6 +66,15 @@ private:
     void Zufall();
     void Geradenzeichnen();
     QColor ButtonFace() const;
+
+    // What the drawing shows, in words, as the drawing area's accessible
+    // description; never more than the picture tells.
+    void beschreiben();
+    void vergessen();
+    bool m_koordinatensystem = false;
+    QStringList m_geraden;
+    QList<QPoint> m_marken;
+    int m_fruehereMarken = 0;
 };
 
 extern TForm4 *Form4;

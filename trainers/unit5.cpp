@@ -104,6 +104,25 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     SetTabOrder({Button1, Button2, Button3, Edit1, BitBtn1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit5});
     setActiveControl(Button1);
 
+    // Edit1's name follows the mode (see the main menu).
+    Edit1->setAccessibleName(QStringLiteral("Steigung m"));
+    Edit2->setAccessibleName(QStringLiteral("Zähler"));
+    Edit3->setAccessibleName(QStringLiteral("Nenner"));
+    Edit4->setAccessibleName(QStringLiteral("Ansatz, Zeile 1, links"));
+    Edit5->setAccessibleName(QStringLiteral("Ansatz, Zeile 1, Mitte"));
+    Edit6->setAccessibleName(QStringLiteral("Ansatz, Zeile 1, rechts"));
+    Edit7->setAccessibleName(QStringLiteral("Rechnung, Zeile 2, links"));
+    Edit8->setAccessibleName(QStringLiteral("Rechnung, Zeile 2, rechts"));
+    for (Edit *edit : {Edit4, Edit5, Edit6, Edit7, Edit8})
+        edit->setAccessibleDescription(QStringLiteral("Nebenrechnung, wird nicht geprüft"));
+    Label1->setAccessibleDescription(QStringLiteral("Punkt P"));
+    Label2->setAccessibleDescription(QStringLiteral("Punkt Q"));
+    Label5->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
+    Label6->setAccessibleName(QStringLiteral("Bruchstrich"));
+    Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
+    Panel2->setAccessibleName(QStringLiteral("Differenzenquotient"));
+    Panel3->setAccessibleName(QStringLiteral("Nebenrechnung"));
+
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);

@@ -32,6 +32,7 @@ int Form::ShowModal() { return exec(); }
 void Form::Refresh()
 {
     m_canvas.erase();
+    Q_EMIT erased();
     repaint();
 }
 
@@ -53,7 +54,9 @@ void Form::mousePressEvent(QMouseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     // A window shown anew starts with a bare client area.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         m_canvas.erase();
+        Q_EMIT erased();
+    }
     QDialog::showEvent(event);
 }

@@ -30,6 +30,8 @@ public:
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Every drawing on the canvas is gone: by Refresh or by showing the window anew.
+    void erased();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

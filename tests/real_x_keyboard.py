@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Runs the real program in a real X server and draws in the function-graph
+trainer with the keyboard alone.
+
+Opens "Graph Zeichnen" through the menu, sets a task with Alt+F, moves the
+focus onto the drawing with Shift+Tab, where the blue crosshair appears at the
+origin, marks two points with the arrow keys and Space / Enter, checks with
+Alt+P (the green solution line and a verdict appear) and closes the window
+with Escape.
+
+usage: real_x_keyboard.py PROGRAM
+"""
+import subprocess
+import sys
+import tempfile
+
+from real_x_test import Display, Failure, Session, WAIT_SECONDS, start_xvfb
+
+TITLE = "Graph einer lineare Funktion zeichnen"
+ORIGIN = (300, 270)
+HALF_UNIT = 25
+# Where the verdict label Label1 writes (client coordinates: panel 8, 552 plus label 240, 19).
+VERDICT_AREA = (248, 571, 700, 590)
+
+
+def pixel(shot, x, y):
+    width, _, rgb = shot
+    i = 3 * (y * width + x)
+    return rgb[i], rgb[i + 1], rgb[i + 2]
+
+
+def count(shot, area, test):
+    left, top, right, bottom = area
+    return sum(1 for y in range(top, bottom) for x in range(left, right) if test(pixel(shot, x, y)))
+
+
+def blue(p):
+    return p[2] > 200 and p[0] < 80 and p[1] < 80
+
+
+def green(p):
+    return p[1] > 100 and p[0] < 60 and p[2] < 60
+
+
+def dark(p):
+    return max(p) < 100
+
+
+def around(point, reach):
+    x, y = point
+    return (x - reach, y - reach, x + reach + 1, y + reach + 1)
+
+
+def mark_area(point):
+    # The mark "x" stands with its top-left corner at (X - 2, Y - 7).
+    x, y = point
+    return (x - 2, y - 7, x + 8, y + 5)
+
+
+def run(program_path):
+    with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log:
+        xvfb, name = start_xvfb(xvfb_log)
+        display = Display(name)
+        program = None
+        try:
+            env = dict(display.env, QT_QPA_PLATFORM="xcb")
+            program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
+                                       stdout=program_log, stderr=program_log)
+            session = Session(xvfb, display, program)
+            main = session.wait_for_window("Quadrilo")
+            display.focus(main)
+            display.keys("alt+8")
+            display.keys("f")
+            display.keys("l")
+            display.keys("g")
+            trainer = session.wait_for_window(TITLE)
+            display.focus(trainer)
+
+            display.keys("alt+f")
+            session.wait_for_shot("Koordinatensystem nach Alt+F", trainer,
+                                  lambda shot: pixel(shot, ORIGIN[0] + 50, 20) == (255, 0, 0))
+            display.keys("shift+Tab")
+            session.wait_for_shot("Fadenkreuz am Ursprung nach Umschalt+Tab", trainer,
+                                  lambda shot: count(shot, around(ORIGIN, 18), blue) > 20)
+
+            first = (ORIGIN[0] + 2 * HALF_UNIT, ORIGIN[1] - 2 * HALF_UNIT)
+            display.keys("shift+Right", "shift+Right", "shift+Up", "shift+Up", "space")
+            second = (ORIGIN[0] - HALF_UNIT, ORIGIN[1] + HALF_UNIT + 1)
+            display.keys("shift+Left", "shift+Left", "shift+Left", "shift+Down", "shift+Down",
+                         "shift+Down", "Down", "Return")
+            session.wait_for_shot("zwei Markierungen, Fadenkreuz beim zweiten Punkt", trainer,
+                                  lambda shot: count(shot, mark_area(first), dark) > 3
+                                  and count(shot, mark_area(second), dark) > 3
+                                  and count(shot, around(second, 18), blue) > 20)
+
+            display.keys("alt+p")
+            session.wait_for_shot("Lösungsgerade und Urteil nach Alt+P", trainer,
+                                  lambda shot: count(shot, (50, 0, 551, 550), green) > 100
+                                  and count(shot, VERDICT_AREA, dark) > 50)
+
+            display.keys("Escape")
+            session.wait_for("Fenster nach Escape geschlossen",
+                             lambda: display.visible_window(TITLE) is None)
+            display.close(main)
+            try:
+                code = program.wait(timeout=WAIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                raise Failure("das Programm endete nicht binnen %d s nach dem Schließen" % WAIT_SECONDS)
+            if code != 0:
+                raise Failure("das Programm endete mit Code %d" % code)
+        finally:
+            if program and program.poll() is None:
+                program.kill()
+                program.wait()
+            xvfb.terminate()
+            try:
+                xvfb.wait(timeout=WAIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                xvfb.kill()
+                xvfb.wait()
+            program_log.seek(0)
+            output = program_log.read().decode(errors="replace")
+            if output:
+                print("Ausgabe des Programms:\n" + output)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    try:
+        run(sys.argv[1])
+    except Failure as failure:
+        print("FEHLER: %s" % failure)
+        return 1
+    print("Graphfenster unter echtem X mit der Tastatur bedient")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

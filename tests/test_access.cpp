@@ -1,0 +1,516 @@
+#include "support.h"
+
+#include "app/unit1.h"
+#include "helpers/chance.h"
+#include "trainers/unit2.h"
+#include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
+#include "widgets/controls.h"
+#include "widgets/pointersurface.h"
+#include "widgets/stringgrid.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kCrosshair(0, 0, 255);
+
+// The text with every "-" written as the minus sign that the descriptions use.
+QString Minus(const char *text) { return QString::fromUtf8(text).replace(QLatin1Char('-'), QChar(0x2212)); }
+
+// The first clock value whose seeding makes `draws` hold.
+std::uint32_t TickWhere(const std::function<void(std::uint32_t)> &setTick, const std::function<bool()> &draws)
+{
+    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
+        setTick(tick);
+        Reseed();
+        if (draws())
+            return tick;
+    }
+    ADD_FAILURE() << "no clock value gives these draws";
+    return 0;
+}
+
+// A key pressed where the keyboard focus is, as the pupil would.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// Alt and the caption's accelerator letter; the button shows itself pressed
+// for a moment before it clicks.
+void Accelerator(QAbstractButton *button, Qt::Key letter)
+{
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    Key(letter, Qt::AltModifier);
+    EXPECT_TRUE(clicked.wait(2000)) << button->objectName().toStdString();
+}
+
+QString Name(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString Description(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// Every visible element of a window that a screen reader presents, as it sees it.
+struct Seen {
+    QString object, name, description;
+    QAccessible::Role role;
+    std::string cls;
+};
+
+void Walk(QAccessibleInterface *iface, std::vector<Seen> &seen)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    seen.push_back({iface->object() ? iface->object()->objectName() : QString(), iface->text(QAccessible::Name),
+                    iface->text(QAccessible::Description), iface->role(),
+                    iface->object() ? iface->object()->metaObject()->className() : ""});
+    // A table's cells are named by their text.
+    if (iface->role() == QAccessible::Table)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        Walk(iface->child(i), seen);
+}
+
+// Names every control of the window carries: fields, buttons, panels, the
+// grid and the drawing area have a name, and no name shows an accelerator's "&".
+void ExpectEveryControlNamed(QWidget *window)
+{
+    std::vector<Seen> seen;
+    Walk(QAccessible::queryAccessibleInterface(window), seen);
+    ASSERT_GT(seen.size(), 3u) << window->objectName().toStdString();
+    for (const Seen &s : seen) {
+        const std::string where = window->objectName().toStdString() + "/" + s.object.toStdString() + " " + s.cls
+                                  + " role " + std::to_string(s.role);
+        switch (s.role) {
+        case QAccessible::EditableText:
+        case QAccessible::PushButton:
+        case QAccessible::Table:
+        case QAccessible::Grouping:
+        case QAccessible::Pane:
+        case QAccessible::Client:
+        case QAccessible::Canvas:
+        case QAccessible::MenuItem:
+        case QAccessible::Dialog:
+        case QAccessible::Window:
+            EXPECT_FALSE(s.name.trimmed().isEmpty()) << where;
+            break;
+        default:
+            break;
+        }
+        EXPECT_FALSE(s.name.contains(QLatin1Char('&'))) << where << ": " << s.name.toStdString();
+    }
+}
+
+struct Expected {
+    const char *object;
+    const char *name;
+    const char *description;  // nullptr: not looked at
+};
+
+void ExpectNames(QWidget *window, std::initializer_list<Expected> expected)
+{
+    for (const Expected &e : expected) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(e.object));
+        ASSERT_NE(control, nullptr) << e.object;
+        EXPECT_EQ(Name(control), QString::fromUtf8(e.name)) << e.object;
+        if (e.description) {
+            EXPECT_EQ(Description(control), QString::fromUtf8(e.description)) << e.object;
+        }
+    }
+}
+
+using AccessTest = ProgramTest;
+
+TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
+{
+    Form1->show();
+    ExpectEveryControlNamed(Form1);
+    for (QMenu *menu : Form1->findChildren<QMenu *>()) {
+        std::vector<Seen> entries;
+        Walk(QAccessible::queryAccessibleInterface(menu), entries);
+        for (const Seen &entry : entries)
+            if (entry.role == QAccessible::MenuItem) {
+                EXPECT_FALSE(entry.name.isEmpty()) << menu->objectName().toStdString();
+                EXPECT_FALSE(entry.name.contains(QLatin1Char('&'))) << entry.name.toStdString();
+            }
+    }
+
+    WhileModal([] { Form1->MenuItem4Click(); },
+               [](QWidget *) {
+                   ExpectEveryControlNamed(Form2);
+                   ExpectNames(Form2, {{"Edit1", "Umformung, Zeile 1", nullptr},
+                                       {"Edit2", "linke Seite, Zeile 2", ""},
+                                       {"Edit6", "rechte Seite, Zeile 3", ""},
+                                       {"Edit9", "rechte Seite, Zeile 4", ""},
+                                       {"Button1", "Prüfen", nullptr},
+                                       {"Button2", "Neu", nullptr},
+                                       {"Label10", "", "Bewertung"}});
+               });
+    WhileModal([] { Form1->MenuItem5Click(); },
+               [](QWidget *) {
+                   ExpectEveryControlNamed(Form3);
+                   ExpectNames(Form3, {{"StringGrid1", "Wertetabelle", nullptr}, {"Label1", "", "Bewertung"}});
+               });
+    for (auto enter : {&TForm1::MenuItem11Click, &TForm1::MenuItem10Click, &TForm1::MenuItem13Click})
+        WhileModal([enter] { (Form1->*enter)(); },
+                   [](QWidget *) {
+                       ExpectEveryControlNamed(Form4);
+                       ExpectNames(Form4, {{"Edit1", "Steigung m", nullptr},
+                                           {"Edit2", "y-Achsenabschnitt", nullptr},
+                                           {"Button1", "Koordinatensystem löschen", nullptr},
+                                           {"BitBtn1", "Schließen", nullptr},
+                                           {"Label1", "", "Anweisung und Bewertung"},
+                                           {"Zeichenflaeche", "Zeichenfläche, Fadenkreuz bei (0 | 0)",
+                                            "Leere Zeichenfläche."}});
+                       EXPECT_EQ(Name(Form4->Button3), Form4->Button3->text().remove(QLatin1Char('&')));
+                       EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->Zeichenflaeche)->role(),
+                                 QAccessible::Canvas);
+                   });
+    WhileModal([] { Form1->MenuItem12Click(); },
+               [](QWidget *) {
+                   ExpectEveryControlNamed(Form5);
+                   ExpectNames(Form5, {{"Edit1", "Steigung m", nullptr},
+                                       {"Edit2", "Zähler", nullptr},
+                                       {"Edit3", "Nenner", nullptr},
+                                       {"Button3", "Neue Punkte", nullptr},
+                                       {"Label5", "", "Anweisung und Bewertung"}});
+               });
+    WhileModal([] { Form1->MenuItem8Click(); },
+               [](QWidget *) {
+                   ExpectEveryControlNamed(Form5);
+                   ExpectNames(Form5, {{"Edit1", "y-Achsenabschnitt c", nullptr},
+                                       {"Edit4", "Ansatz, Zeile 1, links", "Nebenrechnung, wird nicht geprüft"},
+                                       {"Edit5", "Ansatz, Zeile 1, Mitte", nullptr},
+                                       {"Edit8", "Rechnung, Zeile 2, rechts", nullptr},
+                                       {"Button1", "Alle Eingaben löschen", nullptr}});
+               });
+}
+
+// Qt 6.4 has no live regions. A label whose accessible name is left empty
+// takes its text as its name, and only then does QLabel::setText send
+// QAccessible::NameChanged: so the verdict labels keep their name empty.
+// (Without a platform bridge, as offscreen, Qt delivers no events to observe.)
+TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
+{
+    Form2->Button1Click();
+    Form5->setWindowTitle(QString::fromUtf8(unit5::SlopeMode));
+    Form5->Button2Click();
+    Form4->setWindowTitle(unit4::kEquationTitle);
+    Form4->Button2Click();
+    Form3->Button1Click();
+
+    for (Label *verdict : {Form2->Label10, Form3->Label1, Form4->Label1, Form5->Label5}) {
+        ASSERT_FALSE(verdict->caption().isEmpty()) << verdict->objectName().toStdString();
+        EXPECT_TRUE(verdict->accessibleName().isEmpty()) << verdict->objectName().toStdString();
+        EXPECT_EQ(Name(verdict), verdict->caption());
+    }
+}
+
+// Form4 in a mode, with a task of the given draws.
+class DrawingTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        unit4::X1 = 0;
+        unit4::M = 0;
+        unit4::P = {};
+    }
+    std::uint32_t tickWhere(const std::function<bool()> &draws)
+    {
+        return TickWhere([this](std::uint32_t t) { setTick(t); }, draws);
+    }
+    // Graph-drawing mode: the press continues the sequence of the latest seeding.
+    void seedFunction(std::int32_t m, std::int32_t c)
+    {
+        setTick(tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; }));
+        Reseed();
+    }
+    void enterGraphMode()
+    {
+        Form4->setWindowTitle(unit4::kGraphTitle);
+        Form4->Button3->setText(unit4::kNewFunction);
+    }
+    void press(int x, int y) { QTest::mouseClick(Form4, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+    QString description() const { return Description(Form4->Zeichenflaeche); }
+};
+
+TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
+{
+    Form4->show();
+    enterGraphMode();
+    seedFunction(2, 1);
+    Click(Form4, "Button3");
+    const QString range = Minus("Koordinatensystem, x und y von -5 bis 5");
+    EXPECT_TRUE(description().startsWith(range)) << description().toStdString();
+    EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
+
+    press(350, 120);
+    press(250, 320);
+    press(301, 269);
+    press(275, 295);
+    EXPECT_TRUE(description().endsWith(Minus("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-0,5 | -0,5).")))
+        << description().toStdString();
+
+    Click(Form4, "Button2");
+    Click(Form4, "Button2");
+    EXPECT_EQ(description().count(QStringLiteral("grüne Lösungsgerade y(x) = 2x + 1.")), 1)
+        << description().toStdString();
+
+    Click(Form4, "Button1");
+    EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
+
+    // Function-equation mode: two lattice points of the line, never slope or intercept.
+    Form4->setWindowTitle(unit4::kEquationTitle);
+    Form4->Button3->setText(unit4::kNewGraph);
+    setTick(tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; }));
+    Click(Form4, "Button3");
+    EXPECT_EQ(description(), range
+                                 + Minus(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. "
+                                         "Gerade durch (-5 | -19) und (5 | 11)."));
+
+    // Many marks: only the latest are listed.
+    for (int i = 0; i < 25; ++i)
+        press(10 + i, 10);
+    EXPECT_TRUE(description().endsWith(Minus("(-5,32 | 5,2). Dazu 5 frühere.")))
+        << description().toStdString();
+    Form4->hide();
+    Form4->show();
+    EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
+    Form4->hide();
+}
+
+// The crosshair's colour anywhere in the picture on the screen, or on the canvas.
+int CrosshairPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == kCrosshair ? 1 : 0;
+    return count;
+}
+
+TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
+{
+    seedFunction(2, 1);
+    WhileModal([] { Form1->MenuItem11Click(); },
+               [](QWidget *window) {
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->Button1);
+                   Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
+                   ASSERT_EQ(unit4::M, 2);
+                   ASSERT_EQ(Form4->C, 1);
+                   // Button2, Button3, BitBtn1 (the fields are hidden in this mode), then the drawing.
+                   for (int i = 0; i < 4; ++i)
+                       Key(Qt::Key_Tab);
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->Zeichenflaeche);
+                   EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(300, 270));
+
+                   // (1 | 3): two half units right, six up; the crosshair steps by half units with Shift.
+                   for (int i = 0; i < 2; ++i)
+                       Key(Qt::Key_Right, Qt::ShiftModifier);
+                   for (int i = 0; i < 6; ++i)
+                       Key(Qt::Key_Up, Qt::ShiftModifier);
+                   Key(Qt::Key_Space);
+                   EXPECT_EQ(unit4::P[1].X, 350);
+                   EXPECT_EQ(unit4::P[1].Y, 120);
+                   EXPECT_EQ(Name(Form4->Zeichenflaeche), QStringLiteral("Zeichenfläche, Fadenkreuz bei (1 | 3)"));
+
+                   // (−1 | −1), with single-pixel steps on the way.
+                   for (int i = 0; i < 4; ++i)
+                       Key(Qt::Key_Left, Qt::ShiftModifier);
+                   for (int i = 0; i < 8; ++i)
+                       Key(Qt::Key_Down, Qt::ShiftModifier);
+                   Key(Qt::Key_Down);
+                   Key(Qt::Key_Up);
+                   Key(Qt::Key_Return);
+                   EXPECT_EQ(unit4::P[2].X, 250);
+                   EXPECT_EQ(unit4::P[2].Y, 320);
+                   EXPECT_EQ(Form4->ANZ, 0);
+                   // The joining line, one pixel above the two presses.
+                   EXPECT_EQ(Form4->canvas().pixelColor(300, 219), kBlack);
+
+                   // On the screen, not on the canvas.
+                   EXPECT_EQ(CrosshairPixels(Form4->canvas().image()), 0);
+                   const QImage screen = window->grab().toImage();
+                   EXPECT_EQ(screen.pixelColor(250 + 12, 320), kCrosshair);
+                   EXPECT_EQ(screen.pixelColor(250, 320 - 12), kCrosshair);
+                   EXPECT_NE(screen.pixelColor(250, 320), kCrosshair);
+
+                   Accelerator(Form4->Button2, Qt::Key_P);
+                   EXPECT_EQ(Form4->Label1->caption(),
+                             QStringLiteral("Der 1. Punkt ist richtig und 2. Punkt ist richtig"));
+
+                   // Without the focus the crosshair is gone from the screen too.
+                   Key(Qt::Key_Tab);
+                   EXPECT_NE(QApplication::focusWidget(), Form4->Zeichenflaeche);
+                   EXPECT_EQ(CrosshairPixels(window->grab().toImage()), 0);
+               });
+}
+
+TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
+{
+    WhileModal([] { Form1->MenuItem13Click(); },
+               [](QWidget *) {
+                   Form4->Zeichenflaeche->setFocus();
+                   for (int i = 0; i < 20; ++i) {
+                       Key(Qt::Key_Left, Qt::ShiftModifier);
+                       Key(Qt::Key_Down, Qt::ShiftModifier);
+                   }
+                   EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(0, 549));
+                   Key(Qt::Key_Enter);
+                   EXPECT_EQ(Form4->ANZ, 1);
+                   EXPECT_EQ(unit4::P[1].X, 0);
+                   EXPECT_EQ(unit4::P[1].Y, 549);
+                   // Escape is not the drawing's key: it reaches the window and closes it.
+                   Key(Qt::Key_Escape);
+                   EXPECT_FALSE(Form4->isVisible());
+               });
+    // Shown anew, the crosshair starts at the origin again.
+    WhileModal([] { Form1->MenuItem13Click(); },
+               [](QWidget *) { EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(300, 270)); });
+}
+
+// Each trainer window and mode, opened as the menu opens it.
+struct Opening {
+    const char *name;
+    void (TForm1::*open)();
+    QWidget *(*window)();
+    // The focus chain from the active control on, once round.
+    std::vector<const char *> tabOrder;
+};
+
+std::vector<Opening> Openings()
+{
+    return {
+        {"equations", &TForm1::MenuItem4Click, []() -> QWidget * { return Form2; },
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Button2"}},
+        {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
+         {"StringGrid1", "Button1", "Button2"}},
+        {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "BitBtn1", "Zeichenflaeche"}},
+        {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+        {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+        {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
+         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
+        {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },
+         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7", "Edit8", "Edit5"}},
+    };
+}
+
+TEST_F(AccessTest, TabWalksTheControlsInOrderAndRoundAgain)
+{
+    for (const Opening &o : Openings())
+        WhileModal([&] { (Form1->*o.open)(); },
+                   [&](QWidget *window) {
+                       // A window shown again keeps the focus where it was left.
+                       window->findChild<QWidget *>(QString::fromLatin1(o.tabOrder.front()))->setFocus();
+                       std::vector<std::string> walked;
+                       for (std::size_t i = 0; i <= o.tabOrder.size(); ++i) {
+                           walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+                           Key(Qt::Key_Tab);
+                       }
+                       std::vector<std::string> expected(o.tabOrder.begin(), o.tabOrder.end());
+                       expected.push_back(expected.front());
+                       EXPECT_EQ(walked, expected) << o.name;
+                   });
+}
+
+// Alt and the underlined letter press each button; Enter in a field presses none.
+TEST_F(AccessTest, AcceleratorsPressTheirButtonsAndEnterInAFieldPressesNone)
+{
+    for (const Opening &o : Openings()) {
+        QWidget *window = o.window();
+        std::vector<QAbstractButton *> buttons;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (!button->shortcut().isEmpty())
+                buttons.push_back(button);
+        ASSERT_GE(buttons.size(), 2u) << o.name;
+        for (QAbstractButton *button : buttons) {
+            const std::string what = std::string(o.name) + "/" + button->objectName().toStdString();
+            WhileModal([&] { (Form1->*o.open)(); },
+                       [&](QWidget *) {
+                           std::vector<std::unique_ptr<QSignalSpy>> spies;
+                           for (QAbstractButton *any : buttons)
+                               spies.push_back(std::make_unique<QSignalSpy>(any, &QAbstractButton::clicked));
+                           for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+                               if (!field->isVisible())
+                                   continue;
+                               field->setFocus();
+                               QTest::keyClicks(field, "7");
+                               Key(Qt::Key_Return);
+                               Key(Qt::Key_Enter);
+                           }
+                           for (std::size_t i = 0; i < buttons.size(); ++i)
+                               EXPECT_EQ(spies[i]->count(), 0) << what << " after Enter: " << i;
+
+                           const QKeyCombination combination = button->shortcut()[0];
+                           ASSERT_EQ(combination.keyboardModifiers(), Qt::AltModifier) << what;
+                           Accelerator(button, combination.key());
+                       });
+        }
+    }
+}
+
+// Escape closes every trainer window as its close box does; what it held stays.
+TEST_F(AccessTest, EscapeClosesEveryTrainerAndKeepsItsTask)
+{
+    struct Case {
+        const char *name;
+        void (TForm1::*open)();
+        std::function<QWidget *()> window;
+        std::function<void()> setTask;
+        std::function<QString()> task;
+    };
+    const Case cases[] = {
+        {"equations", &TForm1::MenuItem4Click, [] { return Form2; }, [] { Click(Form2, "Button2"); },
+         [] { return Form2->Label1->caption(); }},
+        {"substitution", &TForm1::MenuItem5Click, [] { return Form3; }, [] { Click(Form3, "Button2"); },
+         [] { return Form3->StringGrid1->cell(2, 0); }},
+        {"graph", &TForm1::MenuItem11Click, [] { return Form4; }, [] { Click(Form4, "Button3"); },
+         [] { return Form4->Label3->caption(); }},
+        {"slope", &TForm1::MenuItem12Click, [] { return Form5; }, [] { Click(Form5, "Button3"); },
+         [] { return Form5->Label1->caption(); }},
+    };
+    for (const Case &c : cases) {
+        QString before;
+        bool closed = false;
+        WhileModal([&] { (Form1->*c.open)(); },
+                   [&](QWidget *window) {
+                       c.setTask();
+                       before = c.task();
+                       Key(Qt::Key_Escape);
+                       closed = !window->isVisible();
+                   });
+        EXPECT_TRUE(closed) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+        WhileModal([&] { (Form1->*c.open)(); }, [&](QWidget *) { EXPECT_EQ(c.task(), before) << c.name; });
+    }
+}
+
+} // namespace
