@@ -65,9 +65,9 @@ long ActionsFromEnvironment()
 
 QString Shown(const QString &text)
 {
-    if (text.size() <= 24)
+    if (text.size() <= 80)
         return QLatin1Char('"') + text + QLatin1Char('"');
-    return QStringLiteral("\"%1…\" (%2 characters)").arg(text.left(20)).arg(text.size());
+    return QStringLiteral("\"%1…\" (%2 characters)").arg(text.left(40)).arg(text.size());
 }
 
 QRegularExpression Exactly(const QString &pattern)
@@ -123,6 +123,14 @@ Allowed GraphVerdicts()
              Exactly(QStringLiteral(
                  "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
              Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)"))}};
+}
+
+// Label3 of the graph trainer: its first caption, the frame of the equation fields, or a task's equation.
+Allowed GraphEquations()
+{
+    return {{Exactly(Literal(QStringLiteral("y(x)=") + QString(19, QLatin1Char(' ')) + QStringLiteral("x +"))),
+             Exactly(Literal(unit4::kEquationFrame)),
+             Exactly(QStringLiteral("y\\(x\\) = (-?[0-9]*x)?( [+-] [0-9]+)?"))}};
 }
 
 Allowed SlopeVerdicts()
@@ -247,7 +255,7 @@ private:
     std::int32_t m_anz = 0;
 
     Allowed m_equation = EquationVerdicts(), m_substitution = SubstitutionVerdicts(), m_graph = GraphVerdicts(),
-            m_slope = SlopeVerdicts(), m_slopeFrames = SlopeFrames();
+            m_graphEquations = GraphEquations(), m_slope = SlopeVerdicts(), m_slopeFrames = SlopeFrames();
 };
 
 void Monkey::fail(const QString &message)
@@ -389,6 +397,7 @@ void Monkey::checkTexts()
     verdict(Form2->Label10, m_equation, "Form2.Label10");
     verdict(Form3->Label1, m_substitution, "Form3.Label1");
     verdict(Form4->Label1, m_graph, "Form4.Label1");
+    verdict(Form4->Label3, m_graphEquations, "Form4.Label3");
     if (!Form4->Label2->caption().isEmpty())
         fail(QStringLiteral("Form4.Label2 shows %1").arg(Shown(Form4->Label2->caption())));
     verdict(Form5->Label5, m_slope, "Form5.Label5");
@@ -397,6 +406,8 @@ void Monkey::checkTexts()
     // What the windows show of a task is that task.
     if (unit2::A != 0 && Form2->Label1->caption() != unit2::SideText(unit2::A, unit2::B))
         fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3").arg(Form2->Label1->caption()).arg(unit2::A).arg(unit2::B));
+    if (unit2::A != 0 && Form2->Label3->caption() != unit2::SideText(unit2::C, unit2::D))
+        fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3").arg(Form2->Label3->caption()).arg(unit2::C).arg(unit2::D));
     if (unit3::A != 0 && grid->cell(2, 0) != unit3::ErsterTerm(unit3::A, unit3::B))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form5->P.X != Form5->Q.X) {
