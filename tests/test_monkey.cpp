@@ -42,10 +42,15 @@ constexpr std::size_t kHistory = 30;
 // A batch inside one opening of a window holds up to this many actions.
 constexpr int kLongestBatch = 300;
 constexpr int kLongText = 300;
+// The substitution grid's cells the pupil fills: right of the x and y columns, below the head row.
+constexpr int kFirstPupilCol = 2;
+constexpr int kFirstPupilRow = 1;
 // A modal loop still open after this long is stuck.
 constexpr int kStuckMs = 60000;
-// Longer than the moment a shortcut holds its button down.
-constexpr int kPressMs = 2000;
+// Safety limits far beyond the moment a shortcut holds its button down and
+// the time a window takes to become active, also on a loaded machine.
+constexpr int kPressMs = 10000;
+constexpr int kActivationMs = 10000;
 
 std::uint64_t SeedFromEnvironment()
 {
@@ -92,37 +97,39 @@ struct Allowed {
 Allowed EquationVerdicts()
 {
     const QString row = QStringLiteral("[1-9]");
-    return {{Exactly(QString()),
-             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."))),
-             Exactly(QStringLiteral("Zeile %1 ist (unvollständig|nicht lesbar)\\.").arg(row)),
-             Exactly(QStringLiteral("Zeile %1 hat eine andere Lösung als die Aufgabe\\.").arg(row)),
-             Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
-             Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
-             Exactly(QStringLiteral("Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
-                         .arg(row)),
-             Exactly(QStringLiteral(
-                         "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
-                         .arg(row)),
-             Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
-             Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
-             Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")),
-             Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
-             Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist Lösung.")))}};
+    return {
+        {Exactly(QString()), Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."))),
+         Exactly(QStringLiteral("Zeile %1 ist (unvollständig|nicht lesbar)\\.").arg(row)),
+         Exactly(QStringLiteral("Zeile %1 hat eine andere Lösung als die Aufgabe\\.").arg(row)),
+         Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
+         Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
+         Exactly(QStringLiteral("Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
+                     .arg(row)),
+         Exactly(QStringLiteral(
+                     "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
+                     .arg(row)),
+         Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
+         Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
+         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")),
+         Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
+         Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist Lösung.")))}};
 }
 
 Allowed SubstitutionVerdicts()
 {
     return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken."))),
-             Exactly(QStringLiteral("[0-6] von 6 Werten richtig\\.( 1 Feld ist noch leer\\.| [2-6] Felder sind noch leer\\.)?"))}};
+             Exactly(QStringLiteral(
+                 "[0-6] von 6 Werten richtig\\.( 1 Feld ist noch leer\\.| [2-6] Felder sind noch leer\\.)?"))}};
 }
 
 Allowed GraphVerdicts()
 {
-    return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Klicke zwei Punkte auf der Geraden an"))),
-             Exactly(Literal(QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an"))),
-             Exactly(QStringLiteral(
-                 "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
-             Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)"))}};
+    return {
+        {Exactly(QString()), Exactly(Literal(QStringLiteral("Klicke zwei Punkte auf der Geraden an"))),
+         Exactly(Literal(QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an"))),
+         Exactly(QStringLiteral(
+             "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
+         Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)"))}};
 }
 
 // Label3 of the graph trainer: its first caption, the frame of the equation fields, or a task's equation.
@@ -141,16 +148,18 @@ Allowed SlopeVerdicts()
              Exactly(Literal(QStringLiteral("              Berechne den Wert des y-Achsenabschnittes! Ansatz und "
                                             "Rechnung werden nicht geprueft."))),
              Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Zuerst \"Neue Punkte\" anklicken!"))),
-             Exactly(QStringLiteral("(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
-                                    "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
-                                    "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m= *-?[0-9]+\\.[0-9]{2})")),
+             Exactly(QStringLiteral(
+                 "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
+                 "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
+                 "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m= *-?[0-9]+\\.[0-9]{2})")),
              Exactly(QStringLiteral(" {17}c = *-?[0-9]+\\.[0-9]{3}"))}};
 }
 
 Allowed SlopeFrames()
 {
     return {{Exactly(Literal(QStringLiteral("m = "))), Exactly(Literal(QStringLiteral("m="))),
-             Exactly(Literal(QStringLiteral("y(x)="))), Exactly(QStringLiteral("y\\(x\\) = -?[0-9]+(/[0-9]+)? x \\+"))}};
+             Exactly(Literal(QStringLiteral("y(x)="))),
+             Exactly(QStringLiteral("y\\(x\\) = -?[0-9]+(/[0-9]+)? x \\+"))}};
 }
 
 QString Number(std::int64_t value) { return QString::fromStdString(IntegerText(value)); }
@@ -191,13 +200,11 @@ public:
     void run(long actions);
 
 private:
-    enum class Kind { Menu, Button, Accelerator, PixelClick, DoubleClick, Typing, GridTyping, Key, Close };
-
     // --- the run ---
     void openTrainer(QAction *entry, Form *form);
     void batch(Form *form);
     void act(Form *form);
-    void begin(Kind kind, const QString &what);
+    void begin(const QString &what);
     void finish();
 
     // --- the actions ---
@@ -236,7 +243,6 @@ private:
     QObject m_context;
 
     // The current action: what it may press, what it pressed.
-    Kind m_kind = Kind::Menu;
     std::vector<QAbstractButton *> m_mayPress;
     bool m_mayPressAnyPruefen = false;
     std::vector<QAbstractButton *> m_pressed;
@@ -264,12 +270,11 @@ void Monkey::fail(const QString &message)
         m_failure = message;
 }
 
-void Monkey::begin(Kind kind, const QString &what)
+void Monkey::begin(const QString &what)
 {
     ++m_count;
     // A clock that moves with the actions, so that the tasks vary.
     m_tick = static_cast<std::uint32_t>(m_count * 7919 + 4711);
-    m_kind = kind;
     m_mayPress.clear();
     m_mayPressAnyPruefen = false;
     m_pressed.clear();
@@ -295,8 +300,8 @@ void Monkey::watch()
             m_fields[edit] = edit->text();
     }
     StringGrid *grid = Form3->StringGrid1;
-    for (int col = 2; col < grid->columnCount(); ++col)
-        for (int row = 1; row < grid->rowCount() + 1; ++row)
+    for (int col = kFirstPupilCol; col < grid->columnCount(); ++col)
+        for (int row = kFirstPupilRow; row <= grid->rowCount(); ++row)
             m_cells[{col, row}] = grid->cell(col, row);
     QObject::connect(Form4, &Form::mouseDown, &m_context,
                      [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { formMouseDown(x, y); });
@@ -381,11 +386,12 @@ void Monkey::checkTexts()
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form2, Form3, Form4, Form5})
         for (const QLabel *label : window->findChildren<QLabel *>())
             if (notANumber.match(label->text()).hasMatch())
-                fail(QStringLiteral("%1.%2 shows %3").arg(window->objectName(), label->objectName(), Shown(label->text())));
+                fail(QStringLiteral("%1.%2 shows %3")
+                         .arg(window->objectName(), label->objectName(), Shown(label->text())));
     StringGrid *grid = Form3->StringGrid1;
     // The program's own cells: the head row and the x and y columns.
     for (int col = 0; col < grid->columnCount(); ++col)
-        for (int row = 0; row <= (col < 2 ? grid->rowCount() : 0); ++row)
+        for (int row = 0; row <= (col < kFirstPupilCol ? grid->rowCount() : 0); ++row)
             if (notANumber.match(grid->cell(col, row)).hasMatch())
                 fail(QStringLiteral("cell %1,%2 shows %3").arg(col).arg(row).arg(Shown(grid->cell(col, row))));
 
@@ -405,9 +411,15 @@ void Monkey::checkTexts()
 
     // What the windows show of a task is that task.
     if (unit2::A != 0 && Form2->Label1->caption() != unit2::SideText(unit2::A, unit2::B))
-        fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3").arg(Form2->Label1->caption()).arg(unit2::A).arg(unit2::B));
+        fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3")
+                 .arg(Form2->Label1->caption())
+                 .arg(unit2::A)
+                 .arg(unit2::B));
     if (unit2::A != 0 && Form2->Label3->caption() != unit2::SideText(unit2::C, unit2::D))
-        fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3").arg(Form2->Label3->caption()).arg(unit2::C).arg(unit2::D));
+        fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3")
+                 .arg(Form2->Label3->caption())
+                 .arg(unit2::C)
+                 .arg(unit2::D));
     if (unit3::A != 0 && grid->cell(2, 0) != unit3::ErsterTerm(unit3::A, unit3::B))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form5->P.X != Form5->Q.X) {
@@ -419,7 +431,7 @@ void Monkey::checkTexts()
 
 void Monkey::checkTasks()
 {
-    auto allZero = [](const std::int32_t (&t)[4]) { return t[0] == 0 && t[1] == 0 && t[2] == 0 && t[3] == 0; };
+    auto allZero = [](const std::int32_t(&t)[4]) { return t[0] == 0 && t[1] == 0 && t[2] == 0 && t[3] == 0; };
     const Tasks now = Tasks::Now();
     {
         const auto &[A, B, C, D] = now.equation;
@@ -435,7 +447,10 @@ void Monkey::checkTasks()
     }
     if (!In(unit4::M, -5, 4) || !In(Form4->C, -5, 4) || !In(unit4::X1, -5, 9) || !In(Form4->YA, -5, 5))
         fail(QStringLiteral("graph task out of range: M %1 C %2 X1 %3 YA %4")
-                 .arg(unit4::M).arg(Form4->C).arg(unit4::X1).arg(Form4->YA));
+                 .arg(unit4::M)
+                 .arg(Form4->C)
+                 .arg(unit4::X1)
+                 .arg(Form4->YA));
     const unit5::TPoint &p = Form5->P, &q = Form5->Q;
     const bool none = p.X == 0 && p.Y == 0 && q.X == 0 && q.Y == 0;
     if (!none && !(In(p.X, -5, 5) && In(p.Y, -5, 5) && In(q.X, -4, 4) && In(q.Y, -4, 4) && p.X != q.X))
@@ -478,13 +493,15 @@ void Monkey::checkCells()
             text = now;
         else
             fail(QStringLiteral("cell %1,%2 holds %3 instead of the pupil's %4")
-                     .arg(cell.col).arg(cell.row).arg(Shown(now), Shown(text)));
+                     .arg(cell.col)
+                     .arg(cell.row)
+                     .arg(Shown(now), Shown(text)));
     }
     m_pending = false;
     if (auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()))) {
-            m_pending = true;
-            m_pendingCell = {grid->currentColumn(), grid->currentRow() + 1};
-            m_pendingText = editor->text();
+        m_pending = true;
+        m_pendingCell = {grid->currentColumn(), grid->currentRow() + 1};
+        m_pendingText = editor->text();
     }
 }
 
@@ -492,8 +509,14 @@ void Monkey::checkClicks()
 {
     if (unit4::P[1].X != m_p1.X || unit4::P[1].Y != m_p1.Y || unit4::P[2].X != m_p2.X || unit4::P[2].Y != m_p2.Y)
         fail(QStringLiteral("P holds (%1|%2) (%3|%4) instead of (%5|%6) (%7|%8)")
-                 .arg(unit4::P[1].X).arg(unit4::P[1].Y).arg(unit4::P[2].X).arg(unit4::P[2].Y)
-                 .arg(m_p1.X).arg(m_p1.Y).arg(m_p2.X).arg(m_p2.Y));
+                 .arg(unit4::P[1].X)
+                 .arg(unit4::P[1].Y)
+                 .arg(unit4::P[2].X)
+                 .arg(unit4::P[2].Y)
+                 .arg(m_p1.X)
+                 .arg(m_p1.Y)
+                 .arg(m_p2.X)
+                 .arg(m_p2.Y));
     if (Form4->ANZ != m_anz)
         fail(QStringLiteral("ANZ is %1 instead of %2").arg(Form4->ANZ).arg(m_anz));
 }
@@ -501,13 +524,16 @@ void Monkey::checkClicks()
 QString Monkey::randomText()
 {
     static const QString pool = QStringLiteral("0123456789-−,./:·()+ xXabcnfiäß");
-    static const QStringList samples = {
-        QStringLiteral("3x+5"), QStringLiteral("-2x - 7"), QStringLiteral("x"), QStringLiteral("1/4"),
-        QStringLiteral("-0,5"), QStringLiteral("2/0"), QStringLiteral("(x+1)/3"), QStringLiteral("·(-1)"),
-        QStringLiteral(":2"), QStringLiteral(":0"), QStringLiteral("-3x"), QStringLiteral("0"), QStringLiteral("−4"),
-        QStringLiteral("1e9"), QStringLiteral("99999999999999999999"), QStringLiteral("-2147483648"),
-        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("1/"),
-        QStringLiteral("-1/3"), QStringLiteral("0.25"), QStringLiteral("5,00"), QStringLiteral("$1F")};
+    static const QStringList samples
+        = {QStringLiteral("3x+5"),        QStringLiteral("-2x - 7"), QStringLiteral("x"),
+           QStringLiteral("1/4"),         QStringLiteral("-0,5"),    QStringLiteral("2/0"),
+           QStringLiteral("(x+1)/3"),     QStringLiteral("·(-1)"),   QStringLiteral(":2"),
+           QStringLiteral(":0"),          QStringLiteral("-3x"),     QStringLiteral("0"),
+           QStringLiteral("−4"),          QStringLiteral("1e9"),     QStringLiteral("99999999999999999999"),
+           QStringLiteral("-2147483648"), QStringLiteral("nan"),     QStringLiteral("inf"),
+           QStringLiteral("-"),           QStringLiteral(" "),       QStringLiteral("1/"),
+           QStringLiteral("-1/3"),        QStringLiteral("0.25"),    QStringLiteral("5,00"),
+           QStringLiteral("$1F")};
     auto from = [this](const QString &chars, int length) {
         QString text;
         for (int i = 0; i < length; ++i)
@@ -558,7 +584,7 @@ void Monkey::clickButton(Form *form)
     // Closing ends the batch: pick the close button less often.
     if (qobject_cast<CloseButton *>(button) && chance(70))
         button = buttons[below(static_cast<int>(buttons.size()))];
-    begin(Kind::Button, QStringLiteral("%1 click %2 (%3)").arg(form->objectName(), button->objectName(), button->text()));
+    begin(QStringLiteral("%1 click %2 (%3)").arg(form->objectName(), button->objectName(), button->text()));
     m_mayPress = {button};
     QTest::mouseClick(button, Qt::LeftButton);
     finish();
@@ -573,7 +599,7 @@ void Monkey::accelerator(Form *form)
             letters += button->text().at(amp + 1).toLower();
     }
     const QChar letter = letters[below(static_cast<int>(letters.size()))];
-    begin(Kind::Accelerator, QStringLiteral("%1 Alt+%2").arg(form->objectName(), letter));
+    begin(QStringLiteral("%1 Alt+%2").arg(form->objectName(), letter));
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
         if (button->text().contains(QLatin1Char('&') + letter, Qt::CaseInsensitive))
             m_mayPress.push_back(button);
@@ -602,24 +628,33 @@ void Monkey::accelerator(Form *form)
 void Monkey::pixelClick(Form *form, bool twice)
 {
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
-                                                      Qt::ControlModifier, Qt::AltModifier};
+    static const Qt::KeyboardModifiers modifiers[]
+        = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const QPoint at(below(form->width()), below(form->height()));
     const Qt::MouseButton button = buttons[below(4)];
     const Qt::KeyboardModifiers modifier = modifiers[below(5)];
     QWidget *target = form->childAt(at);
     if (!target)
         target = form;
-    begin(twice ? Kind::DoubleClick : Kind::PixelClick,
-          QStringLiteral("%1 %2 button %3 modifiers %4 at (%5|%6) on %7")
+    begin(QStringLiteral("%1 %2 button %3 modifiers %4 at (%5|%6) on %7")
               .arg(form->objectName(), twice ? QStringLiteral("double-click") : QStringLiteral("click"))
-              .arg(int(button)).arg(int(modifier)).arg(at.x()).arg(at.y()).arg(target->objectName()));
+              .arg(int(button))
+              .arg(int(modifier))
+              .arg(at.x())
+              .arg(at.y())
+              .arg(target->objectName()));
     if (auto *pressable = qobject_cast<QAbstractButton *>(target); pressable && button == Qt::LeftButton)
         m_mayPress = {pressable};
     const QPoint local = target->mapFrom(form, at);
-    if (twice)
-        QTest::mouseDClick(target, button, modifier, local);
-    else
+    if (twice) {
+        // As a real double click arrives; QTest's alone leaves the button held.
+        QTest::mouseClick(target, button, modifier, local);
+        // unless the first click closed the window.
+        if (target->isVisible()) {
+            QTest::mouseDClick(target, button, modifier, local);
+            QTest::mouseRelease(target, button, modifier, local);
+        }
+    } else
         QTest::mouseClick(target, button, modifier, local);
     finish();
 }
@@ -637,9 +672,9 @@ void Monkey::typeIntoField(Form *form)
     Edit *edit = fields[below(static_cast<int>(fields.size()))];
     const QString text = randomText();
     const bool append = chance(25);
-    begin(Kind::Typing, QStringLiteral("%1 type into %2 (%3) %4")
-                            .arg(form->objectName(), edit->objectName(),
-                                 append ? QStringLiteral("append") : QStringLiteral("replace"), Shown(text)));
+    begin(QStringLiteral("%1 type into %2 (%3) %4")
+              .arg(form->objectName(), edit->objectName(),
+                   append ? QStringLiteral("append") : QStringLiteral("replace"), Shown(text)));
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(1 + below(edit->width() - 2), edit->height() / 2));
     QString expected = m_fields[edit];
     if (append) {
@@ -660,13 +695,17 @@ void Monkey::typeIntoField(Form *form)
 void Monkey::typeIntoCell()
 {
     StringGrid *grid = Form3->StringGrid1;
-    const Cell cell{2 + below(grid->columnCount() - 2), 1 + below(grid->rowCount())};
+    const Cell cell{kFirstPupilCol + below(grid->columnCount() - kFirstPupilCol),
+                    kFirstPupilRow + below(grid->rowCount())};
     const QString text = randomText();
     const int end = below(10);  // 0: cancelled with Escape, 1: left open, else confirmed with Return
-    begin(Kind::GridTyping, QStringLiteral("Form3 type into cell %1,%2 %3, then %4")
-                                .arg(cell.col).arg(cell.row).arg(Shown(text))
-                                .arg(end == 0 ? QStringLiteral("Escape") : end == 1 ? QStringLiteral("nothing")
-                                                                                   : QStringLiteral("Return")));
+    begin(QStringLiteral("Form3 type into cell %1,%2 %3, then %4")
+              .arg(cell.col)
+              .arg(cell.row)
+              .arg(Shown(text))
+              .arg(end == 0   ? QStringLiteral("Escape")
+                   : end == 1 ? QStringLiteral("nothing")
+                              : QStringLiteral("Return")));
     // An editor still open elsewhere is confirmed first.
     if (QWidget *open = grid->indexWidget(grid->currentIndex()))
         QTest::keyClick(open, Qt::Key_Return);
@@ -687,7 +726,8 @@ void Monkey::typeIntoCell()
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         if (grid->cell(cell.col, cell.row) != text)
-            fail(QStringLiteral("the cell took %1 instead of %2").arg(Shown(grid->cell(cell.col, cell.row)), Shown(text)));
+            fail(QStringLiteral("the cell took %1 instead of %2")
+                     .arg(Shown(grid->cell(cell.col, cell.row)), Shown(text)));
         m_cells[cell] = text;
     }
     finish();
@@ -706,8 +746,7 @@ void Monkey::pressKey(Form *form)
     // Space in a field is typing.
     if (key == Qt::Key_Space && qobject_cast<Edit *>(to))
         key = Qt::Key_Tab;
-    begin(Kind::Key, QStringLiteral("%1 key %2 on %3")
-                         .arg(form->objectName(), QKeySequence(key).toString(), to->objectName()));
+    begin(QStringLiteral("%1 key %2 on %3").arg(form->objectName(), QKeySequence(key).toString(), to->objectName()));
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         if (auto *button = qobject_cast<QAbstractButton *>(to))
             m_mayPress = {button};
@@ -721,10 +760,10 @@ void Monkey::pressKey(Form *form)
 void Monkey::closeWindow(Form *form)
 {
     const int how = below(3);
-    begin(Kind::Close, QStringLiteral("%1 close by %2")
-                           .arg(form->objectName(), how == 0   ? QStringLiteral("Escape")
-                                                    : how == 1 ? QStringLiteral("the close box")
-                                                               : QStringLiteral("its close button")));
+    begin(QStringLiteral("%1 close by %2")
+              .arg(form->objectName(), how == 0   ? QStringLiteral("Escape")
+                                       : how == 1 ? QStringLiteral("the close box")
+                                                  : QStringLiteral("its close button")));
     if (how == 0) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Escape);
     } else if (auto *close = form->findChild<CloseButton *>(); how == 2 && close) {
@@ -767,7 +806,7 @@ void Monkey::batch(Form *form)
             modal->close();
         return;
     }
-    if (!QTest::qWaitForWindowActive(form)) {
+    if (!QTest::qWaitForWindowActive(form, kActivationMs)) {
         fail(QStringLiteral("%1 never became active").arg(form->objectName()));
         form->close();
         return;
@@ -781,7 +820,7 @@ void Monkey::batch(Form *form)
 
 void Monkey::openTrainer(QAction *entry, Form *form)
 {
-    begin(Kind::Menu, QStringLiteral("menu %1 (%2)").arg(entry->objectName(), entry->text()));
+    begin(QStringLiteral("menu %1 (%2)").arg(entry->objectName(), entry->text()));
     if (!form) {
         entry->trigger();
         finish();
@@ -815,10 +854,10 @@ void Monkey::run(long actions)
 {
     SetTickSource([this] { return m_tick; });
     watch();
-    const std::vector<std::pair<QAction *, Form *>> entries = {
-        {Form1->MenuItem1, nullptr}, {Form1->MenuItem4, Form2},  {Form1->MenuItem5, Form3},
-        {Form1->MenuItem7, nullptr}, {Form1->MenuItem8, Form5},  {Form1->MenuItem10, Form4},
-        {Form1->MenuItem11, Form4},  {Form1->MenuItem12, Form5}, {Form1->MenuItem13, Form4}};
+    const std::vector<std::pair<QAction *, Form *>> entries
+        = {{Form1->MenuItem1, nullptr}, {Form1->MenuItem4, Form2},  {Form1->MenuItem5, Form3},
+           {Form1->MenuItem7, nullptr}, {Form1->MenuItem8, Form5},  {Form1->MenuItem10, Form4},
+           {Form1->MenuItem11, Form4},  {Form1->MenuItem12, Form5}, {Form1->MenuItem13, Form4}};
     Form1->show();
     while (m_count < actions && m_failure.isEmpty()) {
         const auto &[entry, form] = entries[below(static_cast<int>(entries.size()))];
@@ -839,8 +878,7 @@ void Monkey::run(long actions)
 }
 
 class MonkeyTest : public ProgramTest
-{
-};
+{};
 
 TEST_F(MonkeyTest, RandomUseKeepsEveryInvariant)
 {
@@ -849,4 +887,4 @@ TEST_F(MonkeyTest, RandomUseKeepsEveryInvariant)
     monkey.run(ActionsFromEnvironment());
 }
 
-} // namespace
+}  // namespace
