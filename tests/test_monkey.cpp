@@ -211,6 +211,7 @@ private:
     void clickButton(Form *form);
     void accelerator(Form *form);
     void pixelClick(Form *form, bool twice);
+    void drag(Form *form);
     void typeIntoField(Form *form);
     void typeIntoCell();
     void pressKey(Form *form);
@@ -659,6 +660,32 @@ void Monkey::pixelClick(Form *form, bool twice)
     finish();
 }
 
+// Pressed at one pixel, released at another: selects text, widens a grid column, or marks the drawing.
+void Monkey::drag(Form *form)
+{
+    const QPoint from(below(form->width()), below(form->height()));
+    const QPoint to(below(form->width()), below(form->height()));
+    QWidget *target = form->childAt(from);
+    if (!target)
+        target = form;
+    begin(QStringLiteral("%1 drag from (%2|%3) to (%4|%5) on %6")
+              .arg(form->objectName())
+              .arg(from.x())
+              .arg(from.y())
+              .arg(to.x())
+              .arg(to.y())
+              .arg(target->objectName()));
+    if (auto *pressable = qobject_cast<QAbstractButton *>(target))
+        m_mayPress = {pressable};
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, from));
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps && target->isVisible(); ++step)
+        QTest::mouseMove(target, target->mapFrom(form, from + (to - from) * step / kSteps));
+    if (target->isVisible())
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, to));
+    finish();
+}
+
 void Monkey::typeIntoField(Form *form)
 {
     std::vector<Edit *> fields;
@@ -710,7 +737,13 @@ void Monkey::typeIntoCell()
     if (QWidget *open = grid->indexWidget(grid->currentIndex()))
         QTest::keyClick(open, Qt::Key_Return);
     QCoreApplication::processEvents();
+    // Widened columns may have pushed the cell out of sight: the pupil scrolls to it first.
+    grid->scrollToItem(grid->item(cell.row - kFirstPupilRow, cell.col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->cellRect(cell.col, cell.row).center());
+    if (grid->currentColumn() != cell.col || grid->currentRow() != cell.row - kFirstPupilRow)
+        fail(QStringLiteral("the click selected cell %1,%2")
+                 .arg(grid->currentColumn())
+                 .arg(grid->currentRow() + kFirstPupilRow));
     QTest::keyClick(grid, Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
     if (!editor) {
@@ -785,8 +818,10 @@ void Monkey::act(Form *form)
         clickButton(form);
     else if (roll < 19)
         accelerator(form);
-    else if (roll < 46)
+    else if (roll < 42)
         pixelClick(form, false);
+    else if (roll < 46)
+        drag(form);
     else if (roll < 49)
         pixelClick(form, true);
     else if (roll < 85)
