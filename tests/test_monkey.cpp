@@ -1,6 +1,7 @@
 // A long run of random pupil actions over all windows, checking after every
 // action what must always hold. The run is fixed by its seed; a failure prints
-// the seed and the last actions, and QUADRILO_MONKEY_SEED replays another seed.
+// the seed and the last actions, and QUADRILO_MONKEY_SEED replays another seed
+// (QUADRILO_MONKEY_ACTIONS makes a run longer).
 //
 // Every trainer is opened the real way: the menu entry's handler shows it
 // modally, and a zero timer runs a batch of actions inside that modal loop,
