@@ -51,8 +51,10 @@ def try_xvfb(number, log):
     read_end, write_end = os.pipe()
     try:
         xvfb = subprocess.Popen(
+            # -noreset: without it the server resets whenever its last client
+            # leaves, and a client connecting meanwhile is turned away.
             ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", SCREEN,
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     except FileNotFoundError:
         os.close(read_end)
