@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,6 +30,9 @@ void Canvas::ensureImage()
 }
 
 namespace {
+// More different texts than a picture ever writes.
+constexpr qsizetype kKeptTexts = 256;
+
 QPen PixelPen(const QColor &color, Qt::PenStyle style)
 {
     QPen pen(color, 1, style, Qt::FlatCap, Qt::MiterJoin);
@@ -72,15 +76,64 @@ void Canvas::plotLine(QPoint from, QPoint to)
 {
     const qreal ratio = m_image.devicePixelRatio();
     const QRgb rgb = qPremultiply(m_penColor.rgba());
+    const int width = m_image.width(), height = m_image.height();
+    const qsizetype stride = m_image.bytesPerLine();
+    uchar *const bits = m_image.bits();
     auto plot = [&](std::int64_t x, std::int64_t y) {
+        if (ratio == 1) {
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = rgb;
+            return;
+        }
         const int left = qFloor(x * ratio), top = qFloor(y * ratio);
         const int right = qFloor((x + 1) * ratio), bottom = qFloor((y + 1) * ratio);
-        for (int dy = std::max(top, 0); dy < std::min(bottom, m_image.height()); ++dy) {
-            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(dy));
-            for (int dx = std::max(left, 0); dx < std::min(right, m_image.width()); ++dx)
+        for (int dy = std::max(top, 0); dy < std::min(bottom, height); ++dy) {
+            auto *line = reinterpret_cast<QRgb *>(bits + dy * stride);
+            for (int dx = std::max(left, 0); dx < std::min(right, width); ++dx)
                 line[dx] = rgb;
         }
     };
+    const int every = m_penStyle == Qt::DotLine ? 3 : 1;
+
+    // Grid lines and axes: only the steps that fall on the image are visited.
+    if (from.x() == to.x() || from.y() == to.y()) {
+        const bool horizontal = from.y() == to.y();
+        const std::int64_t start = horizontal ? from.x() : from.y();
+        const std::int64_t end = horizontal ? to.x() : to.y();
+        const std::int64_t across = horizontal ? from.y() : from.x();
+        const int direction = start < end ? 1 : -1;
+        // Client pixels beyond `lastVisible` lie off the image.
+        const int extent = horizontal ? width : height;
+        const auto lastVisible = ratio == 1 ? extent - 1 : static_cast<std::int64_t>(std::floor(extent / ratio));
+        std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? -start : start - lastVisible);
+        first += (every - first % every) % every;
+        std::int64_t last = std::min(std::abs(end - start), direction > 0 ? lastVisible - start : start);
+        if (first > last)
+            return;
+        last -= (last - first) % every;
+
+        if (ratio == 1) {
+            // Straight along a scanline or down a column of the image.
+            if (across < 0 || across >= (horizontal ? height : width))
+                return;
+            const std::int64_t low = std::min(start + direction * first, start + direction * last);
+            const std::int64_t count = (last - first) / every + 1;
+            const qsizetype pitch = (horizontal ? 1 : stride / static_cast<qsizetype>(sizeof(QRgb))) * every;
+            QRgb *pixel = horizontal ? reinterpret_cast<QRgb *>(bits + across * stride) + low
+                                     : reinterpret_cast<QRgb *>(bits + low * stride) + across;
+            for (std::int64_t i = 0; i < count; ++i, pixel += pitch)
+                *pixel = rgb;
+            return;
+        }
+        for (std::int64_t step = first; step <= last; step += every) {
+            const std::int64_t along = start + direction * step;
+            if (horizontal)
+                plot(along, across);
+            else
+                plot(across, along);
+        }
+        return;
+    }
 
     std::int64_t x0 = from.x(), y0 = from.y();
     const std::int64_t x1 = to.x(), y1 = to.y();
@@ -88,7 +141,7 @@ void Canvas::plotLine(QPoint from, QPoint to)
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     std::int64_t err = dx + dy;
     for (std::int64_t step = 0;; ++step) {
-        if (m_penStyle != Qt::DotLine || step % 3 == 0)
+        if (step % every == 0)
             plot(x0, y0);
         if (x0 == x1 && y0 == y1)
             break;
@@ -110,9 +163,30 @@ void Canvas::textOut(int x, int y, const QString &text)
     QPainter p(&m_image);
     p.setFont(m_owner->font());
     p.setPen(m_penColor);
-    QRect bounds;
-    p.drawText(QRect(x, y, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &bounds);
-    m_owner->update(bounds.adjusted(-1, -1, 1, 1));
+    // A picture writes the same few labels again and again: their layout is
+    // kept. Text across lines keeps the single-line layout of drawText.
+    const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar ch) {
+        return ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar::LineSeparator
+               || ch == QChar::ParagraphSeparator;
+    });
+    if (!oneLine) {
+        QRect bounds;
+        p.drawText(QRect(x, y, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &bounds);
+        m_owner->update(bounds.adjusted(-1, -1, 1, 1));
+        return;
+    }
+    if (m_textFont != p.font() || m_texts.size() >= kKeptTexts) {
+        m_texts.clear();
+        m_textFont = p.font();
+    }
+    auto laidOut = m_texts.find(text);
+    if (laidOut == m_texts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        laidOut = m_texts.insert(text, layout);
+    }
+    p.drawStaticText(QPoint(x, y), *laidOut);
+    m_owner->update(QRectF(QPointF(x, y), laidOut->size()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::erase()

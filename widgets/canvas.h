@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 
 class QWidget;
@@ -52,4 +55,7 @@ private:
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor;
     QPoint m_penPos;
+    // Laid-out texts of textOut, for the font they were laid out in.
+    QHash<QString, QStaticText> m_texts;
+    QFont m_textFont;
 };
