@@ -19,6 +19,7 @@ void Canvas::ensureImage()
     if (!m_image.isNull() && m_image.width() >= wanted.width() && m_image.height() >= wanted.height()
         && m_image.devicePixelRatio() == ratio)
         return;
+    settle();
     QImage grown(wanted.expandedTo(m_image.size()), QImage::Format_ARGB32_Premultiplied);
     grown.setDevicePixelRatio(ratio);
     grown.fill(Qt::transparent);
@@ -44,23 +45,62 @@ QPen PixelPen(const QColor &color, Qt::PenStyle style)
 void Canvas::fillAll()
 {
     ensureImage();
-    m_image.fill(m_brushColor);
+    // Left to the next drawing, which often covers much of it again.
+    m_pendingFill = m_brushColor;
     m_owner->update();
+}
+
+// Carries out a pending fillAll, leaving out `spared`: device pixels that the
+// caller is about to cover with an opaque colour.
+void Canvas::settle(QRect spared) const
+{
+    if (!m_pendingFill)
+        return;
+    const QColor color = *m_pendingFill;
+    m_pendingFill.reset();
+    spared &= m_image.rect();
+    if (spared.isEmpty() || color.alpha() != 255) {
+        m_image.fill(color);
+        return;
+    }
+    // Above, below, left and right of the spared pixels.
+    const QRect all = m_image.rect();
+    QPainter p(&m_image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(all.topLeft(), QPoint(all.right(), spared.top() - 1)), color);
+    p.fillRect(QRect(QPoint(all.left(), spared.bottom() + 1), all.bottomRight()), color);
+    p.fillRect(QRect(QPoint(all.left(), spared.top()), QPoint(spared.left() - 1, spared.bottom())), color);
+    p.fillRect(QRect(QPoint(spared.right() + 1, spared.top()), QPoint(all.right(), spared.bottom())), color);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     ensureImage();
+    const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const bool covers = m_image.devicePixelRatio() == 1 && m_brushColor.alpha() == 255 && area.isValid();
+    settle(covers ? area : QRect());
     QPainter p(&m_image);
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_brushColor);
-    p.setPen(PixelPen(m_penColor, m_penStyle));
-    p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+    p.fillRect(area, m_brushColor);
+    // A solid opaque outline within the image takes the same pixels as
+    // Qt's 1-pixel pen; the four edges are set directly.
+    if (m_image.devicePixelRatio() == 1 && m_penStyle == Qt::SolidLine && m_penColor.alpha() == 255
+        && x2 - x1 >= 2 && y2 - y1 >= 2 && m_image.rect().contains(area)) {
+        p.end();
+        plotLine(area.topLeft(), area.topRight());
+        plotLine(area.bottomLeft(), area.bottomRight());
+        plotLine(area.topLeft(), area.bottomLeft());
+        plotLine(area.topRight(), area.bottomRight());
+    } else {
+        p.setPen(PixelPen(m_penColor, m_penStyle));
+        p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+    }
     m_owner->update(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void Canvas::lineTo(int x, int y)
 {
     ensureImage();
+    settle();
     const QPoint to(x, y);
     // A line without length leaves no trace.
     if (to != m_penPos)
@@ -140,8 +180,8 @@ void Canvas::plotLine(QPoint from, QPoint to)
     const std::int64_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     std::int64_t err = dx + dy;
-    for (std::int64_t step = 0;; ++step) {
-        if (step % every == 0)
+    for (int phase = 0;; phase = phase + 1 == every ? 0 : phase + 1) {
+        if (phase == 0)
             plot(x0, y0);
         if (x0 == x1 && y0 == y1)
             break;
@@ -160,6 +200,7 @@ void Canvas::plotLine(QPoint from, QPoint to)
 void Canvas::textOut(int x, int y, const QString &text)
 {
     ensureImage();
+    settle();
     QPainter p(&m_image);
     p.setFont(m_owner->font());
     p.setPen(m_penColor);
@@ -191,13 +232,21 @@ void Canvas::textOut(int x, int y, const QString &text)
 
 void Canvas::erase()
 {
+    m_pendingFill.reset();
     if (!m_image.isNull())
         m_image.fill(Qt::transparent);
     m_owner->update();
 }
 
+const QImage &Canvas::image() const
+{
+    settle();
+    return m_image;
+}
+
 QColor Canvas::pixelColor(int x, int y) const
 {
+    settle();
     const qreal ratio = m_image.devicePixelRatio();
     const QPoint device(qRound(x * ratio), qRound(y * ratio));
     if (m_image.isNull() || !m_image.rect().contains(device))

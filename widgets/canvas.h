@@ -8,6 +8,8 @@
 #include <QStaticText>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The drawing surface of a window's client area. Handlers draw on it at any
@@ -43,14 +45,17 @@ public:
     // The colour shown at a client pixel (transparent where nothing was drawn).
     QColor pixelColor(int x, int y) const;
     // The backing image, in device pixels.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
 private:
     void ensureImage();
+    void settle(QRect spared = QRect()) const;
     void plotLine(QPoint from, QPoint to);
 
     QWidget *m_owner;
-    QImage m_image;
+    // The image and a fill of all of it that is still to be carried out.
+    mutable QImage m_image;
+    mutable std::optional<QColor> m_pendingFill;
     QColor m_penColor = Qt::black;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor;
