@@ -42,12 +42,26 @@ QPen PixelPen(const QColor &color, Qt::PenStyle style)
 }
 } // namespace
 
+// Until the window is painted again, a request to repaint all of it covers
+// every later change.
+void Canvas::changed(const QRect &area)
+{
+    if (!m_allChanged)
+        m_owner->update(area);
+}
+
+void Canvas::changedAll()
+{
+    m_owner->update();
+    m_allChanged = true;
+}
+
 void Canvas::fillAll()
 {
     ensureImage();
     // Left to the next drawing, which often covers much of it again.
     m_pendingFill = m_brushColor;
-    m_owner->update();
+    changedAll();
 }
 
 // Carries out a pending fillAll, leaving out `spared`: device pixels that the
@@ -94,7 +108,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         p.setPen(PixelPen(m_penColor, m_penStyle));
         p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
     }
-    m_owner->update(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+    changed(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void Canvas::lineTo(int x, int y)
@@ -105,7 +119,7 @@ void Canvas::lineTo(int x, int y)
     // A line without length leaves no trace.
     if (to != m_penPos)
         plotLine(m_penPos, to);
-    m_owner->update(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
+    changed(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
     m_penPos = to;
 }
 
@@ -120,11 +134,6 @@ void Canvas::plotLine(QPoint from, QPoint to)
     const qsizetype stride = m_image.bytesPerLine();
     uchar *const bits = m_image.bits();
     auto plot = [&](std::int64_t x, std::int64_t y) {
-        if (ratio == 1) {
-            if (x >= 0 && x < width && y >= 0 && y < height)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = rgb;
-            return;
-        }
         const int left = qFloor(x * ratio), top = qFloor(y * ratio);
         const int right = qFloor((x + 1) * ratio), bottom = qFloor((y + 1) * ratio);
         for (int dy = std::max(top, 0); dy < std::min(bottom, height); ++dy) {
@@ -161,8 +170,12 @@ void Canvas::plotLine(QPoint from, QPoint to)
             const qsizetype pitch = (horizontal ? 1 : stride / static_cast<qsizetype>(sizeof(QRgb))) * every;
             QRgb *pixel = horizontal ? reinterpret_cast<QRgb *>(bits + across * stride) + low
                                      : reinterpret_cast<QRgb *>(bits + low * stride) + across;
-            for (std::int64_t i = 0; i < count; ++i, pixel += pitch)
-                *pixel = rgb;
+            if (pitch == 1) {
+                std::fill_n(pixel, count, rgb);
+                return;
+            }
+            for (std::int64_t i = 0; i < count; ++i)
+                pixel[i * pitch] = rgb;
             return;
         }
         for (std::int64_t step = first; step <= last; step += every) {
@@ -181,8 +194,12 @@ void Canvas::plotLine(QPoint from, QPoint to)
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     std::int64_t err = dx + dy;
     for (int phase = 0;; phase = phase + 1 == every ? 0 : phase + 1) {
-        if (phase == 0)
-            plot(x0, y0);
+        if (phase == 0) {
+            if (ratio != 1)
+                plot(x0, y0);
+            else if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+                reinterpret_cast<QRgb *>(bits + y0 * stride)[x0] = rgb;
+        }
         if (x0 == x1 && y0 == y1)
             break;
         const std::int64_t e2 = 2 * err;
@@ -213,7 +230,7 @@ void Canvas::textOut(int x, int y, const QString &text)
     if (!oneLine) {
         QRect bounds;
         p.drawText(QRect(x, y, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &bounds);
-        m_owner->update(bounds.adjusted(-1, -1, 1, 1));
+        changed(bounds.adjusted(-1, -1, 1, 1));
         return;
     }
     if (m_textFont != p.font() || m_texts.size() >= kKeptTexts) {
@@ -227,7 +244,7 @@ void Canvas::textOut(int x, int y, const QString &text)
         laidOut = m_texts.insert(text, layout);
     }
     p.drawStaticText(QPoint(x, y), *laidOut);
-    m_owner->update(QRectF(QPointF(x, y), laidOut->size()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    changed(QRectF(QPointF(x, y), laidOut->size()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::erase()
@@ -235,7 +252,7 @@ void Canvas::erase()
     m_pendingFill.reset();
     if (!m_image.isNull())
         m_image.fill(Qt::transparent);
-    m_owner->update();
+    changedAll();
 }
 
 const QImage &Canvas::image() const

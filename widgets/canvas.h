@@ -44,12 +44,16 @@ public:
 
     // The colour shown at a client pixel (transparent where nothing was drawn).
     QColor pixelColor(int x, int y) const;
+    // The window calls this when it paints the picture.
+    void painted() { m_allChanged = false; }
     // The backing image, in device pixels.
     const QImage &image() const;
 
 private:
     void ensureImage();
     void settle(QRect spared = QRect()) const;
+    void changed(const QRect &area);
+    void changedAll();
     void plotLine(QPoint from, QPoint to);
 
     QWidget *m_owner;
@@ -60,6 +64,7 @@ private:
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor;
     QPoint m_penPos;
+    bool m_allChanged = false;
     // Laid-out texts of textOut, for the font they were laid out in.
     QHash<QString, QStaticText> m_texts;
     QFont m_textFont;
