@@ -72,8 +72,7 @@ void BM_CanvasBackground(benchmark::State &state)
 }
 BENCHMARK(BM_CanvasBackground);
 
-// Dotted as the trainers draw it, and solid for comparison: Qt's raster engine
-// steps a dash pattern pixel by pixel.
+// Dotted as the trainers draw it, and solid for comparison.
 void BM_CanvasGrid(benchmark::State &state)
 {
     const auto style = static_cast<Qt::PenStyle>(state.range(0));

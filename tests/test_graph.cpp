@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -532,6 +533,24 @@ TEST_F(GraphTest, ARepaintShowsTheDrawing)
         EXPECT_EQ(At(131, 558), kGreen);
         EXPECT_EQ(shown.pixelColor(QPoint(131, 558) * ratio), Form4->Panel1->palette().color(QPalette::Window))
             << "the panel hides the drawing behind it";
+    });
+}
+
+// What the window shows on its screen, painted by the ordinary update path.
+QColor OnScreen(int x, int y)
+{
+    const QImage shown = Form4->screen()->grabWindow(Form4->winId()).toImage();
+    return shown.pixelColor(QPoint(x, y) * shown.devicePixelRatio());
+}
+
+TEST_F(GraphTest, DrawingAfterAPaintReachesTheScreen)
+{
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(2, 1);
+        ASSERT_TRUE(QTest::qWaitFor([] { return OnScreen(100, 100) == kRed; }, 5000));
+        EXPECT_EQ(OnScreen(300, 220), kBlack);
+        Click(Form4, "Button2");  // the solution line crosses the y axis here
+        EXPECT_TRUE(QTest::qWaitFor([] { return OnScreen(300, 220) == kGreen; }, 5000));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ void Canvas::ensureImage()
     if (!m_image.isNull() && m_image.width() >= wanted.width() && m_image.height() >= wanted.height()
         && m_image.devicePixelRatio() == ratio)
         return;
+    settle();
     QImage grown(wanted.expandedTo(m_image.size()), QImage::Format_ARGB32_Premultiplied);
     grown.setDevicePixelRatio(ratio);
     grown.fill(Qt::transparent);
@@ -29,6 +31,9 @@ void Canvas::ensureImage()
 }
 
 namespace {
+// More different texts than a picture ever writes.
+constexpr qsizetype kKeptTexts = 256;
+
 QPen PixelPen(const QColor &color, Qt::PenStyle style)
 {
     QPen pen(color, 1, style, Qt::FlatCap, Qt::MiterJoin);
@@ -37,31 +42,84 @@ QPen PixelPen(const QColor &color, Qt::PenStyle style)
 }
 } // namespace
 
+// Until the window is painted again, a request to repaint all of it covers
+// every later change.
+void Canvas::changed(const QRect &area)
+{
+    if (!m_allChanged)
+        m_owner->update(area);
+}
+
+void Canvas::changedAll()
+{
+    m_owner->update();
+    m_allChanged = true;
+}
+
 void Canvas::fillAll()
 {
     ensureImage();
-    m_image.fill(m_brushColor);
-    m_owner->update();
+    // Left to the next drawing, which often covers much of it again.
+    m_pendingFill = m_brushColor;
+    changedAll();
+}
+
+// Carries out a pending fillAll, leaving out `spared`: device pixels that the
+// caller is about to cover with an opaque colour.
+void Canvas::settle(QRect spared) const
+{
+    if (!m_pendingFill)
+        return;
+    const QColor color = *m_pendingFill;
+    m_pendingFill.reset();
+    spared &= m_image.rect();
+    if (spared.isEmpty() || color.alpha() != 255) {
+        m_image.fill(color);
+        return;
+    }
+    // Above, below, left and right of the spared pixels.
+    const QRect all = m_image.rect();
+    QPainter p(&m_image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(all.topLeft(), QPoint(all.right(), spared.top() - 1)), color);
+    p.fillRect(QRect(QPoint(all.left(), spared.bottom() + 1), all.bottomRight()), color);
+    p.fillRect(QRect(QPoint(all.left(), spared.top()), QPoint(spared.left() - 1, spared.bottom())), color);
+    p.fillRect(QRect(QPoint(spared.right() + 1, spared.top()), QPoint(all.right(), spared.bottom())), color);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     ensureImage();
+    const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const bool covers = m_image.devicePixelRatio() == 1 && m_brushColor.alpha() == 255 && area.isValid();
+    settle(covers ? area : QRect());
     QPainter p(&m_image);
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_brushColor);
-    p.setPen(PixelPen(m_penColor, m_penStyle));
-    p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
-    m_owner->update(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+    p.fillRect(area, m_brushColor);
+    // A solid opaque outline within the image takes the same pixels as
+    // Qt's 1-pixel pen; the four edges are set directly.
+    if (m_image.devicePixelRatio() == 1 && m_penStyle == Qt::SolidLine && m_penColor.alpha() == 255
+        && x2 - x1 >= 2 && y2 - y1 >= 2 && m_image.rect().contains(area)) {
+        p.end();
+        plotLine(area.topLeft(), area.topRight());
+        plotLine(area.bottomLeft(), area.bottomRight());
+        plotLine(area.topLeft(), area.bottomLeft());
+        plotLine(area.topRight(), area.bottomRight());
+    } else {
+        p.setPen(PixelPen(m_penColor, m_penStyle));
+        p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+    }
+    changed(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void Canvas::lineTo(int x, int y)
 {
     ensureImage();
+    settle();
     const QPoint to(x, y);
     // A line without length leaves no trace.
     if (to != m_penPos)
         plotLine(m_penPos, to);
-    m_owner->update(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
+    changed(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
     m_penPos = to;
 }
 
@@ -72,24 +130,76 @@ void Canvas::plotLine(QPoint from, QPoint to)
 {
     const qreal ratio = m_image.devicePixelRatio();
     const QRgb rgb = qPremultiply(m_penColor.rgba());
+    const int width = m_image.width(), height = m_image.height();
+    const qsizetype stride = m_image.bytesPerLine();
+    uchar *const bits = m_image.bits();
     auto plot = [&](std::int64_t x, std::int64_t y) {
         const int left = qFloor(x * ratio), top = qFloor(y * ratio);
         const int right = qFloor((x + 1) * ratio), bottom = qFloor((y + 1) * ratio);
-        for (int dy = std::max(top, 0); dy < std::min(bottom, m_image.height()); ++dy) {
-            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(dy));
-            for (int dx = std::max(left, 0); dx < std::min(right, m_image.width()); ++dx)
+        for (int dy = std::max(top, 0); dy < std::min(bottom, height); ++dy) {
+            auto *line = reinterpret_cast<QRgb *>(bits + dy * stride);
+            for (int dx = std::max(left, 0); dx < std::min(right, width); ++dx)
                 line[dx] = rgb;
         }
     };
+    const int every = m_penStyle == Qt::DotLine ? 3 : 1;
+
+    // Grid lines and axes: only the steps that fall on the image are visited.
+    if (from.x() == to.x() || from.y() == to.y()) {
+        const bool horizontal = from.y() == to.y();
+        const std::int64_t start = horizontal ? from.x() : from.y();
+        const std::int64_t end = horizontal ? to.x() : to.y();
+        const std::int64_t across = horizontal ? from.y() : from.x();
+        const int direction = start < end ? 1 : -1;
+        // Client pixels beyond `lastVisible` lie off the image.
+        const int extent = horizontal ? width : height;
+        const auto lastVisible = ratio == 1 ? extent - 1 : static_cast<std::int64_t>(std::floor(extent / ratio));
+        std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? -start : start - lastVisible);
+        first += (every - first % every) % every;
+        std::int64_t last = std::min(std::abs(end - start), direction > 0 ? lastVisible - start : start);
+        if (first > last)
+            return;
+        last -= (last - first) % every;
+
+        if (ratio == 1) {
+            // Straight along a scanline or down a column of the image.
+            if (across < 0 || across >= (horizontal ? height : width))
+                return;
+            const std::int64_t low = std::min(start + direction * first, start + direction * last);
+            const std::int64_t count = (last - first) / every + 1;
+            const qsizetype pitch = (horizontal ? 1 : stride / static_cast<qsizetype>(sizeof(QRgb))) * every;
+            QRgb *pixel = horizontal ? reinterpret_cast<QRgb *>(bits + across * stride) + low
+                                     : reinterpret_cast<QRgb *>(bits + low * stride) + across;
+            if (pitch == 1) {
+                std::fill_n(pixel, count, rgb);
+                return;
+            }
+            for (std::int64_t i = 0; i < count; ++i)
+                pixel[i * pitch] = rgb;
+            return;
+        }
+        for (std::int64_t step = first; step <= last; step += every) {
+            const std::int64_t along = start + direction * step;
+            if (horizontal)
+                plot(along, across);
+            else
+                plot(across, along);
+        }
+        return;
+    }
 
     std::int64_t x0 = from.x(), y0 = from.y();
     const std::int64_t x1 = to.x(), y1 = to.y();
     const std::int64_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     std::int64_t err = dx + dy;
-    for (std::int64_t step = 0;; ++step) {
-        if (m_penStyle != Qt::DotLine || step % 3 == 0)
-            plot(x0, y0);
+    for (int phase = 0;; phase = phase + 1 == every ? 0 : phase + 1) {
+        if (phase == 0) {
+            if (ratio != 1)
+                plot(x0, y0);
+            else if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+                reinterpret_cast<QRgb *>(bits + y0 * stride)[x0] = rgb;
+        }
         if (x0 == x1 && y0 == y1)
             break;
         const std::int64_t e2 = 2 * err;
@@ -107,23 +217,53 @@ void Canvas::plotLine(QPoint from, QPoint to)
 void Canvas::textOut(int x, int y, const QString &text)
 {
     ensureImage();
+    settle();
     QPainter p(&m_image);
     p.setFont(m_owner->font());
     p.setPen(m_penColor);
-    QRect bounds;
-    p.drawText(QRect(x, y, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &bounds);
-    m_owner->update(bounds.adjusted(-1, -1, 1, 1));
+    // A picture writes the same few labels again and again: their layout is
+    // kept. Text across lines keeps the single-line layout of drawText.
+    const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar ch) {
+        return ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar::LineSeparator
+               || ch == QChar::ParagraphSeparator;
+    });
+    if (!oneLine) {
+        QRect bounds;
+        p.drawText(QRect(x, y, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &bounds);
+        changed(bounds.adjusted(-1, -1, 1, 1));
+        return;
+    }
+    if (m_textFont != p.font() || m_texts.size() >= kKeptTexts) {
+        m_texts.clear();
+        m_textFont = p.font();
+    }
+    auto laidOut = m_texts.find(text);
+    if (laidOut == m_texts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        laidOut = m_texts.insert(text, layout);
+    }
+    p.drawStaticText(QPoint(x, y), *laidOut);
+    changed(QRectF(QPointF(x, y), laidOut->size()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::erase()
 {
+    m_pendingFill.reset();
     if (!m_image.isNull())
         m_image.fill(Qt::transparent);
-    m_owner->update();
+    changedAll();
+}
+
+const QImage &Canvas::image() const
+{
+    settle();
+    return m_image;
 }
 
 QColor Canvas::pixelColor(int x, int y) const
 {
+    settle();
     const qreal ratio = m_image.devicePixelRatio();
     const QPoint device(qRound(x * ratio), qRound(y * ratio));
     if (m_image.isNull() || !m_image.rect().contains(device))

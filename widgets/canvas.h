@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -39,17 +44,28 @@ public:
 
     // The colour shown at a client pixel (transparent where nothing was drawn).
     QColor pixelColor(int x, int y) const;
+    // The window calls this when it paints the picture.
+    void painted() { m_allChanged = false; }
     // The backing image, in device pixels.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
 private:
     void ensureImage();
+    void settle(QRect spared = QRect()) const;
+    void changed(const QRect &area);
+    void changedAll();
     void plotLine(QPoint from, QPoint to);
 
     QWidget *m_owner;
-    QImage m_image;
+    // The image and a fill of all of it that is still to be carried out.
+    mutable QImage m_image;
+    mutable std::optional<QColor> m_pendingFill;
     QColor m_penColor = Qt::black;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor;
     QPoint m_penPos;
+    bool m_allChanged = false;
+    // Laid-out texts of textOut, for the font they were laid out in.
+    QHash<QString, QStaticText> m_texts;
+    QFont m_textFont;
 };

@@ -38,6 +38,7 @@ void Form::Refresh()
 
 void Form::paintEvent(QPaintEvent *event)
 {
+    m_canvas.painted();
     if (m_canvas.image().isNull())
         return;
     QPainter p(this);
