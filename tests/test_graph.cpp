@@ -576,10 +576,10 @@ TEST_F(GraphTest, LayoutFocusAndTabOrder)
     EXPECT_EQ(Form4->Button1->text(), "Koordinatensystem &löschen");
     EXPECT_EQ(Form4->Button2->text(), "&Prüfen");
     EXPECT_EQ(Form4->BitBtn1->text(), "&Schließen");
-    EXPECT_FALSE(Form4->BitBtn1->icon().isNull());
     EXPECT_EQ(Form4->size(), QSize(980, 635));
 
     InMode(Form1->MenuItem10, [] {
+        EXPECT_FALSE(Form4->BitBtn1->icon().isNull());
         EXPECT_EQ(QApplication::focusWidget(), Form4->Button1);
         QStringList order;
         QWidget *w = Form4->Button1;

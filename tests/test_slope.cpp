@@ -380,7 +380,6 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
     EXPECT_EQ(Form5->Edit5->geometry(), QRect(135, 20, 40, 23));
     EXPECT_EQ(Form5->BitBtn1->geometry(), QRect(728, 43, 104, 30));
     EXPECT_EQ(Form5->BitBtn1->text(), "&Schließen");
-    EXPECT_FALSE(Form5->BitBtn1->icon().isNull());
     EXPECT_EQ(Form5->Button1->text(), "Alle Eingaben &löschen");
     EXPECT_EQ(Form5->Button3->text(), "Neuer &Punkt");
     EXPECT_EQ(Form5->Label6->caption(), "_________");
@@ -392,6 +391,7 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
     const auto order = [](const std::function<void()> &opener) {
         QStringList names;
         WhileModal(opener, [&](QWidget *) {
+            EXPECT_FALSE(Form5->BitBtn1->icon().isNull());
             QWidget *w = Form5->Button1;
             for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
                 while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())

@@ -57,8 +57,16 @@ CloseButton::CloseButton(QWidget *parent, const char *name, int left, int top, i
                          const QString &caption)
     : Button(parent, name, left, top, width, height, caption)
 {
-    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
+}
+
+void CloseButton::showEvent(QShowEvent *event)
+{
+    // Loading the icon theme is a noticeable part of the program's start, so
+    // the icon comes with the window's first showing instead.
+    if (icon().isNull())
+        setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Button::showEvent(event);
 }
 
 Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int height) : QLineEdit(parent)

@@ -47,6 +47,9 @@ class CloseButton : public Button
     Q_OBJECT
 public:
     CloseButton(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 class Edit : public QLineEdit
