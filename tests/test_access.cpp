@@ -233,13 +233,6 @@ TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
 class DrawingTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        unit4::X1 = 0;
-        unit4::M = 0;
-        unit4::P = {};
-    }
     std::uint32_t tickWhere(const std::function<bool()> &draws)
     {
         return TickWhere([this](std::uint32_t t) { setTick(t); }, draws);

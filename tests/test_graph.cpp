@@ -36,14 +36,6 @@ const char kBothWrong[] = "Der 1. Punkt ist falsch und der 2. Punkt ist falsch";
 class GraphTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        unit4::X1 = 0;
-        unit4::M = 0;
-        unit4::P = {};
-    }
-
     // The first clock value whose seeding makes `draws` hold.
     std::uint32_t tickWhere(const std::function<bool()> &draws)
     {

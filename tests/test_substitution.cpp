@@ -22,15 +22,7 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 namespace {
 
 // Each test is a fresh run of the program: no task yet.
-class SubstitutionTest : public ProgramTest
-{
-protected:
-    void SetUp() override
-    {
-        unit3::A = unit3::B = unit3::C = unit3::D = 0;
-        ProgramTest::SetUp();
-    }
-};
+using SubstitutionTest = ProgramTest;
 
 const QString kNoTask = QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken.");
 
