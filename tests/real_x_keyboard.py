@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from real_x_test import Display, Failure, Session, WAIT_SECONDS, start_xvfb
+from real_x_test import Display, Failure, Session, expect_clean_exit, start_xvfb, stop
 
 TITLE = "Graph einer lineare Funktion zeichnen"
 ORIGIN = (300, 270)
@@ -102,26 +102,9 @@ def run(program_path):
             session.wait_for("Fenster nach Escape geschlossen",
                              lambda: display.visible_window(TITLE) is None)
             display.close(main)
-            try:
-                code = program.wait(timeout=WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                raise Failure("das Programm endete nicht binnen %d s nach dem Schließen" % WAIT_SECONDS)
-            if code != 0:
-                raise Failure("das Programm endete mit Code %d" % code)
+            expect_clean_exit(program)
         finally:
-            if program and program.poll() is None:
-                program.kill()
-                program.wait()
-            xvfb.terminate()
-            try:
-                xvfb.wait(timeout=WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                xvfb.kill()
-                xvfb.wait()
-            program_log.seek(0)
-            output = program_log.read().decode(errors="replace")
-            if output:
-                print("Ausgabe des Programms:\n" + output)
+            stop(program, xvfb, name, program_log, xvfb_log, failed=sys.exc_info()[0] is not None)
 
 
 def main():

@@ -84,6 +84,38 @@ def try_xvfb(number, log):
     return None
 
 
+def expect_clean_exit(program):
+    """Waits for the program that was asked to close; it must end with code 0."""
+    try:
+        code = program.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("das Programm endete nicht binnen %d s nach dem Schließen" % WAIT_SECONDS)
+    if code < 0:
+        raise Failure("das Programm endete durch Signal %d" % -code)
+    if code != 0:
+        raise Failure("das Programm endete mit Code %d" % code)
+
+
+def stop(program, xvfb, name, program_log, xvfb_log, failed):
+    """Ends what still runs and shows the program's output (and Xvfb's after a failure)."""
+    if program and program.poll() is None:
+        program.kill()
+        program.wait()
+    xvfb.terminate()
+    try:
+        xvfb.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        xvfb.kill()
+        xvfb.wait()
+    program_log.seek(0)
+    output = program_log.read().decode(errors="replace")
+    if output:
+        print("Ausgabe des Programms:\n" + output)
+    if failed:
+        xvfb_log.seek(0)
+        print("Ausgabe von Xvfb %s:\n%s" % (name, xvfb_log.read().decode(errors="replace")))
+
+
 def start_xvfb(log):
     """Starts Xvfb on a free display; returns the process and ':N'."""
     first = os.getpid() % DISPLAY_RANGE
@@ -290,31 +322,9 @@ def run(program_path):
             session.wait_for("Fenster 'Gleichungen' geschlossen",
                              lambda: display.visible_window("Gleichungen") is None)
             display.close(main)
-            try:
-                code = program.wait(timeout=WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                raise Failure("das Programm endete nicht binnen %d s nach dem Schließen" % WAIT_SECONDS)
-            if code < 0:
-                raise Failure("das Programm endete durch Signal %d" % -code)
-            if code != 0:
-                raise Failure("das Programm endete mit Code %d" % code)
+            expect_clean_exit(program)
         finally:
-            if program and program.poll() is None:
-                program.kill()
-                program.wait()
-            xvfb.terminate()
-            try:
-                xvfb.wait(timeout=WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                xvfb.kill()
-                xvfb.wait()
-            program_log.seek(0)
-            output = program_log.read().decode(errors="replace")
-            if output:
-                print("Ausgabe des Programms:\n" + output)
-            if sys.exc_info()[0] is not None:
-                xvfb_log.seek(0)
-                print("Ausgabe von Xvfb %s:\n%s" % (name, xvfb_log.read().decode(errors="replace")))
+            stop(program, xvfb, name, program_log, xvfb_log, failed=sys.exc_info()[0] is not None)
 
 
 def main():
