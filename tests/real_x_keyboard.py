@@ -10,11 +10,9 @@ with Escape.
 
 usage: real_x_keyboard.py PROGRAM
 """
-import subprocess
 import sys
-import tempfile
 
-from real_x_test import Display, Failure, Session, expect_clean_exit, start_xvfb, stop
+from real_x_test import script_main
 
 TITLE = "Graph einer lineare Funktion zeichnen"
 ORIGIN = (300, 270)
@@ -57,67 +55,46 @@ def mark_area(point):
     return (x - 2, y - 7, x + 8, y + 5)
 
 
-def run(program_path):
-    with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log:
-        xvfb, name = start_xvfb(xvfb_log)
-        display = Display(name)
-        program = None
-        try:
-            env = dict(display.env, QT_QPA_PLATFORM="xcb")
-            program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
-                                       stdout=program_log, stderr=program_log)
-            session = Session(xvfb, display, program)
-            main = session.wait_for_window("Quadrilo")
-            display.focus(main)
-            display.keys("alt+8")
-            display.keys("f")
-            display.keys("l")
-            display.keys("g")
-            trainer = session.wait_for_window(TITLE)
-            display.focus(trainer)
+def drive(display, session):
+    main = session.wait_for_window("Quadrilo")
+    display.focus(main)
+    display.keys("alt+8")
+    display.keys("f")
+    display.keys("l")
+    display.keys("g")
+    trainer = session.wait_for_window(TITLE)
+    display.focus(trainer)
 
-            display.keys("alt+f")
-            session.wait_for_shot("Koordinatensystem nach Alt+F", trainer,
-                                  lambda shot: pixel(shot, ORIGIN[0] + 50, 20) == (255, 0, 0))
-            display.keys("shift+Tab")
-            session.wait_for_shot("Fadenkreuz am Ursprung nach Umschalt+Tab", trainer,
-                                  lambda shot: count(shot, around(ORIGIN, 18), blue) > 20)
+    display.keys("alt+f")
+    session.wait_for_shot("Koordinatensystem nach Alt+F", trainer,
+                          lambda shot: pixel(shot, ORIGIN[0] + 50, 20) == (255, 0, 0))
+    display.keys("shift+Tab")
+    session.wait_for_shot("Fadenkreuz am Ursprung nach Umschalt+Tab", trainer,
+                          lambda shot: count(shot, around(ORIGIN, 18), blue) > 20)
 
-            first = (ORIGIN[0] + 2 * HALF_UNIT, ORIGIN[1] - 2 * HALF_UNIT)
-            display.keys("shift+Right", "shift+Right", "shift+Up", "shift+Up", "space")
-            second = (ORIGIN[0] - HALF_UNIT, ORIGIN[1] + HALF_UNIT + 1)
-            display.keys("shift+Left", "shift+Left", "shift+Left", "shift+Down", "shift+Down",
-                         "shift+Down", "Down", "Return")
-            session.wait_for_shot("zwei Markierungen, Fadenkreuz beim zweiten Punkt", trainer,
-                                  lambda shot: count(shot, mark_area(first), dark) > 3
-                                  and count(shot, mark_area(second), dark) > 3
-                                  and count(shot, around(second, 18), blue) > 20)
+    first = (ORIGIN[0] + 2 * HALF_UNIT, ORIGIN[1] - 2 * HALF_UNIT)
+    display.keys("shift+Right", "shift+Right", "shift+Up", "shift+Up", "space")
+    second = (ORIGIN[0] - HALF_UNIT, ORIGIN[1] + HALF_UNIT + 1)
+    display.keys("shift+Left", "shift+Left", "shift+Left", "shift+Down", "shift+Down",
+                 "shift+Down", "Down", "Return")
+    session.wait_for_shot("zwei Markierungen, Fadenkreuz beim zweiten Punkt", trainer,
+                          lambda shot: count(shot, mark_area(first), dark) > 3
+                          and count(shot, mark_area(second), dark) > 3
+                          and count(shot, around(second, 18), blue) > 20)
 
-            display.keys("alt+p")
-            session.wait_for_shot("Lösungsgerade und Urteil nach Alt+P", trainer,
-                                  lambda shot: count(shot, (50, 0, 551, 550), green) > 100
-                                  and count(shot, VERDICT_AREA, dark) > 50)
+    display.keys("alt+p")
+    session.wait_for_shot("Lösungsgerade und Urteil nach Alt+P", trainer,
+                          lambda shot: count(shot, (50, 0, 551, 550), green) > 100
+                          and count(shot, VERDICT_AREA, dark) > 50)
 
-            display.keys("Escape")
-            session.wait_for("Fenster nach Escape geschlossen",
-                             lambda: display.visible_window(TITLE) is None)
-            display.close(main)
-            expect_clean_exit(program)
-        finally:
-            stop(program, xvfb, name, program_log, xvfb_log, failed=sys.exc_info()[0] is not None)
+    display.keys("Escape")
+    session.wait_for("Fenster nach Escape geschlossen",
+                     lambda: display.visible_window(TITLE) is None)
+    display.close(main)
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print("FEHLER: %s" % failure)
-        return 1
-    print("Graphfenster unter echtem X mit der Tastatur bedient")
-    return 0
+    return script_main(drive, "Graphfenster unter echtem X mit der Tastatur bedient")
 
 
 if __name__ == "__main__":

@@ -288,7 +288,9 @@ class Session:
             raise
 
 
-def run(program_path):
+def run_program(program_path, drive):
+    """Starts Xvfb and the program on it; `drive(display, session)` uses the
+    program and closes it, which must end it cleanly."""
     with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log:
         xvfb, name = start_xvfb(xvfb_log)
         display = Display(name)
@@ -297,50 +299,58 @@ def run(program_path):
             env = dict(display.env, QT_QPA_PLATFORM="xcb")
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
-            session = Session(xvfb, display, program)
-
-            main = session.wait_for_window("Quadrilo")
-            display.focus(main)
-            display.keys("alt+7")
-            # The menu "Algebra 7" opens; "g" picks its entry "&Gleichungen".
-            display.keys("g")
-            trainer = session.wait_for_window("Gleichungen")
-
-            # Painted (the "=" is there) and still without a task.
-            session.wait_for_shot(
-                "Fenster 'Gleichungen' gezeichnet, noch ohne Aufgabe", trainer,
-                lambda shot: dark_pixels(shot, LABEL2_AREA) >= 5
-                and dark_pixels(shot, LABEL1_AREA) == 0)
-
-            display.focus(trainer)
-            display.keys("alt+n")
-            session.wait_for_shot(
-                "Aufgabentext bei Label1 nach Alt+N", trainer,
-                lambda shot: dark_pixels(shot, LABEL1_AREA) >= MIN_TEXT_PIXELS)
-
-            display.close(trainer)
-            session.wait_for("Fenster 'Gleichungen' geschlossen",
-                             lambda: display.visible_window("Gleichungen") is None)
-            display.close(main)
+            drive(display, Session(xvfb, display, program))
             expect_clean_exit(program)
         finally:
             stop(program, xvfb, name, program_log, xvfb_log, failed=sys.exc_info()[0] is not None)
 
 
-def main():
+def script_main(drive, done):
+    """The command line of a real-X test: PROGRAM as the only argument."""
     if len(sys.argv) != 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        print(sys.modules["__main__"].__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     try:
-        run(sys.argv[1])
+        run_program(sys.argv[1], drive)
     except Failure as failure:
         print("FEHLER: %s" % failure)
         return 1
     except subprocess.TimeoutExpired as timeout:
         print("FEHLER: %s hing länger als %d s" % (" ".join(timeout.cmd), WAIT_SECONDS))
         return 1
-    print("Gleichungsfenster unter echtem X: Aufgabe erschien, Programm endete sauber")
+    print(done)
     return 0
+
+
+def drive_equation_window(display, session):
+    main = session.wait_for_window("Quadrilo")
+    display.focus(main)
+    display.keys("alt+7")
+    # The menu "Algebra 7" opens; "g" picks its entry "&Gleichungen".
+    display.keys("g")
+    trainer = session.wait_for_window("Gleichungen")
+
+    # Painted (the "=" is there) and still without a task.
+    session.wait_for_shot(
+        "Fenster 'Gleichungen' gezeichnet, noch ohne Aufgabe", trainer,
+        lambda shot: dark_pixels(shot, LABEL2_AREA) >= 5
+        and dark_pixels(shot, LABEL1_AREA) == 0)
+
+    display.focus(trainer)
+    display.keys("alt+n")
+    session.wait_for_shot(
+        "Aufgabentext bei Label1 nach Alt+N", trainer,
+        lambda shot: dark_pixels(shot, LABEL1_AREA) >= MIN_TEXT_PIXELS)
+
+    display.close(trainer)
+    session.wait_for("Fenster 'Gleichungen' geschlossen",
+                     lambda: display.visible_window("Gleichungen") is None)
+    display.close(main)
+
+
+def main():
+    return script_main(drive_equation_window,
+                       "Gleichungsfenster unter echtem X: Aufgabe erschien, Programm endete sauber")
 
 
 if __name__ == "__main__":
