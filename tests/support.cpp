@@ -33,6 +33,18 @@ void ProgramTest::TearDown()
 
 void ProgramTest::setTick(std::uint32_t tick) { m_tick = tick; }
 
+std::uint32_t ProgramTest::tickWhere(const std::function<bool()> &draws)
+{
+    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
+        setTick(tick);
+        Reseed();
+        if (draws())
+            return tick;
+    }
+    ADD_FAILURE() << "no clock value gives these draws";
+    return 0;
+}
+
 void WhileModal(const std::function<void()> &opener, const std::function<void(QWidget *modal)> &whileOpen)
 {
     bool ran = false;

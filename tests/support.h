@@ -17,6 +17,9 @@ protected:
     void TearDown() override;
     // The clock reads this value from now on.
     void setTick(std::uint32_t tick);
+    // Sets the clock to the first value whose seeding makes `draws` hold
+    // (`draws` repeats the program's draws) and gives that value.
+    std::uint32_t tickWhere(const std::function<bool()> &draws);
 
 private:
     std::uint32_t m_tick = 12345;

@@ -31,19 +31,6 @@ const QColor kCrosshair(0, 0, 255);
 // The text with every "-" written as the minus sign that the descriptions use.
 QString Minus(const char *text) { return QString::fromUtf8(text).replace(QLatin1Char('-'), QChar(0x2212)); }
 
-// The first clock value whose seeding makes `draws` hold.
-std::uint32_t TickWhere(const std::function<void(std::uint32_t)> &setTick, const std::function<bool()> &draws)
-{
-    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
-        setTick(tick);
-        Reseed();
-        if (draws())
-            return tick;
-    }
-    ADD_FAILURE() << "no clock value gives these draws";
-    return 0;
-}
-
 // A key pressed where the keyboard focus is, as the pupil would.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -233,14 +220,10 @@ TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
 class DrawingTest : public ProgramTest
 {
 protected:
-    std::uint32_t tickWhere(const std::function<bool()> &draws)
-    {
-        return TickWhere([this](std::uint32_t t) { setTick(t); }, draws);
-    }
     // Graph-drawing mode: the press continues the sequence of the latest seeding.
     void seedFunction(std::int32_t m, std::int32_t c)
     {
-        setTick(tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; }));
+        tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; });
         Reseed();
     }
     void enterGraphMode()
@@ -280,7 +263,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     // Function-equation mode: two lattice points of the line, never slope or intercept.
     Form4->setWindowTitle(unit4::kEquationTitle);
     Form4->Button3->setText(unit4::kNewGraph);
-    setTick(tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; }));
+    tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
                                  + Minus(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. "

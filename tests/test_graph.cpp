@@ -36,19 +36,6 @@ const char kBothWrong[] = "Der 1. Punkt ist falsch und der 2. Punkt ist falsch";
 class GraphTest : public ProgramTest
 {
 protected:
-    // The first clock value whose seeding makes `draws` hold.
-    std::uint32_t tickWhere(const std::function<bool()> &draws)
-    {
-        for (std::uint32_t tick = 1; tick < 100000; ++tick) {
-            setTick(tick);
-            Reseed();
-            if (draws())
-                return tick;
-        }
-        ADD_FAILURE() << "no clock value gives these draws";
-        return 0;
-    }
-
     // A graph-drawing task with slope m and intercept c: the press continues
     // the sequence of the latest seeding.
     void newFunction(std::int32_t m, std::int32_t c)
@@ -64,7 +51,7 @@ protected:
     // A function-equation task: the press seeds before it draws.
     void newGraph(std::int32_t slope, std::int32_t intercept)
     {
-        setTick(tickWhere([&] { return RandomBelow(11) - 5 == slope && RandomBelow(11) - 5 == intercept; }));
+        tickWhere([&] { return RandomBelow(11) - 5 == slope && RandomBelow(11) - 5 == intercept; });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::X1, slope);
         ASSERT_EQ(Form4->YA, intercept);

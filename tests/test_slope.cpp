@@ -30,25 +30,29 @@ void SetTask(TPoint p, TPoint q)
     Form5->Q = q;
 }
 
+// Draws P and Q as "&Neue Punkte" does: P.X, P.Y, then Q.X until it differs, then Q.Y.
+std::pair<TPoint, TPoint> DrawPoints()
+{
+    TPoint p, q;
+    p.X = RandomBelow(11) - 5;
+    p.Y = RandomBelow(11) - 5;
+    do
+        q.X = RandomBelow(9) - 4;
+    while (q.X == p.X);
+    q.Y = RandomBelow(9) - 4;
+    return {p, q};
+}
+
 class SlopeTest : public ProgramTest
 {
 protected:
-    // Sets the clock to a value after which "&Neue Punkte" draws exactly p and
-    // q, found by drawing as the trainer does.
+    // Sets the clock to a value after which "&Neue Punkte" draws exactly p and q.
     void setTickFor(TPoint p, TPoint q)
     {
-        for (std::uint32_t tick = 0;; ++tick) {
-            setTick(tick);
-            Reseed();
-            const std::int32_t px = RandomBelow(11) - 5, py = RandomBelow(11) - 5;
-            std::int32_t qx;
-            do
-                qx = RandomBelow(9) - 4;
-            while (qx == px);
-            const std::int32_t qy = RandomBelow(9) - 4;
-            if (px == p.X && py == p.Y && qx == q.X && qy == q.Y)
-                return;
-        }
+        tickWhere([&] {
+            const auto [drawnP, drawnQ] = DrawPoints();
+            return drawnP.X == p.X && drawnP.Y == p.Y && drawnQ.X == q.X && drawnQ.Y == q.Y;
+        });
     }
 };
 
@@ -269,21 +273,16 @@ TEST_F(SlopeTest, DrawsPxPyThenQxUntilDifferentThenQy)
 {
     setTick(31337);
     Reseed();
-    const std::int32_t px = RandomBelow(11) - 5, py = RandomBelow(11) - 5;
-    std::int32_t qx;
-    do
-        qx = RandomBelow(9) - 4;
-    while (qx == px);
-    const std::int32_t qy = RandomBelow(9) - 4;
+    const auto [p, q] = DrawPoints();
     const std::int32_t next = RandomBelow(1000);
 
     Form5->setWindowTitle(unit5::SlopeMode);
     Reseed();
     Click(Form5, "Button3");
-    EXPECT_EQ(Form5->P.X, px);
-    EXPECT_EQ(Form5->P.Y, py);
-    EXPECT_EQ(Form5->Q.X, qx);
-    EXPECT_EQ(Form5->Q.Y, qy);
+    EXPECT_EQ(Form5->P.X, p.X);
+    EXPECT_EQ(Form5->P.Y, p.Y);
+    EXPECT_EQ(Form5->Q.X, q.X);
+    EXPECT_EQ(Form5->Q.Y, q.Y);
     // A second task continues the sequence: nothing reseeds in between.
     EXPECT_EQ(RandomBelow(1000), next);
 }
