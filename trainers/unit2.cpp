@@ -2,7 +2,7 @@
 
 #include "helpers/chance.h"
 #include "helpers/linear.h"
-#include "helpers/numtext.h"
+#include "trainers/captions.h"
 #include "widgets/controls.h"
 
 #include <cstdlib>
@@ -14,11 +14,11 @@ std::int32_t A = 0, B = 0, C = 0, D = 0;
 
 QString SideText(std::int32_t coefficient, std::int32_t constant)
 {
-    QString text = QString::fromStdString(IntegerText(coefficient));
+    QString text = IntegerCaption(coefficient);
     if (constant > 0)
-        text += QStringLiteral("x + ") + QString::fromStdString(IntegerText(constant));
+        text += QStringLiteral("x + ") + IntegerCaption(constant);
     else if (constant < 0)
-        text += QStringLiteral("x - ") + QString::fromStdString(IntegerText(-static_cast<std::int64_t>(constant)));
+        text += QStringLiteral("x - ") + IntegerCaption(-static_cast<std::int64_t>(constant));
     else
         text += QStringLiteral("x");
     return text;

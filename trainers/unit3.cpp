@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
+#include "trainers/captions.h"
 #include "helpers/parse.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
@@ -31,7 +32,6 @@ constexpr int kValueCount = 6;
 const QColor kRightColor(204, 255, 204);
 const QColor kWrongColor(255, 204, 204);
 
-QString Text(std::int64_t value) { return QString::fromStdString(IntegerText(value)); }
 
 bool IsDigits(const QString &text)
 {
@@ -59,16 +59,18 @@ const QString kNoTask = QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ dr�
 QString ErsterTerm(std::int32_t a, std::int32_t b)
 {
     if (b > 0)
-        return Text(a) + QStringLiteral("x³ +") + Text(b) + QStringLiteral("(y+2)");
-    return Text(a) + QStringLiteral("x³ -") + Text(-static_cast<std::int64_t>(b)) + QStringLiteral("(y+2)");
+        return IntegerCaption(a) + QStringLiteral("x³ +") + IntegerCaption(b) + QStringLiteral("(y+2)");
+    return IntegerCaption(a) + QStringLiteral("x³ -") + IntegerCaption(-static_cast<std::int64_t>(b))
+           + QStringLiteral("(y+2)");
 }
 
 QString ZweiterTerm(std::int32_t c, std::int32_t d)
 {
     if (c > 0)
-        return Text(d) + QStringLiteral("-x") + QStringLiteral("+") + Text(c) + QStringLiteral("y²");
-    return Text(d) + QStringLiteral("-x") + QStringLiteral("-") + Text(-static_cast<std::int64_t>(c))
-           + QStringLiteral("y²");
+        return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("+") + IntegerCaption(c)
+               + QStringLiteral("y²");
+    return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("-")
+           + IntegerCaption(-static_cast<std::int64_t>(c)) + QStringLiteral("y²");
 }
 
 std::int32_t ErsterWert(std::int32_t a, std::int32_t b, std::int32_t x, std::int32_t y)
@@ -168,7 +170,7 @@ void TForm3::Button2Click()
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
     for (int i = 0; i <= 1; ++i)
         for (int j = 1; j <= 3; ++j)
-            StringGrid1->setCell(i, j, Text(RandomBelow(8) - 4));
+            StringGrid1->setCell(i, j, IntegerCaption(RandomBelow(8) - 4));
     do
         A = RandomBelow(4) - 2;
     while (A == 0);

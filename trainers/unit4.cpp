@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
+#include "trainers/captions.h"
 #include "helpers/rounding.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
@@ -24,13 +25,13 @@ QString EquationText(std::int32_t m, std::int32_t c)
     else if (m == 1)
         slope = QStringLiteral("x");
     else if (m != 0)
-        slope = QString::fromStdString(IntegerText(m)) + QStringLiteral("x");
+        slope = IntegerCaption(m) + QStringLiteral("x");
 
     QString text = QStringLiteral("y(x) = ") + slope;
     if (c > 0)
-        text += QStringLiteral(" + ") + QString::fromStdString(IntegerText(c));
+        text += QStringLiteral(" + ") + IntegerCaption(c);
     else if (c < 0)
-        text += QStringLiteral(" - ") + QString::fromStdString(IntegerText(c)).mid(1);
+        text += QStringLiteral(" - ") + IntegerCaption(c).mid(1);
     return text;
 }
 } // namespace unit4
@@ -212,14 +213,14 @@ void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t 
             continue;
         c.moveTo(NX - 5, NY - AB * j);
         c.lineTo(NX + 5, NY - AB * j);
-        c.textOut(j > 0 ? NX - 18 : NX - 20, NY - AB * j - 8, QString::fromStdString(IntegerText(j)));
+        c.textOut(j > 0 ? NX - 18 : NX - 20, NY - AB * j - 8, IntegerCaption(j));
     }
     for (std::int32_t i = UGX; i <= OGX; ++i) {
         if (i == 0)
             continue;
         c.moveTo(NX + AB * i, NY - 5);
         c.lineTo(NX + AB * i, NY + 5);
-        c.textOut(i == 10 ? NX + AB * i - 7 : NX + AB * i - 3, NY + 5, QString::fromStdString(IntegerText(i)));
+        c.textOut(i == 10 ? NX + AB * i - 7 : NX + AB * i - 3, NY + 5, IntegerCaption(i));
     }
 }
 
@@ -244,7 +245,7 @@ void TForm4::Button3Click()
     if (Button3->text() != kNewGraph) {
         Reseed();
         X1 = RandomBelow(9) + 1;
-        Edit1->setText(QString::fromStdString(IntegerText(X1)));
+        Edit1->setText(IntegerCaption(X1));
     } else {
         Label1->setCaption(kEquationInstruction);
         Label2->setCaption(QString());
@@ -347,11 +348,11 @@ void TForm4::pruefen()
             m_geraden << loesung;
         beschreiben();
     } else if (windowTitle() == kEquationTitle) {
-        Label1->setCaption(Edit1->text() == QString::fromStdString(IntegerText(X1))
+        Label1->setCaption(Edit1->text() == IntegerCaption(X1)
                                ? QStringLiteral("Die Steigung ist richtig")
                                : QStringLiteral("Die Steigung ist falsch"));
         Label1->setCaption(Label1->caption()
-                           + (Edit2->text() == QString::fromStdString(IntegerText(YA))
+                           + (Edit2->text() == IntegerCaption(YA)
                                   ? QStringLiteral(" und der y-Achsenabschnitt ist richtig")
                                   : QStringLiteral(" und der y-Achsenabschnitt ist falsch")));
     }

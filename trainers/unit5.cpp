@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
+#include "trainers/captions.h"
 #include "helpers/parse.h"
 #include "helpers/rounding.h"
 #include "widgets/controls.h"
@@ -35,7 +36,6 @@ constexpr int kDenominatorLimit = 10;
 // A product of the slope and its reduced denominator counts as whole below this distance.
 constexpr long double kWholeDistance = 0.01L;
 
-QString Text(const std::string &text) { return QString::fromStdString(text); }
 
 // A quotient of two whole numbers, computed in extended precision and stored as a double.
 double Quotient(std::int32_t a, std::int32_t b)
@@ -50,7 +50,7 @@ namespace unit5 {
 QString SlopeText(double M)
 {
     if (static_cast<long double>(M) - static_cast<long double>(RoundHalfEven(M)) == 0.0L)
-        return Text(FixedText(M, 1, 0));
+        return Caption(FixedText(M, 1, 0));
     int I = 1;
     for (;;) {
         ++I;
@@ -60,8 +60,8 @@ QString SlopeText(double M)
         if (std::fabs(product - static_cast<long double>(RoundHalfEven(product))) < kWholeDistance)
             break;
     }
-    return Text(IntegerText(RoundHalfEven(static_cast<long double>(I) * M))) + QStringLiteral("/")
-           + Text(IntegerText(I));
+    return IntegerCaption(RoundHalfEven(static_cast<long double>(I) * M)) + QStringLiteral("/")
+           + IntegerCaption(I);
 }
 
 } // namespace unit5
@@ -156,9 +156,9 @@ void TForm5::punkteZiehen()
 
 void TForm5::punkteZeigen()
 {
-    Label1->setCaption(QStringLiteral("P( ") + Text(IntegerText(P.X)) + QStringLiteral(" | ") + Text(IntegerText(P.Y))
+    Label1->setCaption(QStringLiteral("P( ") + IntegerCaption(P.X) + QStringLiteral(" | ") + IntegerCaption(P.Y)
                        + QStringLiteral(" )"));
-    Label2->setCaption(QStringLiteral("Q( ") + Text(IntegerText(Q.X)) + QStringLiteral(" | ") + Text(IntegerText(Q.Y))
+    Label2->setCaption(QStringLiteral("Q( ") + IntegerCaption(Q.X) + QStringLiteral(" | ") + IntegerCaption(Q.Y)
                        + QStringLiteral(" )"));
 }
 
@@ -223,7 +223,7 @@ void TForm5::steigungPruefen()
     }
 
     const double K = Quotient(rise, run);
-    const QString S = Text(FixedText(static_cast<long double>(rise) / static_cast<long double>(run), 4, 2));
+    const QString S = Caption(FixedText(static_cast<long double>(rise) / static_cast<long double>(run), 4, 2));
 
     Z1 = ParseInteger(Edit2->text().toStdString(), F);
     // Magnitudes in 64 bits: the most negative 32-bit number has no 32-bit magnitude.
@@ -254,6 +254,6 @@ void TForm5::achsenabschnittZeigen()
     const std::int32_t run = Q.X - P.X;
     const double E = static_cast<double>(static_cast<long double>(P.Y)
                                          - static_cast<long double>(rise) / static_cast<long double>(run) * P.X);
-    const QString S = Text(FixedText(E, 5, 3));
+    const QString S = Caption(FixedText(E, 5, 3));
     Label5->setCaption(kIntercept + S);
 }
