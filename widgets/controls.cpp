@@ -1,5 +1,7 @@
 #include "widgets/controls.h"
 
+#include "widgets/access.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -20,6 +22,8 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitToCaption();
+    if (m_announced)
+        AnnounceCaption(this);
 }
 
 void Label::setWrapWidth(int width)
@@ -83,6 +87,7 @@ Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, in
     // Opaque, so that drawings on the window's canvas stay behind it.
     setAutoFillBackground(true);
     setGeometry(left, top, width, height);
+    UseWidgetRoles();
 }
 
 void Panel::mousePressEvent(QMouseEvent *event) { event->accept(); }

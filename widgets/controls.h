@@ -22,6 +22,9 @@ public:
     // From now on the caption wraps into lines of this width and the label
     // grows downwards instead.
     void setWrapWidth(int width);
+    // From now on every caption set is also announced to a screen reader, as
+    // it reads once the event is handled (a verdict, an instruction).
+    void setAnnounced(bool announced) { m_announced = announced; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -30,6 +33,7 @@ private:
     void fitToCaption();
 
     int m_wrapWidth = 0;
+    bool m_announced = false;
 };
 
 // A push button that presses only when clicked or by its accelerator: Enter
@@ -60,7 +64,7 @@ public:
 };
 
 // A panel with a raised frame. Presses on it and on its labels stay here and
-// never reach the window.
+// never reach the window. A screen reader sees it as a group of controls.
 class Panel : public QFrame
 {
     Q_OBJECT

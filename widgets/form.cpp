@@ -1,5 +1,7 @@
 #include "widgets/form.h"
 
+#include "widgets/access.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +21,10 @@ Form::Form(const char *name, const QString &title) : m_canvas(this)
     QFont designed = font();
     designed.setPointSize(kDesignedPointSize);
     setFont(designed);
+    UseWidgetRoles();
 }
+
+void Form::announce(const QString &text) { Announce(this, text); }
 
 void Form::setClientSize(int width, int height) { resize(width, height); }
 

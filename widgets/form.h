@@ -26,6 +26,9 @@ public:
     // Repaints at once; every drawing on the canvas is gone.
     void Refresh();
 
+    // Speaks the text once through a screen reader; the focus stays (see Announce).
+    void announce(const QString &text);
+
     Canvas &canvas() { return m_canvas; }
 
 Q_SIGNALS:

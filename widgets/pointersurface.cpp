@@ -1,7 +1,7 @@
 #include "widgets/pointersurface.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "widgets/access.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -17,14 +17,6 @@ constexpr int kArmGap = 9;
 constexpr int kArmEnd = 18;
 // Blue: neither the grid's red nor the black or green lines of the drawing.
 const QColor kCrosshairColor(0, 0, 255);
-
-// A screen reader presents the layer as a canvas, not as a bare client area.
-QAccessibleInterface *AccessibleSurface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(PointerSurface::staticMetaObject.className()) && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Canvas);
-    return nullptr;
-}
 } // namespace
 
 PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &area, QPoint home, int bigStep)
@@ -35,12 +27,16 @@ PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &a
     // Reached by Tab only: a mouse press belongs to the window, as if the layer were not there.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleSurface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    UseWidgetRoles();
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(kRestMilliseconds);
+    connect(&m_rest, &QTimer::timeout, this, [this] {
+        if (m_spokenPosition && hasFocus())
+            Announce(this, m_spokenPosition(m_position));
+    });
 }
+
+void PointerSurface::setSpokenPosition(std::function<QString(QPoint)> text) { m_spokenPosition = std::move(text); }
 
 void PointerSurface::moveBy(int dx, int dy)
 {
@@ -48,6 +44,7 @@ void PointerSurface::moveBy(int dx, int dy)
     m_position.setX(std::clamp(m_position.x() + dx, area.left(), area.right()));
     m_position.setY(std::clamp(m_position.y() + dy, area.top(), area.bottom()));
     update();
+    m_rest.start();
     Q_EMIT moved(m_position);
 }
 
@@ -72,6 +69,9 @@ void PointerSurface::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (event->isAutoRepeat())
             break;
+        m_rest.stop();
+        if (m_spokenPosition)
+            Announce(this, QStringLiteral("Punkt markiert bei ") + m_spokenPosition(m_position));
         Q_EMIT pressed(m_position);
         // The press may have drawn under the crosshair.
         update();
@@ -107,6 +107,7 @@ void PointerSurface::focusInEvent(QFocusEvent *event)
 void PointerSurface::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    m_rest.stop();
     update();
 }
 

@@ -2,13 +2,18 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 // A transparent layer over a window's drawing area that lets the keyboard
 // point: the arrow keys move a crosshair by one pixel, with Shift by a big
 // step, and Space or Enter reports a press at the crosshair. Mouse presses
 // pass through to the window beneath. The crosshair is painted on the screen
 // only, never onto the window's canvas, and only while the layer has the focus.
+// Given a way to say a position, it tells a screen reader where the crosshair
+// came to rest and which point Space or Enter marked.
 class PointerSurface : public QWidget
 {
     Q_OBJECT
@@ -19,6 +24,12 @@ public:
 
     // The crosshair's pixel, in the parent's coordinates.
     QPoint position() const { return m_position; }
+
+    // How a position is spoken ("(1 | −0,5)"). With it, the surface announces
+    // the crosshair's position once the arrow keys have rested for
+    // kRestMilliseconds, and "Punkt markiert bei …" on Space or Enter.
+    void setSpokenPosition(std::function<QString(QPoint)> text);
+    static constexpr int kRestMilliseconds = 300;
 
 Q_SIGNALS:
     // Space or Enter at the crosshair, in the parent's coordinates.
@@ -39,4 +50,7 @@ private:
     QPoint m_home;
     QPoint m_position;
     int m_bigStep;
+    std::function<QString(QPoint)> m_spokenPosition;
+    // Runs from the latest key move to the rest.
+    QTimer m_rest;
 };

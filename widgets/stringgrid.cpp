@@ -1,8 +1,12 @@
 #include "widgets/stringgrid.h"
 
+#include "widgets/access.h"
+
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -32,6 +36,34 @@ protected:
         painter->restore();
     }
 };
+
+// Cell editors named by their cell's place, so that a screen reader says
+// more than "text" for the field being typed into.
+class NamedEditors : public QStyledItemDelegate
+{
+public:
+    NamedEditors(QObject *parent, std::function<QString(const QModelIndex &)> name)
+        : QStyledItemDelegate(parent), m_name(std::move(name))
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setAccessibleName(m_name(index));
+        return editor;
+    }
+
+private:
+    std::function<QString(const QModelIndex &)> m_name;
+};
+
+const QColor kRightColor(204, 255, 204);
+const QColor kWrongColor(255, 204, 204);
+// The verdict of a cell, as a StringGrid::Verdict.
+constexpr int kVerdictRole = Qt::UserRole;
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
@@ -81,8 +113,12 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
                 item->setForeground(text);
             }
             setItem(row, col, item);
+            updateSpokenText(item);
         }
     }
+    setItemDelegate(new NamedEditors(this, [this](const QModelIndex &index) {
+        return cellName(index.column(), index.row() + m_fixedRows);
+    }));
     if (fixedCols < colCount && fixedRows < rowCount)
         setCurrentCell(0, fixedCols);
 
@@ -92,8 +128,15 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
                 if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
                     return;
                 for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-                    for (int col = std::max(topLeft.column(), m_fixedCols); col <= bottomRight.column(); ++col)
-                        Q_EMIT cellTextChanged(col, row + m_fixedRows);
+                    for (int col = topLeft.column(); col <= bottomRight.column(); ++col) {
+                        QTableWidgetItem *cellItem = item(row, col);
+                        if (cellItem && cellItem->data(kVerdictRole).toInt() != int(Verdict::None))
+                            setCellVerdict(col, row + m_fixedRows, Verdict::None);
+                        else if (cellItem)
+                            updateSpokenText(cellItem);
+                        if (col >= m_fixedCols)
+                            Q_EMIT cellTextChanged(col, row + m_fixedRows);
+                    }
             });
 }
 
@@ -127,8 +170,13 @@ QString StringGrid::cell(int col, int row) const
 
 void StringGrid::setCell(int col, int row, const QString &text)
 {
-    if (QTableWidgetItem *cellItem = bodyItem(col, row))
-        cellItem->setText(text);
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem)
+        return;
+    cellItem->setText(text);
+    // A body cell follows its text by itself; the fixed row is the header.
+    if (row < m_fixedRows)
+        cellItem->setData(Qt::AccessibleTextRole, SpokenText(text));
 }
 
 void StringGrid::setCellColor(int col, int row, const QColor &color)
@@ -145,6 +193,68 @@ QColor StringGrid::cellColor(int col, int row) const
     if (!cellItem || cellItem->background().style() == Qt::NoBrush)
         return QColor();
     return cellItem->background().color();
+}
+
+void StringGrid::setCellVerdict(int col, int row, Verdict verdict)
+{
+    if (col < m_fixedCols || row < m_fixedRows)
+        return;
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem)
+        return;
+    cellItem->setData(kVerdictRole, int(verdict));
+    setCellColor(col, row, verdict == Verdict::Right ? kRightColor : verdict == Verdict::Wrong ? kWrongColor : QColor());
+    updateSpokenText(cellItem);
+}
+
+StringGrid::Verdict StringGrid::cellVerdict(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = bodyItem(col, row);
+    return cellItem ? Verdict(cellItem->data(kVerdictRole).toInt()) : Verdict::None;
+}
+
+void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
+{
+    const QString text = cellItem->text().trimmed();
+    QString spoken = text.isEmpty() ? QStringLiteral("leer") : SpokenText(text);
+    switch (Verdict(cellItem->data(kVerdictRole).toInt())) {
+    case Verdict::Right:
+        spoken += QStringLiteral(", richtig");
+        break;
+    case Verdict::Wrong:
+        spoken += QStringLiteral(", falsch");
+        break;
+    case Verdict::None:
+        break;
+    }
+    cellItem->setData(Qt::AccessibleTextRole, spoken);
+}
+
+void StringGrid::setCellNamer(std::function<QString(int col, int row)> name) { m_cellNamer = std::move(name); }
+
+QString StringGrid::cellName(int col, int row) const
+{
+    if (m_cellNamer)
+        return m_cellNamer(col, row);
+    return QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col + 1);
+}
+
+void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    // The view took the focus back from the editor (Return, Escape): tell a
+    // screen reader that the focus is on the cell, not on the whole table.
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 QRect StringGrid::cellRect(int col, int row) const

@@ -1,0 +1,258 @@
+// What a screen reader hears from the widget layer: announcements, roles,
+// the value table's cells and the drawing area's crosshair. Qt's accessibility
+// events are caught in-process by an update handler, as the platform bridge
+// would receive them.
+
+#include "widgets/access.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/pointersurface.h"
+#include "widgets/stringgrid.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// What a screen reader speaks: every showing of a notification, by the name
+// it has then. (Offscreen, Qt sends no accessibility events, but the showing
+// that makes the platform bridge send one is a widget's Show event.)
+class Listener : public QObject
+{
+public:
+    Listener() { qApp->installEventFilter(this); }
+    ~Listener() override { qApp->removeEventFilter(this); }
+
+    std::vector<QString> announcements;
+    // The announcements of the event being handled, once it is done.
+    std::vector<QString> afterEvents()
+    {
+        QCoreApplication::processEvents();
+        return announcements;
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+            if (iface && iface->role() == QAccessible::Notification) {
+                EXPECT_FALSE(iface->state().invisible);
+                EXPECT_TRUE(iface->rect().isEmpty()) << "an announcement showed on the screen";
+                announcements.push_back(iface->text(QAccessible::Name));
+            }
+        }
+        return false;
+    }
+};
+
+QAccessible::Role RoleOf(QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); }
+
+const QString kMinus = QStringLiteral("\u2212");
+
+TEST(SpokenText, MinusSignsBecomeSpokenMinusAndHyphensStay)
+{
+    const struct {
+        const char *text, *spoken;
+    } cases[] = {
+        {"12x - 5 = -12x + 1", "12x \u2212 5 = \u221212x + 1"},
+        {"3x-4", "3x\u22124"},
+        {"5-x+2y\u00b2", "5\u2212x+2y\u00b2"},
+        {"(-0,5 | -1)", "(\u22120,5 | \u22121)"},
+        {"der y-Achsenabschnitt ist falsch", "der y-Achsenabschnitt ist falsch"},
+        {"-", "\u2212"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SpokenText(QString::fromUtf8(c.text)), QString::fromUtf8(c.spoken)) << c.text;
+}
+
+TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
+{
+    Form form("Form9", QStringLiteral("Probe"));
+    auto *edit = new Edit(&form, "Edit1", 10, 10, 80, 23);
+    auto *verdict = new Label(&form, "Label1", 10, 40, QString());
+    verdict->setAnnounced(true);
+    form.show();
+    edit->setFocus();
+    Listener listener;
+
+    // A verdict written in two steps is spoken as it finally reads, after the task.
+    form.announce(QStringLiteral("Neue Aufgabe: 3x - 4 = 5"));
+    verdict->setCaption(QStringLiteral("Die Steigung ist richtig"));
+    verdict->setCaption(verdict->caption() + QStringLiteral(" und der y-Achsenabschnitt ist falsch"));
+    EXPECT_TRUE(listener.announcements.empty()) << "spoken before the event was done";
+    EXPECT_EQ(listener.afterEvents(),
+              std::vector<QString>{QStringLiteral("Neue Aufgabe: 3x ") + kMinus
+                                   + QStringLiteral(" 4 = 5 Die Steigung ist richtig und der y-Achsenabschnitt ist falsch")});
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    // The same verdict again is spoken again; an emptied label and an empty text say nothing.
+    listener.announcements.clear();
+    verdict->setCaption(verdict->caption());
+    EXPECT_EQ(listener.afterEvents().size(), 1u);
+    listener.announcements.clear();
+    verdict->setCaption(QStringLiteral("vorläufig"));
+    verdict->setCaption(QString());
+    form.announce(QString());
+    EXPECT_TRUE(listener.afterEvents().empty());
+
+    // Each announcement shows the notification anew.
+    listener.announcements.clear();
+    form.announce(QStringLiteral("eins"));
+    QCoreApplication::processEvents();
+    form.announce(QStringLiteral("zwei"));
+    EXPECT_EQ(listener.afterEvents(), (std::vector<QString>{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+// A trainer is a window and a panel a group in it: Orca's flat review then
+// covers the whole window, and announcements come without the window's labels.
+TEST(Roles, TrainerIsAWindowPanelAGroupDrawingAreaACanvas)
+{
+    Form form("Form9", QStringLiteral("Probe"));
+    auto *panel = new Panel(&form, "Panel1", 0, 100, 200, 50);
+    auto *surface = new PointerSurface(&form, "Zeichenflaeche", QRect(0, 0, 200, 100), QPoint(100, 50), 25);
+    form.show();
+    EXPECT_EQ(RoleOf(&form), QAccessible::Window);
+    EXPECT_EQ(RoleOf(panel), QAccessible::Grouping);
+    EXPECT_EQ(RoleOf(surface), QAccessible::Canvas);
+}
+
+class GridSpeech : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.setClientSize(400, 200);
+        grid->setDefaultColWidth(80);
+        grid->setDefaultRowHeight(20);
+        form.show();
+        grid->setFocus();
+    }
+    // What a screen reader says for a cell.
+    QString spoken(int col, int row) const
+    {
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+        return table->cellAt(row - 1, col)->text(QAccessible::Name);
+    }
+    QLineEdit *openEditor(int col, int row)
+    {
+        grid->setCurrentCell(row - 1, col);
+        QTest::keyClick(grid, Qt::Key_F2);
+        return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    }
+
+    Form form{"Form9", QStringLiteral("Probe")};
+    StringGrid *grid = new StringGrid(&form, "StringGrid1", 10, 10, 380, 106, 4, 4, 2, 1);
+};
+
+TEST_F(GridSpeech, ACellSaysItsTextOrLeerAndItsVerdictUntilItsTextChanges)
+{
+    grid->setCell(0, 1, QStringLiteral("-3"));
+    grid->setCell(2, 1, QStringLiteral("-17"));
+    grid->setCell(3, 1, QStringLiteral("4"));
+    grid->setCell(2, 0, QStringLiteral("2x\u00b3 -3(y+2)"));
+    EXPECT_EQ(spoken(0, 1), kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(2, 2), QStringLiteral("leer"));
+    EXPECT_EQ(spoken(1, 3), QStringLiteral("leer"));
+
+    grid->setCellVerdict(2, 1, StringGrid::Verdict::Right);
+    grid->setCellVerdict(3, 1, StringGrid::Verdict::Wrong);
+    EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17, richtig"));
+    EXPECT_EQ(spoken(3, 1), QStringLiteral("4, falsch"));
+    const QColor right = grid->cellColor(2, 1), wrong = grid->cellColor(3, 1);
+    EXPECT_GT(right.green(), right.red() + 30);
+    EXPECT_GT(wrong.red(), wrong.green() + 30);
+    // Fixed cells take no verdict.
+    grid->setCellVerdict(0, 1, StringGrid::Verdict::Right);
+    EXPECT_EQ(grid->cellVerdict(0, 1), StringGrid::Verdict::None);
+    EXPECT_EQ(spoken(0, 1), kMinus + QStringLiteral("3"));
+
+    grid->setCell(3, 1, QStringLiteral("5"));
+    EXPECT_EQ(grid->cellVerdict(3, 1), StringGrid::Verdict::None);
+    EXPECT_EQ(spoken(3, 1), QStringLiteral("5"));
+    EXPECT_FALSE(grid->cellColor(3, 1).isValid());
+
+    grid->setCellVerdict(2, 1, StringGrid::Verdict::None);
+    EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17"));
+    EXPECT_FALSE(grid->cellColor(2, 1).isValid());
+
+    grid->setCell(2, 1, QString());
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("leer"));
+}
+
+TEST_F(GridSpeech, TheEditorIsNamedByItsCellAndReturnStaysOnTheCell)
+{
+    QLineEdit *editor = openEditor(3, 2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->accessibleName(), QStringLiteral("Zeile 2, Spalte 4"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    grid->setCellNamer([](int col, int row) { return QStringLiteral("Zeile %1, Term %2").arg(row).arg(col - 1); });
+    editor = openEditor(2, 3);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->accessibleName(), QStringLiteral("Zeile 3, Term 1"));
+
+    QTest::keyClicks(editor, QStringLiteral("-8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->cell(2, 3), QStringLiteral("-8"));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(spoken(2, 3), kMinus + QStringLiteral("8"));
+}
+
+class CrosshairSpeech : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.setClientSize(300, 200);
+        surface->setSpokenPosition([](QPoint at) { return QStringLiteral("(%1 | %2)").arg(at.x()).arg(at.y()); });
+        form.show();
+        surface->setFocus();
+    }
+
+    Form form{"Form9", QStringLiteral("Probe")};
+    PointerSurface *surface = new PointerSurface(&form, "Zeichenflaeche", QRect(0, 0, 300, 150), QPoint(100, 100), 25);
+    Edit *other = new Edit(&form, "Edit1", 10, 160, 80, 23);
+};
+
+TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
+{
+    Listener listener;
+    QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(surface, Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.announcements.empty(); }, 5000));
+    QTest::qWait(2 * PointerSurface::kRestMilliseconds);
+    EXPECT_EQ(listener.announcements, std::vector<QString>{QStringLiteral("(150 | 99)")});
+
+    // Marking is spoken at once, and the rest after the press says nothing more.
+    listener.announcements.clear();
+    QTest::keyClick(surface, Qt::Key_Down);
+    QTest::keyClick(surface, Qt::Key_Space);
+    EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("Punkt markiert bei (150 | 100)")});
+    QTest::qWait(2 * PointerSurface::kRestMilliseconds);
+    EXPECT_EQ(listener.announcements.size(), 1u);
+
+    // Without the focus the crosshair stays silent.
+    listener.announcements.clear();
+    QTest::keyClick(surface, Qt::Key_Left);
+    other->setFocus();
+    QTest::qWait(2 * PointerSurface::kRestMilliseconds);
+    EXPECT_TRUE(listener.announcements.empty());
+}
+
+} // namespace

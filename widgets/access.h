@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader hears of the widget layer beyond names: texts that are
+// announced without moving the focus, and the roles our own widgets take.
+
+// The text as a screen reader should speak it: every "-" that is not a hyphen
+// between two letters becomes the minus sign "−", which speech says as "minus".
+QString SpokenText(const QString &text);
+
+// Speaks the text once, as a notification of the widget's window; the focus
+// stays where it is. Texts announced while one event is handled are spoken
+// together, in order, once that event is done.
+void Announce(QWidget *widget, const QString &text);
+// The same for a label's caption: what it reads once the event is done, if
+// anything; a label announced twice in one event is spoken once.
+void AnnounceCaption(QLabel *label);
+
+// Gives our widgets their roles for screen readers (idempotent; every widget
+// that needs it calls it on construction).
+void UseWidgetRoles();
