@@ -203,9 +203,9 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
 TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
 {
     Form2->Button1Click();
-    Form5->setWindowTitle(QString::fromUtf8(unit5::SlopeMode));
+    Form5->enterMode(unit5::Mode::Slope);
     Form5->Button2Click();
-    Form4->setWindowTitle(unit4::kEquationTitle);
+    Form4->enterMode(unit4::Mode::Equation);
     Form4->Button2Click();
     Form3->Button1Click();
 
@@ -228,8 +228,7 @@ protected:
     }
     void enterGraphMode()
     {
-        Form4->setWindowTitle(unit4::kGraphTitle);
-        Form4->Button3->setText(unit4::kNewFunction);
+        Form4->enterMode(unit4::Mode::Graph);
     }
     void press(int x, int y) { QTest::mouseClick(Form4, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
     QString description() const { return Description(Form4->Zeichenflaeche); }
@@ -261,8 +260,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
 
     // Function-equation mode: two lattice points of the line, never slope or intercept.
-    Form4->setWindowTitle(unit4::kEquationTitle);
-    Form4->Button3->setText(unit4::kNewGraph);
+    Form4->enterMode(unit4::Mode::Equation);
     tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range

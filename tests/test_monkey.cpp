@@ -118,7 +118,7 @@ Allowed EquationVerdicts()
 
 Allowed SubstitutionVerdicts()
 {
-    return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken."))),
+    return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."))),
              Exactly(QStringLiteral(
                  "[0-6] von 6 Werten richtig\\.( 1 Feld ist noch leer\\.| [2-6] Felder sind noch leer\\.)?"))}};
 }
@@ -148,7 +148,7 @@ Allowed SlopeVerdicts()
                                             "Nennerwert eintragen! (Bruch als 0.25 oder 1/4)"))),
              Exactly(Literal(QStringLiteral("              Berechne den Wert des y-Achsenabschnittes! Ansatz und "
                                             "Rechnung werden nicht geprueft."))),
-             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Zuerst \"Neue Punkte\" anklicken!"))),
+             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
              Exactly(QStringLiteral(
                  "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
                  "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
@@ -325,7 +325,7 @@ void Monkey::buttonPressed(QAbstractButton *button)
                 Form2->Edit8, Form2->Edit9},
                QString());
     } else if (button == Form4->Button3) {
-        if (Form4->Button3->text() == unit4::kNewGraph) {
+        if (Form4->buttonSays(unit4::Mode::Equation)) {
             expect({Form4->Edit1, Form4->Edit2}, QString());
             if (!In(unit4::X1, -5, 5))
                 fail(QStringLiteral("X1 = %1 out of -5..5 in the function-equation mode").arg(unit4::X1));
@@ -351,7 +351,7 @@ void Monkey::formMouseDown(int x, int y)
         m_p1 = {x, y};
     else if (m_anz == 2)
         m_p2 = {x, y};
-    if (Form4->Button3->text() == unit4::kNewFunction && m_anz == 2)
+    if (Form4->buttonSays(unit4::Mode::Graph) && m_anz == 2)
         m_anz = 0;
 }
 
@@ -422,7 +422,7 @@ void Monkey::checkTexts()
                  .arg(Form2->Label3->caption())
                  .arg(unit2::C)
                  .arg(unit2::D));
-    if (unit3::A != 0 && grid->cell(2, 0) != unit3::ErsterTerm(unit3::A, unit3::B))
+    if (unit3::A != 0 && grid->cell(2, 0) != unit3::FirstTerm(unit3::A, unit3::B))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form5->P.X != Form5->Q.X) {
         const QString p = QStringLiteral("P( %1 | %2 )").arg(Number(Form5->P.X), Number(Form5->P.Y));

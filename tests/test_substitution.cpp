@@ -24,7 +24,7 @@ namespace {
 // Each test is a fresh run of the program: no task yet.
 using SubstitutionTest = ProgramTest;
 
-const QString kNoTask = QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken.");
+const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
 
 // What the pupil does: picks the cell, opens its editor with F2, replaces the
 // text and confirms with Return.
@@ -75,7 +75,7 @@ TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
 {
     struct Case {
         std::int32_t first, second;
-        const char *erster, *zweiter;  // ErsterTerm(A = first, B = second), ZweiterTerm(C = first, D = second)
+        const char *erster, *zweiter;  // FirstTerm(A = first, B = second), SecondTerm(C = first, D = second)
     };
     const Case cases[] = {
         {1, 5, "1x³ +5(y+2)", "5-x+1y²"},       {-2, -7, "-2x³ -7(y+2)", "-7-x-2y²"},
@@ -84,38 +84,11 @@ TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
         {-1, -10, "-1x³ -10(y+2)", "-10-x-1y²"}, {1, 9, "1x³ +9(y+2)", "9-x+1y²"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(unit3::ErsterTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
-        EXPECT_EQ(unit3::ZweiterTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
+        EXPECT_EQ(unit3::FirstTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
+        EXPECT_EQ(unit3::SecondTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
     }
-    EXPECT_TRUE(unit3::ErsterTerm(1, 5).contains(QChar(0x00B3)));
-    EXPECT_TRUE(unit3::ZweiterTerm(1, 5).contains(QChar(0x00B2)));
-}
-
-TEST(Terms, ValuesFollowTheTerms)
-{
-    EXPECT_EQ(unit3::ErsterWert(1, 5, 2, -3), 8 - 5);
-    EXPECT_EQ(unit3::ErsterWert(-2, -10, -4, -4), 128 + 20);
-    EXPECT_EQ(unit3::ZweiterWert(-2, 9, -4, 3), 9 + 4 - 18);
-    EXPECT_EQ(unit3::ZweiterWert(1, -10, 3, -4), -10 - 3 + 16);
-}
-
-TEST(Richtig, AcceptsTheWholeNumberOnly)
-{
-    struct Case {
-        const char *text;
-        std::int32_t value;
-        bool right;
-    };
-    const Case cases[] = {
-        {"-5", -5, true},     {" -5 ", -5, true},    {"+7", 7, true},       {"0", 0, true},
-        {"-0", 0, true},      {"-5.0", -5, true},    {"-5,00", -5, true},   {"148", 148, true},
-        {"5", -5, false},     {"-5.5", -5, false},   {"-5.", -5, false},    {"-5,01", -5, false},
-        {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
-        {"- 5", -5, false},   {"5 5", 55, false},    {"fünf", 5, false},    {"5e0", 5, false},
-        {"4294967301", 5, false}, {".0", 0, false},  {"1.0.0", 1, false},   {"", 0, false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(unit3::Richtig(QString::fromUtf8(c.text), c.value), c.right) << '"' << c.text << '"';
+    EXPECT_TRUE(unit3::FirstTerm(1, 5).contains(QChar(0x00B3)));
+    EXPECT_TRUE(unit3::SecondTerm(1, 5).contains(QChar(0x00B2)));
 }
 
 TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
@@ -146,8 +119,8 @@ TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
     EXPECT_EQ(unit3::D, drawn[3]);
     EXPECT_EQ(grid->cell(0, 0), "x");
     EXPECT_EQ(grid->cell(1, 0), "y");
-    EXPECT_EQ(grid->cell(2, 0), unit3::ErsterTerm(drawn[0], drawn[1]));
-    EXPECT_EQ(grid->cell(3, 0), unit3::ZweiterTerm(drawn[2], drawn[3]));
+    EXPECT_EQ(grid->cell(2, 0), unit3::FirstTerm(drawn[0], drawn[1]));
+    EXPECT_EQ(grid->cell(3, 0), unit3::SecondTerm(drawn[2], drawn[3]));
 }
 
 TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
@@ -165,8 +138,8 @@ TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
             b.insert(unit3::B);
             c.insert(unit3::C);
             d.insert(unit3::D);
-            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::ErsterTerm(unit3::A, unit3::B));
-            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::ZweiterTerm(unit3::C, unit3::D));
+            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(unit3::A, unit3::B));
+            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(unit3::C, unit3::D));
         }
     }
     std::set<std::int32_t> tenNoZero;

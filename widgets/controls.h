@@ -1,5 +1,8 @@
 #pragma once
 
+#include "helpers/mark.h"
+
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,11 +55,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
+// The background of an answer that a verdict marked right or wrong; invalid for Mark::None.
+QColor MarkColor(Mark mark);
+
+// An edit field whose text a verdict can mark right or wrong. The mark goes
+// as soon as the pupil changes the text: it belongs to the text it judged.
 class Edit : public QLineEdit
 {
     Q_OBJECT
 public:
     Edit(QWidget *parent, const char *name, int left, int top, int width, int height);
+
+    void setMark(Mark mark);
+    Mark mark() const { return m_mark; }
+
+private:
+    Mark m_mark = Mark::None;
 };
 
 // A panel with a raised frame. Presses on it and on its labels stay here and

@@ -1,5 +1,7 @@
 #include "widgets/pointersurface.h"
 
+#include "widgets/form.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -27,8 +29,8 @@ QAccessibleInterface *AccessibleSurface(const QString &className, QObject *objec
 }
 } // namespace
 
-PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &area, QPoint home, int bigStep)
-    : QWidget(parent), m_home(home), m_position(home), m_bigStep(bigStep)
+PointerSurface::PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int bigStep)
+    : QWidget(window), m_window(window), m_home(home), m_position(home), m_bigStep(bigStep)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(area);
@@ -72,7 +74,7 @@ void PointerSurface::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (event->isAutoRepeat())
             break;
-        Q_EMIT pressed(m_position);
+        m_window->pressAt(m_position);
         // The press may have drawn under the crosshair.
         update();
         break;

@@ -1,5 +1,7 @@
 #include "widgets/stringgrid.h"
 
+#include "widgets/controls.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -95,6 +97,8 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
                     for (int col = std::max(topLeft.column(), m_fixedCols); col <= bottomRight.column(); ++col)
                         Q_EMIT cellTextChanged(col, row + m_fixedRows);
             });
+    // A mark belongs to the text it judged.
+    connect(this, &StringGrid::cellTextChanged, this, [this](int col, int row) { setCellMark(col, row, Mark::None); });
 }
 
 void StringGrid::setDefaultColWidth(int width)
@@ -131,12 +135,17 @@ void StringGrid::setCell(int col, int row, const QString &text)
         cellItem->setText(text);
 }
 
-void StringGrid::setCellColor(int col, int row, const QColor &color)
+void StringGrid::setCellMark(int col, int row, Mark mark)
 {
     if (col < m_fixedCols || row < m_fixedRows)
         return;
-    if (QTableWidgetItem *cellItem = bodyItem(col, row))
-        cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem)
+        return;
+    const QColor color = MarkColor(mark);
+    cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    if (mark != Mark::None)
+        clearSelection();
 }
 
 QColor StringGrid::cellColor(int col, int row) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/mark.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -26,8 +28,11 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
 
-    // The background of an editable cell; an invalid colour restores the plain one.
-    void setCellColor(int col, int row, const QColor &color);
+    // Marks an editable cell right or wrong by its background. The mark goes
+    // when the cell's text changes, and the selection goes with a new mark so
+    // that its highlight does not hide the colour.
+    void setCellMark(int col, int row, Mark mark);
+    // The background of a cell, invalid where nothing marks it.
     QColor cellColor(int col, int row) const;
 
     // Hands the text of an open cell editor to its cell, as leaving the cell would.
