@@ -111,10 +111,10 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
 
-    Zeichenflaeche = new PointerSurface(this, "Zeichenflaeche", QRect(0, 0, kAreaRight, kAreaBottom),
+    drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
                                         QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
 
-    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, Zeichenflaeche});
+    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, drawingArea});
     setActiveControl(Button1);
 
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
@@ -122,15 +122,15 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Label1->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
     Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
-    Zeichenflaeche->setAccessibleName(CrosshairName(Zeichenflaeche->position()));
+    drawingArea->setAccessibleName(CrosshairName(drawingArea->position()));
     describe();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
-    connect(Zeichenflaeche, &PointerSurface::moved, this,
-            [this](QPoint at) { Zeichenflaeche->setAccessibleName(CrosshairName(at)); });
+    connect(drawingArea, &PointerSurface::moved, this,
+            [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
         m_description.clear();
         describe();
@@ -339,4 +339,4 @@ void TForm4::pruefen()
     }
 }
 
-void TForm4::describe() { Zeichenflaeche->setAccessibleDescription(m_description.text()); }
+void TForm4::describe() { drawingArea->setAccessibleDescription(m_description.text()); }

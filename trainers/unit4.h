@@ -44,7 +44,7 @@ public:
     Label *Label2;
     Label *Label3;         // equation
     Panel *Panel1;
-    PointerSurface *Zeichenflaeche;  // the drawing area, for pointing with the keyboard
+    PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;
