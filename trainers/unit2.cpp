@@ -1,7 +1,7 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
-#include "helpers/linear.h"
+#include "rules/worksheet.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
