@@ -1,8 +1,8 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
-#include "helpers/linear.h"
 #include "rules/wording.h"
+#include "rules/worksheet.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
