@@ -28,7 +28,7 @@ bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
 std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
 {
     if (NoTask(P, Q))
-        return NoTaskYet(kNewPointsButton);
+        return NoTaskYet(kNewPointsCaption);
     const std::int32_t rise = Q.Y - P.Y;
     const std::int32_t run = Q.X - P.X;
     int F = 0;
@@ -78,7 +78,7 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
 std::string InterceptVerdict(TPoint P, TPoint Q)
 {
     if (NoTask(P, Q))
-        return NoTaskYet(kNewPointsButton);
+        return NoTaskYet(kNewPointsCaption);
     const std::int32_t rise = Q.Y - P.Y;
     const std::int32_t run = Q.X - P.X;
     const double E = static_cast<double>(static_cast<long double>(P.Y)

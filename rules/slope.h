@@ -22,6 +22,3 @@ std::string InterceptVerdict(TPoint P, TPoint Q);
 // The slope in intercept mode's equation, as a whole number ("2", "-3", "-0")
 // or a fraction reduced by search, its sign in the numerator ("-2/3").
 std::string SlopeText(double M);
-
-// The new-task button of both modes, without its accelerator.
-inline constexpr char kNewPointsButton[] = "Neue Punkte";

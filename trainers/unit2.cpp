@@ -113,7 +113,7 @@ void TForm2::Button1Click()
 {
     clearVerdictColours();
     if (A == 0) {
-        Label10->setCaption(Caption(NoTaskYet("Neu")));
+        Label10->setCaption(Caption(NoTaskYet(Button2->text().toStdString())));
         return;
     }
     const auto text = [](const Edit *edit) { return edit ? edit->text().toStdString() : std::string(); };

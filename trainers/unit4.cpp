@@ -4,6 +4,7 @@
 #include "helpers/plane.h"
 #include "helpers/rounding.h"
 #include "rules/graph.h"
+#include "rules/wording.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
@@ -22,31 +23,22 @@ void ResetModule()
     P = {};
 }
 
-QString Title(Mode mode)
-{
-    switch (mode) {
-    case Mode::Graph:
-        return QStringLiteral("Graph einer lineare Funktion zeichnen");
-    case Mode::Equation:
-        return QStringLiteral("Funktionsgleichung linearer Funktionen");
-    case Mode::TwoPoints:
-        break;
-    }
-    return QStringLiteral("Von zwei Punkten zu linearen Funktionen");
-}
+namespace {
+// Title and new-task caption of each mode, in the order of Mode.
+struct ModeTexts {
+    const char *title, *newTask;
+};
+constexpr ModeTexts kModes[] = {
+    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion"},
+    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph"},
+    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption},
+};
+const ModeTexts &TextsOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
+} // namespace
 
-QString NewTaskCaption(Mode mode)
-{
-    switch (mode) {
-    case Mode::Graph:
-        return QStringLiteral("Neue &Funktion");
-    case Mode::Equation:
-        return QStringLiteral("Neuer &Graph");
-    case Mode::TwoPoints:
-        break;
-    }
-    return QStringLiteral("&Neue Punkte");
-}
+QString Title(Mode mode) { return QString::fromUtf8(TextsOf(mode).title); }
+
+QString NewTaskCaption(Mode mode) { return QString::fromUtf8(TextsOf(mode).newTask); }
 
 QString EquationText(std::int32_t m, std::int32_t c)
 {

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/slope.h"
+#include "rules/wording.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -95,7 +96,7 @@ void TForm5::enterMode(Mode mode)
 {
     const bool slope = mode == Mode::Slope;
     setWindowTitle(Title(mode));
-    Button3->setText(QStringLiteral("&Neue Punkte"));
+    Button3->setText(QString::fromUtf8(kNewPointsCaption));
     Label4->setCaption(slope ? QStringLiteral("m=") : QStringLiteral("y(x)="));
     Panel2->setVisible(slope);
     Panel3->setVisible(!slope);
