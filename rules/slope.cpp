@@ -1,8 +1,10 @@
 #include "rules/slope.h"
 
+#include "helpers/exactnumber.h"
 #include "helpers/numtext.h"
 #include "helpers/parse.h"
 #include "helpers/rounding.h"
+#include "rules/text.h"
 #include "rules/wording.h"
 
 #include <cmath>
@@ -16,51 +18,38 @@ constexpr int kDenominatorLimit = 10;
 // A product of the slope and its reduced denominator counts as whole below this distance.
 constexpr long double kWholeDistance = 0.01L;
 
-// A quotient of two whole numbers, computed in extended precision and stored as a double.
-double Quotient(std::int32_t a, std::int32_t b)
-{
-    return static_cast<double>(static_cast<long double>(a) / static_cast<long double>(b));
-}
-
 bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
 } // namespace
+
+std::string SlopeCorrection(TPoint P, TPoint Q)
+{
+    const Rational m = *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    const std::string rounded =
+        NoMinusOnZero(FixedText(static_cast<long double>(m.Num()) / static_cast<long double>(m.Den()), 4, 2));
+    // Two decimals name the slope exactly when its reduced denominator divides 100.
+    if (100 % m.Den() == 0)
+        return rounded;
+    return RationalText(m) + " (≈ " + rounded + ")";
+}
 
 std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
 {
     if (NoTask(P, Q))
         return NoTaskYet(kNewPointsCaption);
-    const std::int32_t rise = Q.Y - P.Y;
-    const std::int32_t run = Q.X - P.X;
+    const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
+    const std::int64_t run = std::int64_t{Q.X} - P.X;
+    const Rational K = *Rational::Make(rise, run);
+    // Unreadable answers have no value, so they are wrong.
+    const std::optional<Rational> E = ReadExactNumber(entries.answer);
+
     int F = 0;
-    std::int32_t Z1 = 0, Z2 = 0;
-
-    const std::string &answer = entries.answer;
-    double E = ParseReal(answer, F);
-    // False when the answer is neither a number nor a fraction by position: it has no value, so it is wrong.
-    bool readable = true;
-    if (F != 0) {
-        const std::size_t I = !answer.empty() && answer[0] == '-' ? 1 : 0;
-        // The denominator digit stands at position I + 3; without a digit from 1 to 9 there is no fraction.
-        const std::size_t denominator = I + 2;
-        if (answer.size() > denominator && answer[denominator] >= '1' && answer[denominator] <= '9') {
-            Z1 = ParseInteger(answer.substr(I, 1), F);
-            Z2 = ParseInteger(answer.substr(denominator, 1), F);
-            E = I == 0 ? Quotient(Z1, Z2) : Quotient(-Z1, Z2);
-        } else {
-            readable = false;
-        }
-    }
-
-    const double K = Quotient(rise, run);
-    const std::string S = FixedText(static_cast<long double>(rise) / static_cast<long double>(run), 4, 2);
-
-    // Magnitudes in 64 bits: the most negative 32-bit number has no 32-bit magnitude.
-    Z1 = ParseInteger(entries.numerator, F);
-    const bool numeratorRight = std::llabs(rise) == std::llabs(static_cast<long long>(Z1));
-    Z2 = ParseInteger(entries.denominator, F);
-    const bool denominatorRight = std::llabs(run) == std::llabs(static_cast<long long>(Z2));
+    const std::int64_t Z1 = ParseInteger(AsciiMinus(entries.numerator), F);
+    const std::int64_t Z2 = ParseInteger(AsciiMinus(entries.denominator), F);
+    const bool numeratorRight = std::llabs(rise) == std::llabs(Z1);
+    const bool denominatorRight = std::llabs(run) == std::llabs(Z2);
     // A zero denominator field has no quotient whose sign could be judged.
-    const bool signWrong = K != 0 && Z2 != 0 && Quotient(Z1, Z2) == -K;
+    const std::optional<Rational> quotient = Rational::Make(Z1, Z2);
+    const bool signWrong = !K.IsZero() && quotient && *quotient == Neg(K);
 
     std::string verdict;
     if (signWrong)
@@ -68,10 +57,10 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
     else
         verdict = std::string(numeratorRight ? "Der Zaehler ist richtig." : "Der Zaehler ist falsch.")
                   + (denominatorRight ? " Der Nenner ist richtig." : " Der Nenner ist falsch.");
-    if (readable && K == E)
+    if (E && *E == K)
         verdict += " Die Steigung (m) ist richtig.";
     else
-        verdict += " Die Steigung ist falsch. m=" + S;
+        verdict += " Die Steigung ist falsch. m=" + SlopeCorrection(P, Q);
     return verdict;
 }
 
@@ -83,13 +72,13 @@ std::string InterceptVerdict(TPoint P, TPoint Q)
     const std::int32_t run = Q.X - P.X;
     const double E = static_cast<double>(static_cast<long double>(P.Y)
                                          - static_cast<long double>(rise) / static_cast<long double>(run) * P.X);
-    return "                 c = " + FixedText(E, 5, 3);
+    return "                 c = " + NoMinusOnZero(FixedText(E, 5, 3));
 }
 
 std::string SlopeText(double M)
 {
     if (static_cast<long double>(M) - static_cast<long double>(RoundHalfEven(M)) == 0.0L)
-        return FixedText(M, 1, 0);
+        return NoMinusOnZero(FixedText(M, 1, 0));
     int I = 1;
     for (;;) {
         ++I;

@@ -1,5 +1,6 @@
 #include "rules/table.h"
 
+#include "helpers/exactnumber.h"
 #include "helpers/parse.h"
 #include "rules/text.h"
 #include "rules/wording.h"
@@ -37,7 +38,7 @@ std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std
 
 bool CellRight(const std::string &entry, std::int32_t value)
 {
-    std::string number = Trimmed(entry);
+    std::string number = Trimmed(AsciiMinus(entry));
     std::size_t separator = number.find('.');
     if (separator == std::string::npos)
         separator = number.find(',');

@@ -38,3 +38,10 @@ std::string Trimmed(const std::string &utf8)
     }
     return utf8.substr(begin, end - begin);
 }
+
+std::string NoMinusOnZero(std::string number)
+{
+    if (number.size() > 1 && number[0] == '-' && number.find_first_not_of("0.", 1) == std::string::npos)
+        number.erase(0, 1);
+    return number;
+}

@@ -152,7 +152,8 @@ Allowed SlopeVerdicts()
              Exactly(QStringLiteral(
                  "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
                  "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
-                 "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m= *-?[0-9]+\\.[0-9]{2})")),
+                 "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m="
+                 "(-?[0-9]+\\.[0-9]{2}|-?[0-9]+/[0-9]+ \\(≈ -?[0-9]+\\.[0-9]{2}\\)))")),
              Exactly(QStringLiteral(" {17}c = *-?[0-9]+\\.[0-9]{3}"))}};
 }
 
@@ -879,6 +880,12 @@ void Monkey::openTrainer(QAction *entry, Form *form)
     stuck.start(kStuckMs);
     if (form == Form4)
         m_anz = 0;
+    // Another mode of the slope trainer drops the answer of the one before.
+    if (form == Form5) {
+        const unit5::Mode mode = entry == Form1->MenuItem12 ? unit5::Mode::Slope : unit5::Mode::Intercept;
+        if (!Form5->titleSays(mode))
+            m_fields[Form5->Edit1] = QString();
+    }
     entry->trigger();
     // The handler returns once the window is closed.
     if (form->isVisible())

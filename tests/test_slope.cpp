@@ -126,7 +126,7 @@ TEST_F(SlopeTest, InterceptModeShowsEquationAndIntercept)
         {{-5, 2}, {4, -4}, "y(x) = -2/3 x +", "                 c = -1.333"},
         {{3, 1}, {1, 2}, "y(x) = -1/2 x +", "                 c = 2.500"},
         {{-2, 3}, {2, 3}, "y(x) = 0 x +", "                 c = 3.000"},
-        {{2, 3}, {-2, 3}, "y(x) = -0 x +", "                 c = 3.000"},
+        {{2, 3}, {-2, 3}, "y(x) = 0 x +", "                 c = 3.000"},
         {{1, 1}, {4, 2}, "y(x) = 1/3 x +", "                 c = 0.667"},
         {{0, 3}, {2, -1}, "y(x) = -2 x +", "                 c = 3.000"},
         {{5, 5}, {4, -4}, "y(x) = 9 x +", "                 c = -40.000"},
@@ -260,8 +260,9 @@ TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
                    EXPECT_EQ(Form5->Q.X, q.X);
                    EXPECT_EQ(Form5->Q.Y, q.Y);
                    EXPECT_EQ(Form5->Label1->caption(), label1);
-                   EXPECT_EQ(Form5->Label5->caption(), label5);
-                   EXPECT_EQ(Form5->Edit1->text(), "0.5");
+                   // Nothing of the slope mode stays behind: its instruction, its answer.
+                   EXPECT_EQ(Form5->Label5->caption(), "");
+                   EXPECT_EQ(Form5->Edit1->text(), "");
                    Click(Form5, "Button2");
                    EXPECT_TRUE(Form5->Label5->caption().startsWith("                 c = "));
                    Click(Form5, "Button3");
@@ -273,7 +274,7 @@ TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
                    EXPECT_TRUE(Form5->Panel2->isVisible());
                    EXPECT_FALSE(Form5->Panel3->isVisible());
                    EXPECT_EQ(Form5->Edit1->pos(), QPoint(48, 15));
-                   EXPECT_EQ(Form5->Label5->caption(), kInterceptInstruction);
+                   EXPECT_EQ(Form5->Label5->caption(), "");
                    // The intercept task is judged as a slope task.
                    Type(Form5, "Edit2", QString::number(Form5->Q.Y - Form5->P.Y));
                    Type(Form5, "Edit3", QString::number(Form5->Q.X - Form5->P.X));
@@ -281,6 +282,18 @@ TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
                    EXPECT_TRUE(Form5->Label5->caption().startsWith("Der Zaehler ist richtig. Der Nenner ist richtig."))
                        << Form5->Label5->caption().toStdString();
                });
+}
+
+TEST_F(SlopeTest, ReopeningTheSameModeKeepsAnswerAndVerdict)
+{
+    Form5->enterMode(Mode::Slope);
+    Click(Form5, "Button3");
+    Type(Form5, "Edit1", "1/2");
+    Click(Form5, "Button2");
+    const QString verdict = Form5->Label5->caption();
+    Form5->enterMode(Mode::Slope);
+    EXPECT_EQ(Form5->Edit1->text(), "1/2");
+    EXPECT_EQ(Form5->Label5->caption(), verdict);
 }
 
 TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)

@@ -95,6 +95,11 @@ void TForm5::FormCreate() { Reseed(); }
 void TForm5::enterMode(Mode mode)
 {
     const bool slope = mode == Mode::Slope;
+    // The other mode's verdict and answer mean nothing here.
+    if (!titleSays(mode)) {
+        Label5->setCaption(QString());
+        Edit1->clear();
+    }
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     Label4->setCaption(slope ? QStringLiteral("m=") : QStringLiteral("y(x)="));
