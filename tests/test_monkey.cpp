@@ -487,6 +487,13 @@ void Monkey::checkFields()
 void Monkey::checkCells()
 {
     StringGrid *grid = Form3->StringGrid1;
+    // However the borders were dragged, every column stays readable.
+    for (int col = 0; col < grid->columnCount(); ++col)
+        if (grid->columnWidth(col) < grid->minimumColWidth(col))
+            fail(QStringLiteral("column %1 is %2 pixels wide, narrower than its %3")
+                     .arg(col)
+                     .arg(grid->columnWidth(col))
+                     .arg(grid->minimumColWidth(col)));
     for (auto &[cell, text] : m_cells) {
         const QString now = grid->cell(cell.col, cell.row);
         if (now == text)
@@ -739,9 +746,15 @@ void Monkey::typeIntoCell()
     if (QWidget *open = grid->indexWidget(grid->currentIndex()))
         QTest::keyClick(open, Qt::Key_Return);
     QCoreApplication::processEvents();
-    // Widened columns may have pushed the cell out of sight: the pupil scrolls to it first.
+    // Widened columns may have pushed the cell out of sight: the pupil scrolls
+    // to it first and clicks into the part that shows.
     grid->scrollToItem(grid->item(cell.row - kFirstPupilRow, cell.col));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->cellRect(cell.col, cell.row).center());
+    const QRect shown = grid->cellRect(cell.col, cell.row) & grid->viewport()->rect();
+    if (shown.isEmpty()) {
+        fail(QStringLiteral("cell %1,%2 stays out of sight after scrolling to it").arg(cell.col).arg(cell.row));
+        return;
+    }
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
     if (grid->currentColumn() != cell.col || grid->currentRow() != cell.row - kFirstPupilRow)
         fail(QStringLiteral("the click selected cell %1,%2")
                  .arg(grid->currentColumn())

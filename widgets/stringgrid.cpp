@@ -9,6 +9,15 @@
 #include <algorithm>
 
 namespace {
+// The widest number a column must still show whole.
+const QString kWidestNumber = QStringLiteral("-8888");
+
+// The blank a cell or a header section leaves left and right of its text.
+int TextMargin(const QWidget *widget)
+{
+    return widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 // The fixed top row: header sections that write their text with the same
 // margin as the cells below, so that a term fills its column as far as a
 // cell's text would.
@@ -25,7 +34,7 @@ protected:
         option.rect = rect;
         option.section = logicalIndex;
         style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
-        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int margin = TextMargin(this);
         painter->save();
         painter->setClipRect(rect);
         painter->setPen(palette().color(QPalette::ButtonText));
@@ -99,6 +108,11 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
             });
     // A mark belongs to the text it judged.
     connect(this, &StringGrid::cellTextChanged, this, [this](int col, int row) { setCellMark(col, row, Mark::None); });
+    connect(header, &QHeaderView::sectionResized, this, [this](int col) { keepReadable(col); });
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation, int first, int last) {
+        for (int col = first; col <= last; ++col)
+            keepReadable(col);
+    });
 }
 
 void StringGrid::setDefaultColWidth(int width)
@@ -163,6 +177,24 @@ QRect StringGrid::cellRect(int col, int row) const
         return QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
     }
     return visualItemRect(item(row - m_fixedRows, col));
+}
+
+int StringGrid::minimumColWidth(int col) const
+{
+    // The text, its margins left and right, and the grid line.
+    int width = fontMetrics().horizontalAdvance(kWidestNumber) + 2 * TextMargin(this) + 1;
+    if (m_fixedRows == 1) {
+        const QHeaderView *header = horizontalHeader();
+        width = std::max(width, header->fontMetrics().horizontalAdvance(cell(col, 0)) + 2 * TextMargin(header) + 1);
+    }
+    return width;
+}
+
+void StringGrid::keepReadable(int col)
+{
+    const int minimum = minimumColWidth(col);
+    if (columnWidth(col) < minimum)
+        setColumnWidth(col, minimum);
 }
 
 void StringGrid::commitEdit()

@@ -10,9 +10,13 @@
 // A grid of text cells addressed as (column, row), row 0 at the top. The
 // leading fixed columns and the fixed top row are drawn in the button-face
 // colour and cannot be edited; every other cell can. Grid lines between all
-// cells, a rectangular range can be selected, columns can be widened by
+// cells, a rectangular range can be selected, columns can be resized by
 // dragging their borders in the fixed row, and scroll bars appear only when
 // needed. Tab leaves the grid rather than walking its cells.
+//
+// No column becomes narrower than its text in the fixed row or a signed
+// four-digit number: a column that is dragged narrower stops there, and one
+// whose fixed-row text grows widens with it.
 class StringGrid : public QTableWidget
 {
     Q_OBJECT
@@ -41,12 +45,16 @@ public:
     // Where a cell lies, in viewport coordinates (row 0: in the header's).
     QRect cellRect(int col, int row) const;
 
+    // The narrowest the column may be, in the fonts in use.
+    int minimumColWidth(int col) const;
+
 Q_SIGNALS:
     // The text of an editable cell changed, by the pupil or by setCell.
     void cellTextChanged(int col, int row);
 
 private:
     QTableWidgetItem *bodyItem(int col, int row) const;
+    void keepReadable(int col);
 
     int m_fixedCols;
     int m_fixedRows;
