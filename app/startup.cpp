@@ -19,6 +19,10 @@ void LoadGermanQtTexts(QApplication &application)
 
 void CreateForms()
 {
+    // The trainers' module variables start from a fresh program's values.
+    unit2::ResetModule();
+    unit3::ResetModule();
+    unit4::ResetModule();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -5,7 +5,6 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
-#include "widgets/controls.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -92,61 +91,30 @@ void TForm1::MenuItem5Click()
 
 void TForm1::MenuItem11Click()
 {
-    Form4->setWindowTitle(unit4::kGraphTitle);
-    Form4->Button3->setText(unit4::kNewFunction);
-    Form4->Edit1->setVisible(false);
-    Form4->Edit2->setVisible(false);
-    Form4->Label1->setCaption(QString());
-    Form4->Label2->setCaption(QString());
-    Form4->ANZ = 0;
+    Form4->enterMode(unit4::Mode::Graph);
     Form4->ShowModal();
 }
 
 void TForm1::MenuItem10Click()
 {
-    Form4->setWindowTitle(unit4::kEquationTitle);
-    Form4->Button3->setText(unit4::kNewGraph);
-    Form4->Edit1->setVisible(true);
-    Form4->Edit2->setVisible(true);
-    Form4->Label1->setCaption(QString());
-    Form4->Label2->setCaption(QString());
-    Form4->Label3->setCaption(unit4::kEquationFrame);
-    Form4->ANZ = 0;
+    Form4->enterMode(unit4::Mode::Equation);
     Form4->ShowModal();
 }
 
 void TForm1::MenuItem13Click()
 {
-    Form4->setWindowTitle(unit4::kTwoPointsTitle);
-    Form4->Button3->setText(unit4::kNewPoints);
-    Form4->ANZ = 0;
+    Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->ShowModal();
 }
 
-namespace {
-// Both modes of the slope trainer are entered with the same steps, in this order.
-void EnterSlopeTrainerMode(const char *title, const QString &label4, bool slopePanel, int edit1Left,
-                           const QString &answerName)
-{
-    Form5->setWindowTitle(QString::fromUtf8(title));
-    Form5->Button3->setText(QStringLiteral("&Neue Punkte"));
-    Form5->Label4->setCaption(label4);
-    Form5->Panel2->setVisible(slopePanel);
-    Form5->Panel3->setVisible(!slopePanel);
-    Form5->Edit1->move(edit1Left, 15);
-    Form5->Edit1->setAccessibleName(answerName);
-}
-} // namespace
-
 void TForm1::MenuItem12Click()
 {
-    EnterSlopeTrainerMode(unit5::SlopeMode, QStringLiteral("m="), true, 48, QStringLiteral("Steigung m"));
+    Form5->enterMode(unit5::Mode::Slope);
     Form5->ShowModal();
 }
 
 void TForm1::MenuItem8Click()
 {
-    EnterSlopeTrainerMode(unit5::InterceptMode, QStringLiteral("y(x)="), false, 88,
-                          QStringLiteral("y-Achsenabschnitt c"));
+    Form5->enterMode(unit5::Mode::Intercept);
     Form5->ShowModal();
 }

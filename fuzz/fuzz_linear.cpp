@@ -1,4 +1,5 @@
 #include "helpers/linear.h"
+#include "rules/worksheet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -39,6 +39,15 @@ std::int32_t RandomBelow(std::int32_t n)
     return static_cast<std::int32_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) * u) >> 32);
 }
 
+std::int32_t RandomNonZero(std::int32_t n, std::int32_t offset)
+{
+    std::int32_t value;
+    do
+        value = RandomBelow(n) - offset;
+    while (value == 0);
+    return value;
+}
+
 void Reseed()
 {
     RandomSource &source = Source();

@@ -1,84 +1,8 @@
 #include "helpers/linear.h"
 
 #include <cstddef>
-#include <limits>
-#include <numeric>
 #include <utility>
-
-namespace {
-
-std::uint64_t Magnitude(std::int64_t v)
-{
-    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
-} // namespace
-
-std::optional<Rational> Rational::Make(std::int64_t num, std::int64_t den)
-{
-    if (den == 0)
-        return std::nullopt;
-    const bool negative = (num < 0) != (den < 0);
-    std::uint64_t n = Magnitude(num);
-    std::uint64_t d = Magnitude(den);
-    const std::uint64_t g = std::gcd(n, d);
-    n /= g;
-    d /= g;
-    constexpr auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (n > limit || d > limit)
-        return std::nullopt;
-    Rational r;
-    r.num_ = negative ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n);
-    r.den_ = static_cast<std::int64_t>(d);
-    return r;
-}
-
-Rational Neg(Rational r)
-{
-    return *Rational::Make(-r.Num(), r.Den());
-}
-
-std::optional<Rational> Add(Rational l, Rational r)
-{
-    const std::int64_t g = std::gcd(l.Den(), r.Den());
-    std::int64_t ln, rn, num, den;
-    if (__builtin_mul_overflow(l.Num(), r.Den() / g, &ln) || __builtin_mul_overflow(r.Num(), l.Den() / g, &rn)
-        || __builtin_add_overflow(ln, rn, &num) || __builtin_mul_overflow(l.Den(), r.Den() / g, &den))
-        return std::nullopt;
-    return Rational::Make(num, den);
-}
-
-std::optional<Rational> Sub(Rational l, Rational r)
-{
-    return Add(l, Neg(r));
-}
-
-std::optional<Rational> Mul(Rational l, Rational r)
-{
-    // Cancelling crosswise first keeps the products as small as they can be.
-    const std::int64_t g1 = std::gcd(l.Num(), r.Den());
-    const std::int64_t g2 = std::gcd(r.Num(), l.Den());
-    std::int64_t num, den;
-    if (__builtin_mul_overflow(l.Num() / g1, r.Num() / g2, &num)
-        || __builtin_mul_overflow(l.Den() / g2, r.Den() / g1, &den))
-        return std::nullopt;
-    return Rational::Make(num, den);
-}
-
-std::optional<Rational> Div(Rational l, Rational r)
-{
-    if (r.IsZero())
-        return std::nullopt;
-    return Mul(l, *Rational::Make(r.Den(), r.Num()));
-}
-
-std::string RationalText(Rational r)
-{
-    std::string text = std::to_string(r.Num());
-    if (r.Den() != 1)
-        text += "/" + std::to_string(r.Den());
-    return text;
-}
+#include <vector>
 
 Linear Neg(const Linear &l)
 {
@@ -163,17 +87,6 @@ std::size_t BlankLength(const std::string &s, std::size_t i)
     default:
         return At(s, i, kNoBreakSpace) ? 2 : 0;
     }
-}
-
-bool IsBlank(const std::string &s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = BlankLength(s, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 // Digits with an optional decimal comma or point, read exactly; trailing zeros of the
@@ -343,6 +256,17 @@ private:
 
 } // namespace
 
+bool IsBlank(const std::string &utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = BlankLength(utf8, i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 std::optional<Linear> ReadSide(const std::string &utf8)
 {
     auto tokens = Tokenize(utf8);
@@ -425,166 +349,4 @@ std::optional<Solutions> Solve(const Linear &left, const Linear &right)
     s.kind = Solutions::Kind::One;
     s.value = *value;
     return s;
-}
-
-namespace {
-
-enum class Fault { None, Incomplete, Unreadable, OtherSolution, DoesNotFollow, StepUnreadable, StepByZero, StepByX };
-
-// row is the 1-based row the fault is found in; for step faults the row holding the step.
-std::string FaultSentence(Fault fault, std::size_t row)
-{
-    const std::string n = std::to_string(row);
-    switch (fault) {
-    case Fault::None:
-        break;
-    case Fault::Incomplete:
-        return "Zeile " + n + " ist unvollständig.";
-    case Fault::Unreadable:
-        return "Zeile " + n + " ist nicht lesbar.";
-    case Fault::OtherSolution:
-        return "Zeile " + n + " hat eine andere Lösung als die Aufgabe.";
-    case Fault::DoesNotFollow:
-        return "Zeile " + n + " folgt nicht aus dem Schritt in Zeile " + std::to_string(row - 1) + ".";
-    case Fault::StepUnreadable:
-        return "Der Schritt in Zeile " + n + " ist nicht lesbar.";
-    case Fault::StepByZero:
-        return "Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung (Zeile " + n + ").";
-    case Fault::StepByX:
-        return "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung (Zeile " + n + ").";
-    }
-    return {};
-}
-
-struct StepCheck
-{
-    Fault fault = Fault::None;
-    std::optional<Step> step;  // empty when no step is written or it is faulty
-};
-
-StepCheck CheckStep(const std::string &text)
-{
-    if (IsBlank(text))
-        return {};
-    const auto step = ReadStep(text);
-    if (!step)
-        return {Fault::StepUnreadable, std::nullopt};
-    if (step->kind == StepKind::Multiply || step->kind == StepKind::Divide) {
-        if (!step->operand.a.IsZero())
-            return {Fault::StepByX, std::nullopt};
-        if (step->operand.b.IsZero())
-            return {Fault::StepByZero, std::nullopt};
-    }
-    return {Fault::None, step};
-}
-
-bool HoldsText(const WorksheetRow &row)
-{
-    return !IsBlank(row.left) || !IsBlank(row.right) || !IsBlank(row.step);
-}
-
-bool SameSolutions(const Solutions &l, const Solutions &r)
-{
-    return l.kind == r.kind && (l.kind != Solutions::Kind::One || l.value == r.value);
-}
-
-bool IsX(const Linear &side)
-{
-    return side.a == Rational(1) && side.b.IsZero();
-}
-
-// The row is known to be equivalent to the task, so only its shape matters.
-bool IsFinished(const Linear &left, const Linear &right, const Solutions &task)
-{
-    if (task.kind == Solutions::Kind::One)
-        return (IsX(left) && right.a.IsZero()) || (IsX(right) && left.a.IsZero());
-    return left.a.IsZero() && right.a.IsZero();
-}
-
-struct Sides
-{
-    Linear left, right;
-};
-
-} // namespace
-
-WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                const std::vector<WorksheetRow> &rows)
-{
-    WorksheetVerdict verdict;
-    verdict.rows.resize(rows.size());
-
-    std::size_t last = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (HoldsText(rows[i]))
-            last = i;
-
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    // 32-bit coefficients leave 64-bit fractions plenty of room.
-    const Solutions taskSolutions = *Solve(task.left, task.right);
-
-    std::string firstFault;
-    auto note = [&firstFault](Fault fault, std::size_t row) {
-        if (firstFault.empty())
-            firstFault = FaultSentence(fault, row);
-    };
-
-    std::optional<Sides> above = task;
-    for (std::size_t i = 1; i <= last; ++i) {
-        const WorksheetRow &row = rows[i];
-        const StepCheck step = CheckStep(rows[i - 1].step);
-        const auto left = ReadSide(row.left);
-        const auto right = ReadSide(row.right);
-
-        Fault fault = Fault::None;
-        std::size_t faultRow = i + 1;
-        if (step.fault != Fault::None) {
-            fault = step.fault;
-            faultRow = i;
-        } else if (IsBlank(row.left) || IsBlank(row.right)) {
-            fault = Fault::Incomplete;
-        } else if (!left || !right) {
-            fault = Fault::Unreadable;
-        } else if (const auto solutions = Solve(*left, *right); !solutions) {
-            fault = Fault::Unreadable;
-        } else if (!SameSolutions(*solutions, taskSolutions)) {
-            fault = Fault::OtherSolution;
-        } else if (step.step && above) {
-            const auto l = ApplyStep(*step.step, above->left);
-            const auto r = ApplyStep(*step.step, above->right);
-            if (!l || !r)
-                fault = Fault::Unreadable;
-            else if (!((*l == *left && *r == *right) || (*l == *right && *r == *left)))
-                fault = Fault::DoesNotFollow;
-        }
-
-        verdict.rows[i] = {true, fault == Fault::None};
-        if (fault != Fault::None)
-            note(fault, faultRow);
-        above = left && right ? std::optional<Sides>(Sides{*left, *right}) : std::nullopt;
-    }
-
-    // A step after the last row leads nowhere yet, but a faulty one is still a fault.
-    if (!rows.empty()) {
-        const StepCheck trailing = CheckStep(rows[last].step);
-        if (trailing.fault != Fault::None) {
-            note(trailing.fault, last + 1);
-            if (last > 0)
-                verdict.rows[last].right = false;
-        }
-    }
-
-    if (!firstFault.empty())
-        verdict.sentence = firstFault;
-    else if (last == 0)
-        verdict.sentence = "Es gibt noch nichts zu prüfen.";
-    else if (!IsFinished(above->left, above->right, taskSolutions))
-        verdict.sentence = "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
-    else if (taskSolutions.kind == Solutions::Kind::One)
-        verdict.sentence = "Alles richtig. Die Lösung ist x = " + RationalText(taskSolutions.value) + ".";
-    else if (taskSolutions.kind == Solutions::Kind::None)
-        verdict.sentence = "Alles richtig. Die Gleichung hat keine Lösung.";
-    else
-        verdict.sentence = "Alles richtig. Jede Zahl ist Lösung.";
-    return verdict;
 }

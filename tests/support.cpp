@@ -2,9 +2,6 @@
 
 #include "app/startup.h"
 #include "helpers/chance.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
-#include "trainers/unit4.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,13 +11,6 @@
 
 void ProgramTest::SetUp()
 {
-    // The trainers' module variables live as long as the process: start every
-    // test from the values of a fresh program.
-    unit2::A = unit2::B = unit2::C = unit2::D = 0;
-    unit3::A = unit3::B = unit3::C = unit3::D = 0;
-    unit4::X1 = 0;
-    unit4::M = 0;
-    unit4::P = {};
     SetTickSource([this] { return m_tick; });
     CreateForms();
 }

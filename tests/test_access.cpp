@@ -170,10 +170,10 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                                            {"Button1", "Koordinatensystem löschen", nullptr},
                                            {"BitBtn1", "Schließen", nullptr},
                                            {"Label1", "", "Anweisung und Bewertung"},
-                                           {"Zeichenflaeche", "Zeichenfläche, Fadenkreuz bei (0 | 0)",
+                                           {"drawingArea", "Zeichenfläche, Fadenkreuz bei (0 | 0)",
                                             "Leere Zeichenfläche."}});
                        EXPECT_EQ(Name(Form4->Button3), Form4->Button3->text().remove(QLatin1Char('&')));
-                       EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->Zeichenflaeche)->role(),
+                       EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->drawingArea)->role(),
                                  QAccessible::Canvas);
                    });
     WhileModal([] { Form1->MenuItem12Click(); },
@@ -203,9 +203,9 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
 TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
 {
     Form2->Button1Click();
-    Form5->setWindowTitle(QString::fromUtf8(unit5::SlopeMode));
+    Form5->enterMode(unit5::Mode::Slope);
     Form5->Button2Click();
-    Form4->setWindowTitle(unit4::kEquationTitle);
+    Form4->enterMode(unit4::Mode::Equation);
     Form4->Button2Click();
     Form3->Button1Click();
 
@@ -228,11 +228,10 @@ protected:
     }
     void enterGraphMode()
     {
-        Form4->setWindowTitle(unit4::kGraphTitle);
-        Form4->Button3->setText(unit4::kNewFunction);
+        Form4->enterMode(unit4::Mode::Graph);
     }
     void press(int x, int y) { QTest::mouseClick(Form4, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
-    QString description() const { return Description(Form4->Zeichenflaeche); }
+    QString description() const { return Description(Form4->drawingArea); }
 };
 
 TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
@@ -261,8 +260,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
 
     // Function-equation mode: two lattice points of the line, never slope or intercept.
-    Form4->setWindowTitle(unit4::kEquationTitle);
-    Form4->Button3->setText(unit4::kNewGraph);
+    Form4->enterMode(unit4::Mode::Equation);
     tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
@@ -302,8 +300,8 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    // Button2, Button3, BitBtn1 (the fields are hidden in this mode), then the drawing.
                    for (int i = 0; i < 4; ++i)
                        Key(Qt::Key_Tab);
-                   ASSERT_EQ(QApplication::focusWidget(), Form4->Zeichenflaeche);
-                   EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(300, 270));
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
+                   EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
 
                    // (1 | 3): two half units right, six up; the crosshair steps by half units with Shift.
                    for (int i = 0; i < 2; ++i)
@@ -313,7 +311,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    Key(Qt::Key_Space);
                    EXPECT_EQ(unit4::P[1].X, 350);
                    EXPECT_EQ(unit4::P[1].Y, 120);
-                   EXPECT_EQ(Name(Form4->Zeichenflaeche), QStringLiteral("Zeichenfläche, Fadenkreuz bei (1 | 3)"));
+                   EXPECT_EQ(Name(Form4->drawingArea), QStringLiteral("Zeichenfläche, Fadenkreuz bei (1 | 3)"));
 
                    // (−1 | −1), with single-pixel steps on the way.
                    for (int i = 0; i < 4; ++i)
@@ -342,7 +340,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
 
                    // Without the focus the crosshair is gone from the screen too.
                    Key(Qt::Key_Tab);
-                   EXPECT_NE(QApplication::focusWidget(), Form4->Zeichenflaeche);
+                   EXPECT_NE(QApplication::focusWidget(), Form4->drawingArea);
                    EXPECT_EQ(CrosshairPixels(window->grab().toImage()), 0);
                });
 }
@@ -351,12 +349,12 @@ TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
 {
     WhileModal([] { Form1->MenuItem13Click(); },
                [](QWidget *) {
-                   Form4->Zeichenflaeche->setFocus();
+                   Form4->drawingArea->setFocus();
                    for (int i = 0; i < 20; ++i) {
                        Key(Qt::Key_Left, Qt::ShiftModifier);
                        Key(Qt::Key_Down, Qt::ShiftModifier);
                    }
-                   EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(0, 549));
+                   EXPECT_EQ(Form4->drawingArea->position(), QPoint(0, 549));
                    Key(Qt::Key_Enter);
                    EXPECT_EQ(Form4->ANZ, 1);
                    EXPECT_EQ(unit4::P[1].X, 0);
@@ -367,7 +365,7 @@ TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
                });
     // Shown anew, the crosshair starts at the origin again.
     WhileModal([] { Form1->MenuItem13Click(); },
-               [](QWidget *) { EXPECT_EQ(Form4->Zeichenflaeche->position(), QPoint(300, 270)); });
+               [](QWidget *) { EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270)); });
 }
 
 // Each trainer window and mode, opened as the menu opens it.
@@ -387,11 +385,11 @@ std::vector<Opening> Openings()
         {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
          {"StringGrid1", "Button1", "Button2"}},
         {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "BitBtn1", "Zeichenflaeche"}},
+         {"Button1", "Button2", "Button3", "BitBtn1", "drawingArea"}},
         {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
         {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "Zeichenflaeche"}},
+         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
         {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
          {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
         {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },

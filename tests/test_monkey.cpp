@@ -118,7 +118,7 @@ Allowed EquationVerdicts()
 
 Allowed SubstitutionVerdicts()
 {
-    return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken."))),
+    return {{Exactly(QString()), Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."))),
              Exactly(QStringLiteral(
                  "[0-6] von 6 Werten richtig\\.( 1 Feld ist noch leer\\.| [2-6] Felder sind noch leer\\.)?"))}};
 }
@@ -148,11 +148,12 @@ Allowed SlopeVerdicts()
                                             "Nennerwert eintragen! (Bruch als 0.25 oder 1/4)"))),
              Exactly(Literal(QStringLiteral("              Berechne den Wert des y-Achsenabschnittes! Ansatz und "
                                             "Rechnung werden nicht geprueft."))),
-             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Zuerst \"Neue Punkte\" anklicken!"))),
+             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
              Exactly(QStringLiteral(
                  "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
                  "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
-                 "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m= *-?[0-9]+\\.[0-9]{2})")),
+                 "( Die Steigung \\(m\\) ist richtig\\.| Die Steigung ist falsch\\. m="
+                 "(-?[0-9]+\\.[0-9]{2}|-?[0-9]+/[0-9]+ \\(≈ -?[0-9]+\\.[0-9]{2}\\)))")),
              Exactly(QStringLiteral(" {17}c = *-?[0-9]+\\.[0-9]{3}"))}};
 }
 
@@ -325,7 +326,7 @@ void Monkey::buttonPressed(QAbstractButton *button)
                 Form2->Edit8, Form2->Edit9},
                QString());
     } else if (button == Form4->Button3) {
-        if (Form4->Button3->text() == unit4::kNewGraph) {
+        if (Form4->buttonSays(unit4::Mode::Equation)) {
             expect({Form4->Edit1, Form4->Edit2}, QString());
             if (!In(unit4::X1, -5, 5))
                 fail(QStringLiteral("X1 = %1 out of -5..5 in the function-equation mode").arg(unit4::X1));
@@ -351,7 +352,7 @@ void Monkey::formMouseDown(int x, int y)
         m_p1 = {x, y};
     else if (m_anz == 2)
         m_p2 = {x, y};
-    if (Form4->Button3->text() == unit4::kNewFunction && m_anz == 2)
+    if (Form4->buttonSays(unit4::Mode::Graph) && m_anz == 2)
         m_anz = 0;
 }
 
@@ -422,7 +423,7 @@ void Monkey::checkTexts()
                  .arg(Form2->Label3->caption())
                  .arg(unit2::C)
                  .arg(unit2::D));
-    if (unit3::A != 0 && grid->cell(2, 0) != unit3::ErsterTerm(unit3::A, unit3::B))
+    if (unit3::A != 0 && grid->cell(2, 0) != unit3::FirstTerm(unit3::A, unit3::B))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form5->P.X != Form5->Q.X) {
         const QString p = QStringLiteral("P( %1 | %2 )").arg(Number(Form5->P.X), Number(Form5->P.Y));
@@ -486,6 +487,13 @@ void Monkey::checkFields()
 void Monkey::checkCells()
 {
     StringGrid *grid = Form3->StringGrid1;
+    // However the borders were dragged, every column stays readable.
+    for (int col = 0; col < grid->columnCount(); ++col)
+        if (grid->columnWidth(col) < grid->minimumColWidth(col))
+            fail(QStringLiteral("column %1 is %2 pixels wide, narrower than its %3")
+                     .arg(col)
+                     .arg(grid->columnWidth(col))
+                     .arg(grid->minimumColWidth(col)));
     for (auto &[cell, text] : m_cells) {
         const QString now = grid->cell(cell.col, cell.row);
         if (now == text)
@@ -738,9 +746,15 @@ void Monkey::typeIntoCell()
     if (QWidget *open = grid->indexWidget(grid->currentIndex()))
         QTest::keyClick(open, Qt::Key_Return);
     QCoreApplication::processEvents();
-    // Widened columns may have pushed the cell out of sight: the pupil scrolls to it first.
+    // Widened columns may have pushed the cell out of sight: the pupil scrolls
+    // to it first and clicks into the part that shows.
     grid->scrollToItem(grid->item(cell.row - kFirstPupilRow, cell.col));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->cellRect(cell.col, cell.row).center());
+    const QRect shown = grid->cellRect(cell.col, cell.row) & grid->viewport()->rect();
+    if (shown.isEmpty()) {
+        fail(QStringLiteral("cell %1,%2 stays out of sight after scrolling to it").arg(cell.col).arg(cell.row));
+        return;
+    }
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
     if (grid->currentColumn() != cell.col || grid->currentRow() != cell.row - kFirstPupilRow)
         fail(QStringLiteral("the click selected cell %1,%2")
                  .arg(grid->currentColumn())
@@ -879,6 +893,12 @@ void Monkey::openTrainer(QAction *entry, Form *form)
     stuck.start(kStuckMs);
     if (form == Form4)
         m_anz = 0;
+    // Another mode of the slope trainer drops the answer of the one before.
+    if (form == Form5) {
+        const unit5::Mode mode = entry == Form1->MenuItem12 ? unit5::Mode::Slope : unit5::Mode::Intercept;
+        if (!Form5->titleSays(mode))
+            m_fields[Form5->Edit1] = QString();
+    }
     entry->trigger();
     // The handler returns once the window is closed.
     if (form->isVisible())

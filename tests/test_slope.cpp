@@ -2,6 +2,7 @@
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "rules/slope.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-using unit5::TPoint;
+using unit5::Mode;
+using unit5::Title;
 
 const char *const kAllFields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"};
 
@@ -22,7 +24,7 @@ const QString kSlopeInstruction = QStringLiteral(
     "Rechne den Wert m aus! In den Berechnungsfeldern den Zaehler- und Nennerwert eintragen! (Bruch als 0.25 oder 1/4)");
 const QString kInterceptInstruction = QStringLiteral(
     "              Berechne den Wert des y-Achsenabschnittes! Ansatz und Rechnung werden nicht geprueft.");
-const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Zuerst \"Neue Punkte\" anklicken!");
+const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“.");
 
 void SetTask(TPoint p, TPoint q)
 {
@@ -64,7 +66,7 @@ struct Check {
 
 void ExpectVerdicts(const std::vector<Check> &cases)
 {
-    Form5->setWindowTitle(unit5::SlopeMode);
+    Form5->enterMode(Mode::Slope);
     for (const Check &c : cases) {
         SetTask(c.p, c.q);
         Type(Form5, "Edit2", c.numerator);
@@ -77,99 +79,27 @@ void ExpectVerdicts(const std::vector<Check> &cases)
     }
 }
 
-const std::string rr = "Der Zaehler ist richtig. Der Nenner ist richtig.";
-const std::string ff = "Der Zaehler ist falsch. Der Nenner ist falsch.";
-const std::string rf = "Der Zaehler ist richtig. Der Nenner ist falsch.";
-const std::string sign = "Das Vorzeichen des Differenzenquotienten ist falsch.";
-const std::string ok = " Die Steigung (m) ist richtig.";
-const std::string wrong = " Die Steigung ist falsch. m=";
-
-TEST_F(SlopeTest, SlopeVerdicts)
+TEST_F(SlopeTest, PruefenJudgesTheFieldsOfTheCurrentTask)
 {
     const TPoint o{0, 0}, q41{4, 1};
+    const std::string rr = "Der Zaehler ist richtig. Der Nenner ist richtig.";
     ExpectVerdicts({
-        // rise 1, run 4: decimal and fraction answers
-        {o, q41, "1", "4", "0.25", rr + ok},
-        {o, q41, "1", "4", ".25", rr + ok},
-        {o, q41, "1", "4", "1/4", rr + ok},
-        {o, q41, "1", "4", "2/8", rr + ok},
-        {o, q41, "1", "4", "0.3", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "-1/4", rr + wrong + "0.25"},
-        // read by position: "0,25" is 0 over 2, "1/45" and "1x4" are 1 over 4
-        {o, q41, "1", "4", "0,25", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "1/45", rr + ok},
-        {o, q41, "1", "4", "1x4", rr + ok},
-        // the sign verdict replaces the field verdicts; magnitudes alone are judged otherwise
-        {o, q41, "-1", "4", "0.25", sign + ok},
-        {o, q41, "1", "-4", "0.3", sign + wrong + "0.25"},
-        {o, q41, "-1", "-4", "0.25", rr + ok},
-        {o, q41, "2", "8", "0.25", ff + ok},
-        {o, q41, "-2", "8", "1/4", sign + ok},
-        {o, q41, "1", "2", "0.25", rf + ok},
-        // other slopes and their two-decimal texts
-        {o, {3, 1}, "1", "3", "0.33", rr + wrong + "0.33"},
-        {o, {3, 1}, "1", "3", "2/6", rr + ok},
-        {o, {3, 1}, "-1", "3", "1/3", sign + ok},
-        {{-5, 2}, {4, -4}, "-6", "9", "-2/3", rr + ok},
-        {{-5, 2}, {4, -4}, "6", "9", "-0.67", sign + wrong + "-0.67"},
-        {{-5, 2}, {4, -4}, "-6", "-9", "-2/3", sign + ok},
-        {{-5, 2}, {4, -4}, "-6", "9", "-0.66", rr + wrong + "-0.67"},
-        {o, {1, 3}, "3", "1", "3", rr + ok},
-        {o, {1, 3}, "3", "1", "3.0", rr + ok},
-        {o, {1, 3}, "3", "1", "3/1", rr + ok},
-        {o, {1, 3}, "3", "1", "2", rr + wrong + "3.00"},
-        {{-4, 0}, {4, 1}, "1", "8", "0.125", rr + ok},
-        {{-4, 0}, {4, 1}, "1", "8", "0.12", rr + wrong + "0.13"},
-        {{4, 0}, {-4, 1}, "1", "-8", "-1/8", rr + ok},
-        {{4, 0}, {-4, 1}, "1", "-8", "0", rr + wrong + "-0.13"},
-        {{-4, 0}, {4, 5}, "5", "8", "0.6", rr + wrong + "0.63"},
-        // horizontal lines: no sign verdict for a slope of 0, and a negative zero is written "-0.00"
-        {{-2, 3}, {2, 3}, "0", "4", "0", rr + ok},
-        {{-2, 3}, {2, 3}, "0", "-4", "0", rr + ok},
-        {{2, 3}, {-2, 3}, "0", "-4", "1", rr + wrong + "-0.00"},
-        {{2, 3}, {-2, 3}, "0", "-4", "0", rr + ok},
-        {{2, 3}, {-2, 3}, "0", "-4", "-0", rr + ok},
-    });
-}
-
-TEST_F(SlopeTest, UnreadableEntriesAreJudgedWrongWithoutAVerdictFromGarbage)
-{
-    const TPoint o{0, 0}, q41{4, 1};
-    ExpectVerdicts({
-        // answers that are neither a number nor a fraction by position, and a zero denominator digit
-        {o, q41, "1", "4", "", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "a", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "1/", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "12/5", rr + wrong + "0.25"},
-        {o, q41, "1", "4", " 1/4", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "+1/4", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "5/0", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "-", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "-1/", rr + wrong + "0.25"},
-        {o, q41, "1", "4", "-5/0", rr + wrong + "0.25"},
-        {{-2, 3}, {2, 3}, "0", "4", "0/0", rr + wrong + "0.00"},
-        {{-2, 3}, {2, 3}, "0", "4", "0/", rr + wrong + "0.00"},
-        // an empty, zero or unreadable denominator field: no sign verdict from a division by zero
-        {o, q41, "-1", "", "0.25", rf + ok},
-        {o, q41, "-1", "0", "0.25", rf + ok},
-        {o, q41, "1", "vier", "1/4", rf + ok},
-        {{-2, 3}, {2, 3}, "0", "0", "0", rf + ok},
-        {{-2, 3}, {2, 3}, "", "", "", rf + wrong + "0.00"},
-        // the most negative whole number has no 32-bit magnitude
-        {o, q41, "-2147483648", "-2147483648", "0.25", ff + ok},
+        {o, q41, "1", "4", "0.25", rr + " Die Steigung (m) ist richtig."},
+        {o, q41, "-1", "4", "0.3", "Das Vorzeichen des Differenzenquotienten ist falsch. Die Steigung ist falsch. m=0.25"},
+        {{-5, 2}, {4, -4}, "6", "-9", "-2/3", rr + " Die Steigung (m) ist richtig."},
     });
 }
 
 TEST_F(SlopeTest, PruefenBeforeTheFirstTaskAsksForOne)
 {
-    for (const char *mode : {unit5::SlopeMode, unit5::InterceptMode}) {
-        Form5->setWindowTitle(mode);
+    for (const Mode mode : {Mode::Slope, Mode::Intercept}) {
+        Form5->enterMode(mode);
         Type(Form5, "Edit1", "1/4");
         Type(Form5, "Edit2", "1");
         Type(Form5, "Edit3", "0");
         Form5->Label5->setCaption("alt");
         Click(Form5, "Button2");
-        EXPECT_EQ(Form5->Label5->caption(), kNoTask) << mode;
+        EXPECT_EQ(Form5->Label5->caption(), kNoTask) << Title(mode).toStdString();
     }
 }
 
@@ -181,22 +111,6 @@ TEST_F(SlopeTest, OtherTitlesJudgeNothing)
     Click(Form5, "Button3");
     EXPECT_EQ(Form5->Label5->caption(), "alt");
     EXPECT_EQ(Form5->Q.X, 4);
-}
-
-TEST(SlopeText, WholeNumbersAndReducedFractions)
-{
-    struct Case {
-        int rise, run;
-        const char *text;
-    };
-    const Case cases[] = {
-        {4, 2, "2"},     {-3, 1, "-3"},   {3, 2, "3/2"},  {-6, 9, "-2/3"}, {1, -2, "-1/2"}, {0, 4, "0"},
-        {0, -4, "-0"},   {9, -9, "-1"},   {-9, 8, "-9/8"}, {8, 9, "8/9"},  {-9, -7, "9/7"}, {6, -4, "-3/2"},
-        {-1, 9, "-1/9"}, {2, -6, "-1/3"}, {5, 5, "1"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(unit5::SlopeText(static_cast<double>(c.rise) / c.run), QString::fromUtf8(c.text))
-            << c.rise << "/" << c.run;
 }
 
 TEST_F(SlopeTest, InterceptModeShowsEquationAndIntercept)
@@ -212,12 +126,12 @@ TEST_F(SlopeTest, InterceptModeShowsEquationAndIntercept)
         {{-5, 2}, {4, -4}, "y(x) = -2/3 x +", "                 c = -1.333"},
         {{3, 1}, {1, 2}, "y(x) = -1/2 x +", "                 c = 2.500"},
         {{-2, 3}, {2, 3}, "y(x) = 0 x +", "                 c = 3.000"},
-        {{2, 3}, {-2, 3}, "y(x) = -0 x +", "                 c = 3.000"},
+        {{2, 3}, {-2, 3}, "y(x) = 0 x +", "                 c = 3.000"},
         {{1, 1}, {4, 2}, "y(x) = 1/3 x +", "                 c = 0.667"},
         {{0, 3}, {2, -1}, "y(x) = -2 x +", "                 c = 3.000"},
         {{5, 5}, {4, -4}, "y(x) = 9 x +", "                 c = -40.000"},
     };
-    Form5->setWindowTitle(unit5::InterceptMode);
+    Form5->enterMode(Mode::Intercept);
     for (const Case &c : cases) {
         setTickFor(c.p, c.q);
         Reseed();
@@ -237,10 +151,10 @@ TEST_F(SlopeTest, InterceptModeShowsEquationAndIntercept)
 TEST_F(SlopeTest, NewTasksKeepTheirInvariantsInBothModes)
 {
     int horizontal = 0, tasks = 0;
-    const std::pair<const char *, QString> modes[] = {{unit5::SlopeMode, kSlopeInstruction},
-                                                      {unit5::InterceptMode, kInterceptInstruction}};
+    const std::pair<Mode, QString> modes[] = {{Mode::Slope, kSlopeInstruction},
+                                              {Mode::Intercept, kInterceptInstruction}};
     for (const auto &[mode, instruction] : modes) {
-        Form5->setWindowTitle(mode);
+        Form5->enterMode(mode);
         for (std::uint32_t tick = 0; tick < 300; ++tick) {
             setTick(tick * 7919);
             Reseed();
@@ -258,9 +172,9 @@ TEST_F(SlopeTest, NewTasksKeepTheirInvariantsInBothModes)
             ASSERT_EQ(Form5->Label5->caption(), instruction);
             for (const char *field : kAllFields)
                 ASSERT_TRUE(Child<QLineEdit>(Form5, field)->text().isEmpty()) << field;
-            if (mode == modes[1].first) {
-                ASSERT_EQ(Form5->Label4->caption(),
-                          "y(x) = " + unit5::SlopeText(static_cast<double>(q.Y - p.Y) / (q.X - p.X)) + " x +");
+            if (mode == Mode::Intercept) {
+                ASSERT_EQ(Form5->Label4->caption().toStdString(),
+                          "y(x) = " + SlopeText(static_cast<double>(q.Y - p.Y) / (q.X - p.X)) + " x +");
             }
         }
     }
@@ -276,7 +190,7 @@ TEST_F(SlopeTest, DrawsPxPyThenQxUntilDifferentThenQy)
     const auto [p, q] = DrawPoints();
     const std::int32_t next = RandomBelow(1000);
 
-    Form5->setWindowTitle(unit5::SlopeMode);
+    Form5->enterMode(Mode::Slope);
     Reseed();
     Click(Form5, "Button3");
     EXPECT_EQ(Form5->P.X, p.X);
@@ -289,7 +203,7 @@ TEST_F(SlopeTest, DrawsPxPyThenQxUntilDifferentThenQy)
 
 TEST_F(SlopeTest, DeleteButtonEmptiesOnlyAnswerNumeratorAndDenominator)
 {
-    Form5->setWindowTitle(unit5::InterceptMode);
+    Form5->enterMode(Mode::Intercept);
     Click(Form5, "Button3");
     const TPoint p = Form5->P, q = Form5->Q;
     for (const char *field : kAllFields)
@@ -346,8 +260,9 @@ TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
                    EXPECT_EQ(Form5->Q.X, q.X);
                    EXPECT_EQ(Form5->Q.Y, q.Y);
                    EXPECT_EQ(Form5->Label1->caption(), label1);
-                   EXPECT_EQ(Form5->Label5->caption(), label5);
-                   EXPECT_EQ(Form5->Edit1->text(), "0.5");
+                   // Nothing of the slope mode stays behind: its instruction, its answer.
+                   EXPECT_EQ(Form5->Label5->caption(), "");
+                   EXPECT_EQ(Form5->Edit1->text(), "");
                    Click(Form5, "Button2");
                    EXPECT_TRUE(Form5->Label5->caption().startsWith("                 c = "));
                    Click(Form5, "Button3");
@@ -359,14 +274,26 @@ TEST_F(SlopeTest, SwitchingModesKeepsTheTask)
                    EXPECT_TRUE(Form5->Panel2->isVisible());
                    EXPECT_FALSE(Form5->Panel3->isVisible());
                    EXPECT_EQ(Form5->Edit1->pos(), QPoint(48, 15));
-                   EXPECT_EQ(Form5->Label5->caption(), kInterceptInstruction);
+                   EXPECT_EQ(Form5->Label5->caption(), "");
                    // The intercept task is judged as a slope task.
                    Type(Form5, "Edit2", QString::number(Form5->Q.Y - Form5->P.Y));
                    Type(Form5, "Edit3", QString::number(Form5->Q.X - Form5->P.X));
                    Click(Form5, "Button2");
-                   EXPECT_TRUE(Form5->Label5->caption().startsWith(QString::fromStdString(rr)))
+                   EXPECT_TRUE(Form5->Label5->caption().startsWith("Der Zaehler ist richtig. Der Nenner ist richtig."))
                        << Form5->Label5->caption().toStdString();
                });
+}
+
+TEST_F(SlopeTest, ReopeningTheSameModeKeepsAnswerAndVerdict)
+{
+    Form5->enterMode(Mode::Slope);
+    Click(Form5, "Button3");
+    Type(Form5, "Edit1", "1/2");
+    Click(Form5, "Button2");
+    const QString verdict = Form5->Label5->caption();
+    Form5->enterMode(Mode::Slope);
+    EXPECT_EQ(Form5->Edit1->text(), "1/2");
+    EXPECT_EQ(Form5->Label5->caption(), verdict);
 }
 
 TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)

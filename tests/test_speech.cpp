@@ -3,6 +3,8 @@
 // events are caught in-process by an update handler, as the platform bridge
 // would receive them.
 
+#include "announcements.h"
+
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -23,38 +25,6 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 
 namespace {
 
-// What a screen reader speaks: every showing of a notification, by the name
-// it has then. (Offscreen, Qt sends no accessibility events, but the showing
-// that makes the platform bridge send one is a widget's Show event.)
-class Listener : public QObject
-{
-public:
-    Listener() { qApp->installEventFilter(this); }
-    ~Listener() override { qApp->removeEventFilter(this); }
-
-    std::vector<QString> announcements;
-    // The announcements of the event being handled, once it is done.
-    std::vector<QString> afterEvents()
-    {
-        QCoreApplication::processEvents();
-        return announcements;
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-            if (iface && iface->role() == QAccessible::Notification) {
-                EXPECT_FALSE(iface->state().invisible);
-                EXPECT_TRUE(iface->rect().isEmpty()) << "an announcement showed on the screen";
-                announcements.push_back(iface->text(QAccessible::Name));
-            }
-        }
-        return false;
-    }
-};
-
 QAccessible::Role RoleOf(QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); }
 
 const QString kMinus = QStringLiteral("\u2212");
@@ -69,6 +39,7 @@ TEST(SpokenText, MinusSignsBecomeSpokenMinusAndHyphensStay)
         {"5-x+2y\u00b2", "5\u2212x+2y\u00b2"},
         {"(-0,5 | -1)", "(\u22120,5 | \u22121)"},
         {"der y-Achsenabschnitt ist falsch", "der y-Achsenabschnitt ist falsch"},
+        {"den Zaehler- und Nennerwert, x-, y-Werte", "den Zaehler- und Nennerwert, x-, y-Werte"},
         {"-", "\u2212"},
         {"", ""},
     };
@@ -84,30 +55,30 @@ TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
     verdict->setAnnounced(true);
     form.show();
     edit->setFocus();
-    Listener listener;
+    Announcements listener;
 
     // A verdict written in two steps is spoken as it finally reads, after the task.
     form.announce(QStringLiteral("Neue Aufgabe: 3x - 4 = 5"));
     verdict->setCaption(QStringLiteral("Die Steigung ist richtig"));
     verdict->setCaption(verdict->caption() + QStringLiteral(" und der y-Achsenabschnitt ist falsch"));
-    EXPECT_TRUE(listener.announcements.empty()) << "spoken before the event was done";
+    EXPECT_TRUE(listener.spoken.empty()) << "spoken before the event was done";
     EXPECT_EQ(listener.afterEvents(),
               std::vector<QString>{QStringLiteral("Neue Aufgabe: 3x ") + kMinus
-                                   + QStringLiteral(" 4 = 5 Die Steigung ist richtig und der y-Achsenabschnitt ist falsch")});
+                                   + QStringLiteral(" 4 = 5. Die Steigung ist richtig und der y-Achsenabschnitt ist falsch")});
     EXPECT_EQ(QApplication::focusWidget(), edit);
 
     // The same verdict again is spoken again; an emptied label and an empty text say nothing.
-    listener.announcements.clear();
+    listener.spoken.clear();
     verdict->setCaption(verdict->caption());
     EXPECT_EQ(listener.afterEvents().size(), 1u);
-    listener.announcements.clear();
+    listener.spoken.clear();
     verdict->setCaption(QStringLiteral("vorläufig"));
     verdict->setCaption(QString());
     form.announce(QString());
     EXPECT_TRUE(listener.afterEvents().empty());
 
     // Each announcement shows the notification anew.
-    listener.announcements.clear();
+    listener.spoken.clear();
     form.announce(QStringLiteral("eins"));
     QCoreApplication::processEvents();
     form.announce(QStringLiteral("zwei"));
@@ -166,24 +137,24 @@ TEST_F(GridSpeech, ACellSaysItsTextOrLeerAndItsVerdictUntilItsTextChanges)
     EXPECT_EQ(spoken(2, 2), QStringLiteral("leer"));
     EXPECT_EQ(spoken(1, 3), QStringLiteral("leer"));
 
-    grid->setCellVerdict(2, 1, StringGrid::Verdict::Right);
-    grid->setCellVerdict(3, 1, StringGrid::Verdict::Wrong);
+    grid->setCellMark(2, 1, Mark::Right);
+    grid->setCellMark(3, 1, Mark::Wrong);
     EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17, richtig"));
     EXPECT_EQ(spoken(3, 1), QStringLiteral("4, falsch"));
     const QColor right = grid->cellColor(2, 1), wrong = grid->cellColor(3, 1);
     EXPECT_GT(right.green(), right.red() + 30);
     EXPECT_GT(wrong.red(), wrong.green() + 30);
     // Fixed cells take no verdict.
-    grid->setCellVerdict(0, 1, StringGrid::Verdict::Right);
-    EXPECT_EQ(grid->cellVerdict(0, 1), StringGrid::Verdict::None);
+    grid->setCellMark(0, 1, Mark::Right);
+    EXPECT_EQ(grid->cellMark(0, 1), Mark::None);
     EXPECT_EQ(spoken(0, 1), kMinus + QStringLiteral("3"));
 
     grid->setCell(3, 1, QStringLiteral("5"));
-    EXPECT_EQ(grid->cellVerdict(3, 1), StringGrid::Verdict::None);
+    EXPECT_EQ(grid->cellMark(3, 1), Mark::None);
     EXPECT_EQ(spoken(3, 1), QStringLiteral("5"));
     EXPECT_FALSE(grid->cellColor(3, 1).isValid());
 
-    grid->setCellVerdict(2, 1, StringGrid::Verdict::None);
+    grid->setCellMark(2, 1, Mark::None);
     EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17"));
     EXPECT_FALSE(grid->cellColor(2, 1).isValid());
 
@@ -231,28 +202,28 @@ protected:
 
 TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
 {
-    Listener listener;
+    Announcements listener;
     QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(surface, Qt::Key_Up);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.announcements.empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.spoken.empty(); }, 5000));
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
-    EXPECT_EQ(listener.announcements, std::vector<QString>{QStringLiteral("(150 | 99)")});
+    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(150 | 99)")});
 
     // Marking is spoken at once, and the rest after the press says nothing more.
-    listener.announcements.clear();
+    listener.spoken.clear();
     QTest::keyClick(surface, Qt::Key_Down);
     QTest::keyClick(surface, Qt::Key_Space);
     EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("Punkt markiert bei (150 | 100)")});
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
-    EXPECT_EQ(listener.announcements.size(), 1u);
+    EXPECT_EQ(listener.spoken.size(), 1u);
 
     // Without the focus the crosshair stays silent.
-    listener.announcements.clear();
+    listener.spoken.clear();
     QTest::keyClick(surface, Qt::Key_Left);
     other->setFocus();
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
-    EXPECT_TRUE(listener.announcements.empty());
+    EXPECT_TRUE(listener.spoken.empty());
 }
 
 } // namespace

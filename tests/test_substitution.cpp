@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 // Readable texts in failure messages.
@@ -24,7 +26,7 @@ namespace {
 // Each test is a fresh run of the program: no task yet.
 using SubstitutionTest = ProgramTest;
 
-const QString kNoTask = QStringLiteral("Noch keine Aufgabe: zuerst „Neu“ drücken.");
+const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
 
 // What the pupil does: picks the cell, opens its editor with F2, replaces the
 // text and confirms with Return.
@@ -71,11 +73,87 @@ QColor ShownColor(StringGrid *grid, int col, int row)
     return image.pixelColor(r.right() - 3, r.center().y());
 }
 
+// The draws of "Neu" make the terms of A to D.
+std::function<bool()> DrawsTerms(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    return [=] {
+        for (int k = 0; k < 6; ++k)
+            RandomBelow(8);
+        auto draw = [](std::int32_t range) {
+            std::int32_t value = 0;
+            while (value == 0)
+                value = RandomBelow(range) - range / 2;
+            return value;
+        };
+        const std::int32_t drawnA = draw(4);
+        const std::int32_t drawnB = draw(20);
+        const std::int32_t drawnC = draw(4);
+        const std::int32_t drawnD = draw(20);
+        return drawnA == a && drawnB == b && drawnC == c && drawnD == d;
+    };
+}
+
+// What a cell (row 0: a head section) shows, in the cell's own coordinates;
+// the grid first scrolls the column into view.
+QImage Shot(StringGrid *grid, int col, int row)
+{
+    grid->scrollTo(grid->model()->index(0, col));
+    QCoreApplication::processEvents();
+    QWidget *surface = row == 0 ? grid->horizontalHeader()->viewport() : grid->viewport();
+    return surface->grab(grid->cellRect(col, row)).toImage();
+}
+
+// Drags the right border of a column by dx pixels, as the pupil does in the
+// head row (the mouse stays inside the window: the offscreen platform drops
+// moves beyond it).
+void DragBorder(StringGrid *grid, int col, int dx)
+{
+    grid->scrollTo(grid->model()->index(0, col));
+    QCoreApplication::processEvents();
+    QHeaderView *header = grid->horizontalHeader();
+    const QPoint border(header->sectionViewportPosition(col) + header->sectionSize(col) - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
+    QTest::mouseMove(header->viewport(), border + QPoint(dx / 2, 0));
+    QTest::mouseMove(header->viewport(), border + QPoint(dx, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, border + QPoint(dx, 0));
+    QCoreApplication::processEvents();
+}
+
+// Checks that the column, as narrow as it is now, shows the text of the cell
+// whole: every pixel the text sets when the column has room to spare lies
+// inside the column and looks the same there.
+void ExpectShownWhole(StringGrid *grid, int col, int row)
+{
+    const int width = grid->columnWidth(col);
+    const QImage narrow = Shot(grid, col, row);
+    const QString text = grid->cell(col, row);
+    grid->setColumnWidth(col, 400);
+    const QImage roomy = Shot(grid, col, row);
+    grid->setCell(col, row, QString());
+    const QImage blank = Shot(grid, col, row);
+    grid->setCell(col, row, text);
+    grid->setColumnWidth(col, width);
+
+    int right = -1;
+    for (int y = 0; y < roomy.height(); ++y)
+        for (int x = 0; x < roomy.width(); ++x)
+            if (roomy.pixel(x, y) != blank.pixel(x, y))
+                right = std::max(right, x);
+    ASSERT_GE(right, 0) << "no text drawn in " << col << "," << row;
+    // The last pixel of a column is its border.
+    EXPECT_LT(right, width - 1) << text.toStdString() << " in " << col << "," << row << " is cut at the border";
+    int differ = 0;
+    for (int y = 0; y < roomy.height(); ++y)
+        for (int x = 0; x <= std::min(right, narrow.width() - 1); ++x)
+            differ += narrow.pixel(x, y) != roomy.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << text.toStdString() << " in " << col << "," << row << " is drawn otherwise than with room";
+}
+
 TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
 {
     struct Case {
         std::int32_t first, second;
-        const char *erster, *zweiter;  // ErsterTerm(A = first, B = second), ZweiterTerm(C = first, D = second)
+        const char *erster, *zweiter;  // FirstTerm(A = first, B = second), SecondTerm(C = first, D = second)
     };
     const Case cases[] = {
         {1, 5, "1x³ +5(y+2)", "5-x+1y²"},       {-2, -7, "-2x³ -7(y+2)", "-7-x-2y²"},
@@ -84,38 +162,11 @@ TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
         {-1, -10, "-1x³ -10(y+2)", "-10-x-1y²"}, {1, 9, "1x³ +9(y+2)", "9-x+1y²"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(unit3::ErsterTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
-        EXPECT_EQ(unit3::ZweiterTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
+        EXPECT_EQ(unit3::FirstTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
+        EXPECT_EQ(unit3::SecondTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
     }
-    EXPECT_TRUE(unit3::ErsterTerm(1, 5).contains(QChar(0x00B3)));
-    EXPECT_TRUE(unit3::ZweiterTerm(1, 5).contains(QChar(0x00B2)));
-}
-
-TEST(Terms, ValuesFollowTheTerms)
-{
-    EXPECT_EQ(unit3::ErsterWert(1, 5, 2, -3), 8 - 5);
-    EXPECT_EQ(unit3::ErsterWert(-2, -10, -4, -4), 128 + 20);
-    EXPECT_EQ(unit3::ZweiterWert(-2, 9, -4, 3), 9 + 4 - 18);
-    EXPECT_EQ(unit3::ZweiterWert(1, -10, 3, -4), -10 - 3 + 16);
-}
-
-TEST(Richtig, AcceptsTheWholeNumberOnly)
-{
-    struct Case {
-        const char *text;
-        std::int32_t value;
-        bool right;
-    };
-    const Case cases[] = {
-        {"-5", -5, true},     {" -5 ", -5, true},    {"+7", 7, true},       {"0", 0, true},
-        {"-0", 0, true},      {"-5.0", -5, true},    {"-5,00", -5, true},   {"148", 148, true},
-        {"5", -5, false},     {"-5.5", -5, false},   {"-5.", -5, false},    {"-5,01", -5, false},
-        {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
-        {"- 5", -5, false},   {"5 5", 55, false},    {"fünf", 5, false},    {"5e0", 5, false},
-        {"4294967301", 5, false}, {".0", 0, false},  {"1.0.0", 1, false},   {"", 0, false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(unit3::Richtig(QString::fromUtf8(c.text), c.value), c.right) << '"' << c.text << '"';
+    EXPECT_TRUE(unit3::FirstTerm(1, 5).contains(QChar(0x00B3)));
+    EXPECT_TRUE(unit3::SecondTerm(1, 5).contains(QChar(0x00B2)));
 }
 
 TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
@@ -146,8 +197,8 @@ TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
     EXPECT_EQ(unit3::D, drawn[3]);
     EXPECT_EQ(grid->cell(0, 0), "x");
     EXPECT_EQ(grid->cell(1, 0), "y");
-    EXPECT_EQ(grid->cell(2, 0), unit3::ErsterTerm(drawn[0], drawn[1]));
-    EXPECT_EQ(grid->cell(3, 0), unit3::ZweiterTerm(drawn[2], drawn[3]));
+    EXPECT_EQ(grid->cell(2, 0), unit3::FirstTerm(drawn[0], drawn[1]));
+    EXPECT_EQ(grid->cell(3, 0), unit3::SecondTerm(drawn[2], drawn[3]));
 }
 
 TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
@@ -165,8 +216,8 @@ TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
             b.insert(unit3::B);
             c.insert(unit3::C);
             d.insert(unit3::D);
-            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::ErsterTerm(unit3::A, unit3::B));
-            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::ZweiterTerm(unit3::C, unit3::D));
+            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(unit3::A, unit3::B));
+            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(unit3::C, unit3::D));
         }
     }
     std::set<std::int32_t> tenNoZero;
@@ -392,6 +443,53 @@ TEST_F(SubstitutionTest, FixedCellsStayClosedAndTypingOpensTheOthers)
                    QTest::keyClick(editor, Qt::Key_Return);
                    QCoreApplication::processEvents();
                    EXPECT_EQ(grid->cell(2, 2), "57");
+               });
+}
+
+TEST_F(SubstitutionTest, DraggedNarrowEveryColumnStillShowsItsHeadAndAFourDigitNumber)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [this](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   // The longest terms there are.
+                   tickWhere(DrawsTerms(-2, -10, -2, -10));
+                   Reseed();
+                   Click(Form3, "Button2");
+                   ASSERT_EQ(grid->cell(2, 0), "-2x³ -10(y+2)");
+                   ASSERT_EQ(grid->cell(3, 0), "-10-x-2y²");
+                   for (int col = 0; col < grid->columnCount(); ++col) {
+                       SCOPED_TRACE(col);
+                       grid->setCell(col, 2, "-8888");
+                       const int before = grid->columnWidth(col);
+                       DragBorder(grid, col, 40);
+                       EXPECT_EQ(grid->columnWidth(col), before + 40);
+                       // Down to the column's left edge.
+                       DragBorder(grid, col, 2 - grid->columnWidth(col));
+                       EXPECT_LT(grid->columnWidth(col), before + 40);
+                       if (!grid->cell(col, 0).isEmpty())
+                           ExpectShownWhole(grid, col, 0);
+                       ExpectShownWhole(grid, col, 2);
+                   }
+               });
+}
+
+TEST_F(SubstitutionTest, ALongerTermWidensTheColumnDraggedNarrowForAShorterOne)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [this](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   tickWhere(DrawsTerms(1, 5, 1, 5));
+                   Reseed();
+                   Click(Form3, "Button2");
+                   ASSERT_EQ(grid->cell(2, 0), "1x³ +5(y+2)");
+                   DragBorder(grid, 2, 2 - grid->columnWidth(2));
+                   const int narrowest = grid->columnWidth(2);
+                   tickWhere(DrawsTerms(-2, -10, 1, 5));
+                   Reseed();
+                   Click(Form3, "Button2");
+                   ASSERT_EQ(grid->cell(2, 0), "-2x³ -10(y+2)");
+                   EXPECT_GT(grid->columnWidth(2), narrowest);
+                   ExpectShownWhole(grid, 2, 0);
                });
 }
 

@@ -1,7 +1,8 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
-#include "helpers/linear.h"
+#include "rules/wording.h"
+#include "rules/worksheet.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -11,6 +12,8 @@ TForm2 *Form2 = nullptr;
 
 namespace unit2 {
 std::int32_t A = 0, B = 0, C = 0, D = 0;
+
+void ResetModule() { A = B = C = D = 0; }
 
 QString SideText(std::int32_t coefficient, std::int32_t constant)
 {
@@ -26,18 +29,6 @@ QString SideText(std::int32_t coefficient, std::int32_t constant)
 } // namespace unit2
 
 using namespace unit2;
-
-namespace {
-const QColor kRightColour(200, 240, 200);
-const QColor kWrongColour(255, 205, 205);
-
-void SetBackground(Edit *edit, const QColor &colour)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
-}
-} // namespace
 
 TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 {
@@ -100,9 +91,6 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    // What the pupil changes is no longer what was judged.
-    for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
-        connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setPalette(QPalette()); });
 
     FormCreate();
 }
@@ -117,7 +105,7 @@ std::vector<TForm2::Row> TForm2::worksheet() const
 void TForm2::clearVerdictColours()
 {
     for (Edit *edit : {Edit2, Edit3, Edit5, Edit6, Edit8, Edit9})
-        edit->setPalette(QPalette());
+        edit->setMark(Mark::None);
 }
 
 // Judges every row of the worksheet against the task and the row above.
@@ -125,7 +113,7 @@ void TForm2::Button1Click()
 {
     clearVerdictColours();
     if (A == 0) {
-        Label10->setCaption(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“."));
+        Label10->setCaption(Caption(NoTaskYet(Button2->text().toStdString())));
         return;
     }
     const auto text = [](const Edit *edit) { return edit ? edit->text().toStdString() : std::string(); };
@@ -139,8 +127,9 @@ void TForm2::Button1Click()
         const RowVerdict &row = verdict.rows[i + 1];
         if (!row.judged)
             continue;
-        SetBackground(pupilRows[i].left, row.right ? kRightColour : kWrongColour);
-        SetBackground(pupilRows[i].right, row.right ? kRightColour : kWrongColour);
+        const Mark mark = row.right ? Mark::Right : Mark::Wrong;
+        pupilRows[i].left->setMark(mark);
+        pupilRows[i].right->setMark(mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
 }
@@ -148,9 +137,7 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     Label10->setCaption(QString());
-    do
-        A = RandomBelow(50) - 25;
-    while (A == 0);
+    A = RandomNonZero(50, 25);
     B = RandomBelow(30) - 15;
     C = RandomBelow(30) - 15;
     D = RandomBelow(100) - 50;

@@ -43,6 +43,9 @@ namespace unit2 {
 // The task: A·x + B = C·x + D.
 extern std::int32_t A, B, C, D;
 
+// Back to a fresh program's values.
+void ResetModule();
+
 // One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
 QString SideText(std::int32_t coefficient, std::int32_t constant);
 } // namespace unit2

@@ -1,21 +1,44 @@
 #include "trainers/unit4.h"
 
 #include "helpers/chance.h"
-#include "helpers/numtext.h"
-#include "trainers/captions.h"
+#include "helpers/plane.h"
 #include "helpers/rounding.h"
+#include "rules/graph.h"
+#include "rules/wording.h"
+#include "trainers/captions.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
 
 #include <QPalette>
-
-#include <cmath>
 
 TForm4 *Form4 = nullptr;
 
 namespace unit4 {
 std::int32_t X1 = 0, M = 0;
 TClickPair P;
+
+void ResetModule()
+{
+    X1 = M = 0;
+    P = {};
+}
+
+namespace {
+// Title and new-task caption of each mode, in the order of Mode.
+struct ModeTexts {
+    const char *title, *newTask;
+};
+constexpr ModeTexts kModes[] = {
+    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion"},
+    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph"},
+    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption},
+};
+const ModeTexts &TextsOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
+} // namespace
+
+QString Title(Mode mode) { return QString::fromUtf8(TextsOf(mode).title); }
+
+QString NewTaskCaption(Mode mode) { return QString::fromUtf8(TextsOf(mode).newTask); }
 
 QString EquationText(std::int32_t m, std::int32_t c)
 {
@@ -39,17 +62,13 @@ QString EquationText(std::int32_t m, std::int32_t c)
 using namespace unit4;
 
 namespace {
-// Every task uses the coordinate system from -5 to 5 in both directions at 50
-// pixels per unit; koordinatensystem then puts the origin at (300, 270).
-constexpr std::int32_t kLowest = -5, kHighest = 5;
-constexpr std::int32_t kScale = 50;
-constexpr std::int32_t kOriginX = 300, kOriginY = 270;
+using plane::kHighest;
+using plane::kLowest;
+using plane::kScale;
 // koordinatensystem places the lowest x value and the highest y value here.
 constexpr std::int32_t kMarginLeft = 50, kMarginTop = 20;
 // The drawing area that a task fills white.
 constexpr std::int32_t kAreaRight = 600, kAreaBottom = 550;
-// How far a clicked point may lie above or below the graph, in units.
-constexpr long double kTolerance = 0.2L;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -58,41 +77,13 @@ const QColor kGreen(0, 128, 0);
 
 // The keyboard's big step: half a unit, from one grid or half-grid line to the next.
 constexpr int kHalfUnit = kScale / 2;
-// The description names at most this many of the latest click marks.
-constexpr int kListedMarks = 20;
 
 const QString kClickInstruction = QStringLiteral("Klicke zwei Punkte auf der Geraden an");
 const QString kEquationInstruction = QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an");
 
-// A number of hundredths as German decimal text with a real minus sign: "−1,5", "0,02", "3".
-QString Hundertstel(std::int64_t h)
+QString CrosshairName(QPoint at)
 {
-    QString text = h < 0 ? QStringLiteral("\u2212") : QString();
-    const std::int64_t a = h < 0 ? -h : h;
-    text += QString::number(a / 100);
-    const std::int64_t rest = a % 100;
-    if (rest % 10 == 0 && rest != 0)
-        text += QLatin1Char(',') + QString::number(rest / 10);
-    else if (rest != 0)
-        text += QStringLiteral(",%1").arg(rest, 2, 10, QLatin1Char('0'));
-    return text;
-}
-
-// A click position in units of the coordinate system: "(1 | −0,5)".
-QString PunktText(QPoint pixel)
-{
-    // One pixel is two hundredths of a unit.
-    constexpr int kHundredthsPerPixel = 100 / kScale;
-    return QStringLiteral("(") + Hundertstel(std::int64_t{pixel.x() - kOriginX} * kHundredthsPerPixel)
-           + QStringLiteral(" | ") + Hundertstel(std::int64_t{kOriginY - pixel.y()} * kHundredthsPerPixel)
-           + QStringLiteral(")");
-}
-
-// A lattice point in units.
-QString GitterpunktText(std::int64_t x, std::int64_t y)
-{
-    return QStringLiteral("(") + Hundertstel(x * 100) + QStringLiteral(" | ") + Hundertstel(y * 100)
-           + QStringLiteral(")");
+    return QStringLiteral("Zeichenfläche, Fadenkreuz bei ") + DrawingDescription::PointText(at);
 }
 } // namespace
 
@@ -112,10 +103,10 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
 
-    Zeichenflaeche = new PointerSurface(this, "Zeichenflaeche", QRect(0, 0, kAreaRight, kAreaBottom),
-                                        QPoint(kOriginX, kOriginY), kHalfUnit);
+    drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
+                                        QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
 
-    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, Zeichenflaeche});
+    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, drawingArea});
     setActiveControl(Button1);
 
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
@@ -123,31 +114,46 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Label1->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
     Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
-    Zeichenflaeche->setAccessibleDescription(QStringLiteral("Leere Zeichenfläche."));
-    auto fadenkreuz = [this](QPoint at) {
-        Zeichenflaeche->setAccessibleName(QStringLiteral("Zeichenfläche, Fadenkreuz bei ") + PunktText(at));
-    };
-    fadenkreuz(Zeichenflaeche->position());
+    drawingArea->setAccessibleName(CrosshairName(drawingArea->position()));
+    describe();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
-    // A key press at the crosshair is a press of the left mouse button there.
-    connect(Zeichenflaeche, &PointerSurface::pressed, this,
-            [this](QPoint at) { Q_EMIT mouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
-    connect(Zeichenflaeche, &PointerSurface::moved, this, fadenkreuz);
+    connect(drawingArea, &PointerSurface::moved, this,
+            [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
-        vergessen();
-        beschreiben();
+        m_description.clear();
+        describe();
     });
 
     FormCreate();
 }
 
+void TForm4::enterMode(Mode mode)
+{
+    setWindowTitle(Title(mode));
+    Button3->setText(NewTaskCaption(mode));
+    if (mode != Mode::TwoPoints) {
+        const bool fields = mode == Mode::Equation;
+        Edit1->setVisible(fields);
+        Edit2->setVisible(fields);
+        Label1->setCaption(QString());
+        Label2->setCaption(QString());
+    }
+    if (mode == Mode::Equation)
+        Label3->setCaption(kEquationFrame);
+    ANZ = 0;
+}
+
+bool TForm4::titleSays(Mode mode) const { return windowTitle() == Title(mode); }
+
+bool TForm4::buttonSays(Mode mode) const { return Button3->text() == NewTaskCaption(mode); }
+
 void TForm4::FormCreate() { Reseed(); }
 
-QColor TForm4::ButtonFace() const { return palette().color(QPalette::Button); }
+QColor TForm4::buttonFace() const { return palette().color(QPalette::Button); }
 
 void TForm4::Button1Click() { Refresh(); }
 
@@ -195,7 +201,7 @@ void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t 
 
     Raster();
     HRaster();
-    m_koordinatensystem = true;
+    m_description.coordinateSystem();
     c.setPenColor(kBlack);
 
     c.textOut(NX - 3, 2, QStringLiteral("^"));
@@ -228,21 +234,21 @@ void TForm4::Button3Click()
 {
     Canvas &c = canvas();
     c.fillAll();
-    vergessen();
+    m_description.clear();
 
-    if (Button3->text() == kNewFunction) {
+    if (buttonSays(Mode::Graph)) {
         M = RandomBelow(10) - 5;
         C = RandomBelow(10) - 5;
         Label3->setCaption(EquationText(M, C));
         c.setBrushColor(kWhite);
         c.rectangle(0, 0, kAreaRight, kAreaBottom);
         koordinatensystem(kLowest, kHighest, kLowest, kHighest, kScale);
-        c.setBrushColor(ButtonFace());
+        c.setBrushColor(buttonFace());
         c.setPenColor(kBlack);
         Label1->setCaption(kClickInstruction);
     }
 
-    if (Button3->text() != kNewGraph) {
+    if (!buttonSays(Mode::Equation)) {
         Reseed();
         X1 = RandomBelow(9) + 1;
         Edit1->setText(IntegerCaption(X1));
@@ -255,7 +261,7 @@ void TForm4::Button3Click()
         Zufall();
         Geradenzeichnen();
     }
-    beschreiben();
+    describe();
 }
 
 void TForm4::Zufall()
@@ -268,10 +274,8 @@ void TForm4::Zufall()
 
 void TForm4::Geradenzeichnen()
 {
-    auto TX = [](std::int32_t x) -> std::int32_t { return kOriginX + kScale * x; };
-    auto TY = [](double y) -> std::int32_t {
-        return static_cast<std::int32_t>(RoundHalfEven(kOriginY - static_cast<long double>(kScale) * y));
-    };
+    auto TX = [](std::int32_t x) { return plane::PixelX(x); };
+    auto TY = [](double y) { return plane::PixelY(y); };
     auto F = [this](std::int32_t x) -> double { return static_cast<double>(static_cast<long double>(X1) * x + YA); };
 
     Canvas &c = canvas();
@@ -282,10 +286,8 @@ void TForm4::Geradenzeichnen()
     c.moveTo(TX(kLowest), TY(F(kLowest)));
     c.lineTo(TX(kHighest), TY(F(kHighest)));
     // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
-    m_geraden << QStringLiteral("Gerade durch ")
-                     + GitterpunktText(kLowest, std::int64_t{YA} + std::int64_t{kLowest} * X1) + QStringLiteral(" und ")
-                     + GitterpunktText(kHighest, std::int64_t{YA} + std::int64_t{kHighest} * X1);
-    c.setBrushColor(ButtonFace());
+    m_description.addLine(DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1}));
+    c.setBrushColor(buttonFace());
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
@@ -295,7 +297,7 @@ void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     // Beyond the two slots nothing is stored: no mode reads P then.
     if (ANZ == 1 || ANZ == 2)
         P[ANZ] = TPoint{X, Y};
-    if (Button3->text() == kNewFunction && ANZ == 2) {
+    if (buttonSays(Mode::Graph) && ANZ == 2) {
         const std::int32_t AALT = A, BALT = B;
         A = X;
         B = Y;
@@ -306,85 +308,27 @@ void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     A = X;
     B = Y;
     c.textOut(X - 2, Y - 7, QStringLiteral("x"));
-
-    m_marken.append(QPoint(X, Y));
-    if (m_marken.size() > kListedMarks) {
-        m_marken.removeFirst();
-        ++m_fruehereMarken;
-    }
-    beschreiben();
+    m_description.addMark(QPoint(X, Y));
+    describe();
 }
 
 void TForm4::Button2Click() { pruefen(); }
 
 void TForm4::pruefen()
 {
-    auto XTrafo = [](std::int32_t PX) -> double {
-        return static_cast<double>((static_cast<long double>(PX) - kOriginX) / kScale);
-    };
-    auto YTrafo = [](std::int32_t PY) -> double {
-        return static_cast<double>((kOriginY - static_cast<long double>(PY)) / kScale);
-    };
-
-    if (windowTitle() == kGraphTitle) {
-        auto OnGraph = [&](const TPoint &point) {
-            const double x = XTrafo(point.X), y = YTrafo(point.Y);
-            const double e = static_cast<double>(static_cast<long double>(M) * x + C);
-            return std::fabs(static_cast<long double>(e) - y) < kTolerance;
-        };
-        Label1->setCaption(OnGraph(P[1]) ? QStringLiteral("Der 1. Punkt ist richtig")
-                                         : QStringLiteral("Der 1. Punkt ist falsch"));
-        Label1->setCaption(Label1->caption()
-                           + (OnGraph(P[2]) ? QStringLiteral(" und 2. Punkt ist richtig")
-                                            : QStringLiteral(" und der 2. Punkt ist falsch")));
+    if (titleSays(Mode::Graph)) {
+        Label1->setCaption(Caption(PointsVerdict(M, C, P[1], P[2])));
         Canvas &c = canvas();
         c.setPenColor(kGreen);
-        c.moveTo(kOriginX + kScale * kLowest, kOriginY - kScale * (C + kLowest * M));
-        c.lineTo(kOriginX + kScale * kHighest, kOriginY - kScale * (C + kHighest * M));
+        c.moveTo(plane::PixelX(kLowest), plane::PixelY(C + kLowest * M));
+        c.lineTo(plane::PixelX(kHighest), plane::PixelY(C + kHighest * M));
         c.setPenColor(kBlack);
-        // Checking again draws the same line over itself.
-        const QString loesung = QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C);
-        if (!m_geraden.contains(loesung))
-            m_geraden << loesung;
-        beschreiben();
-    } else if (windowTitle() == kEquationTitle) {
-        Label1->setCaption(Edit1->text() == IntegerCaption(X1)
-                               ? QStringLiteral("Die Steigung ist richtig")
-                               : QStringLiteral("Die Steigung ist falsch"));
-        Label1->setCaption(Label1->caption()
-                           + (Edit2->text() == IntegerCaption(YA)
-                                  ? QStringLiteral(" und der y-Achsenabschnitt ist richtig")
-                                  : QStringLiteral(" und der y-Achsenabschnitt ist falsch")));
+        m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C));
+        describe();
+    } else if (titleSays(Mode::Equation)) {
+        Label1->setCaption(
+            Caption(EquationVerdict(Edit1->text().toStdString(), Edit2->text().toStdString(), X1, YA)));
     }
 }
 
-void TForm4::vergessen()
-{
-    m_koordinatensystem = false;
-    m_geraden.clear();
-    m_marken.clear();
-    m_fruehereMarken = 0;
-}
-
-void TForm4::beschreiben()
-{
-    QStringList saetze;
-    if (m_koordinatensystem)
-        saetze << QStringLiteral("Koordinatensystem, x und y von ") + Hundertstel(kLowest * 100)
-                      + QStringLiteral(" bis ") + Hundertstel(kHighest * 100)
-                      + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben.");
-    for (const QString &gerade : m_geraden)
-        saetze << gerade + QLatin1Char('.');
-    if (saetze.isEmpty())
-        saetze << QStringLiteral("Leere Zeichenfläche.");
-    if (!m_marken.isEmpty()) {
-        QStringList punkte;
-        for (const QPoint &marke : m_marken)
-            punkte << PunktText(marke);
-        QString satz = QStringLiteral("Markierte Punkte: ") + punkte.join(QStringLiteral(", ")) + QLatin1Char('.');
-        if (m_fruehereMarken > 0)
-            satz += QStringLiteral(" Dazu %1 frühere.").arg(m_fruehereMarken);
-        saetze << satz;
-    }
-    Zeichenflaeche->setAccessibleDescription(saetze.join(QLatin1Char(' ')));
-}
+void TForm4::describe() { drawingArea->setAccessibleDescription(m_description.text()); }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "helpers/point.h"
+#include "trainers/drawingdescription.h"
 #include "widgets/form.h"
 
-#include <QList>
-#include <QPoint>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
@@ -19,12 +18,9 @@ class PointerSurface;
 namespace unit4 {
 // The trainer modes. The window title carries the mode; some handlers test
 // the caption of the new-task button instead, which each mode sets too.
-inline const QString kGraphTitle = QStringLiteral("Graph einer lineare Funktion zeichnen");
-inline const QString kEquationTitle = QStringLiteral("Funktionsgleichung linearer Funktionen");
-inline const QString kTwoPointsTitle = QStringLiteral("Von zwei Punkten zu linearen Funktionen");
-inline const QString kNewFunction = QStringLiteral("Neue &Funktion");
-inline const QString kNewGraph = QStringLiteral("Neuer &Graph");
-inline const QString kNewPoints = QStringLiteral("&Neue Punkte");
+enum class Mode { Graph, Equation, TwoPoints };
+QString Title(Mode mode);
+QString NewTaskCaption(Mode mode);
 
 // Label3 in function-equation mode: the frame around the two fields.
 inline const QString kEquationFrame = QStringLiteral("y(x)=") + QString(17, QLatin1Char(' ')) + QStringLiteral("x +");
@@ -48,10 +44,16 @@ public:
     Label *Label2;
     Label *Label3;         // equation
     Panel *Panel1;
-    PointerSurface *Zeichenflaeche;  // the drawing area, for pointing with the keyboard
+    PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;
+
+    // Sets the window up for a mode before it is shown; sets no task.
+    void enterMode(unit4::Mode mode);
+    // The mode as the window title tells it, and as the new-task button's caption tells it.
+    bool titleSays(unit4::Mode mode) const;
+    bool buttonSays(unit4::Mode mode) const;
 
     void FormCreate();
     void Button1Click();
@@ -65,24 +67,17 @@ public:
 private:
     void Zufall();
     void Geradenzeichnen();
-    QColor ButtonFace() const;
+    QColor buttonFace() const;
+    // The drawing area's accessible description follows the drawing.
+    void describe();
 
-    // What the drawing shows, in words, as the drawing area's accessible
-    // description; never more than the picture tells.
-    void beschreiben();
-    void vergessen();
-    bool m_koordinatensystem = false;
-    QStringList m_geraden;
-    QList<QPoint> m_marken;
-    int m_fruehereMarken = 0;
+    DrawingDescription m_description;
 };
 
 extern TForm4 *Form4;
 
 namespace unit4 {
-struct TPoint {
-    std::int32_t X = 0, Y = 0;
-};
+using ::TPoint;
 
 // The two clicks of a pair, numbered 1 and 2.
 class TClickPair
@@ -99,6 +94,9 @@ private:
 // M: the graph-drawing task's slope (its intercept is TForm4::C).
 extern std::int32_t X1, M;
 extern TClickPair P;
+
+// Back to a fresh program's values.
+void ResetModule();
 
 // The equation of the graph-drawing task: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
 QString EquationText(std::int32_t m, std::int32_t c);

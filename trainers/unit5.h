@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/point.h"
 #include "widgets/form.h"
 
 #include <QString>
@@ -13,19 +14,12 @@ class Label;
 class Panel;
 
 namespace unit5 {
-// The trainer modes: the menu sets one of these as the window title, and the
-// handlers compare the whole title with them.
-inline constexpr char SlopeMode[] = "Steigung berechnen";
-inline constexpr char InterceptMode[] = "y-Achsenabschnitt berechnen";
+// The trainer modes: the window title carries the mode, and the handlers
+// compare the whole title with it.
+enum class Mode { Slope, Intercept };
+QString Title(Mode mode);
 
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-};
-
-// The slope of intercept mode as a whole number ("2", "-3", "-0") or a fraction
-// reduced by search, its sign in the numerator ("-2/3").
-QString SlopeText(double M);
+using ::TPoint;
 } // namespace unit5
 
 // The slope and intercept trainer: two random lattice points P and Q; the pupil
@@ -54,13 +48,13 @@ public:
     void Button3Click();
     void FormCreate();
 
-    bool inMode(const char *mode) const { return windowTitle() == QString::fromUtf8(mode); }
+    // Sets the window up for a mode before it is shown; sets no task.
+    void enterMode(unit5::Mode mode);
+    bool titleSays(unit5::Mode mode) const;
 
 private:
-    void punkteZiehen();
-    void punkteZeigen();
-    void steigungPruefen();
-    void achsenabschnittZeigen();
+    void drawPoints();
+    void showPoints();
 };
 
 extern TForm5 *Form5;

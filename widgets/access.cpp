@@ -44,11 +44,10 @@ public:
         m_flush.start();
     }
 
+    // The label's caption is spoken where it was last set.
     void add(QLabel *label)
     {
-        for (const Pending &p : m_pending)
-            if (p.label == label)
-                return;
+        m_pending.removeIf([label](const Pending &p) { return p.label == label; });
         m_pending.push_back({label, QString()});
         m_flush.start();
     }
@@ -65,9 +64,13 @@ private:
     {
         QStringList sentences;
         for (const Pending &p : m_pending) {
-            const QString sentence = p.label ? p.label->text() : p.text;
-            if (!sentence.trimmed().isEmpty())
-                sentences << SpokenText(sentence.trimmed());
+            const QString sentence = (p.label ? p.label->text() : p.text).trimmed();
+            if (sentence.isEmpty())
+                continue;
+            // A pause after a text that ends without a full stop of its own.
+            if (!sentences.isEmpty() && !QStringLiteral(".!?:").contains(sentences.back().back()))
+                sentences.back() += QLatin1Char('.');
+            sentences << SpokenText(sentence);
         }
         m_pending.clear();
         if (sentences.isEmpty())
@@ -128,7 +131,9 @@ QString SpokenText(const QString &text)
     for (qsizetype i = 0; i < spoken.size(); ++i) {
         if (spoken[i] != QLatin1Char('-'))
             continue;
-        const bool hyphen = i > 0 && i + 1 < spoken.size() && spoken[i - 1].isLetter() && spoken[i + 1].isLetter();
+        // "y-Achse", and "Zähler- und Nennerwert": after a letter, before a letter or a blank.
+        const bool hyphen = i > 0 && i + 1 < spoken.size() && spoken[i - 1].isLetter()
+                            && (spoken[i + 1].isLetter() || spoken[i + 1].isSpace() || spoken[i + 1] == QLatin1Char(','));
         if (!hyphen)
             spoken[i] = QChar(0x2212);
     }

@@ -9,7 +9,8 @@ class QWidget;
 // announced without moving the focus, and the roles our own widgets take.
 
 // The text as a screen reader should speak it: every "-" that is not a hyphen
-// between two letters becomes the minus sign "−", which speech says as "minus".
+// ("y-Achse", "Zähler- und Nennerwert") becomes the minus sign "−", which
+// speech says as "minus".
 QString SpokenText(const QString &text);
 
 // Speaks the text once, as a notification of the widget's window; the focus
@@ -17,7 +18,8 @@ QString SpokenText(const QString &text);
 // together, in order, once that event is done.
 void Announce(QWidget *widget, const QString &text);
 // The same for a label's caption: what it reads once the event is done, if
-// anything; a label announced twice in one event is spoken once.
+// anything, in the place of its latest announcement; a label announced twice
+// in one event is spoken once.
 void AnnounceCaption(QLabel *label);
 
 // Gives our widgets their roles for screen readers (idempotent; every widget

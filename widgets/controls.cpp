@@ -22,6 +22,9 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitToCaption();
+    // Left empty, the name is the caption itself.
+    const QString spoken = SpokenText(caption);
+    setAccessibleName(spoken == caption ? QString() : spoken);
     if (m_announced)
         AnnounceCaption(this);
 }
@@ -73,10 +76,33 @@ void CloseButton::showEvent(QShowEvent *event)
     Button::showEvent(event);
 }
 
+QColor MarkColor(Mark mark)
+{
+    switch (mark) {
+    case Mark::Right:
+        return QColor(204, 255, 204);
+    case Mark::Wrong:
+        return QColor(255, 204, 204);
+    case Mark::None:
+        break;
+    }
+    return QColor();
+}
+
 Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int height) : QLineEdit(parent)
 {
     Name(this, name);
     setGeometry(left, top, width, height);
+    connect(this, &QLineEdit::textEdited, this, [this] { setMark(Mark::None); });
+}
+
+void Edit::setMark(Mark mark)
+{
+    m_mark = mark;
+    QPalette colours;
+    if (mark != Mark::None)
+        colours.setColor(QPalette::Base, MarkColor(mark));
+    setPalette(colours);
 }
 
 Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, int height) : QFrame(parent)

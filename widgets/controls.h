@@ -1,5 +1,8 @@
 #pragma once
 
+#include "helpers/mark.h"
+
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +13,9 @@
 // Small controls placed at fixed pixel positions, each named by its objectName.
 
 // A single-line label that sizes itself to its caption, so that a label laid
-// out 1 pixel wide still shows all of its text after every change.
+// out 1 pixel wide still shows all of its text after every change. A screen
+// reader hears the caption with its minus signs spoken (SpokenText); a name
+// given after the caption holds until the next caption.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -56,11 +61,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
+// The background of an answer that a verdict marked right or wrong; invalid for Mark::None.
+QColor MarkColor(Mark mark);
+
+// An edit field whose text a verdict can mark right or wrong. The mark goes
+// as soon as the pupil changes the text: it belongs to the text it judged.
 class Edit : public QLineEdit
 {
     Q_OBJECT
 public:
     Edit(QWidget *parent, const char *name, int left, int top, int width, int height);
+
+    void setMark(Mark mark);
+    Mark mark() const { return m_mark; }
+
+private:
+    Mark m_mark = Mark::None;
 };
 
 // A panel with a raised frame. Presses on it and on its labels stay here and

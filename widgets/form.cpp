@@ -57,6 +57,8 @@ void Form::mousePressEvent(QMouseEvent *event)
     Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void Form::pressAt(QPoint at) { Q_EMIT mouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); }
+
 void Form::showEvent(QShowEvent *event)
 {
     // A window shown anew starts with a bare client area.

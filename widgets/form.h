@@ -31,6 +31,10 @@ public:
 
     Canvas &canvas() { return m_canvas; }
 
+    // A press of the left mouse button at a client pixel, as a keyboard
+    // pointer reports it; it arrives through mouseDown like a real one.
+    void pressAt(QPoint at);
+
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // Every drawing on the canvas is gone: by Refresh or by showing the window anew.

@@ -1,6 +1,7 @@
 #include "widgets/pointersurface.h"
 
 #include "widgets/access.h"
+#include "widgets/form.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,8 +20,8 @@ constexpr int kArmEnd = 18;
 const QColor kCrosshairColor(0, 0, 255);
 } // namespace
 
-PointerSurface::PointerSurface(QWidget *parent, const char *name, const QRect &area, QPoint home, int bigStep)
-    : QWidget(parent), m_home(home), m_position(home), m_bigStep(bigStep)
+PointerSurface::PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int bigStep)
+    : QWidget(window), m_window(window), m_home(home), m_position(home), m_bigStep(bigStep)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(area);
@@ -72,7 +73,7 @@ void PointerSurface::keyPressEvent(QKeyEvent *event)
         m_rest.stop();
         if (m_spokenPosition)
             Announce(this, QStringLiteral("Punkt markiert bei ") + m_spokenPosition(m_position));
-        Q_EMIT pressed(m_position);
+        m_window->pressAt(m_position);
         // The press may have drawn under the crosshair.
         update();
         break;

@@ -7,10 +7,13 @@
 
 #include <functional>
 
+class Form;
+
 // A transparent layer over a window's drawing area that lets the keyboard
 // point: the arrow keys move a crosshair by one pixel, with Shift by a big
-// step, and Space or Enter reports a press at the crosshair. Mouse presses
-// pass through to the window beneath. The crosshair is painted on the screen
+// step, and Space or Enter presses the left mouse button of the window at the
+// crosshair (the window's mouseDown). Mouse presses pass through to the window
+// beneath. The crosshair is painted on the screen
 // only, never onto the window's canvas, and only while the layer has the focus.
 // Given a way to say a position, it tells a screen reader where the crosshair
 // came to rest and which point Space or Enter marked.
@@ -18,9 +21,9 @@ class PointerSurface : public QWidget
 {
     Q_OBJECT
 public:
-    // `area` in the parent's coordinates; the crosshair starts at `home`
+    // `area` in the window's coordinates; the crosshair starts at `home`
     // whenever the window is shown anew.
-    PointerSurface(QWidget *parent, const char *name, const QRect &area, QPoint home, int bigStep);
+    PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int bigStep);
 
     // The crosshair's pixel, in the parent's coordinates.
     QPoint position() const { return m_position; }
@@ -32,8 +35,6 @@ public:
     static constexpr int kRestMilliseconds = 300;
 
 Q_SIGNALS:
-    // Space or Enter at the crosshair, in the parent's coordinates.
-    void pressed(QPoint at);
     // The crosshair went elsewhere, by a key or by showing the window anew.
     void moved(QPoint to);
 
@@ -47,6 +48,7 @@ protected:
 private:
     void moveBy(int dx, int dy);
 
+    Form *m_window;
     QPoint m_home;
     QPoint m_position;
     int m_bigStep;

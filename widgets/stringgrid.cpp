@@ -1,6 +1,7 @@
 #include "widgets/stringgrid.h"
 
 #include "widgets/access.h"
+#include "widgets/controls.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -11,6 +12,15 @@
 #include <algorithm>
 
 namespace {
+// The widest number a column must still show whole.
+const QString kWidestNumber = QStringLiteral("-8888");
+
+// The blank a cell or a header section leaves left and right of its text.
+int TextMargin(const QWidget *widget)
+{
+    return widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 // The fixed top row: header sections that write their text with the same
 // margin as the cells below, so that a term fills its column as far as a
 // cell's text would.
@@ -27,7 +37,7 @@ protected:
         option.rect = rect;
         option.section = logicalIndex;
         style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
-        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int margin = TextMargin(this);
         painter->save();
         painter->setClipRect(rect);
         painter->setPen(palette().color(QPalette::ButtonText));
@@ -60,10 +70,8 @@ private:
     std::function<QString(const QModelIndex &)> m_name;
 };
 
-const QColor kRightColor(204, 255, 204);
-const QColor kWrongColor(255, 204, 204);
-// The verdict of a cell, as a StringGrid::Verdict.
-constexpr int kVerdictRole = Qt::UserRole;
+// The mark of a cell, as an int of Mark.
+constexpr int kMarkRole = Qt::UserRole;
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
@@ -129,15 +137,19 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
                     return;
                 for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
                     for (int col = topLeft.column(); col <= bottomRight.column(); ++col) {
-                        QTableWidgetItem *cellItem = item(row, col);
-                        if (cellItem && cellItem->data(kVerdictRole).toInt() != int(Verdict::None))
-                            setCellVerdict(col, row + m_fixedRows, Verdict::None);
-                        else if (cellItem)
+                        if (QTableWidgetItem *cellItem = item(row, col))
                             updateSpokenText(cellItem);
                         if (col >= m_fixedCols)
                             Q_EMIT cellTextChanged(col, row + m_fixedRows);
                     }
             });
+    // A mark belongs to the text it judged.
+    connect(this, &StringGrid::cellTextChanged, this, [this](int col, int row) { setCellMark(col, row, Mark::None); });
+    connect(header, &QHeaderView::sectionResized, this, [this](int col) { keepReadable(col); });
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation, int first, int last) {
+        for (int col = first; col <= last; ++col)
+            keepReadable(col);
+    });
 }
 
 void StringGrid::setDefaultColWidth(int width)
@@ -179,12 +191,25 @@ void StringGrid::setCell(int col, int row, const QString &text)
         cellItem->setData(Qt::AccessibleTextRole, SpokenText(text));
 }
 
-void StringGrid::setCellColor(int col, int row, const QColor &color)
+void StringGrid::setCellMark(int col, int row, Mark mark)
 {
     if (col < m_fixedCols || row < m_fixedRows)
         return;
-    if (QTableWidgetItem *cellItem = bodyItem(col, row))
-        cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem)
+        return;
+    const QColor color = MarkColor(mark);
+    cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    cellItem->setData(kMarkRole, int(mark));
+    updateSpokenText(cellItem);
+    if (mark != Mark::None)
+        clearSelection();
+}
+
+Mark StringGrid::cellMark(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = bodyItem(col, row);
+    return cellItem ? Mark(cellItem->data(kMarkRole).toInt()) : Mark::None;
 }
 
 QColor StringGrid::cellColor(int col, int row) const
@@ -195,36 +220,18 @@ QColor StringGrid::cellColor(int col, int row) const
     return cellItem->background().color();
 }
 
-void StringGrid::setCellVerdict(int col, int row, Verdict verdict)
-{
-    if (col < m_fixedCols || row < m_fixedRows)
-        return;
-    QTableWidgetItem *cellItem = bodyItem(col, row);
-    if (!cellItem)
-        return;
-    cellItem->setData(kVerdictRole, int(verdict));
-    setCellColor(col, row, verdict == Verdict::Right ? kRightColor : verdict == Verdict::Wrong ? kWrongColor : QColor());
-    updateSpokenText(cellItem);
-}
-
-StringGrid::Verdict StringGrid::cellVerdict(int col, int row) const
-{
-    const QTableWidgetItem *cellItem = bodyItem(col, row);
-    return cellItem ? Verdict(cellItem->data(kVerdictRole).toInt()) : Verdict::None;
-}
-
 void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
 {
     const QString text = cellItem->text().trimmed();
     QString spoken = text.isEmpty() ? QStringLiteral("leer") : SpokenText(text);
-    switch (Verdict(cellItem->data(kVerdictRole).toInt())) {
-    case Verdict::Right:
+    switch (Mark(cellItem->data(kMarkRole).toInt())) {
+    case Mark::Right:
         spoken += QStringLiteral(", richtig");
         break;
-    case Verdict::Wrong:
+    case Mark::Wrong:
         spoken += QStringLiteral(", falsch");
         break;
-    case Verdict::None:
+    case Mark::None:
         break;
     }
     cellItem->setData(Qt::AccessibleTextRole, spoken);
@@ -264,6 +271,24 @@ QRect StringGrid::cellRect(int col, int row) const
         return QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
     }
     return visualItemRect(item(row - m_fixedRows, col));
+}
+
+int StringGrid::minimumColWidth(int col) const
+{
+    // The text, its margins left and right, and the grid line.
+    int width = fontMetrics().horizontalAdvance(kWidestNumber) + 2 * TextMargin(this) + 1;
+    if (m_fixedRows == 1) {
+        const QHeaderView *header = horizontalHeader();
+        width = std::max(width, header->fontMetrics().horizontalAdvance(cell(col, 0)) + 2 * TextMargin(header) + 1);
+    }
+    return width;
+}
+
+void StringGrid::keepReadable(int col)
+{
+    const int minimum = minimumColWidth(col);
+    if (columnWidth(col) < minimum)
+        setColumnWidth(col, minimum);
 }
 
 void StringGrid::commitEdit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/mark.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -10,13 +12,18 @@
 // A grid of text cells addressed as (column, row), row 0 at the top. The
 // leading fixed columns and the fixed top row are drawn in the button-face
 // colour and cannot be edited; every other cell can. Grid lines between all
-// cells, a rectangular range can be selected, columns can be widened by
+// cells, a rectangular range can be selected, columns can be resized by
 // dragging their borders in the fixed row, and scroll bars appear only when
 // needed. Tab leaves the grid rather than walking its cells; Return ends an
 // edit and stays on the cell.
 //
-// For a screen reader a cell says its text, "leer" when it has none, and its
-// verdict; the cell editor is named by its place (setCellNamer).
+// No column becomes narrower than its text in the fixed row or a signed
+// four-digit number: a column that is dragged narrower stops there, and one
+// whose fixed-row text grows widens with it.
+//
+// For a screen reader a cell says its text, "leer" when it has none, and
+// "richtig" or "falsch" when marked; the cell editor is named by its place
+// (setCellNamer).
 class StringGrid : public QTableWidget
 {
     Q_OBJECT
@@ -32,16 +39,13 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
 
-    // The background of an editable cell; an invalid colour restores the plain one.
-    void setCellColor(int col, int row, const QColor &color);
+    // Marks an editable cell right or wrong by its background. The mark goes
+    // when the cell's text changes, and the selection goes with a new mark so
+    // that its highlight does not hide the colour.
+    void setCellMark(int col, int row, Mark mark);
+    Mark cellMark(int col, int row) const;
+    // The background of a cell, invalid where nothing marks it.
     QColor cellColor(int col, int row) const;
-
-    // A judged editable cell shows its verdict in colour and says "richtig"
-    // or "falsch" after its text. A verdict belongs to the text it judged:
-    // changing the text takes it back.
-    enum class Verdict { None, Right, Wrong };
-    void setCellVerdict(int col, int row, Verdict verdict);
-    Verdict cellVerdict(int col, int row) const;
 
     // The name of an editable cell's editor, from the cell's place: "Zeile 2, Term 1".
     // Without a namer: "Zeile 2, Spalte 3".
@@ -53,6 +57,9 @@ public:
     // Where a cell lies, in viewport coordinates (row 0: in the header's).
     QRect cellRect(int col, int row) const;
 
+    // The narrowest the column may be, in the fonts in use.
+    int minimumColWidth(int col) const;
+
 Q_SIGNALS:
     // The text of an editable cell changed, by the pupil or by setCell.
     void cellTextChanged(int col, int row);
@@ -62,7 +69,8 @@ protected:
 
 private:
     QTableWidgetItem *bodyItem(int col, int row) const;
-    // What a screen reader says for the cell: its text or "leer", and its verdict.
+    void keepReadable(int col);
+    // What a screen reader says for the cell: its text or "leer", and its mark.
     void updateSpokenText(QTableWidgetItem *cellItem);
     QString cellName(int col, int row) const;
 

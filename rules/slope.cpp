@@ -1,0 +1,92 @@
+#include "rules/slope.h"
+
+#include "helpers/exactnumber.h"
+#include "helpers/numtext.h"
+#include "helpers/parse.h"
+#include "helpers/rounding.h"
+#include "rules/text.h"
+#include "rules/wording.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+// The denominator search of the slope text gives up here; every run of a task
+// is at most 9 in size, so it never gets that far.
+constexpr int kDenominatorLimit = 10;
+// A product of the slope and its reduced denominator counts as whole below this distance.
+constexpr long double kWholeDistance = 0.01L;
+
+bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
+} // namespace
+
+std::string SlopeCorrection(TPoint P, TPoint Q)
+{
+    const Rational m = *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    const std::string rounded =
+        NoMinusOnZero(FixedText(static_cast<long double>(m.Num()) / static_cast<long double>(m.Den()), 4, 2));
+    // Two decimals name the slope exactly when its reduced denominator divides 100.
+    if (100 % m.Den() == 0)
+        return rounded;
+    return RationalText(m) + " (≈ " + rounded + ")";
+}
+
+std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
+{
+    if (NoTask(P, Q))
+        return NoTaskYet(kNewPointsCaption);
+    const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
+    const std::int64_t run = std::int64_t{Q.X} - P.X;
+    const Rational K = *Rational::Make(rise, run);
+    // Unreadable answers have no value, so they are wrong.
+    const std::optional<Rational> E = ReadExactNumber(entries.answer);
+
+    int F = 0;
+    const std::int64_t Z1 = ParseInteger(AsciiMinus(entries.numerator), F);
+    const std::int64_t Z2 = ParseInteger(AsciiMinus(entries.denominator), F);
+    const bool numeratorRight = std::llabs(rise) == std::llabs(Z1);
+    const bool denominatorRight = std::llabs(run) == std::llabs(Z2);
+    // A zero denominator field has no quotient whose sign could be judged.
+    const std::optional<Rational> quotient = Rational::Make(Z1, Z2);
+    const bool signWrong = !K.IsZero() && quotient && *quotient == Neg(K);
+
+    std::string verdict;
+    if (signWrong)
+        verdict = "Das Vorzeichen des Differenzenquotienten ist falsch.";
+    else
+        verdict = std::string(numeratorRight ? "Der Zaehler ist richtig." : "Der Zaehler ist falsch.")
+                  + (denominatorRight ? " Der Nenner ist richtig." : " Der Nenner ist falsch.");
+    if (E && *E == K)
+        verdict += " Die Steigung (m) ist richtig.";
+    else
+        verdict += " Die Steigung ist falsch. m=" + SlopeCorrection(P, Q);
+    return verdict;
+}
+
+std::string InterceptVerdict(TPoint P, TPoint Q)
+{
+    if (NoTask(P, Q))
+        return NoTaskYet(kNewPointsCaption);
+    const std::int32_t rise = Q.Y - P.Y;
+    const std::int32_t run = Q.X - P.X;
+    const double E = static_cast<double>(static_cast<long double>(P.Y)
+                                         - static_cast<long double>(rise) / static_cast<long double>(run) * P.X);
+    return "                 c = " + NoMinusOnZero(FixedText(E, 5, 3));
+}
+
+std::string SlopeText(double M)
+{
+    if (static_cast<long double>(M) - static_cast<long double>(RoundHalfEven(M)) == 0.0L)
+        return NoMinusOnZero(FixedText(M, 1, 0));
+    int I = 1;
+    for (;;) {
+        ++I;
+        if (I == kDenominatorLimit)
+            break;
+        const long double product = static_cast<long double>(I) * M;
+        if (std::fabs(product - static_cast<long double>(RoundHalfEven(product))) < kWholeDistance)
+            break;
+    }
+    return IntegerText(RoundHalfEven(static_cast<long double>(I) * M)) + "/" + IntegerText(I);
+}

@@ -1,0 +1,88 @@
+#include "rules/table.h"
+
+#include "helpers/exactnumber.h"
+#include "helpers/parse.h"
+#include "rules/text.h"
+#include "rules/wording.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kValueCount = 6;
+
+bool IsDigits(const std::string &text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Summary(int right, int empty)
+{
+    std::string text = std::to_string(right) + " von " + std::to_string(kValueCount) + " Werten richtig.";
+    if (empty == 1)
+        text += " 1 Feld ist noch leer.";
+    else if (empty > 1)
+        text += " " + std::to_string(empty) + " Felder sind noch leer.";
+    return text;
+}
+} // namespace
+
+std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std::int32_t y)
+{
+    return A * x * x * x + B * (y + 2);
+}
+
+std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std::int32_t y)
+{
+    return D - x + C * y * y;
+}
+
+bool CellRight(const std::string &entry, std::int32_t value)
+{
+    std::string number = Trimmed(AsciiMinus(entry));
+    std::size_t separator = number.find('.');
+    if (separator == std::string::npos)
+        separator = number.find(',');
+    if (separator != std::string::npos) {
+        const std::string decimals = number.substr(separator + 1);
+        if (decimals.empty() || decimals.find_first_not_of('0') != std::string::npos)
+            return false;
+        number.resize(separator);
+    }
+    // Decimal digits only: the reader would also take "$1F" or "x10" as numbers.
+    const bool signed_ = !number.empty() && (number[0] == '-' || number[0] == '+');
+    if (!IsDigits(signed_ ? number.substr(1) : number))
+        return false;
+    int error = 0;
+    const std::int32_t read = ParseInteger(number, error);
+    return error == 0 && read == value;
+}
+
+TableVerdict JudgeTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                        const std::array<TableRow, 3> &rows)
+{
+    TableVerdict verdict;
+    if (A == 0) {
+        verdict.summary = NoTaskYet("Neu");
+        return verdict;
+    }
+    int right = 0, empty = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow &row = rows[i];
+        int error = 0;
+        const std::int32_t x = ParseInteger(row.x, error);
+        const std::int32_t y = ParseInteger(row.y, error);
+        const std::string *entries[] = {&row.first, &row.second};
+        const std::int32_t values[] = {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)};
+        for (std::size_t term = 0; term < 2; ++term) {
+            if (Trimmed(*entries[term]).empty()) {
+                ++empty;
+                continue;
+            }
+            const bool ok = CellRight(*entries[term], values[term]);
+            right += ok ? 1 : 0;
+            verdict.marks[i][term] = ok ? Mark::Right : Mark::Wrong;
+        }
+    }
+    verdict.summary = Summary(right, empty);
+    return verdict;
+}

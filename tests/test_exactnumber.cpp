@@ -1,0 +1,39 @@
+#include "helpers/exactnumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReadExactNumber, Table)
+{
+    const struct {
+        const char *text;
+        const char *value;  // RationalText, or "-" for unreadable
+    } cases[] = {
+        // decimals with point or comma, read exactly
+        {"0.25", "1/4"}, {"0,25", "1/4"}, {".25", "1/4"}, {",5", "1/2"}, {"-1,5", "-3/2"}, {"3", "3"},
+        {"+3", "3"}, {"-0", "0"}, {"0.1", "1/10"}, {"2,50", "5/2"}, {"0.333", "333/1000"},
+        // fractions of two whole numbers, a sign only in front
+        {"1/4", "1/4"}, {"-3/8", "-3/8"}, {"+2/8", "1/4"}, {"12/16", "3/4"}, {"1 / 4", "1/4"}, {"1/45", "1/45"},
+        {"0/7", "0"}, {"-0/3", "0"},
+        // blanks around, the long minus
+        {" 1/4 ", "1/4"}, {"\t-2\xC2\xA0", "-2"}, {"\xE2\x88\x92" "1/3", "-1/3"}, {"\xE2\x88\x92" "0,5", "-1/2"},
+        // unreadable
+        {"", "-"}, {" ", "-"}, {"-", "-"}, {"+", "-"}, {"a", "-"}, {"1x4", "-"}, {"1/", "-"}, {"/4", "-"},
+        {"5/0", "-"}, {"1/-4", "-"}, {"- 1/4", "-"}, {"1.", "-"}, {"1,2,3", "-"}, {"1.5/2", "-"}, {"1 2", "-"},
+        {"0x10", "-"}, {"1e2", "-"}, {"--1", "-"}, {"1/4/2", "-"}, {"1234567890123456789", "-"},
+        {"0.1234567890123456789", "-"},
+    };
+    for (const auto &c : cases) {
+        const auto value = ReadExactNumber(c.text);
+        EXPECT_EQ(value ? RationalText(*value) : std::string("-"), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(AsciiMinus, WritesEveryLongMinusShort)
+{
+    EXPECT_EQ(AsciiMinus("\xE2\x88\x92" "3 \xE2\x88\x92" "4"), "-3 -4");
+    EXPECT_EQ(AsciiMinus("5"), "5");
+}
+
+} // namespace

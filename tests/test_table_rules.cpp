@@ -1,0 +1,55 @@
+#include "rules/table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TermValues, FollowTheTerms)
+{
+    EXPECT_EQ(FirstTermValue(1, 5, 2, -3), 8 - 5);
+    EXPECT_EQ(FirstTermValue(-2, -10, -4, -4), 128 + 20);
+    EXPECT_EQ(SecondTermValue(-2, 9, -4, 3), 9 + 4 - 18);
+    EXPECT_EQ(SecondTermValue(1, -10, 3, -4), -10 - 3 + 16);
+}
+
+TEST(CellRight, AcceptsTheWholeNumberOnly)
+{
+    struct Case {
+        const char *text;
+        std::int32_t value;
+        bool right;
+    };
+    const Case cases[] = {
+        {"-5", -5, true},     {" -5 ", -5, true},    {"+7", 7, true},       {"0", 0, true},
+        {"-0", 0, true},      {"-5.0", -5, true},    {"-5,00", -5, true},   {"148", 148, true},
+        {"5", -5, false},     {"-5.5", -5, false},   {"-5.", -5, false},    {"-5,01", -5, false},
+        {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
+        {"- 5", -5, false},   {"5 5", 55, false},    {"fünf", 5, false},    {"5e0", 5, false},
+        {"4294967301", 5, false}, {".0", 0, false},  {"1.0.0", 1, false},   {"", 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CellRight(c.text, c.value), c.right) << '"' << c.text << '"';
+}
+
+TEST(JudgeTable, MarksEveryFilledCellAndCountsTheEmptyOnes)
+{
+    // A = 1, B = 5, C = -2, D = 9: 1x³ +5(y+2) and 9-x-2y².
+    const std::array<TableRow, 3> rows = {{
+        {"2", "-3", "3", "-9"},    // 8 - 5 = 3 right; 9 - 2 - 18 = -11, so -9 wrong
+        {"0", "0", " 10 ", ""},    // 10 right; empty
+        {"-1", "1", "14", "8,00"}, // -1 + 15 = 14 right; 9 + 1 - 2 = 8 right
+    }};
+    const TableVerdict verdict = JudgeTable(1, 5, -2, 9, rows);
+    EXPECT_EQ(verdict.summary, "4 von 6 Werten richtig. 1 Feld ist noch leer.");
+    const Mark expected[3][2] = {{Mark::Right, Mark::Wrong}, {Mark::Right, Mark::None}, {Mark::Right, Mark::Right}};
+    for (int row = 0; row < 3; ++row)
+        for (int term = 0; term < 2; ++term)
+            EXPECT_EQ(verdict.marks[row][term], expected[row][term]) << row << "," << term;
+
+    EXPECT_EQ(JudgeTable(1, 5, -2, 9, {}).summary, "0 von 6 Werten richtig. 6 Felder sind noch leer.");
+    const TableVerdict none = JudgeTable(0, 0, 0, 0, rows);
+    EXPECT_EQ(none.summary, "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
+    EXPECT_EQ(none.marks[0][0], Mark::None);
+}
+
+} // namespace

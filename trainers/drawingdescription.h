@@ -1,0 +1,38 @@
+#pragma once
+
+#include "helpers/point.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What the graph trainer's drawing shows, in words, for a screen reader: the
+// coordinate system, the lines drawn and the marked points. It never tells
+// more than the picture does.
+class DrawingDescription
+{
+public:
+    // The drawing was erased.
+    void clear();
+    void coordinateSystem() { m_coordinateSystem = true; }
+    // A line as a sentence without its full stop; the same line is named once.
+    void addLine(const QString &line);
+    // A clicked pixel.
+    void addMark(QPoint pixel);
+
+    QString text() const;
+
+    // A pixel in units of the coordinate system: "(1 | −0,5)".
+    static QString PointText(QPoint pixel);
+    // A line through two lattice points, given in units: "Gerade durch (−5 | 3) und (5 | −2)".
+    static QString LineThrough(TPoint from, TPoint to);
+
+private:
+    bool m_coordinateSystem = false;
+    QStringList m_lines;
+    QList<QPoint> m_marks;
+    int m_earlierMarks = 0;
+};
