@@ -1,11 +1,14 @@
 #include "support.h"
 
+#include "announcements.h"
+
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
 #include "widgets/stringgrid.h"
@@ -196,24 +199,113 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                });
 }
 
-// Qt 6.4 has no live regions. A label whose accessible name is left empty
-// takes its text as its name, and only then does QLabel::setText send
-// QAccessible::NameChanged: so the verdict labels keep their name empty.
-// (Without a platform bridge, as offscreen, Qt delivers no events to observe.)
-TEST_F(AccessTest, AVerdictIsTheLabelsAccessibleName)
+// Every new task and every verdict reaches a screen reader once, as an
+// announcement: the task in words, the verdict as the label reads, with "−"
+// for every minus. (A label's own text changes are not spoken by Orca.)
+TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
 {
-    Form2->Button1Click();
-    Form5->enterMode(unit5::Mode::Slope);
-    Form5->Button2Click();
-    Form4->enterMode(unit4::Mode::Equation);
-    Form4->Button2Click();
-    Form3->Button1Click();
+    struct Case {
+        const char *name;
+        Form *window;
+        std::function<void()> newTask, check;
+        Label *verdict;
+        // Texts the task's announcement holds, read off the window.
+        std::function<std::vector<QString>()> task;
+    };
+    const auto grid = [](int col, int row) { return SpokenText(Form3->StringGrid1->cell(col, row)); };
+    const auto points = [] {
+        return SpokenText(Form5->Label1->caption() + QStringLiteral(" und ") + Form5->Label2->caption());
+    };
+    const Case cases[] = {
+        {"equations", Form2, [] { Form2->Button2Click(); }, [] { Form2->Button1Click(); }, Form2->Label10,
+         [] {
+             return std::vector<QString>{QStringLiteral("Neue Gleichung: ")
+                                         + SpokenText(Form2->Label1->caption() + QStringLiteral(" = ")
+                                                      + Form2->Label3->caption())};
+         }},
+        {"substitution", Form3, [] { Form3->Button2Click(); }, [] { Form3->Button1Click(); }, Form3->Label1,
+         [&] {
+             return std::vector<QString>{QStringLiteral("Term 1 ist ") + grid(2, 0), QStringLiteral("Term 2 ist ") + grid(3, 0),
+                                         QStringLiteral("Zeile 3: x = ") + grid(0, 3) + QStringLiteral(", y = ") + grid(1, 3)};
+         }},
+        {"graph drawing",
+         Form4,
+         [] {
+             Form4->enterMode(unit4::Mode::Graph);
+             Form4->Button3Click();
+         },
+         [] { Form4->Button2Click(); }, Form4->Label1,
+         [] {
+             return std::vector<QString>{QStringLiteral("Neue Funktion: ") + SpokenText(Form4->Label3->caption()),
+                                         QStringLiteral("Klicke zwei Punkte auf der Geraden an")};
+         }},
+        {"function equation",
+         Form4,
+         [] {
+             Form4->enterMode(unit4::Mode::Equation);
+             Form4->Button3Click();
+         },
+         [] { Form4->Button2Click(); }, Form4->Label1,
+         [] { return std::vector<QString>{Minus("Neuer Graph: Gerade durch (-5 | ")}; }},
+        {"slope",
+         Form5,
+         [] {
+             Form5->enterMode(unit5::Mode::Slope);
+             Form5->Button3Click();
+         },
+         [] { Form5->Button2Click(); }, Form5->Label5,
+         [&] { return std::vector<QString>{points() + QStringLiteral(". Rechne den Wert m aus!")}; }},
+        {"intercept",
+         Form5,
+         [] {
+             Form5->enterMode(unit5::Mode::Intercept);
+             Form5->Button3Click();
+         },
+         [] { Form5->Button2Click(); }, Form5->Label5,
+         [&] {
+             return std::vector<QString>{points() + QStringLiteral(". y(x) = "), QStringLiteral(" x + c. Berechne")};
+         }},
+    };
+    for (const Case &c : cases) {
+        c.window->show();
+        Announcements heard;
+        c.newTask();
+        const std::vector<QString> task = heard.afterEvents();
+        ASSERT_EQ(task.size(), 1u) << c.name;
+        for (const QString &part : c.task())
+            EXPECT_TRUE(task.front().contains(part)) << c.name << ": " << task.front().toStdString() << " lacks "
+                                                      << part.toStdString();
+        EXPECT_EQ(SpokenText(task.front()), task.front()) << c.name << ": an ASCII minus";
 
-    for (Label *verdict : {Form2->Label10, Form3->Label1, Form4->Label1, Form5->Label5}) {
-        ASSERT_FALSE(verdict->caption().isEmpty()) << verdict->objectName().toStdString();
-        EXPECT_TRUE(verdict->accessibleName().isEmpty()) << verdict->objectName().toStdString();
-        EXPECT_EQ(Name(verdict), verdict->caption());
+        heard.spoken.clear();
+        c.check();
+        ASSERT_FALSE(c.verdict->caption().isEmpty()) << c.name;
+        EXPECT_EQ(heard.afterEvents(), std::vector<QString>{SpokenText(c.verdict->caption().trimmed())}) << c.name;
+        c.window->hide();
     }
+}
+
+// Names use the minus sign that speech says as "minus"; the equation's name
+// has both sides and the "=" between them.
+TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
+{
+    tickWhere([] {
+        RandomNonZero(50, 25);
+        return RandomBelow(30) - 15 < 0;
+    });
+    Reseed();
+    Form2->Button2Click();
+    ASSERT_TRUE(Form2->Label1->caption().contains(QLatin1Char('-')));
+    EXPECT_EQ(Name(Form2->Label1), SpokenText(Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()));
+    EXPECT_FALSE(Name(Form2->Label3).contains(QLatin1Char('-')));
+
+    Form5->enterMode(unit5::Mode::Slope);
+    tickWhere([] { return RandomBelow(11) - 5 < 0; });
+    Reseed();
+    Form5->Button3Click();
+    ASSERT_TRUE(Form5->Label1->caption().contains(QLatin1Char('-')));
+    EXPECT_EQ(Name(Form5->Label1), SpokenText(Form5->Label1->caption()));
+    EXPECT_TRUE(Name(Form5->Label1).contains(QChar(0x2212)));
 }
 
 // Form4 in a mode, with a task of the given draws.
@@ -240,8 +332,10 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     enterGraphMode();
     seedFunction(2, 1);
     Click(Form4, "Button3");
+    // The function to draw comes first: it is the task, not its answer.
+    const QString task = QStringLiteral("Zu zeichnen: y(x) = 2x + 1. ");
     const QString range = Minus("Koordinatensystem, x und y von -5 bis 5");
-    EXPECT_TRUE(description().startsWith(range)) << description().toStdString();
+    EXPECT_TRUE(description().startsWith(task + range)) << description().toStdString();
     EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
 
     press(350, 120);
@@ -257,7 +351,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
         << description().toStdString();
 
     Click(Form4, "Button1");
-    EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
+    EXPECT_EQ(description(), task + QStringLiteral("Leere Zeichenfläche."));
 
     // Function-equation mode: two lattice points of the line, never slope or intercept.
     Form4->enterMode(unit4::Mode::Equation);

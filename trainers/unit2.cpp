@@ -4,6 +4,7 @@
 #include "rules/wording.h"
 #include "rules/worksheet.h"
 #include "trainers/captions.h"
+#include "widgets/access.h"
 #include "widgets/controls.h"
 
 #include <cstdlib>
@@ -85,9 +86,12 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Edit9->setAccessibleName(QStringLiteral("rechte Seite, Zeile 4"));
     for (Edit *edit : {Edit1, Edit4, Edit7})
         edit->setAccessibleDescription(QStringLiteral("der Schritt, mit dem beide Seiten umgeformt werden"));
-    Label1->setAccessibleDescription(QStringLiteral("linke Seite der Gleichung"));
+    // The task's first label names the whole equation, so that a screen
+    // reader never reads its sides without the "=" between them.
+    Label1->setAccessibleDescription(QStringLiteral("Gleichung"));
     Label3->setAccessibleDescription(QStringLiteral("rechte Seite der Gleichung"));
     Label10->setAccessibleDescription(QStringLiteral("Bewertung"));
+    Label10->setAnnounced(true);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
@@ -146,4 +150,7 @@ void TForm2::Button2Click()
     Label3->setCaption(SideText(C, D));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
+    const QString equation = SpokenText(Label1->caption() + QStringLiteral(" = ") + Label3->caption());
+    Label1->setAccessibleName(equation);
+    announce(QStringLiteral("Neue Gleichung: ") + equation);
 }

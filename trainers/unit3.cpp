@@ -67,6 +67,10 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     StringGrid1->setAccessibleDescription(
         QStringLiteral("x und y sind vorgegeben; trage in jeder Zeile die Werte der beiden Terme ein"));
     Label1->setAccessibleDescription(QStringLiteral("Bewertung"));
+    Label1->setAnnounced(true);
+    StringGrid1->setCellNamer([](int col, int row) {
+        return QStringLiteral("Zeile %1, Term %2").arg(row - kFirstTaskRow + 1).arg(col - kFirstTermCol + 1);
+    });
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
@@ -109,4 +113,16 @@ void TForm3::Button2Click()
         for (int col : {kFirstTermCol, kFirstTermCol + 1})
             StringGrid1->setCellMark(col, row, Mark::None);
     Label1->setCaption(QString());
+    announce(taskInWords());
+}
+
+QString TForm3::taskInWords() const
+{
+    QString text = QStringLiteral("Neue Terme: Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
+                   + QStringLiteral(", Term 2 ist ") + StringGrid1->cell(kFirstTermCol + 1, 0) + QLatin1Char('.');
+    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
+        text += QStringLiteral(" Zeile %1: x = %2, y = %3.")
+                    .arg(row - kFirstTaskRow + 1)
+                    .arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
+    return text;
 }

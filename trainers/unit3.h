@@ -24,6 +24,10 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+private:
+    // The new task as a screen reader announces it: both terms and the x and y of each row.
+    QString taskInWords() const;
 };
 
 extern TForm3 *Form3;

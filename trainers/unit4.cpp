@@ -6,6 +6,7 @@
 #include "rules/graph.h"
 #include "rules/wording.h"
 #include "trainers/captions.h"
+#include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
 
@@ -112,9 +113,11 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
     Edit2->setAccessibleName(QStringLiteral("y-Achsenabschnitt"));
     Label1->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
+    Label1->setAnnounced(true);
     Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
     drawingArea->setAccessibleName(CrosshairName(drawingArea->position()));
+    drawingArea->setSpokenPosition(&DrawingDescription::PointText);
     describe();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
@@ -144,7 +147,10 @@ void TForm4::enterMode(Mode mode)
     }
     if (mode == Mode::Equation)
         Label3->setCaption(kEquationFrame);
+    if (mode != Mode::Graph)
+        m_toDraw.clear();
     ANZ = 0;
+    describe();
 }
 
 bool TForm4::titleSays(Mode mode) const { return windowTitle() == Title(mode); }
@@ -240,6 +246,8 @@ void TForm4::Button3Click()
         M = RandomBelow(10) - 5;
         C = RandomBelow(10) - 5;
         Label3->setCaption(EquationText(M, C));
+        m_toDraw = Label3->caption();
+        announce(QStringLiteral("Neue Funktion: ") + m_toDraw);
         c.setBrushColor(kWhite);
         c.rectangle(0, 0, kAreaRight, kAreaBottom);
         koordinatensystem(kLowest, kHighest, kLowest, kHighest, kScale);
@@ -253,13 +261,13 @@ void TForm4::Button3Click()
         X1 = RandomBelow(9) + 1;
         Edit1->setText(IntegerCaption(X1));
     } else {
+        Zufall();
+        announce(QStringLiteral("Neuer Graph: ") + Geradenzeichnen());
         Label1->setCaption(kEquationInstruction);
         Label2->setCaption(QString());
         Label3->setCaption(kEquationFrame);
         Edit1->clear();
         Edit2->clear();
-        Zufall();
-        Geradenzeichnen();
     }
     describe();
 }
@@ -272,7 +280,7 @@ void TForm4::Zufall()
     YA = RandomBelow(11) - 5;
 }
 
-void TForm4::Geradenzeichnen()
+QString TForm4::Geradenzeichnen()
 {
     auto TX = [](std::int32_t x) { return plane::PixelX(x); };
     auto TY = [](double y) { return plane::PixelY(y); };
@@ -286,8 +294,10 @@ void TForm4::Geradenzeichnen()
     c.moveTo(TX(kLowest), TY(F(kLowest)));
     c.lineTo(TX(kHighest), TY(F(kHighest)));
     // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
-    m_description.addLine(DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1}));
+    const QString line = DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1});
+    m_description.addLine(line);
     c.setBrushColor(buttonFace());
+    return line;
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
@@ -331,4 +341,9 @@ void TForm4::pruefen()
     }
 }
 
-void TForm4::describe() { drawingArea->setAccessibleDescription(m_description.text()); }
+void TForm4::describe()
+{
+    // In graph-drawing mode the function to draw comes first; it is the task, not its answer.
+    const QString task = m_toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + m_toDraw + QStringLiteral(". ");
+    drawingArea->setAccessibleDescription(SpokenText(task + m_description.text()));
+}

@@ -66,12 +66,15 @@ public:
 
 private:
     void Zufall();
-    void Geradenzeichnen();
+    // Draws the function-equation task's line; returns it in words.
+    QString Geradenzeichnen();
     QColor buttonFace() const;
     // The drawing area's accessible description follows the drawing.
     void describe();
 
     DrawingDescription m_description;
+    // The function of the graph-drawing task, "y(x) = 2x + 1"; empty before the first and in other modes.
+    QString m_toDraw;
 };
 
 extern TForm4 *Form4;

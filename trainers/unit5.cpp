@@ -4,6 +4,7 @@
 #include "rules/slope.h"
 #include "rules/wording.h"
 #include "trainers/captions.h"
+#include "widgets/access.h"
 #include "widgets/controls.h"
 
 TForm5 *Form5 = nullptr;
@@ -78,6 +79,7 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Label1->setAccessibleDescription(QStringLiteral("Punkt P"));
     Label2->setAccessibleDescription(QStringLiteral("Punkt Q"));
     Label5->setAccessibleDescription(QStringLiteral("Anweisung und Bewertung"));
+    Label5->setAnnounced(true);
     Label6->setAccessibleName(QStringLiteral("Bruchstrich"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
     Panel2->setAccessibleName(QStringLiteral("Differenzenquotient"));
@@ -146,19 +148,23 @@ void TForm5::Button3Click()
     reset();
     Edit1->clear();
     if (titleSays(Mode::Slope)) {
-        Label5->setCaption(kSlopeInstruction);
         drawPoints();
         showPoints();
+        announce(pointsInWords());
+        Label5->setCaption(kSlopeInstruction);
     }
     if (titleSays(Mode::Intercept)) {
-        Label5->setCaption(kInterceptInstruction);
         drawPoints();
         showPoints();
         const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
         const QString S = Caption(SlopeText(M));
         Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
+        announce(pointsInWords() + QStringLiteral(". ") + Label4->caption() + QStringLiteral(" c"));
+        Label5->setCaption(kInterceptInstruction);
     }
 }
+
+QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
 
 void TForm5::Button2Click()
 {

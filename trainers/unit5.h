@@ -55,6 +55,8 @@ public:
 private:
     void drawPoints();
     void showPoints();
+    // The two points as a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
+    QString pointsInWords() const;
 };
 
 extern TForm5 *Form5;
