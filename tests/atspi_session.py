@@ -21,6 +21,8 @@ PRIVATE_BUS_MARK = "QUADRILO_PRIVATE_A11Y_BUS"
 # screen reader that answers late makes Qt deliver them in a burst. The
 # pauses keep each key, and each menu, apart.
 KEY_PAUSE = 0.25
+# Quick taps: well within the time the drawing area waits before it speaks.
+BURST_DELAY_MS = 40
 
 
 class Event:
@@ -141,6 +143,10 @@ class Accessibility:
             self.xdotool("key", last)
             for modifier in reversed(modifiers):
                 self.xdotool("keyup", modifier)
+
+    def burst(self, *keys):
+        """Presses the keys quickly one after another, as a pupil's quick taps."""
+        self.xdotool("key", "--delay", str(BURST_DELAY_MS), *keys)
 
     def xdotool(self, *args):
         done = self.display.xdotool(*args)

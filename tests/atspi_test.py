@@ -4,14 +4,21 @@ pupil with a screen reader would, and checks what reaches the screen reader
 over AT-SPI: the roles that let it read each window whole, the focus, and the
 names of what has it.
 
+Each trainer and mode: a new task, an answer, the check, all with the
+keyboard; the task and the verdict must each be announced once, in words
+and with "−" for minus.
+
 usage: atspi_test.py PROGRAM
 """
+import re
 import sys
 
 from atspi_session import private_bus_main
 from real_x_test import Failure
 
 MAIN_TITLE = "Quadrilo"
+# How long an announcement may take to follow another of the same keys.
+ANNOUNCEMENT_PAUSE = 0.3
 
 
 def expect(what, actual, expected):
@@ -51,12 +58,68 @@ def role_of(access, trainer, name):
     raise Failure("kein Element '%s'" % name)
 
 
+MINUS = "\u2212"
+# A "-" of arithmetic, not of a word: espeak-ng would not say "minus".
+ASCII_MINUS = re.compile(r"(^|[\s(=+0-9])-\s*[0-9x(]")
+
+
+def announced(access, what, *keys, burst=False):
+    """Presses the keys; returns the one announcement that follows."""
+    since = access.mark()
+    if burst:
+        access.burst(*keys)
+    else:
+        access.keys(*keys)
+    text = access.wait_announcement(what, since)
+    access.pump(2 * ANNOUNCEMENT_PAUSE)
+    texts = access.announcements(since)
+    if len(texts) != 1:
+        raise Failure("%s: %d Ansagen statt einer: %r" % (what, len(texts), texts))
+    if ASCII_MINUS.search(text):
+        raise Failure("%s: ein Minus, das die Sprachausgabe nicht spricht: %r" % (what, text))
+    return text
+
+
+def expect_verdict_announced(access, trainer, *keys):
+    """Checks with the keys; the verdict label's text is announced."""
+    text = announced(access, "Bewertung", *keys)
+    labels = [inner for inner in access.descendants(trainer)
+              if inner.getRoleName() == "label" and "Bewertung" in (inner.description or "")]
+    expect("Bewertungsfelder", len(labels), 1)
+    expect("angesagte Bewertung", text, labels[0].name.strip())
+
+
+def tab_to(access, what, role, name):
+    """Presses Tab until the control has the focus."""
+    for _ in range(12):
+        since = access.mark()
+        access.keys("Tab")
+        focused = access.wait_event("Fokus nach Tab", since,
+                                    lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+        if focused.role == role and focused.name == name:
+            return
+    raise Failure("Tab erreicht %s [%s | %s] nicht" % (what, role, name))
+
+
+def expect_startswith(what, text, start):
+    if not text.startswith(start):
+        raise Failure("%s: %r beginnt nicht mit %r" % (what, text, start))
+
+
 def check_equations(display, session, access):
     title = "Gleichungen"
     since = access.mark()
     _, trainer = open_trainer(display, session, access, ["alt+7", "g"], title)
     expect_one_window(access, trainer, title)
     access.wait_focus("das erste Feld", since, "text", "Umformung, Zeile 1")
+    task = announced(access, "neue Gleichung", "alt+n")
+    expect_startswith("Ansage der Aufgabe", task, "Neue Gleichung: ")
+    equation = task[len("Neue Gleichung: "):]
+    if equation.count(" = ") != 1:
+        raise Failure("Gleichung ohne ein \"=\": %r" % task)
+    expect("Name der Aufgabe", role_of(access, trainer, equation), "label")
+    access.keys("Tab", "3", "x")
+    expect_verdict_announced(access, trainer, "alt+p")
     close_trainer(display, session, access, title)
 
 
@@ -64,17 +127,26 @@ def check_substitution(display, session, access):
     title = "Einsetzungsgleichheit"
     _, trainer = open_trainer(display, session, access, ["alt+7", "t", "e"], title)
     expect_one_window(access, trainer, title)
-    since = access.mark()
-    access.keys("alt+n")
+    task = announced(access, "neue Terme", "alt+n")
+    expect_startswith("Ansage der Aufgabe", task, "Neue Terme: Term 1 ist ")
+    if "Zeile 3: x = " not in task:
+        raise Failure("Ansage ohne die x- und y-Werte: %r" % task)
     # A key opens the editor of the current cell, the first of the first term.
+    since = access.mark()
     access.keys("7")
-    access.wait_focus("den Zelleditor", since, "text", "Zeile 1, Spalte 3")
+    access.wait_focus("den Zelleditor", since, "text", "Zeile 1, Term 1")
     since = access.mark()
     access.keys("Return")
     access.wait_focus("die Zelle nach Return", since, "table cell", "7")
     since = access.mark()
     access.keys("Right")
     access.wait_focus("die leere Nachbarzelle", since, "table cell", "leer")
+    expect_verdict_announced(access, trainer, "alt+p")
+    since = access.mark()
+    access.keys("Left")
+    cell = access.wait_focus("die geprüfte Zelle", since, "table cell")
+    if cell.name not in ("7, richtig", "7, falsch"):
+        raise Failure("die geprüfte Zelle sagt %r" % cell.name)
     close_trainer(display, session, access, title)
 
 
@@ -83,22 +155,71 @@ def check_graph(display, session, access):
     _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "g"], title)
     expect_one_window(access, trainer, title)
     expect("Rolle der Bedienleiste", role_of(access, trainer, "Bedienleiste"), "panel")
+    task = announced(access, "neue Funktion", "alt+f")
+    expect_startswith("Ansage der Aufgabe", task, "Neue Funktion: y(x) = ")
+    if not task.endswith("Klicke zwei Punkte auf der Geraden an"):
+        raise Failure("Ansage ohne Anweisung: %r" % task)
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     expect("Zeichenflächen", len(canvas), 1)
+    function = task[len("Neue Funktion: "):task.index(". ")]
+    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
+
+    since = access.mark()
+    access.keys("shift+Tab")
+    access.wait_focus("die Zeichenfläche", since, "canvas")
+    # The crosshair rests at (1 | −1) after four moves: spoken once, not at each step.
+    expect("Ansage der Fadenkreuzstellung",
+           announced(access, "Fadenkreuz", "shift+Right", "shift+Right", "shift+Down", "shift+Down", burst=True),
+           "(1 | %s1)" % MINUS)
+    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | %s1)" % MINUS)
+    access.burst("shift+Left", "shift+Left", "shift+Left", "shift+Left")
+    expect("Ansage der zweiten Markierung", announced(access, "Markierung", "Return"),
+           "Punkt markiert bei (%s1 | %s1)" % (MINUS, MINUS))
+    expect_verdict_announced(access, trainer, "alt+p")
+    close_trainer(display, session, access, title)
+
+
+def check_function_equation(display, session, access):
+    title = "Funktionsgleichung linearer Funktionen"
+    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "f"], title)
+    expect_one_window(access, trainer, title)
+    task = announced(access, "neuer Graph", "alt+g")
+    expect_startswith("Ansage der Aufgabe", task, "Neuer Graph: Gerade durch (%s5 | " % MINUS)
+    if " und (5 | " not in task:
+        raise Failure("Ansage ohne den zweiten Punkt: %r" % task)
+    tab_to(access, "das Feld der Steigung", "text", "Steigung m")
+    access.keys("2", "Tab", "1")
+    expect_verdict_announced(access, trainer, "alt+p")
+    close_trainer(display, session, access, title)
+
+
+def check_slope_trainer(display, session, access, mode_key, title, panel, answer):
+    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", mode_key], title)
+    expect_one_window(access, trainer, title)
+    for name in ("Bedienleiste", panel):
+        expect("Rolle von '%s'" % name, role_of(access, trainer, name), "panel")
+    task = announced(access, "neue Punkte", "alt+n")
+    expect_startswith("Ansage der Aufgabe", task, "P( ")
+    if " ) und Q( " not in task:
+        raise Failure("Ansage ohne Q: %r" % task)
+    tab_to(access, "das Antwortfeld", "text", answer)
+    access.keys("1")
+    expect_verdict_announced(access, trainer, "alt+p")
     close_trainer(display, session, access, title)
 
 
 def check_slope(display, session, access):
-    title = "Steigung berechnen"
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "s"], title)
-    expect_one_window(access, trainer, title)
-    for panel in ("Bedienleiste", "Differenzenquotient"):
-        expect("Rolle von '%s'" % panel, role_of(access, trainer, panel), "panel")
-    close_trainer(display, session, access, title)
+    check_slope_trainer(display, session, access, "s", "Steigung berechnen", "Differenzenquotient", "Steigung m")
+
+
+def check_intercept(display, session, access):
+    check_slope_trainer(display, session, access, "a", "y-Achsenabschnitt berechnen", "Nebenrechnung",
+                        "y-Achsenabschnitt c")
 
 
 def drive(display, session, access):
-    for check in (check_equations, check_substitution, check_graph, check_slope):
+    for check in (check_equations, check_substitution, check_graph, check_function_equation, check_slope,
+                  check_intercept):
         check(display, session, access)
     display.close(session.wait_for_window(MAIN_TITLE))
 
