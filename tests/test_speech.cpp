@@ -83,7 +83,17 @@ TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
     QCoreApplication::processEvents();
     form.announce(QStringLiteral("zwei"));
     EXPECT_EQ(listener.afterEvents(), (std::vector<QString>{QStringLiteral("eins"), QStringLiteral("zwei")}));
+
     EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    // A window opened anew does not repeat its latest announcement, and a
+    // closed one announces nothing, not even when it opens again.
+    listener.spoken.clear();
+    form.hide();
+    form.announce(QStringLiteral("drei"));
+    QCoreApplication::processEvents();
+    form.show();
+    EXPECT_TRUE(listener.afterEvents().empty());
 }
 
 // A trainer is a window and a panel a group in it: Orca's flat review then

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +29,10 @@ public:
         m_flush.setSingleShot(true);
         m_flush.setInterval(0);
         connect(&m_flush, &QTimer::timeout, this, &Announcer::flush);
+        // Shown only to announce: not again with its window, which would
+        // repeat the latest announcement when the window opens anew.
+        hide();
+        window->installEventFilter(this);
     }
 
     static Announcer *of(QWidget *widget)
@@ -54,6 +59,14 @@ public:
 
     QString text() const { return m_text; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+
 private:
     struct Pending {
         QPointer<QLabel> label;
@@ -73,7 +86,8 @@ private:
             sentences << SpokenText(sentence);
         }
         m_pending.clear();
-        if (sentences.isEmpty())
+        // Nobody hears a closed window.
+        if (sentences.isEmpty() || !parentWidget()->isVisible())
             return;
         hide();
         m_text = sentences.join(QLatin1Char(' '));

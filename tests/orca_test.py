@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""One task per trainer with Debian's screen reader Orca listening: the real
+program under Xvfb in a private D-Bus session, driven with the keyboard.
+Orca's debug log records every "SPEECH OUTPUT" even without a speech server;
+the test prints those lines (the transcript) and checks that what a pupil
+must hear is among them, in order.
+
+usage: orca_test.py PROGRAM
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from atspi_session import in_private_bus, private_bus_main
+from real_x_test import Failure, WAIT_SECONDS
+
+MAIN_TITLE = "Quadrilo"
+# Orca handles each key and each event after the program sent it; a pause
+# after each step lets it speak before the next one.
+SETTLE_SECONDS = 1.0
+KEY_PAUSE = 0.5
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+
+
+class Orca:
+    """Orca on the session's display and accessibility bus, with preferences
+    and its debug log in a folder of their own."""
+
+    def __init__(self, display, access):
+        orca = shutil.which("orca")
+        if not orca:
+            raise Failure("orca fehlt: Debian-Paket orca installieren (bash scripts/deps.sh test)")
+        self.access = access
+        folder = os.path.join(os.environ["XDG_RUNTIME_DIR"], "orca")
+        os.makedirs(folder, exist_ok=True)
+        self.log_path = os.path.join(folder, "debug.out")
+        self.output = open(os.path.join(folder, "output.txt"), "w+b")
+        self.process = subprocess.Popen([orca, "-u", folder, "--debug-file", self.log_path], env=display.env,
+                                        stdin=subprocess.DEVNULL, stdout=self.output, stderr=self.output,
+                                        start_new_session=True)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.registered():
+            if self.process.poll() is not None:
+                self.output.seek(0)
+                raise Failure("Orca endete mit Code %d:\n%s"
+                              % (self.process.returncode, self.output.read().decode(errors="replace")))
+            if time.monotonic() > deadline:
+                raise Failure("Orca meldete sich nicht binnen %d s am Barrierefreiheitsbus" % WAIT_SECONDS)
+            access.pump(0.1)
+        access.pump(2 * SETTLE_SECONDS)
+
+    def registered(self):
+        desktop = self.access.pyatspi.Registry.getDesktop(0)
+        return any(app is not None and app.name == "orca" for app in desktop)
+
+    def stop(self):
+        """Ends Orca, which then writes the rest of its log; returns the spoken lines."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=WAIT_SECONDS / 4)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        self.output.close()
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return [m.group(1) for m in map(SPEECH.search, log) if m]
+
+
+def expect_in_order(transcript, expected):
+    """Every expected text is part of a spoken line, each after the one before."""
+    line = 0
+    for text in expected:
+        while line < len(transcript) and text not in transcript[line]:
+            line += 1
+        if line == len(transcript):
+            raise Failure("Orca sagte nicht (oder nicht an dieser Stelle): %r" % text)
+        line += 1
+
+
+def settle(access):
+    access.pump(SETTLE_SECONDS)
+
+
+class Listening:
+    """What the pupil does and what Orca must say for it, in order."""
+
+    def __init__(self, display, session, access):
+        self.display, self.session, self.access = display, session, access
+        self.expected = []
+
+    def open(self, menu_keys, title):
+        self.display.focus(self.session.wait_for_window(MAIN_TITLE))
+        settle(self.access)
+        self.access.keys(*menu_keys)
+        self.display.focus(self.session.wait_for_window(title))
+        self.access.window(title)
+        self.expected.append(title + " frame")
+        settle(self.access)
+
+    def close(self, title):
+        self.access.keys("Escape")
+        self.session.wait_for("Fenster '%s' geschlossen" % title,
+                              lambda: self.display.visible_window(title) is None)
+        settle(self.access)
+
+    def announcement(self, what, *keys, burst=False):
+        """Orca must say the program's announcement after these keys."""
+        since = self.access.mark()
+        if burst:
+            self.access.burst(*keys)
+        else:
+            self.access.keys(*keys)
+        self.expected.append("notification " + self.access.wait_announcement(what, since))
+        settle(self.access)
+
+    def focus(self, what, keys, role, name=None, spoken=None):
+        """Orca must say the control that gets the focus (by `spoken`, or its name)."""
+        since = self.access.mark()
+        self.access.keys(*keys)
+        event = self.access.wait_focus(what, since, role, name)
+        self.expected.append(spoken or event.name)
+        settle(self.access)
+
+
+def equations(pupil):
+    pupil.open(["alt+7", "g"], "Gleichungen")
+    pupil.announcement("neue Gleichung", "alt+n")
+    pupil.focus("linke Seite", ["Tab"], "text", "linke Seite, Zeile 2")
+    pupil.access.keys("x")
+    pupil.announcement("Bewertung", "alt+p")
+    pupil.close("Gleichungen")
+
+
+def substitution(pupil):
+    title = "Einsetzungsgleichheit"
+    pupil.open(["alt+7", "t", "e"], title)
+    pupil.announcement("neue Terme", "alt+n")
+    pupil.focus("Zelleditor", ["7"], "text", "Zeile 1, Term 1")
+    pupil.focus("Zelle nach Return", ["Return"], "table cell", "7")
+    pupil.announcement("Bewertung", "alt+p")
+    pupil.focus("Nachbarzelle", ["Right"], "table cell", "leer")
+    pupil.focus("geprüfte Zelle", ["Left"], "table cell", spoken="7, ")
+    pupil.close(title)
+
+
+def graph(pupil):
+    title = "Graph einer lineare Funktion zeichnen"
+    pupil.open(["alt+8", "f", "l", "g"], title)
+    pupil.announcement("neue Funktion", "alt+f")
+    pupil.focus("Zeichenfläche", ["shift+Tab"], "canvas", spoken="Zeichenfläche")
+    pupil.announcement("Fadenkreuz", "shift+Right", "shift+Right", "shift+Up", "shift+Up", burst=True)
+    pupil.announcement("Markierung", "space")
+    pupil.announcement("Fadenkreuz", "shift+Left", "shift+Left", "shift+Left", "shift+Left", burst=True)
+    pupil.announcement("Markierung", "Return")
+    pupil.announcement("Bewertung", "alt+p")
+    pupil.close(title)
+
+
+def slope(pupil):
+    title = "Steigung berechnen"
+    pupil.open(["alt+8", "f", "l", "s"], title)
+    pupil.announcement("neue Punkte", "alt+n")
+    pupil.focus("Antwortfeld", ["Tab", "Tab", "Tab"], "text", "Steigung m")
+    pupil.access.keys("1")
+    pupil.announcement("Bewertung", "alt+p")
+    pupil.close(title)
+
+
+def drive(display, session, access):
+    access.key_pause = KEY_PAUSE
+    orca = Orca(display, access)
+    pupil = Listening(display, session, access)
+    try:
+        for task in (equations, substitution, graph, slope):
+            task(pupil)
+        display.close(session.wait_for_window(MAIN_TITLE))
+    finally:
+        transcript = orca.stop()
+        print("Orca sprach:")
+        for line in transcript:
+            print("  " + line)
+    expect_in_order(transcript, pupil.expected)
+
+
+# What CTest counts as a skipped test.
+SKIPPED = 77
+
+
+def main():
+    # Orca runs once per user: beside a screen reader in use it would not start.
+    running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    if running.stdout.split() and not in_private_bus():
+        print("übersprungen: Orca läuft schon für diesen Benutzer (PID %s)" % " ".join(running.stdout.split()))
+        return SKIPPED
+    return private_bus_main(drive, "Orca sprach, was ein Schüler hören muss")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
