@@ -6,6 +6,7 @@ records the events that a screen reader would turn into speech.
 A script that uses it calls `private_bus_main(drive, done)`; the script runs
 again inside dbus-run-session, so that nothing reaches the desktop's own buses.
 """
+import faulthandler
 import os
 import shutil
 import subprocess
@@ -16,6 +17,8 @@ import time
 from real_x_test import Failure, POLL_SECONDS, WAIT_SECONDS, script_main
 
 PRIVATE_BUS_MARK = "QUADRILO_PRIVATE_A11Y_BUS"
+# Longer than any run takes, shorter than CTest's limit for these tests.
+HANG_SECONDS = 240
 
 # Keys go through the accessibility registry before the program sees them; a
 # screen reader that answers late makes Qt deliver them in a burst. The
@@ -184,6 +187,9 @@ def private_bus_main(drive, done):
     `drive(display, session, access)` uses the program and closes it."""
     if not in_private_bus():
         return enter_private_bus()
+    # Every wait here is bounded, but a D-Bus call that never returns is not:
+    # then the stacks show where it hangs, well before CTest's limit.
+    faulthandler.dump_traceback_later(HANG_SECONDS, exit=True)
     try:
         import pyatspi  # noqa: F401
     except ImportError:

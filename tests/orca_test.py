@@ -21,8 +21,8 @@ from real_x_test import Failure, WAIT_SECONDS
 MAIN_TITLE = "Quadrilo"
 # Orca handles each key and each event after the program sent it; a pause
 # after each step lets it speak before the next one.
-SETTLE_SECONDS = 1.0
-KEY_PAUSE = 0.5
+SETTLE_SECONDS = 0.6
+KEY_PAUSE = 0.35
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
