@@ -412,9 +412,10 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
     const QString equation = QStringLiteral("Funktionsgleichung linearer Funktionen");
     // Before each step Label1 reads "alt" and ANZ is 5.
     const Step steps[] = {
-        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "alt", designFrame},
-        {Form1->MenuItem11, graph, "Neue &Funktion", false, "", designFrame},
-        {Form1->MenuItem13, twoPoints, "&Neue Punkte", false, "alt", designFrame},
+        // With both fields shown, two-points mode frames them as function-equation mode does.
+        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "alt", kEquationFrame},
+        {Form1->MenuItem11, graph, "Neue &Funktion", false, "", kEquationFrame},
+        {Form1->MenuItem13, twoPoints, "&Neue Punkte", false, "alt", kEquationFrame},
         {Form1->MenuItem10, equation, "Neuer &Graph", true, "", kEquationFrame},
         {Form1->MenuItem11, graph, "Neue &Funktion", false, "", kEquationFrame},
         {Form1->MenuItem10, equation, "Neuer &Graph", true, "", kEquationFrame},

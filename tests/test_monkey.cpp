@@ -148,7 +148,7 @@ Allowed SlopeVerdicts()
                                             "Nennerwert eintragen! (Bruch als 0.25 oder 1/4)"))),
              Exactly(Literal(QStringLiteral("              Berechne den Wert des y-Achsenabschnittes! Ansatz und "
                                             "Rechnung werden nicht geprueft."))),
-             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
+             Exactly(QStringLiteral("( {17})?") + Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
              Exactly(QStringLiteral(
                  "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
                  "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"

@@ -142,7 +142,8 @@ void TForm4::enterMode(Mode mode)
         Label1->setCaption(QString());
         Label2->setCaption(QString());
     }
-    if (mode == Mode::Equation)
+    // Both fields visible: the frame around them, so that no field hides a character.
+    if (mode == Mode::Equation || (mode == Mode::TwoPoints && Edit1->isVisibleTo(this)))
         Label3->setCaption(kEquationFrame);
     ANZ = 0;
 }
