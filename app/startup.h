@@ -1,6 +1,8 @@
 #pragma once
 
 class QApplication;
+class QString;
+struct Settings;
 
 // Qt's own texts (context menus, standard buttons) in German.
 void LoadGermanQtTexts(QApplication &application);
@@ -10,3 +12,9 @@ void LoadGermanQtTexts(QApplication &application);
 void CreateForms();
 // Destroys the windows again, at exit.
 void DestroyForms();
+
+// Reads the settings kept at `path` for this run and sets Qt's scale factor for
+// their size: before the application object is made.
+void ReadSettingsAtStart(const QString &path);
+// Hands the settings to the windows they concern: after CreateForms.
+void ApplySettings(const Settings &settings);

@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 
+#include "app/settingsdialog.h"
 #include "helpers/chance.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -67,6 +68,7 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
 
+    connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
@@ -80,6 +82,8 @@ TForm1::TForm1()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
+
+void TForm1::MenuItem1Click() { EditSettings(this); }
 
 void TForm1::MenuItem4Click() { Form2->ShowModal(); }
 

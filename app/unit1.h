@@ -29,6 +29,7 @@ public:
     QAction *MenuItem8;   // "Y-&Achsenabschnitt"
     QAction *MenuItem13;  // "Funktionsgleichung aus zwei &Punkten"
 
+    void MenuItem1Click();
     void MenuItem4Click();
     void MenuItem5Click();
     void MenuItem8Click();

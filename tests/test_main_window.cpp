@@ -129,7 +129,6 @@ TEST_F(MenuTest, EinsetzungsgleichheitReseedsBeforeShowing)
 TEST_F(MenuTest, EntriesWithoutActionDoNothing)
 {
     Form1->show();
-    Form1->MenuItem1->trigger();
     Form1->MenuItem7->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

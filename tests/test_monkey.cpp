@@ -872,6 +872,13 @@ void Monkey::openTrainer(QAction *entry, Form *form)
 {
     begin(QStringLiteral("menu %1 (%2)").arg(entry->objectName(), entry->text()));
     if (!form) {
+        // The settings dialog is left with Escape at once; an entry without a
+        // window takes the timer away with `guard`.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
         entry->trigger();
         finish();
         return;

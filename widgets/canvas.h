@@ -44,6 +44,9 @@ public:
 
     // The colour shown at a client pixel (transparent where nothing was drawn).
     QColor pixelColor(int x, int y) const;
+    // The client pixel whose drawing covers the device pixel at a position
+    // (in client coordinates, fractional above a device pixel ratio of 1).
+    QPoint clientPixel(QPointF position) const;
     // The window calls this when it paints the picture.
     void painted() { m_allChanged = false; }
     // The backing image, in device pixels.
