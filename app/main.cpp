@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // Lets the desktop match the windows to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
+    SetProgramIcon();
     LoadGermanQtTexts(application);
     CreateForms();
     ApplySettings(ThisRun().chosen);

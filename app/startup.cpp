@@ -8,8 +8,11 @@
 #include "trainers/unit5.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/de.quadrilo.Quadrilo.svg"))); }
 
 void LoadGermanQtTexts(QApplication &application)
 {

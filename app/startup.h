@@ -4,6 +4,9 @@ class QApplication;
 class QString;
 struct Settings;
 
+// The program's icon, built into it, on every window: also for window
+// managers that read a window's own icon rather than the desktop entry.
+void SetProgramIcon();
 // Qt's own texts (context menus, standard buttons) in German.
 void LoadGermanQtTexts(QApplication &application);
 // Creates the five windows, main window first, with the trainers' module

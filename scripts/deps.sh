@@ -4,7 +4,7 @@
 set -euo pipefail
 
 purpose=${1:-run}
-packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core)
+packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
 # The tests also validate the desktop files and drive the program in Xvfb.
 test_packages=(libgtest-dev appstream desktop-file-utils python3 xvfb xauth xdotool imagemagick libx11-6)
 case "$purpose" in

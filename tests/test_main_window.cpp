@@ -149,3 +149,18 @@ TEST(QtTexts, FieldContextMenuReadsGerman)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
+{
+    SetProgramIcon();
+    for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form2, Form3, Form4, Form5}) {
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(icon.isNull()) << window->objectName().toStdString();
+        // Drawn from the SVG: not one colour all over.
+        EXPECT_NE(icon.pixelColor(2, 2), icon.pixelColor(16, 16)) << window->objectName().toStdString();
+    }
+}
+
+} // namespace
