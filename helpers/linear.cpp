@@ -1,5 +1,6 @@
 #include "helpers/linear.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -56,12 +57,13 @@ std::optional<Linear> Div(const Linear &l, const Linear &r)
 
 namespace {
 
-enum class Tok { Number, X, Open, Close, Plus, Minus, Times, Divide };
+enum class Tok { Number, X, Open, Close, Plus, Minus, Times, Divide, Slash };
 
 struct Token
 {
     Tok kind;
     Rational value;
+    bool whole = false;  // a number written without decimals
 };
 
 const char kNoBreakSpace[] = "\xC2\xA0";
@@ -122,7 +124,7 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
     std::vector<Token> tokens;
     std::size_t i = 0;
     auto add = [&](Tok kind, std::size_t length) {
-        tokens.push_back({kind, Rational()});
+        tokens.push_back({kind, Rational(), false});
         i += length;
     };
     while (i < s.size()) {
@@ -130,10 +132,12 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
         if (const std::size_t blank = BlankLength(s, i)) {
             i += blank;
         } else if (IsDigit(c)) {
+            const std::size_t start = i;
             const auto value = ReadNumber(s, i);
             if (!value)
                 return std::nullopt;
-            tokens.push_back({Tok::Number, *value});
+            const bool whole = std::all_of(s.begin() + start, s.begin() + i, IsDigit);
+            tokens.push_back({Tok::Number, *value, whole});
         } else if (c == 'x' || c == 'X') {
             add(Tok::X, 1);
         } else if (c == '(') {
@@ -150,8 +154,10 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
             add(Tok::Times, 1);
         } else if (At(s, i, kMiddleDot)) {
             add(Tok::Times, 2);
-        } else if (c == ':' || c == '/') {
+        } else if (c == ':') {
             add(Tok::Divide, 1);
+        } else if (c == '/') {
+            add(Tok::Slash, 1);
         } else {
             return std::nullopt;
         }
@@ -161,8 +167,10 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
 
 // expression: [+|-] term {(+|-) term}
 // term:       factor {(·|*|:|/) factor | factor starting with x or "("}
-// factor:     number | x | "(" expression ")"
-// Products and quotients bind left to right, so "2/3x" is (2/3)·x.
+// factor:     number ["/" number] | x | "(" expression ")"
+// Products and quotients bind left to right, so "2/3x" is (2/3)·x. A fraction of two
+// whole numbers is one number, so "4 : 1/2" is 8; after a "/" a number stands alone,
+// so "x/2/3" is still x/6.
 class Parser
 {
 public:
@@ -210,6 +218,9 @@ public:
             } else if (Accept(Tok::Divide)) {
                 const auto f = Factor();
                 product = f ? Div(*product, *f) : std::nullopt;
+            } else if (Accept(Tok::Slash)) {
+                const auto f = Factor(false);
+                product = f ? Div(*product, *f) : std::nullopt;
             } else if (!AtEnd() && (tokens_[pos_].kind == Tok::X || tokens_[pos_].kind == Tok::Open)) {
                 const auto f = Factor();
                 product = f ? Mul(*product, *f) : std::nullopt;
@@ -225,13 +236,24 @@ private:
     // exhaust the stack.
     static constexpr int kMaxNesting = 50;
 
-    std::optional<Linear> Factor()
+    bool Ahead(std::size_t ahead, Tok kind) const
+    {
+        return pos_ + ahead < tokens_.size() && tokens_[pos_ + ahead].kind == kind;
+    }
+
+    std::optional<Linear> Factor(bool fraction = true)
     {
         if (AtEnd())
             return std::nullopt;
         const Token token = tokens_[pos_++];
         switch (token.kind) {
         case Tok::Number:
+            if (fraction && token.whole && Ahead(0, Tok::Slash) && Ahead(1, Tok::Number) && tokens_[pos_ + 1].whole) {
+                const Rational denominator = tokens_[pos_ + 1].value;
+                pos_ += 2;
+                const auto value = Div(token.value, denominator);
+                return value ? std::optional<Linear>(Linear{Rational(), *value}) : std::nullopt;
+            }
             return Linear{Rational(), token.value};
         case Tok::X:
             return Linear{Rational(1), Rational()};
@@ -294,7 +316,7 @@ std::optional<Step> ReadStep(const std::string &utf8)
         step.kind = StepKind::Subtract;
     else if (parser.Accept(Tok::Times))
         step.kind = StepKind::Multiply;
-    else if (parser.Accept(Tok::Divide))
+    else if (parser.Accept(Tok::Divide) || parser.Accept(Tok::Slash))
         step.kind = StepKind::Divide;
     else
         return std::nullopt;

@@ -29,6 +29,11 @@ TEST(ReadSide, Table)
         // fractions and division by a number
         {"2/3", "0 | 2/3"}, {"-2/3x", "-2/3 | 0"}, {"2/3 x", "2/3 | 0"}, {"x/2", "1/2 | 0"},
         {"(2x+1)/3", "2/3 | 1/3"}, {"6x : 3", "2 | 0"}, {"-4/6", "0 | -2/3"},
+        // a fraction of two whole numbers is one number wherever it stands
+        {"4 : 1/2", "0 | 8"}, {"x : 2/3", "3/2 | 0"}, {"2 : 4/6", "0 | 3"}, {"4 : 1/2x", "8 | 0"},
+        {"−4 : 1/2", "0 | -8"}, {"x : 2/3 − 1/2", "3/2 | -1/2"}, {"1 − x : 4/3", "-3/4 | 1"},
+        // ... but not after a "/", nor with decimals
+        {"x/2/3", "1/6 | 0"}, {"6/2/3", "0 | 1"}, {"(4 : 1)/2", "0 | 2"}, {"4 : 1,5/3", "0 | 8/9"},
         // sums in any order, blanks, the minus sign U+2212
         {" 7 - x + 2x ", "1 | 7"}, {"−3x − 2", "-3 | -2"}, {"x - x", "0 | 0"}, {"\xC2\xA0" "5\t", "0 | 5"},
         // brackets
@@ -39,7 +44,7 @@ TEST(ReadSide, Table)
         // unreadable
         {"", "unreadable"}, {"   ", "unreadable"}, {"x x", "unreadable"}, {"3(x", "unreadable"},
         {"3x)", "unreadable"}, {"2x·x", "unreadable"}, {"(x+1)(x-1)", "unreadable"}, {"1/0", "unreadable"},
-        {"x/x", "unreadable"}, {"1/(x-1)", "unreadable"}, {"1/(2-2)", "unreadable"}, {"3x +", "unreadable"},
+        {"x/x", "unreadable"}, {"1/(x-1)", "unreadable"}, {"3 : 3/0", "unreadable"}, {"1/(2-2)", "unreadable"}, {"3x +", "unreadable"},
         {"+", "unreadable"}, {"--x", "unreadable"}, {"2·-3", "unreadable"}, {"x3", "unreadable"},
         {"3 4", "unreadable"}, {"1,", "unreadable"}, {",5", "unreadable"}, {"1,5,3", "unreadable"},
         {"x²", "unreadable"}, {"y", "unreadable"}, {"3x = 2", "unreadable"},
@@ -75,7 +80,7 @@ TEST(ReadStep, Table)
         {"+5", true, add, "0 | 5"}, {"-3x", true, sub, "3 | 0"}, {"−4", true, sub, "0 | 4"},
         {"+ 2/3x", true, add, "2/3 | 0"}, {"-(2x-1)", true, sub, "2 | -1"}, {"+1,5", true, add, "0 | 3/2"},
         {":2", true, div, "0 | 2"}, {"/ 4", true, div, "0 | 4"}, {": (-3)", true, div, "0 | -3"},
-        {":-3", true, div, "0 | -3"}, {"·(-1)", true, mul, "0 | -1"}, {"*(-2)", true, mul, "0 | -2"},
+        {":-3", true, div, "0 | -3"}, {": 1/2", true, div, "0 | 1/2"}, {":−2/3", true, div, "0 | -2/3"}, {"·(-1)", true, mul, "0 | -1"}, {"*(-2)", true, mul, "0 | -2"},
         {"· 2/3", true, mul, "0 | 2/3"},
         // readable, but no equivalence: left to the judge
         {"·x", true, mul, "1 | 0"}, {":0", true, div, "0 | 0"},
