@@ -34,7 +34,8 @@ FAULTS = [
     ("solution check switched off", "rules/worksheet.cpp",
      [("else if (!SameSolutions(", "else if (false && !SameSolutions(")]),
     ("swapped sides refused", "rules/worksheet.cpp",
-     [("(*l == *left && *r == *right) || (*l == *right && *r == *left)", "*l == *left && *r == *right")]),
+     [("(*l == now.left && *r == now.right) || (*l == now.right && *r == now.left)",
+       "*l == now.left && *r == now.right")]),
     ("a value returned on error", "helpers/parse.cpp",
      [("        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n            return 0;\n",
        "        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n"
@@ -42,7 +43,7 @@ FAULTS = [
     ("a leading minus ignored", "helpers/linear.cpp",
      [("        if (sum && negate)\n", "        if (sum && negate && false)\n")]),
     ("division computed as multiplication", "helpers/linear.cpp",
-     [("product = f ? Div(*product, *f) : std::nullopt;", "product = f ? Mul(*product, *f) : std::nullopt;")]),
+     [("return divide ? Div(l, r) : Mul(l, r);", "return divide ? Mul(l, r) : Mul(l, r);")]),
     # Further variants of the same faults, elsewhere.
     ("a leading minus ignored (whole numbers)", "helpers/parse.cpp",
      [("    if (negative)\n        bits = 0u - bits;\n", "")]),
