@@ -84,7 +84,7 @@ def sync_tree(scratch):
         if os.path.exists(target) and open(source, "rb").read() == open(target, "rb").read():
             continue
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(source, target)
+        shutil.copyfile(source, target)  # a new time stamp, so that make builds it again
 
 
 def check(scratch, log):
