@@ -1,7 +1,9 @@
 // Worksheets built from a random task by correct steps, written the many ways a pupil
-// writes them, must be judged right in every row; changing one number of one row makes
-// exactly the rows wrong that an independent check says are wrong; swapping the sides of
-// a row never changes a verdict. The fuzz input chooses task, steps and notation.
+// writes them (solution sets included), must be judged right in every row. One row
+// changed (a number, a term that is not linear, the solution rounded) makes exactly the
+// rows wrong that the check's own reckoning says are wrong, with the sentence for the
+// first of them; swapping the two sides of a row never changes a verdict. The fuzz input
+// chooses task, steps and notation.
 
 #include "helpers/linear.h"
 #include "rules/worksheet.h"
@@ -129,17 +131,18 @@ struct Equation
 
 enum class Kind { One, None, All };
 
-struct Solutions
+// A solution set as the check works it out.
+struct Answer
 {
     Kind kind;
     Q value;
-    friend bool operator==(const Solutions &l, const Solutions &r)
+    friend bool operator==(const Answer &l, const Answer &r)
     {
         return l.kind == r.kind && (l.kind != Kind::One || l.value == r.value);
     }
 };
 
-Solutions Solve(const Equation &e)
+Answer Solve(const Equation &e)
 {
     const Q factor = e.left.a - e.right.a;
     const Q rest = e.right.b - e.left.b;
@@ -151,7 +154,7 @@ Solutions Solve(const Equation &e)
 enum class Op { Add, Multiply };
 
 // A step as the check knows it: add a·x + b, or multiply by a nonzero number.
-struct Step
+struct Move
 {
     bool written = false;
     Op op = Op::Add;
@@ -159,14 +162,14 @@ struct Step
     Q factor;
 };
 
-Side Apply(const Step &step, const Side &s)
+Side Apply(const Move &step, const Side &s)
 {
     if (step.op == Op::Add)
         return {s.a + step.term.a, s.b + step.term.b};
     return {s.a * step.factor, s.b * step.factor};
 }
 
-bool Follows(const Step &step, const Equation &above, const Equation &row)
+bool Follows(const Move &step, const Equation &above, const Equation &row)
 {
     const Side l = Apply(step, above.left), r = Apply(step, above.right);
     return (l == row.left && r == row.right) || (l == row.right && r == row.left);
@@ -279,7 +282,7 @@ public:
         return text + Blank();
     }
 
-    std::string StepText(const Step &step)
+    std::string StepText(const Move &step)
     {
         std::string text = in_.Pick({"", "", "|", "| ", " |"}) + Blank();
         if (step.op == Op::Multiply) {
@@ -335,9 +338,9 @@ Q SmallNumber(Choices &in)
 }
 
 // A correct step a pupil might take from e, most often one towards the solution.
-Step ChooseStep(Choices &in, const Equation &e)
+Move ChooseStep(Choices &in, const Equation &e)
 {
-    Step step;
+    Move step;
     step.written = in.Between(0, 5) != 0;
     switch (in.Between(0, 5)) {
     case 0:  // x-terms to the left
@@ -388,7 +391,7 @@ struct Sheet
     std::vector<Equation> rows;  // rows[0] is the task
     std::vector<Form> forms;
     std::vector<bool> rounded;   // the row names the solution rounded
-    std::vector<Step> steps;     // steps[i] leads from rows[i] to rows[i + 1]
+    std::vector<Move> steps;     // steps[i] leads from rows[i] to rows[i + 1]
     std::vector<WorksheetRow> texts;
 };
 
@@ -407,7 +410,7 @@ bool Same(const std::optional<Linear> &read, const Side &side)
 }
 
 // The equation a solution set stands for: x = v, 0 = 1 or 0 = 0.
-Equation SetEquation(const Solutions &s)
+Equation SetEquation(const Answer &s)
 {
     if (s.kind == Kind::One)
         return {{Whole(1), {}}, {{}, s.value}};
@@ -433,7 +436,7 @@ std::string RoundedText(Writer &w, Choices &in, Q value, int places, Q &rounded)
 
 void WriteSet(Writer &w, Choices &in, Sheet &sheet, std::size_t i, const std::string &value)
 {
-    const Solutions s = Solve(sheet.rows[i]);
+    const Answer s = Solve(sheet.rows[i]);
     std::string set;
     if (s.kind == Kind::None)
         set = in.Pick({"{}", "{ }", "\xE2\x88\x85" /* ∅ */});
@@ -477,7 +480,7 @@ void WriteRow(Writer &w, Choices &in, Sheet &sheet, std::size_t i)
     }
 }
 
-std::string ExpectedEnding(const Sheet &sheet, const Solutions &task)
+std::string ExpectedEnding(const Sheet &sheet, const Answer &task)
 {
     const std::size_t n = sheet.rows.size() - 1;
     if (sheet.forms[n] == Form::Equation && !IsFinished(sheet.rows[n], task.kind))
@@ -490,14 +493,14 @@ std::string ExpectedEnding(const Sheet &sheet, const Solutions &task)
 }
 
 // The marks and the sentence the judge must give, worked out independently.
-std::pair<std::string, std::string> Expected(const Sheet &sheet, const Solutions &task)
+std::pair<std::string, std::string> Expected(const Sheet &sheet, const Answer &task)
 {
     const std::size_t n = sheet.rows.size() - 1;
     std::string marks(n, 'R'), sentence;
     for (std::size_t i = 1; i <= n; ++i) {
         const std::string row = std::to_string(i + 1);
         const Form form = sheet.forms[i], formAbove = sheet.forms[i - 1];
-        const Step &step = sheet.steps[i - 1];
+        const Move &step = sheet.steps[i - 1];
         std::string fault;
         if (form == Form::NotLinear)
             fault = "Zeile " + row + " ist keine lineare Gleichung: Dort wird ";
@@ -533,7 +536,7 @@ WorksheetVerdict Judge(const Sheet &sheet)
                           sheet.texts);
 }
 
-void CheckVerdict(const Sheet &sheet, const Solutions &task, const char *what)
+void CheckVerdict(const Sheet &sheet, const Answer &task, const char *what)
 {
     const WorksheetVerdict verdict = Judge(sheet);
     if (verdict.rows.size() != sheet.texts.size() || verdict.rows[0].judged)
@@ -550,7 +553,7 @@ void CheckVerdict(const Sheet &sheet, const Solutions &task, const char *what)
 }
 
 // Swapping the two fields of a row of two sides keeps every verdict.
-void CheckSwap(Choices &in, Sheet sheet, const Solutions &task)
+void CheckSwap(Choices &in, Sheet sheet, const Answer &task)
 {
     const std::size_t j = in.Between(1, sheet.texts.size() - 1);
     if (sheet.forms[j] == Form::Split)
@@ -571,7 +574,7 @@ void Run(Choices &in)
     if (A == 0)
         A = 1;
     sheet.task = {{Whole(A), Whole(B)}, {Whole(C), Whole(D)}};
-    const Solutions task = Solve(sheet.task);
+    const Answer task = Solve(sheet.task);
 
     const std::size_t n = in.Between(1, 5);
     sheet.rows.push_back(sheet.task);
@@ -583,7 +586,7 @@ void Run(Choices &in)
             sheet.rows.push_back(SetEquation(task));
             continue;
         }
-        const Step step = ChooseStep(in, above);
+        const Move step = ChooseStep(in, above);
         sheet.steps.push_back(step);
         sheet.rows.push_back({Apply(step, above.left), Apply(step, above.right)});
     }
@@ -619,7 +622,7 @@ void Run(Choices &in)
 
     // One row changed: a number, a term that is not linear, or the solution rounded.
     const std::size_t k = in.Between(1, n);
-    const Solutions named = Solve(sheet.rows[k]);
+    const Answer named = Solve(sheet.rows[k]);
     const int change = in.Between(0, 7);
     if (change == 7 && k == n && named.kind == Kind::One && named == task) {
         Q rounded;
