@@ -104,6 +104,14 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("Zeile %1 hat eine andere Lösung als die Aufgabe\\.").arg(row)),
          Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
          Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
+         Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
+                                "Dort wird (x mit x malgenommen|durch einen Term mit x geteilt)\\.")
+                     .arg(row)),
+         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
+                     .arg(row)),
+         Exactly(QStringLiteral(
+                     "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen \\(Zeile %1\\)\\.")
+                     .arg(row)),
          Exactly(QStringLiteral("Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
                      .arg(row)),
          Exactly(QStringLiteral(
