@@ -31,6 +31,7 @@ public:
 
     void MenuItem4Click();
     void MenuItem5Click();
+    void MenuItem7Click();
     void MenuItem8Click();
     void MenuItem10Click();
     void MenuItem11Click();
