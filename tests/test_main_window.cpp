@@ -7,6 +7,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,8 +131,19 @@ TEST_F(MenuTest, EntriesWithoutActionDoNothing)
 {
     Form1->show();
     Form1->MenuItem1->trigger();
-    Form1->MenuItem7->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MenuTest, ProportionaleFunktionenOpensTheGraphWindowInItsMode)
+{
+    Form1->show();
+    WhileModal([] { Form1->MenuItem7->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal, Form4);
+                   EXPECT_EQ(Form4->windowTitle(), "Proportionale Funktionen");
+                   EXPECT_EQ(Form4->Button3->text(), "Neue &Aufgabe");
+               });
+    EXPECT_FALSE(Form4->isVisible());
 }
 
 } // namespace

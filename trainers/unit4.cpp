@@ -212,20 +212,8 @@ void TForm4::enterMode(Mode mode)
         break;
     }
     case Mode::TwoPoints:
-        Edit1->setVisible(true);
-        Edit2->setVisible(true);
-        Label1->setCaption(instruction());
-        Label2->setCaption(QString());
-        Label3->setCaption(kEquationFrame);
-        break;
     case Mode::Proportional:
-        Edit1->setVisible(OriginLine.set && !OriginLine.drawing);
-        Edit2->setVisible(false);
-        Label1->setCaption(instruction());
-        Label2->setCaption(QString());
-        Label3->setCaption(!OriginLine.set       ? QString()
-                           : OriginLine.drawing ? LineText({OriginLine.m, Rational()})
-                                                : kSlopeFrame);
+        showTask(mode);
         break;
     }
     ANZ = 0;
@@ -256,13 +244,23 @@ bool TForm4::hasTask(Mode mode)
     return false;
 }
 
-QString TForm4::instruction() const
+void TForm4::showTask(Mode mode)
 {
-    if (titleSays(Mode::TwoPoints))
-        return hasTask(Mode::TwoPoints) ? TwoPointsInstruction(PointP, PointQ) : QString();
-    if (!OriginLine.set)
-        return QString();
-    return OriginLine.drawing ? kDrawInstruction : kReadInstruction;
+    const bool twoPoints = mode == Mode::TwoPoints;
+    const bool reading = OriginLine.set && !OriginLine.drawing;
+    Edit1->setVisible(twoPoints || reading);
+    Edit2->setVisible(twoPoints);
+    Label2->setCaption(QString());
+    if (twoPoints) {
+        Label1->setCaption(hasTask(mode) ? TwoPointsInstruction(PointP, PointQ) : QString());
+        Label3->setCaption(kEquationFrame);
+    } else if (!OriginLine.set) {
+        Label1->setCaption(QString());
+        Label3->setCaption(QString());
+    } else {
+        Label1->setCaption(reading ? kReadInstruction : kDrawInstruction);
+        Label3->setCaption(reading ? kSlopeFrame : LineText({OriginLine.m, Rational()}));
+    }
 }
 
 bool TForm4::buttonSays(Mode mode) const { return Button3->text() == NewTaskCaption(mode); }
@@ -412,9 +410,7 @@ void TForm4::newTwoPointsTask()
     // Any other x: the line through the points has a slope.
     PointQ.X = (PointP.X - kLowest + 1 + RandomBelow(10)) % 11 + kLowest;
     PointQ.Y = RandomBelow(11) - 5;
-    Label1->setCaption(instruction());
-    Label2->setCaption(QString());
-    Label3->setCaption(kEquationFrame);
+    showTask(Mode::TwoPoints);
     Edit1->clear();
     Edit2->clear();
     drawTwoPoints(false, std::nullopt);
@@ -429,11 +425,7 @@ void TForm4::newProportionalTask()
     OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
                   *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
     Edit1->clear();
-    Edit1->setVisible(!OriginLine.drawing);
-    Edit2->setVisible(false);
-    Label1->setCaption(instruction());
-    Label2->setCaption(QString());
-    Label3->setCaption(OriginLine.drawing ? LineText({OriginLine.m, Rational()}) : kSlopeFrame);
+    showTask(Mode::Proportional);
     drawProportional(false, std::nullopt);
 }
 

@@ -90,8 +90,9 @@ private:
     void drawLine(const Linear &line, const QColor &color);
     // The line through a pixel in a direction, across the whole drawing area.
     void drawLineThrough(QPointF at, QPointF direction, const QColor &color);
-    // Label1 of the two new modes: the task's instruction, or nothing before the first.
-    QString instruction() const;
+    // The fields and texts of two-points mode or proportional functions for
+    // the mode's task: its instruction and equation, nothing before the first.
+    void showTask(unit4::Mode mode);
     QColor buttonFace() const;
     // The drawing area's accessible description follows the drawing.
     void describe();
