@@ -71,6 +71,7 @@ TForm1::TForm1()
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     connect(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
     connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
     connect(MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
@@ -91,6 +92,12 @@ void TForm1::MenuItem5Click()
 {
     Reseed();
     Form3->ShowModal();
+}
+
+void TForm1::MenuItem7Click()
+{
+    Form4->enterMode(unit4::Mode::Proportional);
+    Form4->ShowModal();
 }
 
 void TForm1::MenuItem11Click()

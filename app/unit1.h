@@ -32,6 +32,7 @@ public:
     void MenuItem1Click();
     void MenuItem4Click();
     void MenuItem5Click();
+    void MenuItem7Click();
     void MenuItem8Click();
     void MenuItem10Click();
     void MenuItem11Click();

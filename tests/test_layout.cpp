@@ -91,7 +91,8 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
     };
     std::vector<Scene> all(std::begin(scenes), std::end(scenes));
     // Two-points mode first: its first entry shows the equation's first caption.
-    for (const unit4::Mode mode : {unit4::Mode::TwoPoints, unit4::Mode::Graph, unit4::Mode::Equation}) {
+    for (const unit4::Mode mode :
+         {unit4::Mode::TwoPoints, unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::Proportional}) {
         all.push_back({"Form4, Modus betreten", [mode] {
                            Form4->enterMode(mode);
                            return Form4;
@@ -103,6 +104,14 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            return Form4;
                        }});
     }
+    // Proportional tasks take turns: drawing, then reading off.
+    all.push_back({"Form4, proportional, zweite Aufgabe", [] {
+                       Form4->enterMode(unit4::Mode::Proportional);
+                       Click(Form4, "Button3");
+                       Click(Form4, "Button3");
+                       Click(Form4, "Button2");
+                       return Form4;
+                   }});
     for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
         all.push_back({"Form5, Modus betreten", [mode] {
                            Form5->enterMode(mode);

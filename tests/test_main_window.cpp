@@ -7,6 +7,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,11 +127,16 @@ TEST_F(MenuTest, EinsetzungsgleichheitReseedsBeforeShowing)
     EXPECT_EQ(first, second);
 }
 
-TEST_F(MenuTest, EntriesWithoutActionDoNothing)
+TEST_F(MenuTest, ProportionaleFunktionenOpensTheGraphWindowInItsMode)
 {
     Form1->show();
-    Form1->MenuItem7->trigger();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    WhileModal([] { Form1->MenuItem7->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal, Form4);
+                   EXPECT_EQ(Form4->windowTitle(), "Proportionale Funktionen");
+                   EXPECT_EQ(Form4->Button3->text(), "Neue &Aufgabe");
+               });
+    EXPECT_FALSE(Form4->isVisible());
 }
 
 } // namespace

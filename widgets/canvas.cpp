@@ -140,6 +140,20 @@ void Canvas::lineTo(int x, int y)
     m_penPos = to;
 }
 
+void Canvas::dot(int x, int y, int radius)
+{
+    ensureImage();
+    settle();
+    const Qt::PenStyle style = m_penStyle;
+    m_penStyle = Qt::SolidLine;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+        plotLine(QPoint(x - half, y + dy), QPoint(x + half, y + dy));
+    }
+    m_penStyle = style;
+    changed(QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1));
+}
+
 // Bresenham's line, both ends included, the dotted pen setting every third
 // pixel from the start. Qt's own stroker shifts a line that reaches far
 // beyond the image by a pixel when it clips it, so the pixels are set here.
