@@ -1,3 +1,4 @@
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 
@@ -25,11 +26,14 @@ int main(int argc, char *argv[])
                      argv[0]);
         return 1;
     }
+    ReadSettingsAtStart(UserSettingsPath());
     QApplication application(argc, argv);
     // Lets the desktop match the windows to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
+    SetProgramIcon();
     LoadGermanQtTexts(application);
     CreateForms();
+    ApplySettings(ThisRun().chosen);
     Form1->showMaximized();
     const int result = QApplication::exec();
     DestroyForms();

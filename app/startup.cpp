@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/settings.h"
 #include "app/unit1.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -7,8 +8,11 @@
 #include "trainers/unit5.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/de.quadrilo.Quadrilo.svg"))); }
 
 void LoadGermanQtTexts(QApplication &application)
 {
@@ -43,3 +47,19 @@ void DestroyForms()
     Form2 = nullptr;
     Form1 = nullptr;
 }
+
+void ReadSettingsAtStart(const QString &path)
+{
+    RunSettings &run = ThisRun();
+    run.path = path;
+    run.chosen = ReadSettings(path);
+    run.sizeInEffect = run.chosen.size;
+    run.inheritedScaleFactor.reset();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        run.inheritedScaleFactor = qgetenv("QT_SCALE_FACTOR");
+    // Qt scales fonts, windows, drawings and mouse positions alike by this factor.
+    if (const std::optional<QByteArray> factor = ScaleFactorFor(run.chosen.size, run.inheritedScaleFactor))
+        qputenv("QT_SCALE_FACTOR", *factor);
+}
+
+void ApplySettings(const Settings &settings) { Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly; }

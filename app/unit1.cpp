@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 
+#include "app/settingsdialog.h"
 #include "helpers/chance.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -67,8 +68,10 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
 
+    connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     connect(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
     connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
     connect(MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
@@ -81,12 +84,20 @@ TForm1::TForm1()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void TForm1::MenuItem1Click() { EditSettings(this); }
+
 void TForm1::MenuItem4Click() { Form2->ShowModal(); }
 
 void TForm1::MenuItem5Click()
 {
     Reseed();
     Form3->ShowModal();
+}
+
+void TForm1::MenuItem7Click()
+{
+    Form4->enterMode(unit4::Mode::Proportional);
+    Form4->ShowModal();
 }
 
 void TForm1::MenuItem11Click()

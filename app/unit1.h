@@ -29,8 +29,10 @@ public:
     QAction *MenuItem8;   // "Y-&Achsenabschnitt"
     QAction *MenuItem13;  // "Funktionsgleichung aus zwei &Punkten"
 
+    void MenuItem1Click();
     void MenuItem4Click();
     void MenuItem5Click();
+    void MenuItem7Click();
     void MenuItem8Click();
     void MenuItem10Click();
     void MenuItem11Click();

@@ -36,7 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
 
-    CheckSide(ReadSide(text));
+    NonLinear why = NonLinear::No;
+    const auto side = ReadSide(text, &why);
+    if (side && why != NonLinear::No)
+        std::abort();
+    CheckSide(side);
+    if (const auto set = ReadSolutionSet(text)) {
+        if (set->elements.size() != set->places.size() || (set->everyNumber && !set->elements.empty()))
+            std::abort();
+        for (const Rational element : set->elements)
+            CheckReduced(element);
+    }
+    if (DecimalPlaces(text) < 0)
+        std::abort();
     if (const auto step = ReadStep(text)) {
         CheckReduced(step->operand.a);
         CheckReduced(step->operand.b);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // a·x + b
 struct Linear
@@ -26,9 +27,18 @@ std::optional<Linear> Div(const Linear &l, const Linear &r);  // empty unless r 
 // True when the text holds nothing but blanks (the no-break space counts as one).
 bool IsBlank(const std::string &utf8);
 
-// One side of an equation, e.g. "3x + 7", "-2/3 x", "1,5x − 2", "3(x+2)", "(2x+1)/3".
-// Empty when the text is not a linear expression in x or a number does not fit.
-std::optional<Linear> ReadSide(const std::string &utf8);
+// Why a text that reads as a term still is no linear one.
+enum class NonLinear { No, Product, Quotient };  // x·x, a divisor with x
+
+// One side of an equation, e.g. "3x + 7", "-2/3 x", "1,5x − 2", "3(x+2)", "(2x+1)/3",
+// "4 : 1/2", "2 × –3", "½x". Empty when the text is not a linear expression in x or a
+// number does not fit; why, if given, then tells whether it reads as a term that is not
+// linear ("x·x", "1/x").
+std::optional<Linear> ReadSide(const std::string &utf8, NonLinear *why = nullptr);
+
+// Places after the decimal separator when the text is one signed number: 2 for "-0,67",
+// 0 for "3" or "2/3" and for any other text.
+int DecimalPlaces(const std::string &utf8);
 
 enum class StepKind { None, Add, Subtract, Multiply, Divide };
 
@@ -36,14 +46,17 @@ struct Step
 {
     StepKind kind = StepKind::None;
     Linear operand;
+    NonLinear nonLinear = NonLinear::No;  // when not No, the operand is not linear and left 0
 };
 
-// An operator and one term: "+5", "-3x", ":2", "·(-1)", "-(2x-1)". A blank text gives
-// StepKind::None; an unreadable one gives nothing. "·x" or ":0" are readable here:
-// whether they are allowed is the judge's business.
+// An optional "|", then an operator and a term: "+5", "-3x", ":2", "| ·(-1)", "-(2x-1)",
+// "÷ 4"; adding or taking away may take a sum: "−2x − 5" takes away 2x + 5. A blank text
+// gives StepKind::None; an unreadable one gives nothing. "·x", ":0" or "+x·x" are readable
+// here: whether they are allowed is the judge's business.
 std::optional<Step> ReadStep(const std::string &utf8);
 
-// Empty on overflow, and for multiplying or dividing by zero or by a term containing x.
+// Empty on overflow, for a step that is not linear, and for multiplying or dividing by
+// zero or by a term containing x.
 std::optional<Linear> ApplyStep(const Step &step, const Linear &side);
 
 struct Solutions
@@ -55,3 +68,14 @@ struct Solutions
 
 // Solution set of left = right; empty on overflow.
 std::optional<Solutions> Solve(const Linear &left, const Linear &right);
+
+// A solution set as pupils write it: "L = {3/5}", "L = { -3 }", "L={2; 7}", "L = {}" or
+// "L = ∅" for none, "L = ℚ", "Q", "ℝ" or "R" for every number. Elements are numbers,
+// separated by ";" (the comma is the decimal separator).
+struct SolutionSet
+{
+    bool everyNumber = false;
+    std::vector<Rational> elements;  // as written, repeats included
+    std::vector<int> places;         // DecimalPlaces of each element
+};
+std::optional<SolutionSet> ReadSolutionSet(const std::string &utf8);

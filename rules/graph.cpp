@@ -1,13 +1,31 @@
 #include "rules/graph.h"
 
+#include "helpers/exactnumber.h"
 #include "helpers/numtext.h"
 #include "helpers/plane.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // How far a clicked point may lie above or below the graph, in units.
 constexpr long double kTolerance = 0.2L;
+// The same in hundredths of a unit, for the exact rules.
+constexpr std::int64_t kToleranceHundredths = 20;
+
+const char kOnePointMissing[] = "Klicke noch einen Punkt auf der Geraden an";
+const char kTwoPointsMissing[] = "Klicke noch zwei Punkte auf der Geraden an";
+
+// What a typed number says beside "richtig" or "falsch": nothing when it was
+// read, else why it could not be.
+std::string Entry(const std::string &typed, const std::optional<Rational> &value, Rational expected)
+{
+    if (value)
+        return *value == expected ? " ist richtig" : " ist falsch";
+    return IsBlank(typed) ? " ist falsch (keine Eingabe)" : " ist falsch (Eingabe nicht lesbar)";
+}
+
+__int128 Abs(__int128 v) { return v < 0 ? -v : v; }
 } // namespace
 
 bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel)
@@ -23,10 +41,61 @@ std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint s
            + (OnGraph(m, c, second) ? " und 2. Punkt ist richtig" : " und der 2. Punkt ist falsch");
 }
 
+std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+{
+    if (clicked <= 0)
+        return kTwoPointsMissing;
+    if (clicked == 1)
+        return kOnePointMissing;
+    return PointsVerdict(m, c, first, second);
+}
+
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA)
 {
     return std::string(slope == IntegerText(X1) ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
            + (intercept == IntegerText(YA) ? " und der y-Achsenabschnitt ist richtig"
                                            : " und der y-Achsenabschnitt ist falsch");
+}
+
+Linear LineThroughPoints(TPoint P, TPoint Q)
+{
+    // Lattice points of the drawn system: every number here is tiny.
+    const Rational m = *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    const Rational c = *Sub(Rational(P.Y), *Mul(m, Rational(P.X)));
+    return {m, c};
+}
+
+std::string TwoPointsVerdict(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept)
+{
+    const Linear line = LineThroughPoints(P, Q);
+    return "Die Steigung" + Entry(slope, ReadExactNumber(slope), line.a) + " und der y-Achsenabschnitt"
+           + Entry(intercept, ReadExactNumber(intercept), line.b);
+}
+
+std::string ProportionalSlopeVerdict(Rational m, const std::string &slope)
+{
+    return "Die Steigung" + Entry(slope, ReadExactNumber(slope), m);
+}
+
+bool OnProportional(Rational m, TPoint pixel)
+{
+    // |m·x − y| < 0.2 in hundredths, multiplied by m's positive denominator.
+    const __int128 x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);
+    return Abs(m.Num() * x - m.Den() * y) < __int128{m.Den()} * kToleranceHundredths;
+}
+
+bool AtOrigin(TPoint pixel)
+{
+    return std::llabs(plane::HundredthsX(pixel.X)) < kToleranceHundredths
+           && std::llabs(plane::HundredthsY(pixel.Y)) < kToleranceHundredths;
+}
+
+std::string ProportionalPointVerdict(Rational m, std::optional<TPoint> click)
+{
+    if (!click)
+        return kOnePointMissing;
+    if (AtOrigin(*click))
+        return "Jede Ursprungsgerade geht durch den Ursprung: klicke einen anderen Punkt der Geraden an";
+    return OnProportional(m, *click) ? "Der Punkt ist richtig" : "Der Punkt ist falsch";
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "helpers/linear.h"
 #include "helpers/point.h"
+#include "helpers/rational.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The verdicts of the function-graph trainer.
@@ -14,7 +17,32 @@ bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel);
 // The two clicked points of graph-drawing mode: "Der 1. Punkt ist richtig und 2. Punkt ist richtig".
 std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint second);
 
+// "&Prüfen" in graph-drawing mode, given the clicks made for the current task:
+// `clicked` of them, the first two in first and second. With fewer than two it
+// asks for the points still missing instead of judging.
+std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+
 // Slope and intercept typed in function-equation mode, compared as texts with
 // the task's whole numbers: "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch".
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA);
+
+// The line through two lattice points of different x, exactly: y = a·x + b.
+Linear LineThroughPoints(TPoint P, TPoint Q);
+
+// Two-points mode: slope and intercept typed for the line through P and Q,
+// read exactly and judged by value: "Die Steigung ist richtig und der
+// y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)".
+std::string TwoPointsVerdict(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept);
+
+// Proportional functions, reading off: the slope typed for y = m·x, read exactly.
+std::string ProportionalSlopeVerdict(Rational m, const std::string &slope);
+
+// Proportional functions, drawing: whether a clicked pixel lies on y = m·x,
+// less than 0.2 units above or below it, computed exactly.
+bool OnProportional(Rational m, TPoint pixel);
+// Whether a clicked pixel lies less than 0.2 units from the origin in both
+// directions: every line through the origin passes there, so it tells nothing.
+bool AtOrigin(TPoint pixel);
+// The latest click made for the drawing task, if there is one.
+std::string ProportionalPointVerdict(Rational m, std::optional<TPoint> click);

@@ -66,8 +66,9 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
 
 std::string InterceptVerdict(TPoint P, TPoint Q)
 {
+    // Indented as the mode's other texts, clear of the answer field.
     if (NoTask(P, Q))
-        return NoTaskYet(kNewPointsCaption);
+        return "                 " + NoTaskYet(kNewPointsCaption);
     const std::int32_t rise = Q.Y - P.Y;
     const std::int32_t run = Q.X - P.X;
     const double E = static_cast<double>(static_cast<long double>(P.Y)

@@ -193,6 +193,45 @@ def check_function_equation(display, session, access):
     close_trainer(display, session, access, title)
 
 
+def check_two_points(display, session, access):
+    title = "Von zwei Punkten zu linearen Funktionen"
+    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "p"], title)
+    expect_one_window(access, trainer, title)
+    task = announced(access, "neue Punkte", "alt+n")
+    expect_startswith("Ansage der Aufgabe", task, "Gib die Funktionsgleichung der Geraden durch P( ")
+    tab_to(access, "das Feld der Steigung", "text", "Steigung m")
+    access.keys("1", "Tab", "1")
+    expect_verdict_announced(access, trainer, "alt+p")
+    close_trainer(display, session, access, title)
+
+
+def check_proportional(display, session, access):
+    title = "Proportionale Funktionen"
+    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "p"], title)
+    expect_one_window(access, trainer, title)
+    task = announced(access, "neue Aufgabe", "alt+a")
+    expect_startswith("Ansage der Aufgabe", task, "Neue Funktion: y(x) = ")
+    canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
+    function = task[len("Neue Funktion: "):task.index(". ")]
+    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
+    tab_to(access, "die Zeichenfläche", "canvas", canvas[0].name)
+    announced(access, "Fadenkreuz", "shift+Right", "shift+Right", "shift+Up", "shift+Up", burst=True)
+    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | 1)")
+    expect_verdict_announced(access, trainer, "alt+p")
+    close_trainer(display, session, access, title)
+
+
+def check_settings(display, session, access):
+    """The settings window: named controls, reached with Tab, closed with Escape."""
+    title = "Voreinstellungen"
+    since = access.mark()
+    open_trainer(display, session, access, ["alt+v"], title)
+    # On Linux Qt names a combo box by its value; its label names it by relation.
+    access.wait_focus("die Größe", since, "combo box")
+    tab_to(access, "den Schalter", "check box", "Gleichungen: nur ganzzahlige Lösungen")
+    close_trainer(display, session, access, title)
+
+
 def check_slope_trainer(display, session, access, mode_key, title, panel, answer):
     _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", mode_key], title)
     expect_one_window(access, trainer, title)
@@ -218,8 +257,8 @@ def check_intercept(display, session, access):
 
 
 def drive(display, session, access):
-    for check in (check_equations, check_substitution, check_graph, check_function_equation, check_slope,
-                  check_intercept):
+    for check in (check_equations, check_substitution, check_graph, check_function_equation, check_two_points,
+                  check_proportional, check_slope, check_intercept, check_settings):
         check(display, session, access)
     display.close(session.wait_for_window(MAIN_TITLE))
 

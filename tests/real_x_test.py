@@ -291,12 +291,14 @@ class Session:
 def run_program(program_path, drive):
     """Starts Xvfb and the program on it; `drive(display, session)` uses the
     program and closes it, which must end it cleanly."""
-    with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log:
+    with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log, \
+            tempfile.TemporaryDirectory() as config:
         xvfb, name = start_xvfb(xvfb_log)
         display = Display(name)
         program = None
         try:
-            env = dict(display.env, QT_QPA_PLATFORM="xcb")
+            # The program's settings in an empty folder: its defaults, never the user's file.
+            env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
             drive(display, Session(xvfb, display, program))

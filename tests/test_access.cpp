@@ -164,7 +164,8 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                    ExpectEveryControlNamed(Form3);
                    ExpectNames(Form3, {{"StringGrid1", "Wertetabelle", nullptr}, {"Label1", "", "Bewertung"}});
                });
-    for (auto enter : {&TForm1::MenuItem11Click, &TForm1::MenuItem10Click, &TForm1::MenuItem13Click})
+    for (auto enter :
+         {&TForm1::MenuItem11Click, &TForm1::MenuItem10Click, &TForm1::MenuItem13Click, &TForm1::MenuItem7Click})
         WhileModal([enter] { (Form1->*enter)(); },
                    [](QWidget *) {
                        ExpectEveryControlNamed(Form4);
@@ -247,6 +248,28 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
          },
          [] { Form4->Button2Click(); }, Form4->Label1,
          [] { return std::vector<QString>{Minus("Neuer Graph: Gerade durch (-5 | ")}; }},
+        {"two points",
+         Form4,
+         [] {
+             Form4->enterMode(unit4::Mode::TwoPoints);
+             Form4->Button3Click();
+         },
+         [] { Form4->Button2Click(); }, Form4->Label1,
+         [] {
+             return std::vector<QString>{QStringLiteral("Gib die Funktionsgleichung der Geraden durch P( "),
+                                         QStringLiteral(" ) und Q( ")};
+         }},
+        {"proportional",
+         Form4,
+         [] {
+             Form4->enterMode(unit4::Mode::Proportional);
+             Form4->Button3Click();
+         },
+         [] { Form4->Button2Click(); }, Form4->Label1,
+         [] {
+             return std::vector<QString>{QStringLiteral("Neue Funktion: ") + SpokenText(Form4->Label3->caption()),
+                                         QStringLiteral("Zeichne den Graphen")};
+         }},
         {"slope",
          Form5,
          [] {
@@ -439,6 +462,71 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                });
 }
 
+TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
+{
+    Form4->show();
+    Form4->enterMode(unit4::Mode::TwoPoints);
+    // P(2 | 3), Q(-1 | 4)
+    tickWhere([] {
+        return RandomBelow(11) == 7 && RandomBelow(11) == 8 && (7 + 1 + RandomBelow(10)) % 11 == 4
+               && RandomBelow(11) == 9;
+    });
+    Click(Form4, "Button3");
+    ASSERT_EQ(unit4::PointQ.X, -1);
+    const QString points = Minus("Punkt P (2 | 3). Punkt Q (-1 | 4).");
+    EXPECT_TRUE(description().endsWith(points)) << description().toStdString();
+    EXPECT_FALSE(description().contains(QStringLiteral("y(x)"))) << description().toStdString();
+    Form4->Edit1->setText(QStringLiteral("1"));
+    Form4->Edit2->setText(QStringLiteral("2"));
+    Click(Form4, "Button2");
+    EXPECT_TRUE(description().contains(Minus("orange Gerade deiner Eingabe y(x) = x + 2. "
+                                            "grüne Lösungsgerade y(x) = -1/3 x + 11/3. ")
+                                       + points))
+        << description().toStdString();
+
+    Form4->enterMode(unit4::Mode::Proportional);
+    // Drawing y = 3/4 x, then reading off y = -5/2 x.
+    tickWhere([] { return RandomBelow(14) == 12 && RandomBelow(2) == 0; });
+    Click(Form4, "Button3");
+    EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
+    // The function to draw comes first.
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: y(x) = 3/4 x. Koordinatensystem")))
+        << description().toStdString();
+    press(500, 120);
+    EXPECT_TRUE(description().endsWith(QStringLiteral("orange Gerade durch den Ursprung und (4 | 3). "
+                                                      "Markierte Punkte: (4 | 3).")))
+        << description().toStdString();
+    tickWhere([] { return RandomBelow(14) == 6 && RandomBelow(2) == 1; });
+    Click(Form4, "Button3");
+    EXPECT_TRUE(description().endsWith(Minus("Gerade durch (-2 | 5) und (2 | -5).")))
+        << description().toStdString();
+    EXPECT_FALSE(description().contains(QStringLiteral("5/2"))) << description().toStdString();
+    Form4->hide();
+}
+
+TEST_F(DrawingTest, ProportionalLineDrawnWithTheKeyboardAlone)
+{
+    // y = 3/4 x, to draw.
+    tickWhere([] { return RandomBelow(14) == 12 && RandomBelow(2) == 0; });
+    WhileModal([] { Form1->MenuItem7Click(); },
+               [](QWidget *) {
+                   Accelerator(Form4->Button3, Qt::Key_A);  // "Neue &Aufgabe"
+                   ASSERT_TRUE(unit4::OriginLine.drawing);
+                   Form4->drawingArea->setFocus();
+                   // (4 | 3): eight half units right, six up.
+                   for (int i = 0; i < 8; ++i)
+                       Key(Qt::Key_Right, Qt::ShiftModifier);
+                   for (int i = 0; i < 6; ++i)
+                       Key(Qt::Key_Up, Qt::ShiftModifier);
+                   Key(Qt::Key_Space);
+                   ASSERT_TRUE(unit4::OriginLine.click.has_value());
+                   EXPECT_EQ(*unit4::OriginLine.click, (TPoint{500, 120}));
+                   Accelerator(Form4->Button2, Qt::Key_P);
+                   EXPECT_EQ(Form4->Label1->caption(), QStringLiteral("Der Punkt ist richtig"));
+                   EXPECT_EQ(CrosshairPixels(Form4->canvas().image()), 0);
+               });
+}
+
 TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
 {
     WhileModal([] { Form1->MenuItem13Click(); },
@@ -484,6 +572,8 @@ std::vector<Opening> Openings()
          {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
         {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
          {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
+        {"proportional functions", &TForm1::MenuItem7Click, []() -> QWidget * { return Form4; },
+         {"Button1", "Button2", "Button3", "BitBtn1", "drawingArea"}},
         {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
          {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
         {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },
@@ -562,6 +652,10 @@ TEST_F(AccessTest, EscapeClosesEveryTrainerAndKeepsItsTask)
          [] { return Form3->StringGrid1->cell(2, 0); }},
         {"graph", &TForm1::MenuItem11Click, [] { return Form4; }, [] { Click(Form4, "Button3"); },
          [] { return Form4->Label3->caption(); }},
+        {"two points", &TForm1::MenuItem13Click, [] { return Form4; }, [] { Click(Form4, "Button3"); },
+         [] { return Form4->Label1->caption(); }},
+        {"proportional functions", &TForm1::MenuItem7Click, [] { return Form4; }, [] { Click(Form4, "Button3"); },
+         [] { return Form4->Label3->caption() + Form4->Label1->caption(); }},
         {"slope", &TForm1::MenuItem12Click, [] { return Form5; }, [] { Click(Form5, "Button3"); },
          [] { return Form5->Label1->caption(); }},
     };

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -26,6 +27,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kNothing(Qt::transparent);
+const QColor kOrange(255, 140, 0);
 
 const char kBothRight[] = "Der 1. Punkt ist richtig und 2. Punkt ist richtig";
 const char kFirstWrong[] = "Der 1. Punkt ist falsch und 2. Punkt ist richtig";
@@ -56,6 +58,31 @@ protected:
         ASSERT_EQ(unit4::X1, slope);
         ASSERT_EQ(Form4->YA, intercept);
     }
+
+    // A two-points task: the press seeds, then draws P, then the step to Q's x, then Q's y.
+    void newPoints(TPoint P, TPoint Q)
+    {
+        tickWhere([&] {
+            return RandomBelow(11) - 5 == P.X && RandomBelow(11) - 5 == P.Y
+                   && (P.X + 5 + 1 + RandomBelow(10)) % 11 - 5 == Q.X && RandomBelow(11) - 5 == Q.Y;
+        });
+        Click(Form4, "Button3");
+        ASSERT_EQ(unit4::PointP, P);
+        ASSERT_EQ(unit4::PointQ, Q);
+    }
+
+    // A proportional task: the press seeds, then draws the slope's size from the table and its sign.
+    void newProportional(std::int32_t num, std::int32_t den)
+    {
+        static const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2},
+                                                    {1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 4}, {3, 4}, {5, 4}};
+        tickWhere([&] {
+            const auto [n, d] = sizes[RandomBelow(14)];
+            return d == den && (RandomBelow(2) == 1 ? -n : n) == num;
+        });
+        Click(Form4, "Button3");
+        ASSERT_EQ(unit4::OriginLine.m, *Rational::Make(num, den));
+    }
 };
 
 void InMode(QAction *entry, const std::function<void()> &whileOpen)
@@ -72,6 +99,32 @@ void ClickAt(int x, int y, Qt::MouseButton button = Qt::LeftButton)
 }
 
 QColor At(int x, int y) { return Form4->canvas().pixelColor(x, y); }
+
+// Whether the colour lies within `reach` pixels of (x, y), for lines whose ends are rounded.
+bool Near(int x, int y, const QColor &color, int reach = 1)
+{
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
+            if (At(x + dx, y + dy) == color)
+                return true;
+    return false;
+}
+
+int Count(const QColor &color)
+{
+    const QImage image = Form4->canvas().image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+QString NoTask(const char *button)
+{
+    return QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „") + QString::fromUtf8(button)
+           + QStringLiteral("“.");
+}
 
 // Whether black ink lies in the box, both corners included. Text is
 // antialiased, so dark and mostly opaque counts as black.
@@ -219,25 +272,94 @@ TEST_F(GraphTest, FunctionEquationTaskDrawsItsLine)
     });
 }
 
-TEST_F(GraphTest, TwoPointsTaskErasesAndWritesItsNumber)
+TEST_F(GraphTest, TwoPointsTaskNamesAndMarksItsPoints)
 {
     InMode(Form1->MenuItem11, [&] { newFunction(2, 1); });
+    const std::int32_t number = unit4::X1;
     InMode(Form1->MenuItem13, [&] {
+        // Both fields of the frame, also after graph-drawing mode hid them.
+        EXPECT_TRUE(Form4->Edit1->isVisible());
+        EXPECT_TRUE(Form4->Edit2->isVisible());
+        EXPECT_EQ(Form4->Label3->caption(), unit4::kEquationFrame);
+        Type(Form4, "Edit2", "7");
         ClickAt(400, 200);
-        EXPECT_TRUE(BlackIn(398, 193, 408, 210)) << "the click mark";
-        setTick(4321);
-        Reseed();
-        const std::int32_t number = RandomBelow(9) + 1;
-        Click(Form4, "Button3");
-        EXPECT_EQ(unit4::X1, number);
-        EXPECT_EQ(Form4->Edit1->text(), QString::number(number));
-        EXPECT_TRUE(Form4->Edit1->isHidden());
-        EXPECT_EQ(unit4::M, 2);
-        EXPECT_EQ(Form4->Label3->caption(), "y(x) = 2x + 1");
-        const QColor face = Form4->palette().color(QPalette::Button);
-        for (QPoint p : {QPoint(300, 270), QPoint(0, 0), QPoint(400, 200), QPoint(700, 300)})
-            EXPECT_EQ(At(p.x(), p.y()), face);
+        newPoints({2, 3}, {-1, 4});
+        EXPECT_EQ(Form4->Label1->caption(),
+                  "Gib die Funktionsgleichung der Geraden durch P( 2 | 3 ) und Q( -1 | 4 ) an");
+        EXPECT_TRUE(Form4->Edit1->text().isEmpty());
+        EXPECT_TRUE(Form4->Edit2->text().isEmpty());
+        EXPECT_EQ(unit4::X1, number) << "the number of the old two-points mode is gone";
+        EXPECT_EQ(Form4->Label3->caption(), unit4::kEquationFrame);
+
+        // Filled dots at P (400, 120) and Q (250, 70), their names beside them.
+        for (QPoint p : {QPoint(400, 120), QPoint(250, 70)})
+            for (QPoint d : {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 1), QPoint(0, -3), QPoint(1, 2)})
+                EXPECT_EQ(At(p.x() + d.x(), p.y() + d.y()), kBlack) << p.x() + d.x() << ", " << p.y() + d.y();
+        EXPECT_TRUE(BlackIn(406, 102, 416, 116)) << "P";
+        EXPECT_TRUE(BlackIn(256, 52, 266, 66)) << "Q";
+        EXPECT_EQ(At(100, 100), kRed);
+        EXPECT_EQ(At(1, 1), kWhite);
         EXPECT_FALSE(BlackIn(398, 193, 408, 210)) << "the click mark is gone";
+        EXPECT_EQ(Count(kGreen), 0);
+
+        // Every press: two different points of the grid, never one above the other.
+        bool lowest = false, highest = false;
+        for (std::uint32_t tick = 0; tick < 400; ++tick) {
+            setTick(tick);
+            Click(Form4, "Button3");
+            const TPoint P = unit4::PointP, Q = unit4::PointQ;
+            for (std::int32_t v : {P.X, P.Y, Q.X, Q.Y})
+                ASSERT_TRUE(v >= -5 && v <= 5) << v;
+            ASSERT_NE(P.X, Q.X);
+            lowest = lowest || Q.X == -5;
+            highest = highest || Q.X == 5;
+        }
+        EXPECT_TRUE(lowest && highest);
+    });
+}
+
+TEST_F(GraphTest, TwoPointsAreCheckedExactlyAndBothLinesShown)
+{
+    InMode(Form1->MenuItem13, [&] {
+        Form4->Label1->setCaption("alt");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neue Punkte"));
+        EXPECT_EQ(At(300, 270), kNothing);
+
+        // P(2 | 3), Q(-1 | 4): y = -1/3 x + 11/3, through (0 | 11/3) at pixel (300, 86.7),
+        // (-6 | 17/3) at (0, -13.3) and (6 | 5/3) at (600, 186.7).
+        newPoints({2, 3}, {-1, 4});
+        struct Case {
+            const char *slope, *intercept, *verdict;
+            bool pupilLine;
+        };
+        const Case cases[] = {
+            {"-1/3", "11/3", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig", false},
+            {" -2/6", "3 2/3", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)",
+             false},
+            {"-0,33", "2", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch", true},
+            {"", "11/3", "Die Steigung ist falsch (keine Eingabe) und der y-Achsenabschnitt ist richtig", false},
+        };
+        for (const Case &c : cases) {
+            Type(Form4, "Edit1", QString::fromUtf8(c.slope));
+            Type(Form4, "Edit2", QString::fromUtf8(c.intercept));
+            Click(Form4, "Button2");
+            EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(c.verdict)) << c.slope << "|" << c.intercept;
+            EXPECT_TRUE(Near(300, 87, kGreen)) << c.slope;
+            EXPECT_TRUE(Near(599, 187, kGreen)) << "at the right edge of the area";
+            EXPECT_TRUE(Near(40, 0, kGreen)) << "at the top edge of the area";
+            EXPECT_EQ(At(400, 120), kBlack) << "the dots lie on top";
+            EXPECT_EQ(Count(kOrange) > 0, c.pupilLine) << c.slope << "|" << c.intercept;
+            EXPECT_EQ(Form4->canvas().penColor(), kBlack);
+        }
+        // The pupil's y = -0.33x + 2 crosses the y axis at pixel 170.
+        Type(Form4, "Edit1", "-0,33");
+        Type(Form4, "Edit2", "2");
+        Click(Form4, "Button2");
+        EXPECT_TRUE(Near(300, 170, kOrange));
+        // Nothing is drawn outside the drawing area.
+        for (QPoint p : {QPoint(605, 185), QPoint(700, 300), QPoint(300, 551)})
+            EXPECT_EQ(At(p.x(), p.y()), Form4->palette().color(QPalette::Button)) << p.x() << ", " << p.y();
     });
 }
 
@@ -312,26 +434,91 @@ TEST_F(GraphTest, PressesOnThePanelAreNotClicks)
     });
 }
 
-TEST_F(GraphTest, PairsCarryOverANewTask)
+TEST_F(GraphTest, ClicksBelongToTheirTask)
 {
+    const QString one = QStringLiteral("Klicke noch einen Punkt auf der Geraden an");
+    const QString two = QStringLiteral("Klicke noch zwei Punkte auf der Geraden an");
     InMode(Form1->MenuItem11, [&] {
         newFunction(2, 1);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), two);
+        EXPECT_EQ(At(300, 220), kGreen) << "the solution line all the same";
+
+        // A pair, a new task, one click: the old pair is not judged.
         ClickAt(350, 120);
         ClickAt(250, 320);
         newFunction(0, 1);
+        EXPECT_EQ(Form4->ANZ, 0);
         ClickAt(100, 220);
         Click(Form4, "Button2");
-        // The new click against the new task; the pair's second click is still P[2].
-        EXPECT_EQ(Form4->Label1->caption(), kSecondWrong);
+        EXPECT_EQ(Form4->Label1->caption(), one);
+        EXPECT_EQ(At(450, 220), kGreen);
 
-        // One click counted; the next task's first click completes the pair
-        // and joins it to the earlier click, whose mark is gone.
+        // One click, a new task, one click: no line joins them, and the pair is not complete.
         newFunction(0, -2);
         ClickAt(100, 370);
-        EXPECT_EQ(Form4->ANZ, 0);
-        EXPECT_EQ(At(100, 300), kBlack);
+        EXPECT_EQ(Form4->ANZ, 1);
         Click(Form4, "Button2");
-        EXPECT_EQ(Form4->Label1->caption(), kFirstWrong);
+        EXPECT_EQ(Form4->Label1->caption(), one);
+        ClickAt(500, 370);
+        EXPECT_EQ(At(300, 369), kBlack) << "the task's own pair is joined";
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), kBothRight);
+
+        newFunction(0, 1);
+        ClickAt(350, 120);
+        newFunction(0, -1);
+        ClickAt(100, 320);
+        EXPECT_EQ(At(260, 191), kWhite) << "no joining line to the earlier task's click";
+    });
+    // A click in another mode takes a slot: it does not count for the graph-drawing task.
+    InMode(Form1->MenuItem11, [&] {
+        ClickAt(200, 320);
+        ClickAt(150, 320);
+    });
+    InMode(Form1->MenuItem10, [&] { ClickAt(120, 110); });
+    InMode(Form1->MenuItem11, [&] {
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), one);
+        ClickAt(250, 320);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), kBothRight);
+    });
+}
+
+TEST_F(GraphTest, NoVerdictWithoutATask)
+{
+    InMode(Form1->MenuItem11, [&] {
+        ClickAt(350, 120);
+        ClickAt(250, 320);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neue Funktion"));
+        EXPECT_EQ(Count(kGreen), 0);
+        newFunction(2, 1);
+    });
+    // The hidden slope field holds the stored number: still no task of this mode.
+    const QString number = Form4->Edit1->text();
+    InMode(Form1->MenuItem10, [&] {
+        EXPECT_EQ(Form4->Edit1->text(), number);
+        Type(Form4, "Edit2", "0");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neuer Graph"));
+        newGraph(3, -4);
+        Type(Form4, "Edit1", "3");
+        Type(Form4, "Edit2", "-4");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig");
+    });
+    // A graph-drawing task writes the slope anew: the function-equation task is gone.
+    InMode(Form1->MenuItem11, [&] { newFunction(-1, 2); });
+    InMode(Form1->MenuItem10, [&] {
+        Type(Form4, "Edit1", Form4->Edit1->text());
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neuer Graph"));
+    });
+    InMode(Form1->MenuItem7, [&] {
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neue Aufgabe"));
     });
 }
 
@@ -372,31 +559,6 @@ TEST_F(GraphTest, SlopeAndInterceptAreJudgedAsExactTexts)
     });
 }
 
-TEST_F(GraphTest, EquationModeAfterGraphModeJudgesTheWrittenNumber)
-{
-    InMode(Form1->MenuItem11, [&] { newFunction(2, 1); });
-    const QString number = Form4->Edit1->text();
-    InMode(Form1->MenuItem10, [&] {
-        EXPECT_EQ(Form4->Edit1->text(), number);
-        Type(Form4, "Edit2", "0");
-        Click(Form4, "Button2");
-        EXPECT_EQ(Form4->Label1->caption(), "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig");
-    });
-}
-
-TEST_F(GraphTest, PruefenInTwoPointsModeChangesNothing)
-{
-    InMode(Form1->MenuItem13, [&] {
-        Form4->Label1->setCaption("alt");
-        ClickAt(350, 120);
-        ClickAt(250, 320);
-        const QImage before = Form4->canvas().image();
-        Click(Form4, "Button2");
-        EXPECT_EQ(Form4->Label1->caption(), "alt");
-        EXPECT_EQ(Form4->canvas().image(), before);
-    });
-}
-
 TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
 {
     using unit4::kEquationFrame;
@@ -410,15 +572,19 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
     const QString twoPoints = QStringLiteral("Von zwei Punkten zu linearen Funktionen");
     const QString graph = QStringLiteral("Graph einer lineare Funktion zeichnen");
     const QString equation = QStringLiteral("Funktionsgleichung linearer Funktionen");
-    // Before each step Label1 reads "alt" and ANZ is 5.
+    const QString proportional = QStringLiteral("Proportionale Funktionen");
+    // Before each step Label1 and Label2 read "alt" and ANZ is 5. Without a task of
+    // their own, two-points mode and proportional functions show no instruction.
     const Step steps[] = {
-        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "alt", designFrame},
         {Form1->MenuItem11, graph, "Neue &Funktion", false, "", designFrame},
-        {Form1->MenuItem13, twoPoints, "&Neue Punkte", false, "alt", designFrame},
-        {Form1->MenuItem10, equation, "Neuer &Graph", true, "", kEquationFrame},
+        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "", kEquationFrame},
         {Form1->MenuItem11, graph, "Neue &Funktion", false, "", kEquationFrame},
         {Form1->MenuItem10, equation, "Neuer &Graph", true, "", kEquationFrame},
-        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "alt", kEquationFrame},
+        {Form1->MenuItem7, proportional, "Neue &Aufgabe", false, "", ""},
+        {Form1->MenuItem11, graph, "Neue &Funktion", false, "", kEquationFrame},
+        {Form1->MenuItem10, equation, "Neuer &Graph", true, "", kEquationFrame},
+        {Form1->MenuItem7, proportional, "Neue &Aufgabe", false, "", ""},
+        {Form1->MenuItem13, twoPoints, "&Neue Punkte", true, "", kEquationFrame},
     };
     EXPECT_EQ(Form4->windowTitle(), "Form4");
     EXPECT_EQ(Form4->Button3->text(), "Neuer &Punkt");
@@ -437,7 +603,7 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
     int i = 0;
     for (const Step &s : steps) {
         Form4->Label1->setCaption("alt");
-        Form4->Label2->setCaption("zwei");
+        Form4->Label2->setCaption("alt");
         Form4->ANZ = 5;
         InMode(s.entry, [&] {
             EXPECT_EQ(Form4->windowTitle(), s.title) << i;
@@ -445,7 +611,7 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
             EXPECT_EQ(Form4->Edit1->isVisible(), s.editsShown) << i;
             EXPECT_EQ(Form4->Edit2->isVisible(), s.editsShown) << i;
             EXPECT_EQ(Form4->Label1->caption(), s.label1) << i;
-            EXPECT_EQ(Form4->Label2->caption(), s.label1 == "alt" ? "zwei" : "") << i;
+            EXPECT_EQ(Form4->Label2->caption(), "") << i;
             EXPECT_EQ(Form4->Label3->caption(), s.label3) << i;
             EXPECT_EQ(Form4->ANZ, 0) << i;
             EXPECT_EQ(At(300, 270), kNothing) << i << ": no drawing when shown";
@@ -521,6 +687,127 @@ TEST_F(GraphTest, DrawingAfterAPaintReachesTheScreen)
         Click(Form4, "Button2");  // the solution line crosses the y axis here
         EXPECT_TRUE(QTest::qWaitFor([] { return OnScreen(300, 220) == kGreen; }, 5000));
     });
+}
+
+TEST_F(GraphTest, ProportionalTasksTakeTurnsBetweenDrawingAndReadingOff)
+{
+    const QString right = QStringLiteral("Der Punkt ist richtig");
+    InMode(Form1->MenuItem7, [&] {
+        EXPECT_TRUE(Form4->Edit1->isHidden());
+        EXPECT_TRUE(Form4->Edit2->isHidden());
+
+        // Drawing y = 3/4 x: a click on (4 | 3) at pixel (500, 120).
+        newProportional(3, 4);
+        EXPECT_TRUE(unit4::OriginLine.drawing);
+        EXPECT_EQ(Form4->Label3->caption(), "y(x) = 3/4 x");
+        EXPECT_EQ(Form4->Label1->caption(),
+                  "Zeichne den Graphen: klicke einen Punkt der Geraden an, nicht den Ursprung");
+        EXPECT_TRUE(Form4->Edit1->isHidden());
+        EXPECT_EQ(At(340, 240), kWhite) << "the grid without the line";
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Klicke noch einen Punkt auf der Geraden an");
+
+        ClickAt(500, 120);
+        // The pupil's line from the origin through the click, across the whole area.
+        EXPECT_TRUE(Near(400, 195, kOrange));
+        EXPECT_TRUE(Near(0, 495, kOrange));
+        EXPECT_TRUE(BlackIn(498, 113, 506, 125)) << "the click's mark";
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), right);
+        EXPECT_TRUE(Near(200, 345, kGreen));
+        EXPECT_TRUE(Near(599, 45, kGreen));
+
+        // Only the latest click counts; its picture replaces the earlier one's.
+        ClickAt(500, 140);
+        EXPECT_FALSE(Near(400, 195, kOrange)) << "the earlier line is gone";
+        EXPECT_EQ(Count(kGreen), 0);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Der Punkt ist falsch");
+        ClickAt(300, 270);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(),
+                  "Jede Ursprungsgerade geht durch den Ursprung: klicke einen anderen Punkt der Geraden an");
+
+        // Reading off y = -5/2 x, the line through (2 | -5) at pixel (400, 520).
+        newProportional(-5, 2);
+        EXPECT_FALSE(unit4::OriginLine.drawing);
+        EXPECT_EQ(Form4->Label3->caption(), unit4::kSlopeFrame);
+        EXPECT_EQ(Form4->Label1->caption(), "Lies die Steigung m der Ursprungsgeraden ab und trage sie ein");
+        EXPECT_TRUE(Form4->Edit1->isVisible());
+        EXPECT_TRUE(Form4->Edit1->text().isEmpty());
+        EXPECT_TRUE(Form4->Edit2->isHidden());
+        EXPECT_TRUE(Near(400, 520, kBlack, 0));
+        EXPECT_TRUE(Near(200, 20, kBlack, 0));
+        // A click only marks.
+        ClickAt(350, 200);
+        EXPECT_EQ(Count(kOrange), 0);
+        Type(Form4, "Edit1", "-2,5");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die Steigung ist richtig");
+        EXPECT_TRUE(Near(400, 520, kGreen, 0));
+        EXPECT_EQ(Count(kOrange), 0);
+        Type(Form4, "Edit1", "-2");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die Steigung ist falsch");
+        EXPECT_TRUE(Near(400, 470, kOrange));
+
+        // And drawing again, its field hidden.
+        Click(Form4, "Button3");
+        EXPECT_TRUE(unit4::OriginLine.drawing);
+        EXPECT_TRUE(Form4->Edit1->isHidden());
+        EXPECT_TRUE(Form4->Label3->caption().startsWith("y(x) = "));
+
+        // Every slope passes through a lattice point of the grid other than the origin; both signs come.
+        bool negative = false, positive = false;
+        for (std::uint32_t tick = 0; tick < 300; ++tick) {
+            setTick(tick);
+            Click(Form4, "Button3");
+            const Rational m = unit4::OriginLine.m;
+            ASSERT_TRUE(m.Den() >= 1 && m.Den() <= 4 && m.Num() != 0 && m.Num() >= -5 && m.Num() <= 5)
+                << RationalText(m);
+            ASSERT_LE(std::abs(m.Num()), 4 * m.Den()) << RationalText(m);
+            negative = negative || m.Num() < 0;
+            positive = positive || m.Num() > 0;
+        }
+        EXPECT_TRUE(negative && positive);
+    });
+}
+
+TEST_F(GraphTest, ProportionalTaskSurvivesClosingAndLeavesNoEquationBehind)
+{
+    InMode(Form1->MenuItem7, [&] {
+        newProportional(2, 1);
+        newProportional(-1, 3);
+        Type(Form4, "Edit1", "-1/3");
+    });
+    InMode(Form1->MenuItem7, [&] {
+        EXPECT_EQ(Form4->Label1->caption(), "Lies die Steigung m der Ursprungsgeraden ab und trage sie ein");
+        EXPECT_EQ(Form4->Label3->caption(), unit4::kSlopeFrame);
+        EXPECT_TRUE(Form4->Edit1->isVisible());
+        EXPECT_EQ(Form4->Edit1->text(), "-1/3");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die Steigung ist richtig");
+        newProportional(-1, 1);
+        EXPECT_EQ(Form4->Label3->caption(), "y(x) = -x");
+    });
+    InMode(Form1->MenuItem7, [&] { EXPECT_EQ(Form4->Label3->caption(), "y(x) = -x"); });
+    InMode(Form1->MenuItem11, [&] { EXPECT_EQ(Form4->Label3->caption(), unit4::kEquationFrame); });
+}
+
+TEST(LineText, ExactSlopeAndIntercept)
+{
+    auto line = [](std::int64_t mn, std::int64_t md, std::int64_t cn, std::int64_t cd) {
+        return unit4::LineText({*Rational::Make(mn, md), *Rational::Make(cn, cd)});
+    };
+    EXPECT_EQ(line(3, 4, 0, 1), "y(x) = 3/4 x");
+    EXPECT_EQ(line(-5, 2, 0, 1), "y(x) = -5/2 x");
+    EXPECT_EQ(line(2, 1, 0, 1), "y(x) = 2x");
+    EXPECT_EQ(line(-1, 1, 0, 1), "y(x) = -x");
+    EXPECT_EQ(line(1, 1, 0, 1), "y(x) = x");
+    EXPECT_EQ(line(-1, 3, 11, 3), "y(x) = -1/3 x + 11/3");
+    EXPECT_EQ(line(2, 1, -3, 2), "y(x) = 2x - 3/2");
+    EXPECT_EQ(line(0, 1, -4, 1), "y(x) = -4");
+    EXPECT_EQ(line(0, 1, 0, 1), "y(x) = 0");
 }
 
 TEST_F(GraphTest, LayoutFocusAndTabOrder)

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 const char kBothRight[] = "Der 1. Punkt ist richtig und 2. Punkt ist richtig";
@@ -63,6 +68,180 @@ TEST(EquationVerdict, SlopeAndInterceptAreJudgedAsExactTexts)
     };
     for (const Case &c : cases)
         EXPECT_EQ(EquationVerdict(c.slope, c.intercept, 3, -4), c.verdict) << c.slope << "|" << c.intercept;
+}
+
+TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
+{
+    const TPoint on{350, 120}, off{350, 200};
+    EXPECT_EQ(ClickedPointsVerdict(2, 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(2, 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, on, off), kSecondWrong);
+}
+
+// A number as the pupil may type it: "-2/3", or with a decimal comma where the value has an end.
+std::string Fraction(Rational r, std::int64_t factor = 1)
+{
+    return std::to_string(r.Num() * factor) + "/" + std::to_string(r.Den() * factor);
+}
+
+std::optional<std::string> DecimalComma(Rational r)
+{
+    std::int64_t rest = r.Den();
+    for (const std::int64_t prime : {2, 5})
+        while (rest % prime == 0)
+            rest /= prime;
+    if (rest != 1)
+        return std::nullopt;
+    std::int64_t scale = 1;
+    int digits = 0;
+    for (; scale % r.Den() != 0; scale *= 10)
+        ++digits;
+    const std::int64_t scaled = r.Num() * (scale / r.Den());
+    std::string all = std::to_string(scaled < 0 ? -scaled : scaled);
+    const std::string sign = scaled < 0 ? "-" : "";
+    if (digits == 0)
+        return sign + all;
+    while (static_cast<int>(all.size()) <= digits)
+        all.insert(0, "0");
+    return sign + all.substr(0, all.size() - digits) + "," + all.substr(all.size() - digits);
+}
+
+TEST(TwoPointsVerdict, EveryPairOfLatticePointsIsJudgedByExactValue)
+{
+    const std::string both = "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig";
+    const std::string slopeWrong = "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig";
+    const std::string interceptWrong = "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch";
+    const Rational hundredth = *Rational::Make(1, 100);
+    int decimals = 0;
+    for (int px = -5; px <= 5; ++px)
+        for (int py = -5; py <= 5; ++py)
+            for (int qx = -5; qx <= 5; ++qx)
+                for (int qy = -5; qy <= 5; ++qy) {
+                    if (qx == px)
+                        continue;
+                    const TPoint P{px, py}, Q{qx, qy};
+                    const Linear line = LineThroughPoints(P, Q);
+                    const Rational m = line.a, c = line.b;
+                    // On the line, exactly.
+                    ASSERT_EQ(*Add(*Mul(m, Rational(px)), c), Rational(py));
+                    ASSERT_EQ(*Add(*Mul(m, Rational(qx)), c), Rational(qy));
+                    const std::string where = "P(" + std::to_string(px) + "|" + std::to_string(py) + ") Q("
+                                              + std::to_string(qx) + "|" + std::to_string(qy) + ")";
+                    ASSERT_EQ(TwoPointsVerdict(P, Q, RationalText(m), RationalText(c)), both) << where;
+                    ASSERT_EQ(TwoPointsVerdict(P, Q, Fraction(m, 3), Fraction(c, 2)), both) << where;
+                    if (const auto dm = DecimalComma(m), dc = DecimalComma(c); dm && dc) {
+                        ASSERT_EQ(TwoPointsVerdict(P, Q, " " + *dm + " ", *dc), both) << where << " " << *dm;
+                        ++decimals;
+                    }
+                    ASSERT_EQ(TwoPointsVerdict(P, Q, RationalText(*Add(m, hundredth)), RationalText(c)), slopeWrong)
+                        << where;
+                    ASSERT_EQ(TwoPointsVerdict(P, Q, RationalText(m), RationalText(*Sub(c, hundredth))),
+                              interceptWrong)
+                        << where;
+                    if (!m.IsZero()) {
+                        ASSERT_EQ(TwoPointsVerdict(P, Q, RationalText(Neg(m)), RationalText(c)), slopeWrong) << where;
+                    }
+                    if (!c.IsZero()) {
+                        ASSERT_EQ(TwoPointsVerdict(P, Q, RationalText(m), RationalText(Neg(c))), interceptWrong)
+                            << where;
+                    }
+                }
+    EXPECT_GT(decimals, 1000);
+}
+
+TEST(TwoPointsVerdict, ReadsTheNotationsAndSaysWhatItCouldNotRead)
+{
+    // P(2 | 3), Q(-1 | 4): m = -1/3, c = 11/3. P(1 | 1), Q(3 | 6): m = 5/2, c = -3/2.
+    struct Case {
+        TPoint P, Q;
+        const char *slope, *intercept, *verdict;
+    };
+    const Case cases[] = {
+        {{2, 3}, {-1, 4}, "-1/3", "11/3", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{2, 3}, {-1, 4}, " -2 / 6 ", "+22/6", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{2, 3}, {-1, 4}, "\xe2\x88\x92" "1/3", "11/3", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{2, 3}, {-1, 4}, "-0,33", "3,67", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch"},
+        {{1, 1}, {3, 6}, "2,5", "-1.5", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{1, 1}, {3, 6}, "5/2", "", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch (keine Eingabe)"},
+        {{1, 1}, {3, 6}, "5/2x", "  ",
+         "Die Steigung ist falsch (Eingabe nicht lesbar) und der y-Achsenabschnitt ist falsch (keine Eingabe)"},
+        {{1, 1}, {3, 6}, "5/0", "-3/2", "Die Steigung ist falsch (Eingabe nicht lesbar) und der y-Achsenabschnitt ist richtig"},
+        {{1, 1}, {3, 6}, "2.5", "1,5-", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)"},
+        {{0, 4}, {5, 4}, "0", "4", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{0, 4}, {5, 4}, "-0", "4,0", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TwoPointsVerdict(c.P, c.Q, c.slope, c.intercept), c.verdict) << c.slope << "|" << c.intercept;
+}
+
+// The slopes of the proportional tasks: a line through (den | num) of the grid, |m| at most 4.
+std::vector<Rational> OriginSlopes()
+{
+    std::vector<Rational> slopes;
+    for (std::int64_t num = -5; num <= 5; ++num)
+        for (std::int64_t den = 1; den <= 4; ++den)
+            if (num != 0 && std::gcd(num, den) == 1 && (num < 0 ? -num : num) <= 4 * den)
+                slopes.push_back(*Rational::Make(num, den));
+    return slopes;
+}
+
+TEST(ProportionalPointVerdict, EveryLatticePointOfTheLineIsRightTheOriginAndPointsOffItAreNot)
+{
+    const std::string right = "Der Punkt ist richtig", wrong = "Der Punkt ist falsch";
+    const std::string origin = "Jede Ursprungsgerade geht durch den Ursprung: klicke einen anderen Punkt der Geraden an";
+    const std::vector<Rational> slopes = OriginSlopes();
+    ASSERT_EQ(slopes.size(), 28u);
+    for (const Rational m : slopes) {
+        int onLine = 0;
+        for (int x = -5; x <= 5; ++x)
+            for (int y = -5; y <= 5; ++y) {
+                const TPoint pixel{plane::PixelX(x), plane::PixelY(y)};
+                const bool on = Rational::Make(y, 1) == Mul(m, Rational(x));
+                const std::string where = RationalText(m) + " at (" + std::to_string(x) + "|" + std::to_string(y) + ")";
+                if (x == 0 && y == 0) {
+                    EXPECT_EQ(ProportionalPointVerdict(m, pixel), origin) << where;
+                    continue;
+                }
+                EXPECT_EQ(ProportionalPointVerdict(m, pixel), on ? right : wrong) << where;
+                onLine += on ? 1 : 0;
+                if (on) {
+                    // 9 pixels above or below is 0.18 off; 11 pixels is 0.22 off.
+                    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{pixel.X, pixel.Y - 9}), right) << where;
+                    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{pixel.X, pixel.Y + 9}), right) << where;
+                    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{pixel.X, pixel.Y - 11}), wrong) << where;
+                    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{pixel.X, pixel.Y + 11}), wrong) << where;
+                }
+            }
+        EXPECT_GE(onLine, 2) << RationalText(m);
+    }
+    // Near the origin every line passes: that tells nothing.
+    const Rational m = *Rational::Make(3, 4);
+    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{309, 261}), origin);
+    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{291, 279}), origin);
+    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{310, 263}), right);  // (0.2 | 0.14): 0.01 off
+    EXPECT_EQ(ProportionalPointVerdict(m, TPoint{300, 258}), wrong);  // (0 | 0.24)
+    // Exactly 0.2 off is not less than 0.2.
+    EXPECT_EQ(ProportionalPointVerdict(*Rational::Make(1, 1), TPoint{350, 210}), wrong);
+    EXPECT_EQ(ProportionalPointVerdict(m, std::nullopt), "Klicke noch einen Punkt auf der Geraden an");
+}
+
+TEST(ProportionalSlopeVerdict, ReadsTheSlopeExactly)
+{
+    const Rational m = *Rational::Make(-5, 2);
+    struct Case {
+        const char *typed, *verdict;
+    };
+    const Case cases[] = {
+        {"-5/2", "Die Steigung ist richtig"},
+        {"-2,5", "Die Steigung ist richtig"},
+        {" -10/4 ", "Die Steigung ist richtig"},
+        {"5/2", "Die Steigung ist falsch"},
+        {"-2.49", "Die Steigung ist falsch"},
+        {"-5/2x", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
+        {"", "Die Steigung ist falsch (keine Eingabe)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProportionalSlopeVerdict(m, c.typed), c.verdict) << c.typed;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,12 +127,16 @@ TEST_F(MenuTest, EinsetzungsgleichheitReseedsBeforeShowing)
     EXPECT_EQ(first, second);
 }
 
-TEST_F(MenuTest, EntriesWithoutActionDoNothing)
+TEST_F(MenuTest, ProportionaleFunktionenOpensTheGraphWindowInItsMode)
 {
     Form1->show();
-    Form1->MenuItem1->trigger();
-    Form1->MenuItem7->trigger();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    WhileModal([] { Form1->MenuItem7->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal, Form4);
+                   EXPECT_EQ(Form4->windowTitle(), "Proportionale Funktionen");
+                   EXPECT_EQ(Form4->Button3->text(), "Neue &Aufgabe");
+               });
+    EXPECT_FALSE(Form4->isVisible());
 }
 
 } // namespace
@@ -147,6 +152,21 @@ TEST(QtTexts, FieldContextMenuReadsGerman)
     for (const QAction *action : menu->actions())
         captions << action->text();
     EXPECT_TRUE(captions.join('|').contains("Rückgängig")) << captions.join('|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
+{
+    SetProgramIcon();
+    for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form2, Form3, Form4, Form5}) {
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(icon.isNull()) << window->objectName().toStdString();
+        // Drawn from the SVG: not one colour all over.
+        EXPECT_NE(icon.pixelColor(2, 2), icon.pixelColor(16, 16)) << window->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -104,6 +104,14 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("Zeile %1 hat eine andere Lösung als die Aufgabe\\.").arg(row)),
          Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
          Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
+         Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
+                                "Dort wird (x mit x malgenommen|durch einen Term mit x geteilt)\\.")
+                     .arg(row)),
+         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
+                     .arg(row)),
+         Exactly(QStringLiteral(
+                     "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen \\(Zeile %1\\)\\.")
+                     .arg(row)),
          Exactly(QStringLiteral("Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung \\(Zeile %1\\)\\.")
                      .arg(row)),
          Exactly(QStringLiteral(
@@ -125,20 +133,35 @@ Allowed SubstitutionVerdicts()
 
 Allowed GraphVerdicts()
 {
+    const QString judged = QStringLiteral("(richtig|falsch( \\((keine Eingabe|Eingabe nicht lesbar)\\))?)");
+    const QString point = QStringLiteral("-?[0-5]");
     return {
         {Exactly(QString()), Exactly(Literal(QStringLiteral("Klicke zwei Punkte auf der Geraden an"))),
          Exactly(Literal(QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an"))),
+         Exactly(QStringLiteral("Es gibt noch keine Aufgabe\\. Drücke zuerst „(Neue Funktion|Neuer Graph|Neue "
+                                "Punkte|Neue Aufgabe)“\\.")),
          Exactly(QStringLiteral(
              "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
-         Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)"))}};
+         Exactly(QStringLiteral("Klicke noch (einen Punkt|zwei Punkte) auf der Geraden an")),
+         Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)")),
+         Exactly(QStringLiteral("Gib die Funktionsgleichung der Geraden durch P\\( %1 \\| %1 \\) und Q\\( %1 \\| %1 "
+                                "\\) an")
+                     .arg(point)),
+         Exactly(QStringLiteral("Die Steigung ist %1( und der y-Achsenabschnitt ist %1)?").arg(judged)),
+         Exactly(Literal(QStringLiteral("Zeichne den Graphen: klicke einen Punkt der Geraden an, nicht den Ursprung"))),
+         Exactly(Literal(QStringLiteral("Lies die Steigung m der Ursprungsgeraden ab und trage sie ein"))),
+         Exactly(QStringLiteral("Der Punkt ist (richtig|falsch)")),
+         Exactly(Literal(QStringLiteral(
+             "Jede Ursprungsgerade geht durch den Ursprung: klicke einen anderen Punkt der Geraden an")))}};
 }
 
 // Label3 of the graph trainer: its first caption, the frame of the equation fields, or a task's equation.
 Allowed GraphEquations()
 {
     return {{Exactly(Literal(QStringLiteral("y(x)=") + QString(19, QLatin1Char(' ')) + QStringLiteral("x +"))),
-             Exactly(Literal(unit4::kEquationFrame)),
-             Exactly(QStringLiteral("y\\(x\\) = (-?[0-9]*x)?( [+-] [0-9]+)?"))}};
+             Exactly(Literal(unit4::kEquationFrame)), Exactly(Literal(unit4::kSlopeFrame)), Exactly(QString()),
+             Exactly(QStringLiteral("y\\(x\\) = (-?[0-9]*x)?( [+-] [0-9]+)?")),
+             Exactly(QStringLiteral("y\\(x\\) = -?[0-9]/[0-9] x"))}};
 }
 
 Allowed SlopeVerdicts()
@@ -148,7 +171,7 @@ Allowed SlopeVerdicts()
                                             "Nennerwert eintragen! (Bruch als 0.25 oder 1/4)"))),
              Exactly(Literal(QStringLiteral("              Berechne den Wert des y-Achsenabschnittes! Ansatz und "
                                             "Rechnung werden nicht geprueft."))),
-             Exactly(Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
+             Exactly(QStringLiteral("( {17})?") + Literal(QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“."))),
              Exactly(QStringLiteral(
                  "(Der Zaehler ist (richtig|falsch)\\. Der Nenner ist (richtig|falsch)\\."
                  "|Das Vorzeichen des Differenzenquotienten ist falsch\\.)"
@@ -173,13 +196,18 @@ struct Tasks {
     std::int32_t equation[4];
     std::int32_t substitution[4];
     std::int32_t graph[4];  // M, C, X1, YA
+    std::int32_t points[4];  // the graph window's P.X, P.Y, Q.X, Q.Y
+    std::int32_t origin[4];  // the proportional task: set, drawing, m's numerator and denominator
     std::int32_t slope[4];  // P.X, P.Y, Q.X, Q.Y
 
     static Tasks Now()
     {
+        const unit4::TOriginLine &o = unit4::OriginLine;
         return {{unit2::A, unit2::B, unit2::C, unit2::D},
                 {unit3::A, unit3::B, unit3::C, unit3::D},
                 {unit4::M, Form4->C, unit4::X1, Form4->YA},
+                {unit4::PointP.X, unit4::PointP.Y, unit4::PointQ.X, unit4::PointQ.Y},
+                {o.set, o.drawing, static_cast<std::int32_t>(o.m.Num()), static_cast<std::int32_t>(o.m.Den())},
                 {Form5->P.X, Form5->P.Y, Form5->Q.X, Form5->Q.Y}};
     }
 };
@@ -326,14 +354,18 @@ void Monkey::buttonPressed(QAbstractButton *button)
                 Form2->Edit8, Form2->Edit9},
                QString());
     } else if (button == Form4->Button3) {
-        if (Form4->buttonSays(unit4::Mode::Equation)) {
+        if (Form4->buttonSays(unit4::Mode::Equation) || Form4->buttonSays(unit4::Mode::TwoPoints)) {
             expect({Form4->Edit1, Form4->Edit2}, QString());
-            if (!In(unit4::X1, -5, 5))
+            if (!In(unit4::X1, -5, 5) && Form4->buttonSays(unit4::Mode::Equation))
                 fail(QStringLiteral("X1 = %1 out of -5..5 in the function-equation mode").arg(unit4::X1));
+        } else if (Form4->buttonSays(unit4::Mode::Proportional)) {
+            expect({Form4->Edit1}, QString());
         } else {
             expect({Form4->Edit1}, Number(unit4::X1));
             if (!In(unit4::X1, 1, 9))
                 fail(QStringLiteral("X1 = %1 out of 1..9").arg(unit4::X1));
+            // A new graph-drawing task begins a new pair of clicks.
+            m_anz = 0;
         }
     } else if (button == Form5->Button1) {
         expect({Form5->Edit1, Form5->Edit2, Form5->Edit3}, QString());
@@ -425,6 +457,13 @@ void Monkey::checkTexts()
                  .arg(unit2::D));
     if (unit3::A != 0 && grid->cell(2, 0) != unit3::FirstTerm(unit3::A, unit3::B))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
+    if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
+        && Form4->Label1->caption() != unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ))
+        fail(QStringLiteral("Form4.Label1 names other points: %1").arg(Form4->Label1->caption()));
+    if (Form4->titleSays(unit4::Mode::Proportional) && unit4::OriginLine.set && unit4::OriginLine.drawing
+        && Form4->Label3->caption() != unit4::LineText({unit4::OriginLine.m, Rational()}))
+        fail(QStringLiteral("Form4.Label3 shows %1 for m = %2")
+                 .arg(Form4->Label3->caption(), QString::fromStdString(RationalText(unit4::OriginLine.m))));
     if (Form5->P.X != Form5->Q.X) {
         const QString p = QStringLiteral("P( %1 | %2 )").arg(Number(Form5->P.X), Number(Form5->P.Y));
         if (Form5->Label1->caption() != p)
@@ -454,6 +493,16 @@ void Monkey::checkTasks()
                  .arg(Form4->C)
                  .arg(unit4::X1)
                  .arg(Form4->YA));
+    {
+        const TPoint &p = unit4::PointP, &q = unit4::PointQ;
+        const bool none = p.X == 0 && p.Y == 0 && q.X == 0 && q.Y == 0;
+        if (!none && !(In(p.X, -5, 5) && In(p.Y, -5, 5) && In(q.X, -5, 5) && In(q.Y, -5, 5) && p.X != q.X))
+            fail(QStringLiteral("two-points task out of range: P(%1|%2) Q(%3|%4)").arg(p.X).arg(p.Y).arg(q.X).arg(q.Y));
+        const Rational m = unit4::OriginLine.m;
+        const std::int64_t size = m.Num() < 0 ? -m.Num() : m.Num();
+        if (unit4::OriginLine.set && !(size >= 1 && size <= 5 && m.Den() <= 4 && size <= 4 * m.Den()))
+            fail(QStringLiteral("proportional task out of range: m = %1").arg(QString::fromStdString(RationalText(m))));
+    }
     const unit5::TPoint &p = Form5->P, &q = Form5->Q;
     const bool none = p.X == 0 && p.Y == 0 && q.X == 0 && q.Y == 0;
     if (!none && !(In(p.X, -5, 5) && In(p.Y, -5, 5) && In(q.X, -4, 4) && In(q.Y, -4, 4) && p.X != q.X))
@@ -472,6 +521,8 @@ void Monkey::checkTasks()
         fail(QStringLiteral("the substitution task changed without „Neu“"));
     if (!Same(now.graph, m_tasksBefore.graph) && !pressed(Form4->Button3))
         fail(QStringLiteral("the graph task (or a neighbour of P) changed without a new task"));
+    if ((!Same(now.points, m_tasksBefore.points) || !Same(now.origin, m_tasksBefore.origin)) && !pressed(Form4->Button3))
+        fail(QStringLiteral("a task of the graph window changed without a new task"));
     if (!Same(now.slope, m_tasksBefore.slope) && !pressed(Form5->Button3))
         fail(QStringLiteral("the slope task changed without „Neue Punkte“"));
 }
@@ -872,6 +923,13 @@ void Monkey::openTrainer(QAction *entry, Form *form)
 {
     begin(QStringLiteral("menu %1 (%2)").arg(entry->objectName(), entry->text()));
     if (!form) {
+        // The settings dialog is left with Escape at once; an entry without a
+        // window takes the timer away with `guard`.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
         entry->trigger();
         finish();
         return;
@@ -912,7 +970,7 @@ void Monkey::run(long actions)
     watch();
     const std::vector<std::pair<QAction *, Form *>> entries
         = {{Form1->MenuItem1, nullptr}, {Form1->MenuItem4, Form2},  {Form1->MenuItem5, Form3},
-           {Form1->MenuItem7, nullptr}, {Form1->MenuItem8, Form5},  {Form1->MenuItem10, Form4},
+           {Form1->MenuItem7, Form4},   {Form1->MenuItem8, Form5},  {Form1->MenuItem10, Form4},
            {Form1->MenuItem11, Form4},  {Form1->MenuItem12, Form5}, {Form1->MenuItem13, Form4}};
     Form1->show();
     while (m_count < actions && m_failure.isEmpty()) {

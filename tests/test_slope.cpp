@@ -99,7 +99,7 @@ TEST_F(SlopeTest, PruefenBeforeTheFirstTaskAsksForOne)
         Type(Form5, "Edit3", "0");
         Form5->Label5->setCaption("alt");
         Click(Form5, "Button2");
-        EXPECT_EQ(Form5->Label5->caption(), kNoTask) << Title(mode).toStdString();
+        EXPECT_EQ(Form5->Label5->caption().trimmed(), kNoTask) << Title(mode).toStdString();
     }
 }
 
@@ -300,7 +300,10 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
 {
     EXPECT_EQ(Form5->Panel1->geometry(), QRect(0, 392, 840, 80));
     EXPECT_EQ(Form5->Panel2->geometry(), QRect(306, 168, 203, 103));
-    EXPECT_EQ(Form5->Panel3->geometry(), QRect(264, 168, 287, 96));
+    EXPECT_EQ(Form5->Panel3->pos(), QPoint(264, 168));
+    // The step field stands after the bar, however wide the font makes the blanks before it.
+    EXPECT_GT(Form5->Edit6->x(), Form5->Label7->geometry().right());
+    EXPECT_GE(Form5->Panel3->width(), std::max(287, Form5->Edit6->geometry().right() + 1));
     EXPECT_EQ(Form5->Edit2->parentWidget(), Form5->Panel2);
     EXPECT_EQ(Form5->Edit8->parentWidget(), Form5->Panel3);
     EXPECT_EQ(Form5->Edit5->geometry(), QRect(135, 20, 40, 23));

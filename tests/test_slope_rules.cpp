@@ -152,7 +152,7 @@ TEST(SlopeVerdict, BeforeTheFirstTaskAsksForOne)
 {
     const std::string noTask = "Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“.";
     EXPECT_EQ(SlopeVerdict({0, 0}, {0, 0}, {"1/4", "1", "0"}), noTask);
-    EXPECT_EQ(InterceptVerdict({0, 0}, {0, 0}), noTask);
+    EXPECT_EQ(InterceptVerdict({0, 0}, {0, 0}), "                 " + noTask);
 }
 
 TEST(SlopeText, WholeNumbersAndReducedFractions)

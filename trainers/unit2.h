@@ -23,6 +23,8 @@ public:
     Button *Button2;  // "&Neu"
     Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+    // "&Neu" sets only equations with exactly one whole-number solution.
+    bool wholeSolutionsOnly = false;
 
     void FormCreate();
     void Button1Click();

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "helpers/linear.h"
 #include "helpers/point.h"
+#include "helpers/rational.h"
 #include "trainers/drawingdescription.h"
 #include "widgets/form.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Button;
 class CloseButton;
@@ -18,12 +22,14 @@ class PointerSurface;
 namespace unit4 {
 // The trainer modes. The window title carries the mode; some handlers test
 // the caption of the new-task button instead, which each mode sets too.
-enum class Mode { Graph, Equation, TwoPoints };
+enum class Mode { Graph, Equation, TwoPoints, Proportional };
 QString Title(Mode mode);
 QString NewTaskCaption(Mode mode);
 
 // Label3 in function-equation mode: the frame around the two fields.
 inline const QString kEquationFrame = QStringLiteral("y(x)=") + QString(17, QLatin1Char(' ')) + QStringLiteral("x +");
+// Label3 when a slope is read off a line through the origin: the frame around the slope field.
+inline const QString kSlopeFrame = QStringLiteral("y(x)=") + QString(17, QLatin1Char(' ')) + QStringLiteral("x");
 } // namespace unit4
 
 // The function-graph trainer: a coordinate system drawn on the window, graphs
@@ -54,6 +60,8 @@ public:
     // The mode as the window title tells it, and as the new-task button's caption tells it.
     bool titleSays(unit4::Mode mode) const;
     bool buttonSays(unit4::Mode mode) const;
+    // Whether the mode has a task to check.
+    static bool hasTask(unit4::Mode mode);
 
     void FormCreate();
     void Button1Click();
@@ -68,13 +76,29 @@ private:
     void Zufall();
     // Draws the function-equation task's line; returns it in words.
     QString Geradenzeichnen();
+    std::optional<unit4::Mode> titleMode() const;
+    void newTwoPointsTask();
+    void newProportionalTask();
+    // The task's picture of the two new modes, with the solution line and the
+    // pupil's line when given.
+    void drawTwoPoints(bool solution, const std::optional<Linear> &pupil);
+    void drawProportional(bool solution, const std::optional<Linear> &pupil);
+    // The pupil's line and the solution `line` after a check, each when given.
+    void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
+    // The white area with its coordinate system.
+    void drawArea();
+    // The line y = a·x + b across the whole drawing area.
+    void drawLine(const Linear &line, const QColor &color);
+    // The line through a pixel in a direction, across the whole drawing area.
+    void drawLineThrough(QPointF at, QPointF direction, const QColor &color);
+    // The fields and texts of two-points mode or proportional functions for
+    // the mode's task: its instruction and equation, nothing before the first.
+    void showTask(unit4::Mode mode);
     QColor buttonFace() const;
     // The drawing area's accessible description follows the drawing.
     void describe();
 
     DrawingDescription m_description;
-    // The function of the graph-drawing task, "y(x) = 2x + 1"; empty before the first and in other modes.
-    QString m_toDraw;
 };
 
 extern TForm4 *Form4;
@@ -82,25 +106,55 @@ extern TForm4 *Form4;
 namespace unit4 {
 using ::TPoint;
 
-// The two clicks of a pair, numbered 1 and 2.
+// The two clicks of a pair, numbered 1 and 2, and whether each was clicked
+// for the current graph-drawing task.
 class TClickPair
 {
 public:
     TPoint &operator[](std::int32_t i) { return m_slots[i - 1]; }
     const TPoint &operator[](std::int32_t i) const { return m_slots[i - 1]; }
 
+    void store(std::int32_t i, TPoint click, bool forTask)
+    {
+        m_slots[i - 1] = click;
+        m_forTask[i - 1] = forTask;
+    }
+    // A new graph-drawing task: no click is its own yet.
+    void newTask() { m_forTask[0] = m_forTask[1] = false; }
+    int clickedForTask() const { return int{m_forTask[0]} + int{m_forTask[1]}; }
+
 private:
     TPoint m_slots[2];
+    bool m_forTask[2] = {false, false};
+};
+
+// A task of proportional functions: y = m·x, to draw by a click or to read off.
+struct TOriginLine {
+    bool set = false;
+    bool drawing = false;
+    Rational m;
+    // The latest click made for a drawing task.
+    std::optional<TPoint> click;
 };
 
 // X1: the function-equation task's slope, or the number of the other modes.
 // M: the graph-drawing task's slope (its intercept is TForm4::C).
 extern std::int32_t X1, M;
 extern TClickPair P;
+// Whether a graph-drawing task and a function-equation task exist. The latter
+// ends when graph-drawing mode writes X1 anew.
+extern bool GraphTask, EquationTask;
+// The two-points task, in units; the same point before the first task.
+extern TPoint PointP, PointQ;
+extern TOriginLine OriginLine;
 
 // Back to a fresh program's values.
 void ResetModule();
 
 // The equation of the graph-drawing task: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
 QString EquationText(std::int32_t m, std::int32_t c);
+// y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
+QString LineText(const Linear &line);
+// The two-points task's instruction: "... durch P( 2 | 3 ) und Q( -1 | 4 ) an".
+QString TwoPointsInstruction(TPoint P, TPoint Q);
 } // namespace unit4

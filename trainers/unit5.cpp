@@ -7,6 +7,8 @@
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
+#include <algorithm>
+
 TForm5 *Form5 = nullptr;
 
 namespace {
@@ -58,6 +60,12 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Label7 = new Label(Panel3, "Label7", 120, 24, QStringLiteral("=") + QString(30, QLatin1Char(' ')) + QStringLiteral("|"));
     Edit5 = new Edit(Panel3, "Edit5", 135, 20, 40, 23);
     Edit6 = new Edit(Panel3, "Edit6", 224, 20, 56, 23);
+    // The step field stands after the bar of Label7, wherever the font puts the bar.
+    const int afterBar = Label7->geometry().right() + 3;
+    if (Edit6->x() < afterBar) {
+        Edit6->move(afterBar, Edit6->y());
+        Panel3->resize(std::max(Panel3->width(), Edit6->geometry().right() + 8), Panel3->height());
+    }
     Edit7 = new Edit(Panel3, "Edit7", 47, 52, 62, 23);
     Label8 = new Label(Panel3, "Label8", 120, 60, QStringLiteral("="));
     Edit8 = new Edit(Panel3, "Edit8", 135, 54, 80, 23);

@@ -31,6 +31,15 @@ void Canvas::ensureImage()
 }
 
 namespace {
+// Sets the device pixels of `area` within the image to an opaque colour,
+// whatever the image's device pixel ratio.
+void FillDevicePixels(QImage &image, QRect area, QRgb rgb)
+{
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), rgb);
+}
+
 // More different texts than a picture ever writes.
 constexpr qsizetype kKeptTexts = 256;
 
@@ -79,32 +88,40 @@ void Canvas::settle(QRect spared) const
     }
     // Above, below, left and right of the spared pixels.
     const QRect all = m_image.rect();
-    QPainter p(&m_image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(QRect(all.topLeft(), QPoint(all.right(), spared.top() - 1)), color);
-    p.fillRect(QRect(QPoint(all.left(), spared.bottom() + 1), all.bottomRight()), color);
-    p.fillRect(QRect(QPoint(all.left(), spared.top()), QPoint(spared.left() - 1, spared.bottom())), color);
-    p.fillRect(QRect(QPoint(spared.right() + 1, spared.top()), QPoint(all.right(), spared.bottom())), color);
+    const QRgb rgb = color.rgba();
+    FillDevicePixels(m_image, QRect(all.topLeft(), QPoint(all.right(), spared.top() - 1)), rgb);
+    FillDevicePixels(m_image, QRect(QPoint(all.left(), spared.bottom() + 1), all.bottomRight()), rgb);
+    FillDevicePixels(m_image, QRect(QPoint(all.left(), spared.top()), QPoint(spared.left() - 1, spared.bottom())), rgb);
+    FillDevicePixels(m_image, QRect(QPoint(spared.right() + 1, spared.top()), QPoint(all.right(), spared.bottom())),
+                     rgb);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     ensureImage();
     const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    const bool covers = m_image.devicePixelRatio() == 1 && m_brushColor.alpha() == 255 && area.isValid();
-    settle(covers ? area : QRect());
-    QPainter p(&m_image);
-    p.fillRect(area, m_brushColor);
+    const qreal ratio = m_image.devicePixelRatio();
+    const bool opaque = m_brushColor.alpha() == 255 && area.isValid();
+    // The device pixels of the client pixels in `area`, as plotLine sets them.
+    const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                       QPoint(qFloor((area.right() + 1) * ratio) - 1, qFloor((area.bottom() + 1) * ratio) - 1));
+    settle(opaque ? device : QRect());
+    // Set directly, so that at a larger size the area ends where its outline does.
+    if (opaque)
+        FillDevicePixels(m_image, device, m_brushColor.rgba());
+    else
+        QPainter(&m_image).fillRect(area, m_brushColor);
     // A solid opaque outline within the image takes the same pixels as
-    // Qt's 1-pixel pen; the four edges are set directly.
-    if (m_image.devicePixelRatio() == 1 && m_penStyle == Qt::SolidLine && m_penColor.alpha() == 255
-        && x2 - x1 >= 2 && y2 - y1 >= 2 && m_image.rect().contains(area)) {
-        p.end();
+    // Qt's 1-pixel pen; the four edges are set directly. At a device pixel
+    // ratio above 1 Qt's pen would stay one device pixel thin.
+    if (m_penStyle == Qt::SolidLine && m_penColor.alpha() == 255 && x2 - x1 >= 2 && y2 - y1 >= 2
+        && (ratio != 1 || m_image.rect().contains(area))) {
         plotLine(area.topLeft(), area.topRight());
         plotLine(area.bottomLeft(), area.bottomRight());
         plotLine(area.topLeft(), area.bottomLeft());
         plotLine(area.topRight(), area.bottomRight());
     } else {
+        QPainter p(&m_image);
         p.setPen(PixelPen(m_penColor, m_penStyle));
         p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
     }
@@ -121,6 +138,20 @@ void Canvas::lineTo(int x, int y)
         plotLine(m_penPos, to);
     changed(QRect(m_penPos, to).normalized().adjusted(-1, -1, 1, 1));
     m_penPos = to;
+}
+
+void Canvas::dot(int x, int y, int radius)
+{
+    ensureImage();
+    settle();
+    const Qt::PenStyle style = m_penStyle;
+    m_penStyle = Qt::SolidLine;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+        plotLine(QPoint(x - half, y + dy), QPoint(x + half, y + dy));
+    }
+    m_penStyle = style;
+    changed(QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1));
 }
 
 // Bresenham's line, both ends included, the dotted pen setting every third
@@ -265,8 +296,27 @@ QColor Canvas::pixelColor(int x, int y) const
 {
     settle();
     const qreal ratio = m_image.devicePixelRatio();
-    const QPoint device(qRound(x * ratio), qRound(y * ratio));
+    // The first of the client pixel's device pixels.
+    const QPoint device(qFloor(x * ratio), qFloor(y * ratio));
     if (m_image.isNull() || !m_image.rect().contains(device))
         return Qt::transparent;
     return m_image.pixelColor(device);
+}
+
+QPoint Canvas::clientPixel(QPointF position) const
+{
+    const qreal ratio = m_owner->devicePixelRatioF();
+    auto client = [ratio](qreal logical) {
+        // The device pixel under the position, then the client pixel whose
+        // device pixels plotLine sets it with.
+        const qreal device = std::floor(logical * ratio + 1e-6);
+        auto first = [ratio](qreal x) { return std::floor(x * ratio); };
+        qreal x = std::floor(device / ratio);
+        while (first(x + 1) <= device)
+            ++x;
+        while (first(x) > device)
+            --x;
+        return static_cast<int>(x);
+    };
+    return QPoint(client(position.x()), client(position.y()));
 }

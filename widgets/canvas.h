@@ -36,6 +36,9 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
     void lineTo(int x, int y);
+    // A filled disc in the pen colour around (x, y), `radius` pixels from its
+    // centre to its edge; the pen position stays.
+    void dot(int x, int y, int radius);
     // The text's top-left corner lies at (x, y); the background stays as it is.
     void textOut(int x, int y, const QString &text);
 
@@ -44,6 +47,9 @@ public:
 
     // The colour shown at a client pixel (transparent where nothing was drawn).
     QColor pixelColor(int x, int y) const;
+    // The client pixel whose drawing covers the device pixel at a position
+    // (in client coordinates, fractional above a device pixel ratio of 1).
+    QPoint clientPixel(QPointF position) const;
     // The window calls this when it paints the picture.
     void painted() { m_allChanged = false; }
     // The backing image, in device pixels.

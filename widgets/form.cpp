@@ -53,7 +53,13 @@ void Form::paintEvent(QPaintEvent *event)
 
 void Form::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
+    // Qt hands a widget the position rounded to whole client pixels; at a
+    // larger size the window's own position still tells which device pixel,
+    // and with it which drawn pixel, was pressed.
+    QPointF position = event->scenePosition() - QPointF(mapTo(window(), QPoint()));
+    if (qAbs(position.x() - event->position().x()) > 0.5 || qAbs(position.y() - event->position().y()) > 0.5)
+        position = event->position();  // an event made for this widget alone
+    const QPoint at = m_canvas.clientPixel(position);
     Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// What a teacher sets once for every later run of the program.
+struct Settings {
+    // The size of every window, in percent of the designed size: one of kSizes.
+    int size = 100;
+    // The equation trainer sets only equations with exactly one whole-number solution.
+    bool wholeSolutionsOnly = false;
+
+    friend bool operator==(const Settings &l, const Settings &r)
+    {
+        return l.size == r.size && l.wholeSolutionsOnly == r.wholeSolutionsOnly;
+    }
+    friend bool operator!=(const Settings &l, const Settings &r) { return !(l == r); }
+};
+
+// The sizes offered, in percent.
+inline constexpr int kSizes[] = {100, 125, 150, 200};
+
+// Where the settings are kept: Quadrilo/Quadrilo.conf in the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+QString UserSettingsPath();
+
+// The settings kept in the file at `path`. A missing or unreadable file, a
+// missing entry or one that is not a valid value gives that value's default;
+// the other values are kept.
+Settings ReadSettings(const QString &path);
+
+// Keeps the settings in the file at `path`, creating its folder; other entries
+// of the file stay. Whether the file holds them afterwards.
+bool WriteSettings(const QString &path, const Settings &settings);
+
+// The value of Qt's QT_SCALE_FACTOR for a size, on top of the factor the
+// program was started with (`inherited`, unset when absent); unset when the
+// program is to start as it would without settings.
+std::optional<QByteArray> ScaleFactorFor(int size, const std::optional<QByteArray> &inherited);
+
+// The settings of this run: where they are kept, what holds since the start
+// and what the teacher chose since.
+struct RunSettings {
+    // Empty: nowhere to keep them, every save fails.
+    QString path;
+    // In effect now; a new size takes effect with the next start.
+    Settings chosen;
+    // The size the windows were made in.
+    int sizeInEffect = 100;
+    // QT_SCALE_FACTOR as the program found it; a restart hands it on unchanged.
+    std::optional<QByteArray> inheritedScaleFactor;
+};
+RunSettings &ThisRun();

@@ -1,0 +1,159 @@
+#include "app/settingsdialog.h"
+
+#include "app/startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitle = QStringLiteral("Voreinstellungen");
+
+QString SizeText(int size) { return QStringLiteral("%1 %").arg(size); }
+
+bool RestartProgram()
+{
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(QCoreApplication::arguments().mid(1));
+    process.setProcessEnvironment(RestartEnvironment());
+    return process.startDetached();
+}
+
+// Whether the teacher wants the new size now.
+bool AskToRestart(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, kTitle, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("restartQuestion"));
+    box.setInformativeText(QStringLiteral("Soll Quadrilo jetzt neu starten?"));
+    QPushButton *now = box.addButton(QStringLiteral("Jetzt &neu starten"), QMessageBox::AcceptRole);
+    QPushButton *later = box.addButton(QStringLiteral("&Später"), QMessageBox::RejectRole);
+    now->setObjectName(QStringLiteral("restartNow"));
+    later->setObjectName(QStringLiteral("restartLater"));
+    box.setDefaultButton(now);
+    box.setEscapeButton(later);
+    box.exec();
+    return box.clickedButton() == now;
+}
+
+void Tell(QWidget *parent, const char *name, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
+    box.setInformativeText(details);
+    box.exec();
+}
+} // namespace
+
+SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SettingsDialog"));
+    setWindowTitle(kTitle);
+
+    sizeBox = new QComboBox(this);
+    sizeBox->setObjectName(QStringLiteral("sizeBox"));
+    for (const int size : kSizes)
+        sizeBox->addItem(SizeText(size), size);
+    sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster"));
+    auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
+    sizeLabel->setBuddy(sizeBox);
+    auto *sizeNote = new QLabel(QStringLiteral("Eine neue Größe gilt ab dem nächsten Start."), this);
+    sizeNote->setObjectName(QStringLiteral("sizeNote"));
+    sizeBox->setAccessibleDescription(sizeNote->text());
+
+    wholeSolutionsBox = new QCheckBox(QStringLiteral("Gleichungen: nur ganzzahlige &Lösungen"), this);
+    wholeSolutionsBox->setObjectName(QStringLiteral("wholeSolutionsBox"));
+    wholeSolutionsBox->setAccessibleName(QStringLiteral("Gleichungen: nur ganzzahlige Lösungen"));
+    wholeSolutionsBox->setAccessibleDescription(
+        QStringLiteral("„Neu“ stellt nur Gleichungen mit genau einer ganzzahligen Lösung."));
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    defaultsButton = buttons->addButton(QStringLiteral("&Standard wiederherstellen"), QDialogButtonBox::ResetRole);
+    defaultsButton->setObjectName(QStringLiteral("defaultsButton"));
+    defaultsButton->setAccessibleName(QStringLiteral("Standard wiederherstellen"));
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Abbrechen"));
+
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(sizeBox);
+    sizeRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(sizeRow);
+    layout->addWidget(sizeNote);
+    layout->addSpacing(layout->spacing());
+    layout->addWidget(wholeSolutionsBox);
+    layout->addSpacing(layout->spacing());
+    layout->addWidget(buttons);
+    // As large as the texts need at every size, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(sizeBox, wholeSolutionsBox);
+    setTabOrder(wholeSolutionsBox, defaultsButton);
+    setTabOrder(defaultsButton, buttons->button(QDialogButtonBox::Ok));
+    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(defaultsButton, &QPushButton::clicked, this, [this] { setSettings(Settings()); });
+
+    setSettings(settings);
+    sizeBox->setFocus();
+}
+
+Settings SettingsDialog::settings() const
+{
+    Settings settings;
+    settings.size = sizeBox->currentData().toInt();
+    settings.wholeSolutionsOnly = wholeSolutionsBox->isChecked();
+    return settings;
+}
+
+void SettingsDialog::setSettings(const Settings &settings)
+{
+    sizeBox->setCurrentIndex(sizeBox->findData(settings.size));
+    wholeSolutionsBox->setChecked(settings.wholeSolutionsOnly);
+}
+
+void EditSettings(QWidget *parent)
+{
+    RunSettings &run = ThisRun();
+    SettingsDialog dialog(run.chosen, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    run.chosen = dialog.settings();
+    ApplySettings(run.chosen);
+    if (!WriteSettings(run.path, run.chosen)) {
+        Tell(parent, "saveFailed", QStringLiteral("Die Voreinstellungen konnten nicht gespeichert werden."),
+             QStringLiteral("In die Datei „%1“ lässt sich nicht schreiben. Beim nächsten Start gelten wieder die "
+                            "bisherigen Voreinstellungen.")
+                 .arg(run.path));
+        return;
+    }
+    if (run.chosen.size == run.sizeInEffect || !AskToRestart(parent))
+        return;
+    if (RestartProgram())
+        QCoreApplication::quit();
+    else
+        Tell(parent, "restartFailed", QStringLiteral("Quadrilo konnte nicht neu gestartet werden."),
+             QStringLiteral("Die neue Größe gilt ab dem nächsten Start."));
+}
+
+QProcessEnvironment RestartEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::optional<QByteArray> &inherited = ThisRun().inheritedScaleFactor;
+    if (inherited)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLocal8Bit(*inherited));
+    else
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    return environment;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/settings.h"
+
+#include <QDialog>
+#include <QProcessEnvironment>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QPushButton;
+
+// The window behind "&Voreinstellungen": the size of all windows and the kind
+// of equations the equation trainer sets.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SettingsDialog(const Settings &settings, QWidget *parent = nullptr);
+
+    Settings settings() const;
+    void setSettings(const Settings &settings);
+
+    QComboBox *sizeBox;
+    QCheckBox *wholeSolutionsBox;
+    QPushButton *defaultsButton;  // "&Standard wiederherstellen"
+    QDialogButtonBox *buttons;    // OK and Cancel
+};
+
+// Shows the settings of this run in the dialog. OK keeps the new settings,
+// applies at once what can be applied and, for a new size, offers to restart.
+void EditSettings(QWidget *parent);
+
+// The environment a restart runs in: this run's, with Qt's scale factor as the
+// program found it, so that the new start sets it anew from the settings.
+QProcessEnvironment RestartEnvironment();

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Plants known faults in the readers and the worksheet judge, one at a time, in a
+scratch copy of the tree, and reports which checks catch each: the plain tests of the
+helpers and the fuzz targets, run exactly as .ci/run runs them.
+
+    python3 scripts/planted_faults.py [--scratch DIR] [--only NAME ...]
+
+Exits 1 when a fault goes unnoticed or the unchanged tree fails a check."""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# name, file, [(text in the file, what it becomes)]; every text must occur exactly once.
+FAULTS = [
+    ("decimal digits ignored", "helpers/parse.cpp",
+     [("            number = number * 10.0L + (text[p] - '0');\n            ++digits;\n            ++fractionDigits;\n",
+       "            ++digits;\n")]),
+    ("integer limit off by one", "helpers/parse.cpp",
+     [("limit = negative ? 2147483648u : 2147483647u;", "limit = negative ? 2147483648u : 2147483648u;")]),
+    ("sign of a real dropped", "helpers/parse.cpp",
+     [("return negative ? -result : result;", "return result;")]),
+    ("wrong value for a decimal comma", "helpers/linear.cpp",
+     [("    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {\n",
+       "    const bool comma = i < s.size() && s[i] == ',';\n    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {\n"),
+      ("__builtin_mul_overflow(den, 10, &den)", "__builtin_mul_overflow(den, comma ? 1 : 10, &den)")]),
+    ("row verdicts inverted", "rules/worksheet.cpp",
+     [("verdict.rows[i] = {true, fault == Fault::None};", "verdict.rows[i] = {true, fault != Fault::None};")]),
+    ("solution check switched off", "rules/worksheet.cpp",
+     [("else if (!SameSolutions(", "else if (false && !SameSolutions(")]),
+    ("swapped sides refused", "rules/worksheet.cpp",
+     [("(*l == now.left && *r == now.right) || (*l == now.right && *r == now.left)",
+       "*l == now.left && *r == now.right")]),
+    ("a value returned on error", "helpers/parse.cpp",
+     [("        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n            return 0;\n",
+       "        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n"
+       "            return static_cast<std::int32_t>(number);\n")]),
+    ("a leading minus ignored", "helpers/linear.cpp",
+     [("        if (sum && negate)\n", "        if (sum && negate && false)\n")]),
+    ("division computed as multiplication", "helpers/linear.cpp",
+     [("return divide ? Div(l, r) : Mul(l, r);", "return divide ? Mul(l, r) : Mul(l, r);")]),
+    # Further variants of the same faults, elsewhere.
+    ("a leading minus ignored (whole numbers)", "helpers/parse.cpp",
+     [("    if (negative)\n        bits = 0u - bits;\n", "")]),
+    ("division computed as multiplication (fractions)", "helpers/rational.cpp",
+     [("return Mul(l, *Rational::Make(r.Den(), r.Num()));", "return Mul(l, r);")]),
+    ("division computed as multiplication (steps)", "helpers/linear.cpp",
+     [("    case StepKind::Divide:\n        return Div(side, step.operand);",
+       "    case StepKind::Divide:\n        return Mul(side, step.operand);")]),
+]
+
+PLAIN_TESTS = ["test_helpers", "test_rational", "test_linear", "test_worksheet"]
+
+
+def run(cmd, cwd, log):
+    with open(log, "a") as out:
+        out.write("$ " + " ".join(cmd) + "\n")
+        out.flush()
+        return subprocess.run(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
+
+
+def ci_fuzz_commands():
+    """The fuzz runs of .ci/run: (target, its options, its corpus folder)."""
+    text = open(os.path.join(ROOT, ".ci", "run")).read()
+    runs = re.findall(r"\./(fuzz_\w+) ((?:-\S+ )+)(\S+)\)", text)
+    if not runs:
+        sys.exit("planted_faults: no fuzz run found in .ci/run")
+    return [(target, options.split(), corpus) for target, options, corpus in runs]
+
+
+def sync_tree(scratch):
+    """Copies the tracked and the untracked, not ignored files that differ."""
+    files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=ROOT, check=True,
+                           capture_output=True).stdout.decode().split("\0")
+    for name in filter(None, files):
+        source, target = os.path.join(ROOT, name), os.path.join(scratch, "tree", name)
+        if not os.path.isfile(source):
+            continue
+        if os.path.exists(target) and open(source, "rb").read() == open(target, "rb").read():
+            continue
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copyfile(source, target)  # a new time stamp, so that make builds it again
+
+
+def check(scratch, log):
+    """Builds and runs every check; gives the names of those that fail."""
+    tree = os.path.join(scratch, "tree")
+    plain, fuzz = os.path.join(scratch, "build"), os.path.join(scratch, "build-fuzz")
+    if not os.path.exists(os.path.join(plain, "CMakeCache.txt")):
+        run(["cmake", "-S", tree, "-B", plain, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], tree, log)
+    if not os.path.exists(os.path.join(fuzz, "CMakeCache.txt")):
+        run(["cmake", "-S", tree, "-B", fuzz, "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DQUADRILO_FUZZ=ON",
+             "-DCMAKE_CXX_COMPILER=clang++-14", "-DBUILD_TESTING=OFF"], tree, log)
+    failed = []
+    if run(["cmake", "--build", plain, "-j2", "--target"] + PLAIN_TESTS, tree, log) != 0:
+        return ["build"]
+    for test in PLAIN_TESTS:
+        if run([os.path.join(plain, "tests", test), "--gtest_brief=1"], tree, log) != 0:
+            failed.append(test)
+    if run(["cmake", "--build", fuzz, "-j2"], tree, log) != 0:
+        return failed + ["fuzz build"]
+    for target, options, corpus in ci_fuzz_commands():
+        corpus_dir = os.path.join(fuzz, corpus)
+        shutil.rmtree(corpus_dir, ignore_errors=True)
+        os.makedirs(corpus_dir)
+        if run(["./" + target] + options + [corpus], fuzz, log) != 0:
+            failed.append(target)
+    return failed
+
+
+def plant(tree, file, edits):
+    path = os.path.join(tree, file)
+    text = original = open(path).read()
+    for old, new in edits:
+        if text.count(old) != 1:
+            sys.exit(f"planted_faults: {file} no longer holds exactly one {old!r}")
+        text = text.replace(old, new)
+    open(path, "w").write(text)
+    return original
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--scratch", default=os.path.join("/tmp", f"quadrilo-faults-{os.getuid()}"))
+    parser.add_argument("--only", nargs="*", help="names of the faults to plant (default: all)")
+    args = parser.parse_args()
+    os.environ.setdefault("CCACHE_BASEDIR", os.path.dirname(ROOT))
+    os.makedirs(args.scratch, exist_ok=True)
+    log = os.path.join(args.scratch, "log.txt")
+    open(log, "w").close()
+    sync_tree(args.scratch)
+    tree = os.path.join(args.scratch, "tree")
+
+    faults = [f for f in FAULTS if not args.only or f[0] in args.only]
+    baseline = check(args.scratch, log)
+    print(f"{'unchanged tree':52} {'fails ' + ', '.join(baseline) if baseline else 'passes'}", flush=True)
+    caught = 0
+    for name, file, edits in faults:
+        original = plant(tree, file, edits)
+        try:
+            failed = check(args.scratch, log)
+        finally:
+            open(os.path.join(tree, file), "w").write(original)
+        caught += bool(failed)
+        print(f"{name:52} {'caught by ' + ', '.join(failed) if failed else 'NOT CAUGHT'}", flush=True)
+    print(f"{caught} of {len(faults)} planted faults caught (log: {log})")
+    return 0 if caught == len(faults) and not baseline else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
