@@ -51,6 +51,17 @@ def expect_one_window(access, trainer, title):
             raise Failure("'%s' enthält ein eigenes Fenster: [%s | %s]" % (title, inner.getRoleName(), inner.name))
 
 
+def open_with_task(display, session, access, menu_keys, title, key, start):
+    """Opens a trainer, a window with nothing inside that is one, and asks
+    for a new task with the key; returns the trainer and the task announced,
+    which begins with `start`."""
+    _, trainer = open_trainer(display, session, access, menu_keys, title)
+    expect_one_window(access, trainer, title)
+    task = announced(access, "neue Aufgabe", key)
+    expect_startswith("Ansage der Aufgabe", task, start)
+    return trainer, task
+
+
 def role_of(access, trainer, name):
     for inner in access.descendants(trainer):
         if inner.name == name:
@@ -109,11 +120,8 @@ def expect_startswith(what, text, start):
 def check_equations(display, session, access):
     title = "Gleichungen"
     since = access.mark()
-    _, trainer = open_trainer(display, session, access, ["alt+7", "g"], title)
-    expect_one_window(access, trainer, title)
+    trainer, task = open_with_task(display, session, access, ["alt+7", "g"], title, "alt+n", "Neue Gleichung: ")
     access.wait_focus("das erste Feld", since, "text", "Umformung, Zeile 1")
-    task = announced(access, "neue Gleichung", "alt+n")
-    expect_startswith("Ansage der Aufgabe", task, "Neue Gleichung: ")
     equation = task[len("Neue Gleichung: "):]
     if equation.count(" = ") != 1:
         raise Failure("Gleichung ohne ein \"=\": %r" % task)
@@ -125,10 +133,8 @@ def check_equations(display, session, access):
 
 def check_substitution(display, session, access):
     title = "Einsetzungsgleichheit"
-    _, trainer = open_trainer(display, session, access, ["alt+7", "t", "e"], title)
-    expect_one_window(access, trainer, title)
-    task = announced(access, "neue Terme", "alt+n")
-    expect_startswith("Ansage der Aufgabe", task, "Neue Terme: Term 1 ist ")
+    trainer, task = open_with_task(display, session, access, ["alt+7", "t", "e"], title, "alt+n",
+                                   "Neue Terme: Term 1 ist ")
     if "Zeile 3: x = " not in task:
         raise Failure("Ansage ohne die x- und y-Werte: %r" % task)
     # A key opens the editor of the current cell, the first of the first term.
@@ -152,11 +158,9 @@ def check_substitution(display, session, access):
 
 def check_graph(display, session, access):
     title = "Graph einer lineare Funktion zeichnen"
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "g"], title)
-    expect_one_window(access, trainer, title)
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "g"], title, "alt+f",
+                                   "Neue Funktion: y(x) = ")
     expect("Rolle der Bedienleiste", role_of(access, trainer, "Bedienleiste"), "panel")
-    task = announced(access, "neue Funktion", "alt+f")
-    expect_startswith("Ansage der Aufgabe", task, "Neue Funktion: y(x) = ")
     if not task.endswith("Klicke zwei Punkte auf der Geraden an"):
         raise Failure("Ansage ohne Anweisung: %r" % task)
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
@@ -181,10 +185,8 @@ def check_graph(display, session, access):
 
 def check_function_equation(display, session, access):
     title = "Funktionsgleichung linearer Funktionen"
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "f"], title)
-    expect_one_window(access, trainer, title)
-    task = announced(access, "neuer Graph", "alt+g")
-    expect_startswith("Ansage der Aufgabe", task, "Neuer Graph: Gerade durch (%s5 | " % MINUS)
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "f"], title, "alt+g",
+                                   "Neuer Graph: Gerade durch (%s5 | " % MINUS)
     if " und (5 | " not in task:
         raise Failure("Ansage ohne den zweiten Punkt: %r" % task)
     tab_to(access, "das Feld der Steigung", "text", "Steigung m")
@@ -195,10 +197,8 @@ def check_function_equation(display, session, access):
 
 def check_two_points(display, session, access):
     title = "Von zwei Punkten zu linearen Funktionen"
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", "p"], title)
-    expect_one_window(access, trainer, title)
-    task = announced(access, "neue Punkte", "alt+n")
-    expect_startswith("Ansage der Aufgabe", task, "Gib die Funktionsgleichung der Geraden durch P( ")
+    trainer, _ = open_with_task(display, session, access, ["alt+8", "f", "l", "p"], title, "alt+n",
+                                "Gib die Funktionsgleichung der Geraden durch P( ")
     tab_to(access, "das Feld der Steigung", "text", "Steigung m")
     access.keys("1", "Tab", "1")
     expect_verdict_announced(access, trainer, "alt+p")
@@ -207,10 +207,8 @@ def check_two_points(display, session, access):
 
 def check_proportional(display, session, access):
     title = "Proportionale Funktionen"
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "p"], title)
-    expect_one_window(access, trainer, title)
-    task = announced(access, "neue Aufgabe", "alt+a")
-    expect_startswith("Ansage der Aufgabe", task, "Neue Funktion: y(x) = ")
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "p"], title, "alt+a",
+                                   "Neue Funktion: y(x) = ")
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     function = task[len("Neue Funktion: "):task.index(". ")]
     expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
@@ -233,12 +231,9 @@ def check_settings(display, session, access):
 
 
 def check_slope_trainer(display, session, access, mode_key, title, panel, answer):
-    _, trainer = open_trainer(display, session, access, ["alt+8", "f", "l", mode_key], title)
-    expect_one_window(access, trainer, title)
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ")
     for name in ("Bedienleiste", panel):
         expect("Rolle von '%s'" % name, role_of(access, trainer, name), "panel")
-    task = announced(access, "neue Punkte", "alt+n")
-    expect_startswith("Ansage der Aufgabe", task, "P( ")
     if " ) und Q( " not in task:
         raise Failure("Ansage ohne Q: %r" % task)
     tab_to(access, "das Antwortfeld", "text", answer)
