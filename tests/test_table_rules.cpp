@@ -21,6 +21,7 @@ TEST(CellRight, AcceptsTheWholeNumberOnly)
     };
     const Case cases[] = {
         {"-5", -5, true},     {" -5 ", -5, true},    {"+7", 7, true},       {"0", 0, true},
+        {"\u22125", -5, true},  {" \u22127,0 ", -7, true},  {"\u2212 5", -5, false}, {"5\u2212", 5, false},
         {"-0", 0, true},      {"-5.0", -5, true},    {"-5,00", -5, true},   {"148", 148, true},
         {"5", -5, false},     {"-5.5", -5, false},   {"-5.", -5, false},    {"-5,01", -5, false},
         {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
