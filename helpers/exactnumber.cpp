@@ -1,5 +1,7 @@
 #include "helpers/exactnumber.h"
 
+#include "helpers/text.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -14,8 +16,12 @@ public:
 
     void SkipBlanks()
     {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_.compare(i_, 2, "\xC2\xA0") == 0))
-            i_ += s_[i_] == '\xC2' ? 2 : 1;
+        while (i_ < s_.size()) {
+            const std::size_t blank = BlankLength(s_, i_);
+            if (blank == 0)
+                break;
+            i_ += blank;
+        }
     }
     bool AtEnd() const { return i_ == s_.size(); }
     bool Accept(char c)
@@ -51,13 +57,6 @@ private:
     std::size_t i_ = 0;
 };
 } // namespace
-
-std::string AsciiMinus(std::string utf8)
-{
-    for (std::size_t at = utf8.find("\xE2\x88\x92"); at != std::string::npos; at = utf8.find("\xE2\x88\x92", at))
-        utf8.replace(at, 3, "-");
-    return utf8;
-}
 
 std::optional<Rational> ReadExactNumber(const std::string &utf8)
 {

@@ -11,6 +11,3 @@
 // "-3/8", "+2/8", "1 / 4"). A minus may be "-" or "−" (U+2212). Empty for
 // anything else, for a zero denominator and for numbers too long to hold.
 std::optional<Rational> ReadExactNumber(const std::string &utf8);
-
-// The text with every "−" (U+2212) written as "-".
-std::string AsciiMinus(std::string utf8);

@@ -1,5 +1,7 @@
 #include "helpers/linear.h"
 
+#include "helpers/text.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -67,7 +69,6 @@ struct Token
     int places = 0;      // digits written after its decimal separator
 };
 
-const char kNoBreakSpace[] = "\xC2\xA0";
 
 // Operators and letters as pupils type them, from any keyboard or document.
 const struct
@@ -98,32 +99,6 @@ bool At(const std::string &s, std::size_t i, const char *utf8)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Length of the blank at s[i], 0 if there is none.
-std::size_t BlankLength(const std::string &s, std::size_t i)
-{
-    switch (s[i]) {
-    case ' ': case '\t': case '\n': case '\r': case '\v': case '\f':
-        return 1;
-    default:
-        return At(s, i, kNoBreakSpace) ? 2 : 0;
-    }
-}
-
-// The text without its leading and trailing blanks.
-std::string Trimmed(const std::string &s)
-{
-    std::size_t begin = s.size(), end = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        if (const std::size_t blank = BlankLength(s, i)) {
-            i += blank;
-            continue;
-        }
-        begin = std::min(begin, i);
-        end = ++i;
-    }
-    return begin < end ? s.substr(begin, end - begin) : std::string();
 }
 
 // Digits with an optional decimal comma or point, read exactly; trailing zeros of the
@@ -329,17 +304,6 @@ private:
 };
 
 } // namespace
-
-bool IsBlank(const std::string &utf8)
-{
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = BlankLength(utf8, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
-}
 
 std::optional<Linear> ReadSide(const std::string &utf8, NonLinear *why)
 {

@@ -24,9 +24,6 @@ std::optional<Linear> Sub(const Linear &l, const Linear &r);
 std::optional<Linear> Mul(const Linear &l, const Linear &r);  // empty when both contain x
 std::optional<Linear> Div(const Linear &l, const Linear &r);  // empty unless r is a nonzero number
 
-// True when the text holds nothing but blanks (the no-break space counts as one).
-bool IsBlank(const std::string &utf8);
-
 // Why a text that reads as a term still is no linear one.
 enum class NonLinear { No, Product, Quotient };  // x·x, a divisor with x
 

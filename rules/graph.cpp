@@ -3,6 +3,7 @@
 #include "helpers/exactnumber.h"
 #include "helpers/numtext.h"
 #include "helpers/plane.h"
+#include "helpers/text.h"
 
 #include <cmath>
 #include <cstdlib>

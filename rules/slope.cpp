@@ -4,7 +4,7 @@
 #include "helpers/numtext.h"
 #include "helpers/parse.h"
 #include "helpers/rounding.h"
-#include "rules/text.h"
+#include "helpers/text.h"
 #include "rules/wording.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "rules/table.h"
 
-#include "helpers/exactnumber.h"
 #include "helpers/parse.h"
-#include "rules/text.h"
+#include "helpers/text.h"
 #include "rules/wording.h"
 
 #include <algorithm>

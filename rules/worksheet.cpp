@@ -1,6 +1,7 @@
 #include "rules/worksheet.h"
 
 #include "helpers/linear.h"
+#include "helpers/text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,5 @@
 #include "helpers/exactnumber.h"
+#include "helpers/text.h"
 
 #include <gtest/gtest.h>
 

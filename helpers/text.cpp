@@ -1,0 +1,57 @@
+#include "helpers/text.h"
+
+#include <algorithm>
+
+namespace {
+const char kNoBreakSpace[] = "\xC2\xA0";
+const char kLongMinus[] = "\xE2\x88\x92";
+} // namespace
+
+std::size_t BlankLength(const std::string &utf8, std::size_t i)
+{
+    switch (utf8[i]) {
+    case ' ': case '\t': case '\n': case '\r': case '\v': case '\f':
+        return 1;
+    default:
+        return utf8.compare(i, 2, kNoBreakSpace) == 0 ? 2 : 0;
+    }
+}
+
+bool IsBlank(const std::string &utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = BlankLength(utf8, i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Trimmed(const std::string &utf8)
+{
+    std::size_t begin = utf8.size(), end = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (const std::size_t blank = BlankLength(utf8, i)) {
+            i += blank;
+            continue;
+        }
+        begin = std::min(begin, i);
+        end = ++i;
+    }
+    return begin < end ? utf8.substr(begin, end - begin) : std::string();
+}
+
+std::string AsciiMinus(std::string utf8)
+{
+    for (std::size_t at = utf8.find(kLongMinus); at != std::string::npos; at = utf8.find(kLongMinus, at))
+        utf8.replace(at, 3, "-");
+    return utf8;
+}
+
+std::string NoMinusOnZero(std::string number)
+{
+    if (number.size() > 1 && number[0] == '-' && number.find_first_not_of("0.", 1) == std::string::npos)
+        number.erase(0, 1);
+    return number;
+}

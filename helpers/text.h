@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Small operations on the UTF-8 texts a pupil types.
+
+// The length of the blank at utf8[i], 0 if there is none: space, tab, line
+// breaks and the no-break space.
+std::size_t BlankLength(const std::string &utf8, std::size_t i);
+
+// True when the text holds nothing but blanks.
+bool IsBlank(const std::string &utf8);
+
+// The text without its leading and trailing blanks.
+std::string Trimmed(const std::string &utf8);
+
+// The text with every "−" (U+2212) written as "-".
+std::string AsciiMinus(std::string utf8);
+
+// A number text without the minus of a negative zero: "-0.00" becomes "0.00";
+// any other text stays as it is.
+std::string NoMinusOnZero(std::string number);
