@@ -4,6 +4,7 @@
 #include "helpers/numtext.h"
 #include "helpers/plane.h"
 #include "helpers/text.h"
+#include "rules/slope.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -61,8 +62,7 @@ std::string EquationVerdict(const std::string &slope, const std::string &interce
 
 Linear LineThroughPoints(TPoint P, TPoint Q)
 {
-    // Lattice points of the drawn system: every number here is tiny.
-    const Rational m = *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    const Rational m = SlopeThrough(P, Q);
     const Rational c = *Sub(Rational(P.Y), *Mul(m, Rational(P.X)));
     return {m, c};
 }

@@ -21,9 +21,15 @@ constexpr long double kWholeDistance = 0.01L;
 bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
 } // namespace
 
+Rational SlopeThrough(TPoint P, TPoint Q)
+{
+    // Lattice points of a task: every number here is tiny.
+    return *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+}
+
 std::string SlopeCorrection(TPoint P, TPoint Q)
 {
-    const Rational m = *Rational::Make(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    const Rational m = SlopeThrough(P, Q);
     const std::string rounded =
         NoMinusOnZero(FixedText(static_cast<long double>(m.Num()) / static_cast<long double>(m.Den()), 4, 2));
     // Two decimals name the slope exactly when its reduced denominator divides 100.
@@ -38,7 +44,7 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
         return NoTaskYet(kNewPointsCaption);
     const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
     const std::int64_t run = std::int64_t{Q.X} - P.X;
-    const Rational K = *Rational::Make(rise, run);
+    const Rational K = SlopeThrough(P, Q);
     // Unreadable answers have no value, so they are wrong.
     const std::optional<Rational> E = ReadExactNumber(entries.answer);
 

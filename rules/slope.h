@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "helpers/rational.h"
 
 #include <string>
 
@@ -10,6 +11,9 @@
 struct SlopeEntries {
     std::string answer, numerator, denominator;
 };
+
+// The exact slope of the line through P and Q; Q.X must differ from P.X.
+Rational SlopeThrough(TPoint P, TPoint Q);
 
 // Numerator, denominator, sign and slope judged in one sentence, e.g.
 // "Der Zaehler ist richtig. Der Nenner ist falsch. Die Steigung ist falsch. m=0.25".
