@@ -5,7 +5,7 @@
 // first of them; swapping the two sides of a row never changes a verdict. The fuzz input
 // chooses task, steps and notation.
 
-#include "helpers/linear.h"
+#include "helpers/linearreader.h"
 #include "rules/worksheet.h"
 
 #include <cstddef>

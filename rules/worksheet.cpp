@@ -1,6 +1,6 @@
 #include "rules/worksheet.h"
 
-#include "helpers/linear.h"
+#include "helpers/linearreader.h"
 #include "helpers/text.h"
 
 #include <algorithm>

@@ -25,7 +25,7 @@ FAULTS = [
      [("limit = negative ? 2147483648u : 2147483647u;", "limit = negative ? 2147483648u : 2147483648u;")]),
     ("sign of a real dropped", "helpers/parse.cpp",
      [("return negative ? -result : result;", "return result;")]),
-    ("wrong value for a decimal comma", "helpers/linear.cpp",
+    ("wrong value for a decimal comma", "helpers/linearreader.cpp",
      [("    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {\n",
        "    const bool comma = i < s.size() && s[i] == ',';\n    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {\n"),
       ("__builtin_mul_overflow(den, 10, &den)", "__builtin_mul_overflow(den, comma ? 1 : 10, &den)")]),
@@ -40,9 +40,9 @@ FAULTS = [
      [("        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n            return 0;\n",
        "        if (number > limit) {\n            errorPos = static_cast<int>(p) + 1;\n"
        "            return static_cast<std::int32_t>(number);\n")]),
-    ("a leading minus ignored", "helpers/linear.cpp",
+    ("a leading minus ignored", "helpers/linearreader.cpp",
      [("        if (sum && negate)\n", "        if (sum && negate && false)\n")]),
-    ("division computed as multiplication", "helpers/linear.cpp",
+    ("division computed as multiplication", "helpers/linearreader.cpp",
      [("return divide ? Div(l, r) : Mul(l, r);", "return divide ? Mul(l, r) : Mul(l, r);")]),
     # Further variants of the same faults, elsewhere.
     ("a leading minus ignored (whole numbers)", "helpers/parse.cpp",

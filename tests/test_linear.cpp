@@ -1,4 +1,4 @@
-#include "helpers/linear.h"
+#include "helpers/linearreader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,362 @@
+#include "helpers/linearreader.h"
+
+#include "helpers/text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class Tok { Number, X, Open, Close, Plus, Minus, Times, Divide, Slash, Bar };
+
+struct Token
+{
+    Tok kind;
+    Rational value;
+    bool whole = false;  // a number written with digits only
+    int places = 0;      // digits written after its decimal separator
+};
+
+
+// Operators and letters as pupils type them, from any keyboard or document.
+const struct
+{
+    const char *utf8;
+    Tok kind;
+} kSymbols[] = {
+    {"x", Tok::X}, {"X", Tok::X}, {"(", Tok::Open}, {")", Tok::Close}, {"+", Tok::Plus},
+    {"-", Tok::Minus}, {"\xE2\x88\x92", Tok::Minus} /* − */, {"\xE2\x80\x93", Tok::Minus} /* – */,
+    {"*", Tok::Times}, {"\xC2\xB7", Tok::Times} /* · */, {"\xC3\x97", Tok::Times} /* × */,
+    {":", Tok::Divide}, {"\xC3\xB7", Tok::Divide} /* ÷ */, {"/", Tok::Slash}, {"|", Tok::Bar},
+};
+
+const struct
+{
+    const char *utf8;
+    std::int32_t num, den;
+} kVulgarFractions[] = {
+    {"\xC2\xBD", 1, 2} /* ½ */, {"\xE2\x85\x93", 1, 3} /* ⅓ */, {"\xE2\x85\x94", 2, 3} /* ⅔ */,
+    {"\xC2\xBC", 1, 4} /* ¼ */, {"\xC2\xBE", 3, 4} /* ¾ */,
+};
+
+bool At(const std::string &s, std::size_t i, const char *utf8)
+{
+    return s.compare(i, std::char_traits<char>::length(utf8), utf8) == 0;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Digits with an optional decimal comma or point, read exactly; trailing zeros of the
+// decimals are dropped first so that "0,50000000000000000000" still fits.
+std::optional<Token> ReadNumber(const std::string &s, std::size_t &i)
+{
+    Token token{Tok::Number, Rational(), true, 0};
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    auto push = [&num](char digit) {
+        return !__builtin_mul_overflow(num, 10, &num) && !__builtin_add_overflow(num, digit - '0', &num);
+    };
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+        if (!push(s[i]))
+            return std::nullopt;
+    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {
+        const std::size_t start = ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        if (i == start)
+            return std::nullopt;
+        token.whole = false;
+        token.places = static_cast<int>(i - start);
+        std::size_t end = i;
+        while (end > start && s[end - 1] == '0')
+            --end;
+        for (std::size_t k = start; k < end; ++k)
+            if (!push(s[k]) || __builtin_mul_overflow(den, 10, &den))
+                return std::nullopt;
+    }
+    const auto value = Rational::Make(num, den);
+    if (!value)
+        return std::nullopt;
+    token.value = *value;
+    return token;
+}
+
+std::optional<std::vector<Token>> Tokenize(const std::string &s)
+{
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    auto symbol = [&]() -> bool {
+        for (const auto &sym : kSymbols)
+            if (At(s, i, sym.utf8)) {
+                tokens.push_back({sym.kind, Rational()});
+                i += std::char_traits<char>::length(sym.utf8);
+                return true;
+            }
+        for (const auto &f : kVulgarFractions)
+            if (At(s, i, f.utf8)) {
+                tokens.push_back({Tok::Number, *Rational::Make(f.num, f.den)});
+                i += std::char_traits<char>::length(f.utf8);
+                return true;
+            }
+        return false;
+    };
+    while (i < s.size()) {
+        if (const std::size_t blank = BlankLength(s, i)) {
+            i += blank;
+        } else if (IsDigit(s[i])) {
+            const auto number = ReadNumber(s, i);
+            if (!number)
+                return std::nullopt;
+            tokens.push_back(*number);
+        } else if (!symbol()) {
+            return std::nullopt;
+        }
+    }
+    return tokens;
+}
+
+// expression: [+|-] term {(+|-) term}
+// term:       factor {(·|*|×|:|÷|/) [+|-] factor | factor starting with x or "("}
+// factor:     number ["/" number] | x | "(" expression ")"
+// Products and quotients bind left to right, so "2/3x" is (2/3)·x. A fraction of two
+// whole numbers is one number, so "4 : 1/2" is 8; after a "/" a number stands alone,
+// so "x/2/3" is still x/6. Once a product or quotient turns out not to be linear, only
+// the form of the rest is read, so that a term like "x·x + 1" can be named as such.
+class Parser
+{
+public:
+    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+    bool AtEnd() const { return pos_ == tokens_.size(); }
+    NonLinear nonLinear() const { return nonLinear_; }
+
+    bool Ahead(std::size_t ahead, Tok kind) const
+    {
+        return pos_ + ahead < tokens_.size() && tokens_[pos_ + ahead].kind == kind;
+    }
+
+    bool Accept(Tok kind)
+    {
+        if (AtEnd() || tokens_[pos_].kind != kind)
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    std::optional<Linear> Expression()
+    {
+        const bool negate = Accept(Tok::Minus);
+        if (!negate)
+            Accept(Tok::Plus);
+        auto sum = Term();
+        if (sum && negate)
+            sum = Neg(*sum);
+        while (sum) {
+            const bool plus = Accept(Tok::Plus);
+            if (!plus && !Accept(Tok::Minus))
+                break;
+            const auto t = Term();
+            if (!t)
+                return std::nullopt;
+            sum = nonLinear_ != NonLinear::No ? Linear{} : plus ? Add(*sum, *t) : Sub(*sum, *t);
+        }
+        return sum;
+    }
+
+    std::optional<Linear> Term()
+    {
+        auto product = Factor();
+        while (product) {
+            std::optional<Linear> f;
+            bool divide = true;
+            if (Accept(Tok::Times))
+                f = SignedFactor(true), divide = false;
+            else if (Accept(Tok::Divide))
+                f = SignedFactor(true);
+            else if (Accept(Tok::Slash))
+                f = SignedFactor(false);
+            else if (Ahead(0, Tok::X) || Ahead(0, Tok::Open))
+                f = Factor(), divide = false;
+            else
+                break;
+            product = f ? Combine(*product, *f, divide) : std::nullopt;
+        }
+        return product;
+    }
+
+    // After "·" or ":" a sign may follow, as in "2·−3" or "4 : −2".
+    std::optional<Linear> SignedFactor(bool fraction)
+    {
+        const bool negate = Accept(Tok::Minus);
+        if (!negate)
+            Accept(Tok::Plus);
+        const auto f = Factor(fraction);
+        return f && negate ? std::optional<Linear>(Neg(*f)) : f;
+    }
+
+private:
+    // Deep enough for any sensible input, shallow enough that a pasted wall of "(" cannot
+    // exhaust the stack.
+    static constexpr int kMaxNesting = 50;
+
+    std::optional<Linear> Combine(const Linear &l, const Linear &r, bool divide)
+    {
+        if (nonLinear_ == NonLinear::No) {
+            if (divide && !r.a.IsZero())
+                nonLinear_ = NonLinear::Quotient;
+            else if (!divide && !l.a.IsZero() && !r.a.IsZero())
+                nonLinear_ = NonLinear::Product;
+        }
+        if (nonLinear_ != NonLinear::No)
+            return Linear{};
+        return divide ? Div(l, r) : Mul(l, r);
+    }
+
+    std::optional<Linear> Factor(bool fraction = true)
+    {
+        if (AtEnd())
+            return std::nullopt;
+        const Token token = tokens_[pos_++];
+        switch (token.kind) {
+        case Tok::Number:
+            if (fraction && token.whole && Ahead(0, Tok::Slash) && Ahead(1, Tok::Number) && tokens_[pos_ + 1].whole) {
+                const Rational denominator = tokens_[pos_ + 1].value;
+                pos_ += 2;
+                const auto value = Div(token.value, denominator);
+                return value ? std::optional<Linear>(Linear{Rational(), *value}) : std::nullopt;
+            }
+            return Linear{Rational(), token.value};
+        case Tok::X:
+            return Linear{Rational(1), Rational()};
+        case Tok::Open: {
+            if (++depth_ > kMaxNesting)
+                return std::nullopt;
+            const auto inner = Expression();
+            --depth_;
+            if (!inner || !Accept(Tok::Close))
+                return std::nullopt;
+            return inner;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    NonLinear nonLinear_ = NonLinear::No;
+};
+
+} // namespace
+
+std::optional<Linear> ReadSide(const std::string &utf8, NonLinear *why)
+{
+    if (why)
+        *why = NonLinear::No;
+    auto tokens = Tokenize(utf8);
+    if (!tokens)
+        return std::nullopt;
+    Parser parser(std::move(*tokens));
+    const auto side = parser.Expression();
+    if (!side || !parser.AtEnd())
+        return std::nullopt;
+    if (parser.nonLinear() != NonLinear::No) {
+        if (why)
+            *why = parser.nonLinear();
+        return std::nullopt;
+    }
+    return side;
+}
+
+int DecimalPlaces(const std::string &utf8)
+{
+    const auto tokens = Tokenize(utf8);
+    if (!tokens || tokens->empty() || tokens->size() > 2 || tokens->back().kind != Tok::Number)
+        return 0;
+    if (tokens->size() == 2 && tokens->front().kind != Tok::Minus && tokens->front().kind != Tok::Plus)
+        return 0;
+    return tokens->back().places;
+}
+
+std::optional<Step> ReadStep(const std::string &utf8)
+{
+    auto tokens = Tokenize(utf8);
+    if (!tokens)
+        return std::nullopt;
+    if (tokens->empty())
+        return Step{};
+    Parser parser(std::move(*tokens));
+    parser.Accept(Tok::Bar);
+    Step step;
+    std::optional<Linear> operand;
+    if (parser.Ahead(0, Tok::Plus) || parser.Ahead(0, Tok::Minus)) {
+        // A sum is added or taken away as a whole: "−2x − 5" takes away 2x + 5. "+-3" is
+        // not how anyone writes a step.
+        step.kind = parser.Ahead(0, Tok::Plus) ? StepKind::Add : StepKind::Subtract;
+        operand = parser.Expression();
+        if (operand && step.kind == StepKind::Subtract)
+            operand = Neg(*operand);
+    } else {
+        if (parser.Accept(Tok::Times))
+            step.kind = StepKind::Multiply;
+        else if (parser.Accept(Tok::Divide) || parser.Accept(Tok::Slash))
+            step.kind = StepKind::Divide;
+        else
+            return std::nullopt;
+        // ":-3" is unambiguous.
+        const bool negate = parser.Accept(Tok::Minus);
+        if (!negate)
+            parser.Accept(Tok::Plus);
+        operand = parser.Term();
+        if (operand && negate)
+            operand = Neg(*operand);
+    }
+    if (!operand || !parser.AtEnd())
+        return std::nullopt;
+    step.nonLinear = parser.nonLinear();
+    if (step.nonLinear == NonLinear::No)
+        step.operand = *operand;
+    return step;
+}
+
+std::optional<SolutionSet> ReadSolutionSet(const std::string &utf8)
+{
+    const std::string text = Trimmed(utf8);
+    if (text.empty() || text[0] != 'L')
+        return std::nullopt;
+    const std::string afterL = Trimmed(text.substr(1));
+    if (afterL.empty() || afterL[0] != '=')
+        return std::nullopt;
+    const std::string set = Trimmed(afterL.substr(1));
+
+    SolutionSet result;
+    if (set == "\xE2\x88\x85")  // ∅
+        return result;
+    for (const char *every : {"\xE2\x84\x9A" /* ℚ */, "Q", "\xE2\x84\x9D" /* ℝ */, "R"})
+        if (set == every) {
+            result.everyNumber = true;
+            return result;
+        }
+    if (set.size() < 2 || set.front() != '{' || set.back() != '}')
+        return std::nullopt;
+    const std::string inner = set.substr(1, set.size() - 2);
+    if (IsBlank(inner))
+        return result;
+    for (std::size_t begin = 0; begin <= inner.size();) {
+        const std::size_t end = std::min(inner.find(';', begin), inner.size());
+        const std::string element = inner.substr(begin, end - begin);
+        const auto number = ReadSide(element);
+        if (!number || !number->a.IsZero())
+            return std::nullopt;
+        result.elements.push_back(number->b);
+        result.places.push_back(DecimalPlaces(element));
+        begin = end + 1;
+    }
+    return result;
+}
