@@ -4,13 +4,16 @@
 #include "helpers/point.h"
 #include "helpers/rational.h"
 #include "trainers/drawingdescription.h"
+#include "trainers/graphmode.h"
 #include "widgets/form.h"
 
 #include <QPointF>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Button;
 class CloseButton;
@@ -20,8 +23,8 @@ class Panel;
 class PointerSurface;
 
 namespace unit4 {
-// The trainer modes. The window title carries the mode; some handlers test
-// the caption of the new-task button instead, which each mode sets too.
+// The trainer modes. The window title and the caption of the new-task button
+// name the mode; each mode is a part of its own (trainers/graphmode.h).
 enum class Mode { Graph, Equation, TwoPoints, Proportional };
 QString Title(Mode mode);
 QString NewTaskCaption(Mode mode);
@@ -60,8 +63,6 @@ public:
     // The mode as the window title tells it, and as the new-task button's caption tells it.
     bool titleSays(unit4::Mode mode) const;
     bool buttonSays(unit4::Mode mode) const;
-    // Whether the mode has a task to check.
-    static bool hasTask(unit4::Mode mode);
 
     void FormCreate();
     void Button1Click();
@@ -72,32 +73,28 @@ public:
     void koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY, std::int32_t AB);
     void pruefen();
 
-private:
-    void Zufall();
-    // Draws the function-equation task's line; returns it in words.
-    QString Geradenzeichnen();
-    std::optional<unit4::Mode> titleMode() const;
-    void newTwoPointsTask();
-    void newProportionalTask();
-    // The task's picture of the two new modes, with the solution line and the
-    // pupil's line when given.
-    void drawTwoPoints(bool solution, const std::optional<Linear> &pupil);
-    void drawProportional(bool solution, const std::optional<Linear> &pupil);
-    // The pupil's line and the solution `line` after a check, each when given.
-    void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
-    // The white area with its coordinate system.
+    // The drawing that the modes share.
+    // The drawing area filled white with the coordinate system on it, in the current pen.
+    void clearArea();
+    // The same in a black pen, which it leaves black; the brush in the button face.
     void drawArea();
     // The line y = a·x + b across the whole drawing area.
     void drawLine(const Linear &line, const QColor &color);
     // The line through a pixel in a direction, across the whole drawing area.
     void drawLineThrough(QPointF at, QPointF direction, const QColor &color);
-    // The fields and texts of two-points mode or proportional functions for
-    // the mode's task: its instruction and equation, nothing before the first.
-    void showTask(unit4::Mode mode);
+    // The pupil's line and the solution `line` after a check, each when given.
+    void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
+    // The click mark "x" at a pixel.
+    void markClick(int X, int Y);
     QColor buttonFace() const;
+    DrawingDescription &description() { return m_description; }
     // The drawing area's accessible description follows the drawing.
     void describe();
 
+private:
+    // The part of the mode entered last; none before the first.
+    GraphMode *m_mode = nullptr;
+    std::vector<std::unique_ptr<GraphMode>> m_parts;
     DrawingDescription m_description;
 };
 

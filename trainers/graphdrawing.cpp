@@ -1,0 +1,193 @@
+// The drawing that the modes of the function-graph window share: the
+// coordinate system, lines across the drawing area, click marks.
+#include "trainers/unit4.h"
+
+#include "helpers/exactnumber.h"
+#include "helpers/plane.h"
+#include "helpers/rounding.h"
+#include "trainers/captions.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace unit4;
+
+namespace {
+using plane::kHighest;
+using plane::kLowest;
+using plane::kScale;
+// koordinatensystem places the lowest x value and the highest y value here.
+constexpr std::int32_t kMarginLeft = 50, kMarginTop = 20;
+} // namespace
+
+QString unit4::LineText(const Linear &line)
+{
+    const Rational m = line.a, c = line.b;
+    QString slope;
+    if (m.Den() != 1)
+        slope = Caption(RationalText(m)) + QStringLiteral(" x");
+    else if (m.Num() == 1 || m.Num() == -1)
+        slope = m.Num() < 0 ? QStringLiteral("-x") : QStringLiteral("x");
+    else if (!m.IsZero())
+        slope = Caption(RationalText(m)) + QStringLiteral("x");
+
+    QString text = QStringLiteral("y(x) = ") + slope;
+    if (slope.isEmpty())
+        return text + Caption(RationalText(c));
+    if (c.Num() > 0)
+        text += QStringLiteral(" + ") + Caption(RationalText(c));
+    else if (c.Num() < 0)
+        text += QStringLiteral(" - ") + Caption(RationalText(Neg(c)));
+    return text;
+}
+
+QColor TForm4::buttonFace() const { return palette().color(QPalette::Button); }
+
+void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY,
+                               std::int32_t AB)
+{
+    Canvas &c = canvas();
+    const std::int32_t NX = kMarginLeft - AB * UGX;
+    const std::int32_t NY = kMarginTop + AB * OGY;
+    const std::int32_t left = NX + AB * UGX, right = NX + AB * OGX;
+    const std::int32_t bottom = NY - AB * UGY, top = NY - AB * OGY;
+
+    auto Raster = [&] {
+        c.setPenColor(kRed);
+        c.setPenStyle(Qt::SolidLine);
+        for (std::int32_t j = UGY; j <= OGY; ++j) {
+            if (j == 0)
+                continue;
+            c.moveTo(left, NY - AB * j);
+            c.lineTo(right, NY - AB * j);
+        }
+        for (std::int32_t i = UGX; i <= OGX; ++i) {
+            if (i == 0)
+                continue;
+            c.moveTo(NX + AB * i, bottom);
+            c.lineTo(NX + AB * i, top);
+        }
+    };
+
+    auto HRaster = [&] {
+        c.setPenColor(kRed);
+        c.setPenStyle(Qt::DotLine);
+        for (std::int32_t j = UGY; j <= OGY - 1; ++j) {
+            const auto y = static_cast<std::int32_t>(RoundHalfEven(NY - (j + 0.5L) * AB));
+            c.moveTo(left, y);
+            c.lineTo(right, y);
+        }
+        for (std::int32_t i = UGX; i <= OGX - 1; ++i) {
+            const auto x = static_cast<std::int32_t>(RoundHalfEven(NX + (i + 0.5L) * AB));
+            c.moveTo(x, bottom);
+            c.lineTo(x, top);
+        }
+        c.setPenStyle(Qt::SolidLine);
+    };
+
+    Raster();
+    HRaster();
+    m_description.coordinateSystem();
+    c.setPenColor(kBlack);
+
+    c.textOut(NX - 3, 2, QStringLiteral("^"));
+    c.moveTo(NX, 4);
+    c.lineTo(NX, bottom + 10);
+    c.textOut(NX + 5, 0, QStringLiteral("y"));
+
+    c.textOut(right + 8, NY - 7, QStringLiteral(">"));
+    c.moveTo(left - 10, NY);
+    c.lineTo(right + 15, NY);
+    c.textOut(right + 14, NY + 5, QStringLiteral("x"));
+
+    for (std::int32_t j = UGY; j <= OGY; ++j) {
+        if (j == 0)
+            continue;
+        c.moveTo(NX - 5, NY - AB * j);
+        c.lineTo(NX + 5, NY - AB * j);
+        c.textOut(j > 0 ? NX - 18 : NX - 20, NY - AB * j - 8, IntegerCaption(j));
+    }
+    for (std::int32_t i = UGX; i <= OGX; ++i) {
+        if (i == 0)
+            continue;
+        c.moveTo(NX + AB * i, NY - 5);
+        c.lineTo(NX + AB * i, NY + 5);
+        c.textOut(i == 10 ? NX + AB * i - 7 : NX + AB * i - 3, NY + 5, IntegerCaption(i));
+    }
+}
+
+void TForm4::clearArea()
+{
+    Canvas &c = canvas();
+    c.setBrushColor(kWhite);
+    c.rectangle(0, 0, kAreaRight, kAreaBottom);
+    koordinatensystem(kLowest, kHighest, kLowest, kHighest, kScale);
+}
+
+void TForm4::drawArea()
+{
+    Canvas &c = canvas();
+    c.setPenColor(kBlack);
+    clearArea();
+    c.setBrushColor(buttonFace());
+    c.setPenColor(kBlack);
+}
+
+void TForm4::drawLine(const Linear &line, const QColor &color)
+{
+    // Pixel by pixel to the right the line climbs by a pixels; in the origin's column it is at b.
+    const double a = static_cast<double>(line.a.Num()) / static_cast<double>(line.a.Den());
+    const double b = static_cast<double>(line.b.Num()) / static_cast<double>(line.b.Den());
+    drawLineThrough(QPointF(plane::kOriginX, plane::kOriginY - plane::kScale * b), QPointF(1, -a), color);
+}
+
+void TForm4::drawLineThrough(QPointF at, QPointF direction, const QColor &color)
+{
+    // The part of at + t·direction inside the area (Liang and Barsky's clipping).
+    double from = -std::numeric_limits<double>::infinity(), to = std::numeric_limits<double>::infinity();
+    auto keep = [&](double p, double q) {  // p·t <= q
+        if (p == 0)
+            return q >= 0;
+        if (p < 0)
+            from = std::max(from, q / p);
+        else
+            to = std::min(to, q / p);
+        return true;
+    };
+    const double right = kAreaRight - 1, bottom = kAreaBottom - 1;
+    const double dx = direction.x(), dy = direction.y();
+    if (!keep(-dx, at.x()) || !keep(dx, right - at.x()) || !keep(-dy, at.y()) || !keep(dy, bottom - at.y())
+        || !(from <= to) || std::isinf(from) || std::isinf(to))
+        return;
+    auto pixel = [&](double t) {
+        return QPoint(static_cast<int>(std::lround(std::clamp(at.x() + t * dx, 0.0, right))),
+                      static_cast<int>(std::lround(std::clamp(at.y() + t * dy, 0.0, bottom))));
+    };
+    const QPoint start = pixel(from), end = pixel(to);
+    Canvas &c = canvas();
+    c.setPenColor(color);
+    c.moveTo(start.x(), start.y());
+    c.lineTo(end.x(), end.y());
+    c.setPenColor(kBlack);
+}
+
+void TForm4::drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil)
+{
+    if (pupil) {
+        drawLine(*pupil, kPupil);
+        m_description.addLine(QStringLiteral("orange Gerade deiner Eingabe ") + LineText(*pupil));
+    }
+    if (solution) {
+        drawLine(line, kGreen);
+        m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + LineText(line));
+    }
+}
+
+void TForm4::markClick(int X, int Y)
+{
+    canvas().textOut(X - 2, Y - 7, QStringLiteral("x"));
+    m_description.addMark(QPoint(X, Y));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "helpers/rational.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Edit;
+class TForm4;
+
+// One mode of the function-graph window: its task, what a press on the
+// drawing does, its check and what the task adds to the drawing's spoken
+// description. The window keeps the controls and the drawing that all modes
+// share, and hands each event to the mode entered last.
+class GraphMode
+{
+public:
+    explicit GraphMode(TForm4 &form) : form(form) {}
+    virtual ~GraphMode() = default;
+    GraphMode(const GraphMode &) = delete;
+    GraphMode &operator=(const GraphMode &) = delete;
+
+    // The fields and texts as the mode shows them when it is entered; it sets no task.
+    virtual void enter() = 0;
+    // Another mode is entered next.
+    virtual void leave() {}
+    virtual bool hasTask() const = 0;
+    // A press of the new-task button, on an erased drawing.
+    virtual void newTask() = 0;
+    // Whether the clicks of a pair belong to the mode's task.
+    virtual bool clicksAreTheTask() const { return false; }
+    // A press on the drawing at a pixel, already counted in ANZ: a click mark.
+    virtual void press(int X, int Y);
+    // Judges the answer of the task there is and writes the verdict.
+    virtual void check() = 0;
+    // The function the pupil is to draw, spoken before the drawing; empty when there is none.
+    virtual QString toDraw() const { return {}; }
+    // The hint of a level of the ladder, and the worked solution of the task;
+    // empty where the mode has none.
+    virtual QString hint(int /*level*/) const { return {}; }
+    virtual QString workedSolution() const { return {}; }
+
+protected:
+    // The number typed into a field, when it can be read.
+    static std::optional<Rational> Typed(const Edit *field);
+
+    TForm4 &form;
+};
+
+// The modes, each made by its own part.
+std::unique_ptr<GraphMode> MakeGraphMode(TForm4 &form);
+std::unique_ptr<GraphMode> MakeEquationMode(TForm4 &form);
+std::unique_ptr<GraphMode> MakeTwoPointsMode(TForm4 &form);
+std::unique_ptr<GraphMode> MakeProportionalMode(TForm4 &form);
+
+namespace unit4 {
+// The drawing area that a task fills white.
+constexpr int kAreaRight = 600, kAreaBottom = 550;
+
+// The colours of the drawing.
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kGreen(0, 128, 0);
+// The pupil's own line in the two-points mode and with proportional functions.
+inline const QColor kPupil(255, 140, 0);
+} // namespace unit4

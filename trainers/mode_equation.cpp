@@ -1,0 +1,83 @@
+// Function equation: the pupil reads slope and intercept off a drawn line.
+#include "trainers/unit4.h"
+
+#include "helpers/chance.h"
+#include "helpers/plane.h"
+#include "rules/graph.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+using namespace unit4;
+
+namespace {
+const QString kEquationInstruction = QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an");
+
+class Equation final : public GraphMode
+{
+public:
+    using GraphMode::GraphMode;
+
+    void enter() override
+    {
+        form.Edit1->setVisible(true);
+        form.Edit2->setVisible(true);
+        form.Label1->setCaption(QString());
+        form.Label2->setCaption(QString());
+        form.Label3->setCaption(kEquationFrame);
+    }
+
+    bool hasTask() const override { return EquationTask; }
+
+    void newTask() override
+    {
+        Zufall();
+        form.announce(QStringLiteral("Neuer Graph: ") + Geradenzeichnen());
+        form.Label1->setCaption(kEquationInstruction);
+        form.Label2->setCaption(QString());
+        form.Label3->setCaption(kEquationFrame);
+        form.Edit1->clear();
+        form.Edit2->clear();
+    }
+
+    void check() override
+    {
+        form.Label1->setCaption(Caption(
+            EquationVerdict(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA)));
+    }
+
+private:
+    void Zufall()
+    {
+        Reseed();
+        X1 = RandomBelow(11) - 5;
+        form.Edit1->clear();
+        form.YA = RandomBelow(11) - 5;
+        EquationTask = true;
+    }
+
+    // Draws the task's line; returns it in words.
+    QString Geradenzeichnen()
+    {
+        using plane::kHighest;
+        using plane::kLowest;
+        const std::int32_t YA = form.YA;
+        auto TX = [](std::int32_t x) { return plane::PixelX(x); };
+        auto TY = [](double y) { return plane::PixelY(y); };
+        auto F = [YA](std::int32_t x) -> double { return static_cast<double>(static_cast<long double>(X1) * x + YA); };
+
+        Canvas &c = form.canvas();
+        form.clearArea();
+        c.setPenColor(kBlack);
+        c.moveTo(TX(kLowest), TY(F(kLowest)));
+        c.lineTo(TX(kHighest), TY(F(kHighest)));
+        // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
+        const QString line
+            = DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1});
+        form.description().addLine(line);
+        c.setBrushColor(form.buttonFace());
+        return line;
+    }
+};
+} // namespace
+
+std::unique_ptr<GraphMode> MakeEquationMode(TForm4 &form) { return std::make_unique<Equation>(form); }

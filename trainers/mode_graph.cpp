@@ -1,0 +1,102 @@
+// Graph drawing: the pupil draws the graph of y = m·x + c by clicking two of its points.
+#include "trainers/unit4.h"
+
+#include "helpers/chance.h"
+#include "helpers/plane.h"
+#include "rules/graph.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+using namespace unit4;
+
+QString unit4::EquationText(std::int32_t m, std::int32_t c)
+{
+    QString slope;
+    if (m == -1)
+        slope = QStringLiteral("-x");
+    else if (m == 1)
+        slope = QStringLiteral("x");
+    else if (m != 0)
+        slope = IntegerCaption(m) + QStringLiteral("x");
+
+    QString text = QStringLiteral("y(x) = ") + slope;
+    if (c > 0)
+        text += QStringLiteral(" + ") + IntegerCaption(c);
+    else if (c < 0)
+        text += QStringLiteral(" - ") + IntegerCaption(c).mid(1);
+    return text;
+}
+
+namespace {
+const QString kClickInstruction = QStringLiteral("Klicke zwei Punkte auf der Geraden an");
+
+class GraphDrawing final : public GraphMode
+{
+public:
+    using GraphMode::GraphMode;
+
+    void enter() override
+    {
+        form.Edit1->setVisible(false);
+        form.Edit2->setVisible(false);
+        form.Label1->setCaption(QString());
+        form.Label2->setCaption(QString());
+    }
+
+    bool hasTask() const override { return GraphTask; }
+
+    void newTask() override
+    {
+        M = RandomBelow(10) - 5;
+        form.C = RandomBelow(10) - 5;
+        GraphTask = true;
+        // The task's own pair of clicks begins.
+        P.newTask();
+        form.ANZ = 0;
+        form.Label3->setCaption(EquationText(M, form.C));
+        form.announce(QStringLiteral("Neue Funktion: ") + form.Label3->caption());
+        Canvas &c = form.canvas();
+        form.clearArea();
+        c.setBrushColor(form.buttonFace());
+        c.setPenColor(kBlack);
+        form.Label1->setCaption(kClickInstruction);
+
+        // The number for the slope field; the function-equation task's slope is gone.
+        Reseed();
+        X1 = RandomBelow(9) + 1;
+        form.Edit1->setText(IntegerCaption(X1));
+        EquationTask = false;
+    }
+
+    bool clicksAreTheTask() const override { return true; }
+
+    // The second click of a pair is joined to the first.
+    void press(int X, int Y) override
+    {
+        if (form.ANZ == 2) {
+            Canvas &c = form.canvas();
+            c.moveTo(form.A, form.B - 1);
+            c.lineTo(X, Y - 1);
+            form.ANZ = 0;
+        }
+        form.markClick(X, Y);
+    }
+
+    void check() override
+    {
+        const std::int32_t C = form.C;
+        form.Label1->setCaption(Caption(ClickedPointsVerdict(M, C, P.clickedForTask(), P[1], P[2])));
+        Canvas &c = form.canvas();
+        c.setPenColor(kGreen);
+        c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
+        c.lineTo(plane::PixelX(plane::kHighest), plane::PixelY(C + plane::kHighest * M));
+        c.setPenColor(kBlack);
+        form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C));
+        form.describe();
+    }
+
+    QString toDraw() const override { return GraphTask ? EquationText(M, form.C) : QString(); }
+};
+} // namespace
+
+std::unique_ptr<GraphMode> MakeGraphMode(TForm4 &form) { return std::make_unique<GraphDrawing>(form); }

@@ -1,0 +1,137 @@
+// Proportional functions: lines y = m·x through the origin, drawn by one click
+// and read off, by turns.
+#include "trainers/unit4.h"
+
+#include "helpers/chance.h"
+#include "helpers/plane.h"
+#include "rules/graph.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+#include <algorithm>
+
+using namespace unit4;
+
+namespace {
+const QString kDrawInstruction
+    = QStringLiteral("Zeichne den Graphen: klicke einen Punkt der Geraden an, nicht den Ursprung");
+const QString kReadInstruction = QStringLiteral("Lies die Steigung m der Ursprungsgeraden ab und trage sie ein");
+
+// The slopes, as numerator and denominator: each line passes through the
+// lattice point (denominator | numerator) of the grid.
+struct SlopeFraction {
+    std::int32_t num, den;
+};
+constexpr SlopeFraction kOriginSlopes[] = {
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2}, {1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 4}, {3, 4}, {5, 4},
+};
+constexpr std::int32_t kOriginSlopeCount = sizeof(kOriginSlopes) / sizeof(kOriginSlopes[0]);
+
+// A line through the origin in words, by the lattice points farthest out in
+// the grid, as the picture shows them.
+QString OriginLineThrough(const Rational &m)
+{
+    const std::int32_t run = static_cast<std::int32_t>(m.Den());
+    const std::int32_t rise = static_cast<std::int32_t>(m.Num());
+    const std::int32_t k = plane::kHighest / std::max(run, rise < 0 ? -rise : rise);
+    return DrawingDescription::LineThrough({-k * run, -k * rise}, {k * run, k * rise});
+}
+
+class Proportional final : public GraphMode
+{
+public:
+    using GraphMode::GraphMode;
+
+    void enter() override { showTask(); }
+
+    // No equation of a proportional task stays where another mode's task belongs.
+    void leave() override { form.Label3->setCaption(kEquationFrame); }
+
+    bool hasTask() const override { return OriginLine.set; }
+
+    void newTask() override
+    {
+        Reseed();
+        const SlopeFraction slope = kOriginSlopes[RandomBelow(kOriginSlopeCount)];
+        const bool negative = RandomBelow(2) == 1;
+        // Drawing and reading off take turns, beginning with drawing.
+        OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
+                      *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
+        form.announce(OriginLine.drawing ? QStringLiteral("Neue Funktion: ") + LineText(line())
+                                         : QStringLiteral("Neuer Graph: ") + OriginLineThrough(OriginLine.m));
+        form.Edit1->clear();
+        showTask();
+        draw(false, std::nullopt);
+    }
+
+    // In a drawing task the picture shows the latest click and the pupil's line through it.
+    void press(int X, int Y) override
+    {
+        if (!drawingTask())
+            return GraphMode::press(X, Y);
+        OriginLine.click = TPoint{X, Y};
+        draw(false, std::nullopt);
+    }
+
+    void check() override
+    {
+        std::optional<Linear> pupil;
+        if (OriginLine.drawing) {
+            form.Label1->setCaption(Caption(ProportionalPointVerdict(OriginLine.m, OriginLine.click)));
+        } else {
+            form.Label1->setCaption(
+                Caption(ProportionalSlopeVerdict(OriginLine.m, form.Edit1->text().toStdString())));
+            if (const std::optional<Rational> m = Typed(form.Edit1); m && *m != OriginLine.m)
+                pupil = Linear{*m, Rational()};
+        }
+        draw(true, pupil);
+        form.describe();
+    }
+
+    QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
+
+private:
+    static Linear line() { return {OriginLine.m, Rational()}; }
+    static bool drawingTask() { return OriginLine.set && OriginLine.drawing; }
+
+    // The fields and texts for the task: its instruction and equation, nothing before the first.
+    void showTask()
+    {
+        const bool reading = OriginLine.set && !OriginLine.drawing;
+        form.Edit1->setVisible(reading);
+        form.Edit2->setVisible(false);
+        form.Label2->setCaption(QString());
+        if (!OriginLine.set) {
+            form.Label1->setCaption(QString());
+            form.Label3->setCaption(QString());
+        } else {
+            form.Label1->setCaption(reading ? kReadInstruction : kDrawInstruction);
+            form.Label3->setCaption(reading ? kSlopeFrame : LineText(line()));
+        }
+    }
+
+    // The task's picture: the line to read off, or the pupil's click with the
+    // line through it; after a check the solution line and the pupil's line.
+    void draw(bool solution, const std::optional<Linear> &pupil)
+    {
+        form.description().clear();
+        form.drawArea();
+        if (!OriginLine.drawing) {
+            form.drawLine(line(), kBlack);
+            form.description().addLine(OriginLineThrough(OriginLine.m));
+        } else if (OriginLine.click) {
+            const TPoint at = *OriginLine.click;
+            if (!AtOrigin(at)) {
+                form.drawLineThrough(QPointF(plane::kOriginX, plane::kOriginY),
+                                     QPointF(at.X - plane::kOriginX, at.Y - plane::kOriginY), kPupil);
+                form.description().addLine(QStringLiteral("orange Gerade durch den Ursprung und ")
+                                           + DrawingDescription::PointText(QPoint(at.X, at.Y)));
+            }
+            form.markClick(at.X, at.Y);
+        }
+        form.drawAnswers(line(), solution, pupil);
+    }
+};
+} // namespace
+
+std::unique_ptr<GraphMode> MakeProportionalMode(TForm4 &form) { return std::make_unique<Proportional>(form); }

@@ -1,0 +1,93 @@
+// Two points: the pupil gives the equation of the line through two marked points; judged exactly.
+#include "trainers/unit4.h"
+
+#include "helpers/chance.h"
+#include "helpers/plane.h"
+#include "rules/graph.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+using namespace unit4;
+
+QString unit4::TwoPointsInstruction(TPoint P, TPoint Q)
+{
+    auto point = [](const char *name, TPoint at) {
+        return QString::fromLatin1(name) + QStringLiteral("( ") + IntegerCaption(at.X) + QStringLiteral(" | ")
+               + IntegerCaption(at.Y) + QStringLiteral(" )");
+    };
+    return QStringLiteral("Gib die Funktionsgleichung der Geraden durch ") + point("P", P) + QStringLiteral(" und ")
+           + point("Q", Q) + QStringLiteral(" an");
+}
+
+namespace {
+// How big the marks of the points are, and where their names stand beside them.
+constexpr int kDotRadius = 3;
+constexpr int kNameRight = 6, kNameUp = 18;
+
+class TwoPoints final : public GraphMode
+{
+public:
+    using GraphMode::GraphMode;
+
+    void enter() override { showTask(); }
+
+    // Before the first task both points are the same.
+    bool hasTask() const override { return PointP.X != PointQ.X; }
+
+    void newTask() override
+    {
+        Reseed();
+        PointP.X = RandomBelow(11) - 5;
+        PointP.Y = RandomBelow(11) - 5;
+        // Any other x: the line through the points has a slope.
+        PointQ.X = (PointP.X - plane::kLowest + 1 + RandomBelow(10)) % 11 + plane::kLowest;
+        PointQ.Y = RandomBelow(11) - 5;
+        showTask();
+        form.Edit1->clear();
+        form.Edit2->clear();
+        draw(false, std::nullopt);
+    }
+
+    void check() override
+    {
+        form.Label1->setCaption(Caption(TwoPointsVerdict(PointP, PointQ, form.Edit1->text().toStdString(),
+                                                         form.Edit2->text().toStdString())));
+        const std::optional<Rational> m = Typed(form.Edit1), c = Typed(form.Edit2);
+        std::optional<Linear> pupil;
+        if (m && c && Linear{*m, *c} != LineThroughPoints(PointP, PointQ))
+            pupil = Linear{*m, *c};
+        draw(true, pupil);
+        form.describe();
+    }
+
+private:
+    // The fields and texts for the task: its instruction, nothing before the first.
+    void showTask()
+    {
+        form.Edit1->setVisible(true);
+        form.Edit2->setVisible(true);
+        form.Label2->setCaption(QString());
+        form.Label1->setCaption(hasTask() ? TwoPointsInstruction(PointP, PointQ) : QString());
+        form.Label3->setCaption(kEquationFrame);
+    }
+
+    // The task's picture, with the solution line and the pupil's line when given;
+    // the points on top of the lines.
+    void draw(bool solution, const std::optional<Linear> &pupil)
+    {
+        form.description().clear();
+        form.drawArea();
+        form.drawAnswers(LineThroughPoints(PointP, PointQ), solution, pupil);
+        Canvas &c = form.canvas();
+        for (const auto &[name, at] : {std::pair{"P", PointP}, std::pair{"Q", PointQ}}) {
+            const int x = plane::PixelX(at.X), y = plane::PixelY(at.Y);
+            c.dot(x, y, kDotRadius);
+            c.textOut(x + kNameRight, y - kNameUp, QString::fromLatin1(name));
+            form.description().addLine(QStringLiteral("Punkt ") + QString::fromLatin1(name) + QLatin1Char(' ')
+                                       + DrawingDescription::PointText(QPoint(x, y)));
+        }
+    }
+};
+} // namespace
+
+std::unique_ptr<GraphMode> MakeTwoPointsMode(TForm4 &form) { return std::make_unique<TwoPoints>(form); }
