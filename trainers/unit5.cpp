@@ -1,32 +1,31 @@
 #include "trainers/unit5.h"
 
 #include "helpers/chance.h"
-#include "rules/slope.h"
 #include "rules/wording.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
 #include <algorithm>
+#include <iterator>
 
 TForm5 *Form5 = nullptr;
 
+namespace unit5 {
 namespace {
-const QString kSlopeInstruction = QStringLiteral(
-    "Rechne den Wert m aus! In den Berechnungsfeldern den Zaehler- und Nennerwert eintragen! (Bruch als 0.25 oder 1/4)");
-const QString kInterceptInstruction = QStringLiteral(
-    "              Berechne den Wert des y-Achsenabschnittes! Ansatz und Rechnung werden nicht geprueft.");
-
-// Where the answer field stands in each mode: after "m=" or after the equation.
-constexpr int kAnswerTop = 15;
-constexpr int kSlopeAnswerLeft = 48, kInterceptAnswerLeft = 88;
+// The modes in the order of Mode: title and the part that does the mode's work.
+struct ModeEntry {
+    const char *title;
+    std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
+};
+const ModeEntry kModes[] = {
+    {"Steigung berechnen", &MakeSlopeMode},
+    {"y-Achsenabschnitt berechnen", &MakeInterceptMode},
+};
+const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-namespace unit5 {
-QString Title(Mode mode)
-{
-    return mode == Mode::Slope ? QStringLiteral("Steigung berechnen") : QStringLiteral("y-Achsenabschnitt berechnen");
-}
+QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
 } // namespace unit5
 
 using namespace unit5;
@@ -104,19 +103,26 @@ void TForm5::FormCreate() { Reseed(); }
 
 void TForm5::enterMode(Mode mode)
 {
-    const bool slope = mode == Mode::Slope;
+    // Each mode's part is made when the mode is first entered.
+    const auto index = static_cast<std::size_t>(mode);
+    m_parts.resize(std::size(kModes));
+    if (!m_parts[index])
+        m_parts[index] = EntryOf(mode).make(*this);
     // The other mode's verdict and answer mean nothing here.
-    if (!titleSays(mode)) {
+    if (m_mode != m_parts[index].get()) {
         Label5->setCaption(QString());
         Edit1->clear();
     }
+    m_mode = m_parts[index].get();
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
-    Label4->setCaption(slope ? QStringLiteral("m=") : QStringLiteral("y(x)="));
-    Panel2->setVisible(slope);
-    Panel3->setVisible(!slope);
-    Edit1->move(slope ? kSlopeAnswerLeft : kInterceptAnswerLeft, kAnswerTop);
-    Edit1->setAccessibleName(slope ? QStringLiteral("Steigung m") : QStringLiteral("y-Achsenabschnitt c"));
+    m_mode->enter();
+}
+
+void TForm5::placeAnswer(int left, const QString &name)
+{
+    Edit1->move(left, kAnswerTop);
+    Edit1->setAccessibleName(name);
 }
 
 bool TForm5::titleSays(Mode mode) const { return windowTitle() == Title(mode); }
@@ -155,30 +161,17 @@ void TForm5::Button3Click()
 {
     reset();
     Edit1->clear();
-    if (titleSays(Mode::Slope)) {
-        drawPoints();
-        showPoints();
-        announce(pointsInWords());
-        Label5->setCaption(kSlopeInstruction);
-    }
-    if (titleSays(Mode::Intercept)) {
-        drawPoints();
-        showPoints();
-        const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
-        const QString S = Caption(SlopeText(M));
-        Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
-        announce(pointsInWords() + QStringLiteral(". ") + Label4->caption() + QStringLiteral(" c"));
-        Label5->setCaption(kInterceptInstruction);
-    }
+    if (!m_mode)
+        return;
+    drawPoints();
+    showPoints();
+    m_mode->newTask();
 }
 
 QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
 
 void TForm5::Button2Click()
 {
-    if (titleSays(Mode::Slope))
-        Label5->setCaption(Caption(SlopeVerdict(
-            P, Q, {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()})));
-    if (titleSays(Mode::Intercept))
-        Label5->setCaption(Caption(InterceptVerdict(P, Q)));
+    if (m_mode)
+        m_mode->check();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "trainers/slopemode.h"
 #include "widgets/form.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class Button;
 class CloseButton;
@@ -14,10 +17,14 @@ class Label;
 class Panel;
 
 namespace unit5 {
-// The trainer modes: the window title carries the mode, and the handlers
-// compare the whole title with it.
+// The trainer modes. The window title names the mode; each mode is a part of
+// its own (trainers/slopemode.h).
 enum class Mode { Slope, Intercept };
 QString Title(Mode mode);
+
+// Where the answer field stands in each mode: after "m=" or after the equation.
+constexpr int kAnswerTop = 15;
+constexpr int kSlopeAnswerLeft = 48, kInterceptAnswerLeft = 88;
 
 using ::TPoint;
 } // namespace unit5
@@ -52,11 +59,18 @@ public:
     void enterMode(unit5::Mode mode);
     bool titleSays(unit5::Mode mode) const;
 
+    // For the modes: the answer field's place and name, and the two points as
+    // a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
+    void placeAnswer(int left, const QString &name);
+    QString pointsInWords() const;
+
 private:
     void drawPoints();
     void showPoints();
-    // The two points as a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
-    QString pointsInWords() const;
+
+    // The part of the mode entered last; none before the first.
+    SlopeMode *m_mode = nullptr;
+    std::vector<std::unique_ptr<SlopeMode>> m_parts;
 };
 
 extern TForm5 *Form5;

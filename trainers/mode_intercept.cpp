@@ -1,0 +1,40 @@
+// Intercept: the pupil computes the y-intercept of the line through P and Q, its slope given.
+#include "trainers/unit5.h"
+
+#include "rules/slope.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+namespace {
+const QString kInterceptInstruction = QStringLiteral(
+    "              Berechne den Wert des y-Achsenabschnittes! Ansatz und Rechnung werden nicht geprueft.");
+
+class Intercept final : public SlopeMode
+{
+public:
+    using SlopeMode::SlopeMode;
+
+    void enter() override
+    {
+        form.Label4->setCaption(QStringLiteral("y(x)="));
+        form.Panel2->setVisible(false);
+        form.Panel3->setVisible(true);
+        form.placeAnswer(unit5::kInterceptAnswerLeft, QStringLiteral("y-Achsenabschnitt c"));
+    }
+
+    // The equation with the slope of the line and the intercept to find.
+    void newTask() override
+    {
+        const TPoint P = form.P, Q = form.Q;
+        const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
+        const QString S = Caption(SlopeText(M));
+        form.Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
+        form.announce(form.pointsInWords() + QStringLiteral(". ") + form.Label4->caption() + QStringLiteral(" c"));
+        form.Label5->setCaption(kInterceptInstruction);
+    }
+
+    void check() override { form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q))); }
+};
+} // namespace
+
+std::unique_ptr<SlopeMode> MakeInterceptMode(TForm5 &form) { return std::make_unique<Intercept>(form); }

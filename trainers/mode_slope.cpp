@@ -1,0 +1,40 @@
+// Slope: the pupil computes the slope of the line through P and Q as a difference quotient.
+#include "trainers/unit5.h"
+
+#include "rules/slope.h"
+#include "trainers/captions.h"
+#include "widgets/controls.h"
+
+namespace {
+const QString kSlopeInstruction = QStringLiteral(
+    "Rechne den Wert m aus! In den Berechnungsfeldern den Zaehler- und Nennerwert eintragen! (Bruch als 0.25 oder 1/4)");
+
+class Slope final : public SlopeMode
+{
+public:
+    using SlopeMode::SlopeMode;
+
+    void enter() override
+    {
+        form.Label4->setCaption(QStringLiteral("m="));
+        form.Panel2->setVisible(true);
+        form.Panel3->setVisible(false);
+        form.placeAnswer(unit5::kSlopeAnswerLeft, QStringLiteral("Steigung m"));
+    }
+
+    void newTask() override
+    {
+        form.announce(form.pointsInWords());
+        form.Label5->setCaption(kSlopeInstruction);
+    }
+
+    void check() override
+    {
+        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q,
+                                                     {form.Edit1->text().toStdString(), form.Edit2->text().toStdString(),
+                                                      form.Edit3->text().toStdString()})));
+    }
+};
+} // namespace
+
+std::unique_ptr<SlopeMode> MakeSlopeMode(TForm5 &form) { return std::make_unique<Slope>(form); }
