@@ -20,6 +20,8 @@ const QString kInterceptInstruction = QStringLiteral(
 // Where the answer field stands in each mode: after "m=" or after the equation.
 constexpr int kAnswerTop = 15;
 constexpr int kSlopeAnswerLeft = 48, kInterceptAnswerLeft = 88;
+// The least room between the equation and the answer field after it.
+constexpr int kAnswerGap = 4;
 } // namespace
 
 namespace unit5 {
@@ -167,6 +169,8 @@ void TForm5::Button3Click()
         const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
         const QString S = Caption(SlopeText(M));
         Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
+        // A slope written as a fraction pushes the "+" to where the answer field stood.
+        Edit1->move(std::max(kInterceptAnswerLeft, Label4->geometry().right() + kAnswerGap), kAnswerTop);
         announce(pointsInWords() + QStringLiteral(". ") + Label4->caption() + QStringLiteral(" c"));
         Label5->setCaption(kInterceptInstruction);
     }
