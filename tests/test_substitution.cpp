@@ -459,7 +459,6 @@ TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
 {
     EXPECT_EQ(Form3->windowTitle(), "Einsetzungsgleichheit");
     EXPECT_EQ(Form3->size(), QSize(525, 300));
-    EXPECT_EQ(Form3->pos(), QPoint(290, 200));
     EXPECT_EQ(Form3->StringGrid1->geometry(), QRect(24, 24, 408, 106));
     EXPECT_EQ(Form3->Button1->geometry(), QRect(32, 256, 75, 25));
     EXPECT_EQ(Form3->Button2->geometry(), QRect(160, 256, 75, 25));

@@ -51,7 +51,6 @@ using namespace unit3;
 TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
 {
     setClientSize(525, 300);
-    placeAt(290, 200);
 
     StringGrid1 = new StringGrid(this, "StringGrid1", 24, 24, 408, 106, kColCount, kRowCount, kFixedCols, kFixedRows);
     StringGrid1->setDefaultColWidth(kDefaultColWidth);
