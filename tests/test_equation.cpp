@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using EquationTest = ProgramTest;
@@ -232,6 +235,38 @@ TEST_F(EquationTest, ColoursGoOnTypingAndOnNewTask)
     for (const char *field : {"Edit3", "Edit5", "Edit6"})
         EXPECT_EQ(Child<QLineEdit>(Form2, field)->palette().color(QPalette::Base), base) << field;
     EXPECT_TRUE(Form2->Label10->caption().isEmpty());
+}
+
+TEST_F(EquationTest, AMarkedFieldShowsItsVerdictAlsoWithoutColourAndSaysIt)
+{
+    Form2->show();
+    Type(Form2, "Edit2", "-3x + 1");
+    Edit *edit = Form2->Edit2;
+    const QString name = edit->accessibleName();
+    // The dark pixels of the field's right end, where a pupil who tells no
+    // red from green still sees the verdict.
+    const auto darkEnd = [&] {
+        const QImage shot = edit->grab().toImage();
+        std::vector<bool> dark;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = shot.width() - 16; x < shot.width() - 2; ++x)
+                dark.push_back(qGray(shot.pixel(x, y)) < 100);
+        return dark;
+    };
+    const auto count = [](const std::vector<bool> &dark) { return std::count(dark.begin(), dark.end(), true); };
+    EXPECT_EQ(count(darkEnd()), 0);
+    edit->setMark(Mark::Right);
+    const std::vector<bool> right = darkEnd();
+    EXPECT_EQ(edit->accessibleName(), name + ", richtig");
+    edit->setMark(Mark::Wrong);
+    const std::vector<bool> wrong = darkEnd();
+    EXPECT_EQ(edit->accessibleName(), name + ", falsch");
+    EXPECT_GT(count(right), 5);
+    EXPECT_GT(count(wrong), 5);
+    EXPECT_NE(right, wrong);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(count(darkEnd()), 0);
+    EXPECT_EQ(edit->accessibleName(), name);
 }
 
 TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -334,7 +335,8 @@ void Monkey::watch()
     StringGrid *grid = Form3->StringGrid1;
     for (int col = kFirstPupilCol; col < grid->columnCount(); ++col)
         for (int row = kFirstPupilRow; row <= grid->rowCount(); ++row)
-            m_cells[{col, row}] = grid->cell(col, row);
+            if (grid->isInputCell(col, row))
+                m_cells[{col, row}] = grid->cell(col, row);
     QObject::connect(Form4, &Form::mouseDown, &m_context,
                      [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { formMouseDown(x, y); });
     m_p1 = unit4::P[1];
@@ -388,6 +390,11 @@ void Monkey::buttonPressed(QAbstractButton *button)
             if (Form3->Label1->caption() != QStringLiteral("6 von 6 Werten richtig."))
                 fail(QStringLiteral("the worked solution is judged: ") + Form3->Label1->caption());
         }
+    } else if (button == Form3->Button2) {
+        // A new task empties every answer cell, an open editor's included.
+        for (auto &[cell, text] : m_cells)
+            text.clear();
+        m_pending = false;
     } else if (button == Form5->Button1) {
         expect({Form5->Edit1, Form5->Edit2, Form5->Edit3}, QString());
     } else if (button == Form5->Button3) {
@@ -803,8 +810,7 @@ void Monkey::typeIntoField(Form *form)
 void Monkey::typeIntoCell()
 {
     StringGrid *grid = Form3->StringGrid1;
-    const Cell cell{kFirstPupilCol + below(grid->columnCount() - kFirstPupilCol),
-                    kFirstPupilRow + below(grid->rowCount())};
+    const Cell cell = std::next(m_cells.begin(), below(static_cast<int>(m_cells.size())))->first;
     const QString text = randomText();
     const int end = below(10);  // 0: cancelled with Escape, 1: left open, else confirmed with Return
     begin(QStringLiteral("Form3 type into cell %1,%2 %3, then %4")
