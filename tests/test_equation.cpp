@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using EquationTest = ProgramTest;
@@ -237,6 +240,19 @@ TEST_F(EquationTest, ColoursGoOnTypingAndOnNewTask)
     for (const char *field : {"Edit3", "Edit5", "Edit6"})
         EXPECT_EQ(Child<QLineEdit>(Form2, field)->palette().color(QPalette::Base), base) << field;
     EXPECT_TRUE(Form2->Label10->caption().isEmpty());
+}
+
+TEST_F(EquationTest, RowNumbersStandLeftOfTheRows)
+{
+    const char *const rows[4] = {"Label1", "Edit2", "Edit5", "Edit8"};
+    for (int row = 1; row <= 4; ++row) {
+        const auto *number = Child<QLabel>(Form2, ("RowNumber" + std::to_string(row)).c_str());
+        const QWidget *first = Child<QWidget>(Form2, rows[row - 1]);
+        EXPECT_EQ(number->text(), QString::number(row));
+        EXPECT_FALSE(number->isHidden());
+        EXPECT_LT(number->geometry().right(), first->x());
+        EXPECT_LT(std::abs(number->geometry().center().y() - first->geometry().center().y()), 6) << row;
+    }
 }
 
 TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)
