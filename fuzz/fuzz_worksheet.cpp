@@ -601,8 +601,8 @@ Expectation Expected(const Sheet &sheet, const Answer &task)
 std::string Marks(const WorksheetVerdict &v)
 {
     std::string marks;
-    for (std::size_t i = 1; i < v.marks.size(); ++i)
-        marks += ".RWF"[static_cast<int>(v.marks[i])];
+    for (std::size_t i = 1; i < v.rows.size(); ++i)
+        marks += ".RWF"[static_cast<int>(v.rows[i].mark)];
     return marks;
 }
 
@@ -622,7 +622,7 @@ bool EndsWith(const std::string &text, const std::string &end)
 void CheckVerdict(const Sheet &sheet, const Answer &task, const char *what)
 {
     const WorksheetVerdict verdict = Judge(sheet);
-    if (verdict.marks.size() != Lines(sheet).size() || verdict.marks[0] != Mark::None)
+    if (verdict.rows.size() != Lines(sheet).size() || verdict.rows[0].judged)
         Fail("the verdict has the wrong shape", sheet);
     const Expectation e = Expected(sheet, task);
     // A sentence about a term that is not linear goes on to say why; that the reason is

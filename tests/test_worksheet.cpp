@@ -32,8 +32,13 @@ struct JudgeCase
 std::string Marks(const WorksheetVerdict &v)
 {
     std::string marks;
-    for (std::size_t i = 1; i < v.marks.size(); ++i)
-        marks += ".RWF"[static_cast<int>(v.marks[i])];
+    for (std::size_t i = 1; i < v.rows.size(); ++i) {
+        const RowVerdict &row = v.rows[i];
+        // judged and right say the same as the mark
+        EXPECT_EQ(row.judged, row.mark != Mark::None);
+        EXPECT_EQ(row.right, row.mark == Mark::Right);
+        marks += ".RWF"[static_cast<int>(row.mark)];
+    }
     return marks;
 }
 
@@ -42,8 +47,8 @@ void ExpectVerdicts(const std::vector<JudgeCase> &cases)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const WorksheetVerdict v = JudgeWorksheet(c.A, c.B, c.C, c.D, c.rows);
-        ASSERT_EQ(v.marks.size(), c.rows.size());
-        EXPECT_EQ(v.marks[0], Mark::None);
+        ASSERT_EQ(v.rows.size(), c.rows.size());
+        EXPECT_FALSE(v.rows[0].judged);
         EXPECT_EQ(Marks(v), c.marks);
         EXPECT_EQ(v.sentence, c.sentence);
         EXPECT_EQ(v.tip, c.tip);

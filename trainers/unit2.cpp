@@ -137,8 +137,8 @@ void TForm2::Button1Click()
 
     const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
-        pupilRows[i].left->setMark(verdict.marks[i + 1]);
-        pupilRows[i].right->setMark(verdict.marks[i + 1]);
+        pupilRows[i].left->setMark(verdict.rows[i + 1].mark);
+        pupilRows[i].right->setMark(verdict.rows[i + 1].mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
 }
