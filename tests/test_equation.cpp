@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <vector>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -150,7 +152,7 @@ struct Worksheet {
     const char *row2[3];
     const char *row3[3];
     const char *row4[2];
-    const char *colours;  // per pupil row: g right, r wrong, - not judged
+    const char *colours;  // per pupil row: g right, r wrong, f Folgefehler, - not judged
     const char *sentence;
 };
 
@@ -171,9 +173,12 @@ const Worksheet kWorksheets[] = {
     {"NoSolution", 3, 1, 3, 4, "-3x", {"1", "4", ""}, {"", "", ""}, {"", ""}, "g--",
      "Alles richtig. Die Gleichung hat keine Lösung."},
     {"EveryNumberSolves", 3, 2, 3, 2, "-3x", {"2", "2", "-2"}, {"0", "0", ""}, {"", ""}, "gg-",
-     "Alles richtig. Jede Zahl ist Lösung."},
+     "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ."},
     {"DecimalsWithComma", 2, 1, 4, 0, "-4x", {"-2x+1", "0", "-1"}, {"-2x", "-1", ":(-2)"}, {"x", "0,5"}, "ggg",
-     "Alles richtig. Die Lösung ist x = 1/2."},
+     "Alles richtig. Die Lösung ist x = 0,5."},
+    // 2x + 3 = 7: 3 taken across without its sign changed, then worked on rightly
+    {"FolgefehlerAfterAWrongRow", 2, 3, 0, 7, "| −3", {"2x", "7 + 3", "| :2"}, {"x", "5", ""}, {"L = {5}", ""},
+     "rff", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
 };
 
 void PrintTo(const Worksheet &w, std::ostream *os) { *os << w.name; }
@@ -203,8 +208,12 @@ TEST_P(WorksheetTest, ColoursRowsAndNamesTheFirstFault)
     for (int row = 0; row < 3; ++row)
         for (const char *side : sides[row]) {
             const QColor colour = Child<QLineEdit>(Form2, side)->palette().color(QPalette::Base);
+            const QString description = Child<QLineEdit>(Form2, side)->accessibleDescription();
+            EXPECT_EQ(description == "Folgefehler", w.colours[row] == 'f') << side;
             if (w.colours[row] == '-')
                 EXPECT_EQ(colour, base) << side;
+            else if (w.colours[row] == 'f')
+                EXPECT_EQ(colour, MarkColor(Mark::FollowUp)) << side;
             else
                 EXPECT_EQ(colour.green() > colour.red(), w.colours[row] == 'g') << side;
         }
@@ -267,6 +276,19 @@ TEST_F(EquationTest, AMarkedFieldShowsItsVerdictAlsoWithoutColourAndSaysIt)
     QTest::keyClicks(edit, "0");
     EXPECT_EQ(count(darkEnd()), 0);
     EXPECT_EQ(edit->accessibleName(), name);
+}
+
+TEST_F(EquationTest, RowNumbersStandLeftOfTheRows)
+{
+    const char *const rows[4] = {"Label1", "Edit2", "Edit5", "Edit8"};
+    for (int row = 1; row <= 4; ++row) {
+        const auto *number = Child<QLabel>(Form2, ("RowNumber" + std::to_string(row)).c_str());
+        const QWidget *first = Child<QWidget>(Form2, rows[row - 1]);
+        EXPECT_EQ(number->text(), QString::number(row));
+        EXPECT_FALSE(number->isHidden());
+        EXPECT_LT(number->geometry().right(), first->x());
+        EXPECT_LT(std::abs(number->geometry().center().y() - first->geometry().center().y()), 6) << row;
+    }
 }
 
 TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)
@@ -374,3 +396,29 @@ TEST_F(EquationTest, WorkedSolutionOfEveryTaskIsJudgedAllRight)
     }
 }
 } // namespace
+
+TEST_F(EquationTest, TippNamesTheMistakeAndTheFolgefehlerAfterTheCheck)
+{
+    // 2x + 3 = 7: 3 taken across without its sign changed, then worked on rightly.
+    unit2::A = 2;
+    unit2::B = 3;
+    unit2::C = 0;
+    unit2::D = 7;
+    Form2->Label1->setCaption(unit2::SideText(2, 3));
+    Form2->Label3->setCaption(unit2::SideText(0, 7));
+    Form2->show();
+    for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{
+             {"Edit1", "| −3"}, {"Edit2", "2x"}, {"Edit3", "7 + 3"}, {"Edit4", "| :2"}, {"Edit5", "x"}, {"Edit6", "5"}})
+        Type(Form2, field, QString::fromUtf8(text));
+    Click(Form2, "Button1");
+    const QString tip = Form2->help->tipp()->caption();
+    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler).")) << tip.toStdString();
+    EXPECT_NE(Form2->Edit5->palette().color(QPalette::Base), Form2->Edit2->palette().color(QPalette::Base));
+
+    // A right worksheet names no mistake, and the label empties.
+    Type(Form2, "Edit3", "7 − 3");
+    Type(Form2, "Edit6", "2");
+    Click(Form2, "Button1");
+    EXPECT_EQ(Form2->help->tipp()->caption(), QString());
+}

@@ -107,7 +107,7 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
          Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
          Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
-                                "Dort wird (x mit x malgenommen|durch einen Term mit x geteilt)\\.")
+                                "Dort wird (x mit x multipliziert|durch einen Term mit x dividiert)\\.")
                      .arg(row)),
          Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
                      .arg(row)),
@@ -121,9 +121,9 @@ Allowed EquationVerdicts()
                      .arg(row)),
          Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
          Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
-         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")),
+         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
          Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
-         Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist Lösung.")))}};
+         Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.")))}};
 }
 
 Allowed SubstitutionVerdicts()

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/hints_table.h"
+#include "rules/mistakes.h"
 #include "rules/table.h"
 #include "rules/wording.h"
 #include "trainers/captions.h"
@@ -111,6 +112,7 @@ void TForm3::Button1Click()
                 StringGrid1->setCellMark(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
+    help->say(TableMistake(A, B, C, D, rows));
 }
 
 void TForm3::Button2Click()

@@ -87,6 +87,8 @@ QColor MarkColor(Mark mark)
         return QColor(204, 255, 204);
     case Mark::Wrong:
         return QColor(255, 204, 204);
+    case Mark::FollowUp:
+        return QColor(255, 236, 179);
     case Mark::None:
         break;
     }
@@ -100,6 +102,9 @@ QString MarkSign(Mark mark)
         return QStringLiteral("✓");
     case Mark::Wrong:
         return QStringLiteral("✗");
+    case Mark::FollowUp:
+        // Follows from the row above.
+        return QStringLiteral("↳");
     case Mark::None:
         break;
     }
@@ -113,6 +118,8 @@ QString MarkWord(Mark mark)
         return QStringLiteral("richtig");
     case Mark::Wrong:
         return QStringLiteral("falsch");
+    case Mark::FollowUp:
+        return QStringLiteral("Folgefehler");
     case Mark::None:
         break;
     }
@@ -134,7 +141,7 @@ void DrawMarkSign(QPainter &painter, const QRect &area, Mark mark)
 int MarkSignWidth(const QFontMetrics &metrics)
 {
     int widest = 0;
-    for (const Mark mark : {Mark::Right, Mark::Wrong})
+    for (const Mark mark : {Mark::Right, Mark::Wrong, Mark::FollowUp})
         widest = std::max(widest, metrics.horizontalAdvance(MarkSign(mark)));
     return widest + metrics.horizontalAdvance(QLatin1Char(' '));
 }
@@ -172,6 +179,11 @@ void Edit::setMark(Mark mark)
 {
     if (mark == m_mark)
         return;
+    // Not by colour alone: a screen reader hears a Folgefehler with the field.
+    if (mark == Mark::FollowUp)
+        setAccessibleDescription(QStringLiteral("Folgefehler"));
+    else if (m_mark == Mark::FollowUp)
+        setAccessibleDescription(QString());
     m_mark = mark;
     QPalette colours;
     if (mark != Mark::None)

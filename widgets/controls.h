@@ -64,7 +64,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-// The background of an answer that a verdict marked right or wrong; invalid for Mark::None.
+// The background of an answer that a verdict marked right, wrong or as a
+// Folgefehler (amber, not red); invalid for Mark::None.
 QColor MarkColor(Mark mark);
 // The sign at the edge of a marked answer, so that the verdict does not rest on
 // colour alone ("✓", "✗"); empty for Mark::None.
@@ -76,10 +77,11 @@ void DrawMarkSign(QPainter &painter, const QRect &area, Mark mark);
 // The width a mark's sign takes at the right edge of a text, its blank included.
 int MarkSignWidth(const QFontMetrics &metrics);
 
-// An edit field whose text a verdict can mark right or wrong: by its
-// background, by a sign at its right edge and, for a screen reader, by the
+// An edit field whose text a verdict can mark right, wrong or as a Folgefehler:
+// by its background, by a sign at its right edge and, for a screen reader, by the
 // verdict after its name ("linke Seite, Zeile 2, richtig"). The mark goes as
-// soon as the pupil changes the text: it belongs to the text it judged.
+// soon as the pupil changes the text: it belongs to the text it judged. A
+// Folgefehler is also the field's accessible description.
 class Edit : public QLineEdit
 {
     Q_OBJECT
