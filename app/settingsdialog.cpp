@@ -61,7 +61,10 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     sizeBox->setObjectName(QStringLiteral("sizeBox"));
     for (const int size : kSizes)
         sizeBox->addItem(SizeText(size), size);
-    sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster"));
+    // The name carries the value: Qt gives a screen reader no other way to it.
+    const auto nameSize = [this] { sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster: ") + sizeBox->currentText()); };
+    nameSize();
+    connect(sizeBox, &QComboBox::currentIndexChanged, this, nameSize);
     auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
     sizeLabel->setBuddy(sizeBox);
     auto *sizeNote = new QLabel(QStringLiteral("Eine neue Größe gilt ab dem nächsten Start."), this);

@@ -4,6 +4,7 @@
 #include "helpers/wholesolution.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -72,7 +73,11 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
 
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, Button2});
+    taskText = new TaskText(this, "taskText", {Label1, Label2, Label3});
+    taskText->setFont(sans);
+    taskText->setAccessibleName(QStringLiteral("Gleichung"));
+
+    SetTabOrder({taskText, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, Button2});
     setActiveControl(Edit1);
 
     // The worksheet's line 1 is the task itself; the pupil writes from line 2 on.
@@ -87,15 +92,13 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Edit9->setAccessibleName(QStringLiteral("rechte Seite, Zeile 4"));
     for (Edit *edit : {Edit1, Edit4, Edit7})
         edit->setAccessibleDescription(QStringLiteral("der Schritt, mit dem beide Seiten umgeformt werden"));
-    // The task's first label names the whole equation, so that a screen
-    // reader never reads its sides without the "=" between them.
-    Label1->setAccessibleDescription(QStringLiteral("Gleichung"));
-    Label3->setAccessibleDescription(QStringLiteral("rechte Seite der Gleichung"));
     Label10->setAccessibleDescription(QStringLiteral("Bewertung"));
     Label10->setAnnounced(true);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    setBriefing([this] { return EquationBriefing(*this); });
 
     FormCreate();
 }
@@ -165,7 +168,6 @@ void TForm2::Button2Click()
     Label3->setCaption(SideText(C, D));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
-    const QString equation = SpokenText(Label1->caption() + QStringLiteral(" = ") + Label3->caption());
-    Label1->setAccessibleName(equation);
-    announce(QStringLiteral("Neue Gleichung: ") + equation);
+    taskText->follow();
+    announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/table.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
@@ -68,12 +69,11 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
         QStringLiteral("x und y sind vorgegeben; trage in jeder Zeile die Werte der beiden Terme ein"));
     Label1->setAccessibleDescription(QStringLiteral("Bewertung"));
     Label1->setAnnounced(true);
-    StringGrid1->setCellNamer([](int col, int row) {
-        return QStringLiteral("Zeile %1, Term %2").arg(row - kFirstTaskRow + 1).arg(col - kFirstTermCol + 1);
-    });
+    StringGrid1->setColumnNames({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Term 1"), QStringLiteral("Term 2")});
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    setBriefing([this] { return SubstitutionBriefing(*this); });
 }
 
 void TForm3::Button1Click()
@@ -113,12 +113,12 @@ void TForm3::Button2Click()
         for (int col : {kFirstTermCol, kFirstTermCol + 1})
             StringGrid1->setCellMark(col, row, Mark::None);
     Label1->setCaption(QString());
-    announce(taskInWords());
+    announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 
 QString TForm3::taskInWords() const
 {
-    QString text = QStringLiteral("Neue Terme: Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
+    QString text = QStringLiteral("Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
                    + QStringLiteral(", Term 2 ist ") + StringGrid1->cell(kFirstTermCol + 1, 0) + QLatin1Char('.');
     for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
         text += QStringLiteral(" Zeile %1: x = %2, y = %3.")

@@ -25,8 +25,7 @@ public:
     void Button1Click();
     void Button2Click();
 
-private:
-    // The new task as a screen reader announces it: both terms and the x and y of each row.
+    // The task as a screen reader says it: both terms and the x and y of each row.
     QString taskInWords() const;
 };
 

@@ -6,6 +6,7 @@
 #include "helpers/rounding.h"
 #include "rules/graph.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -121,9 +122,6 @@ const QColor kGreen(0, 128, 0);
 // The pupil's own line in the two-points mode and with proportional functions.
 const QColor kPupil(255, 140, 0);
 
-// The keyboard's big step: half a unit, from one grid or half-grid line to the next.
-constexpr int kHalfUnit = kScale / 2;
-
 const QString kClickInstruction = QStringLiteral("Klicke zwei Punkte auf der Geraden an");
 const QString kEquationInstruction = QStringLiteral("Gebe die Zuordnungsvorschrift der Funktion an");
 const QString kDrawInstruction
@@ -143,16 +141,6 @@ constexpr std::int32_t kOriginSlopeCount = sizeof(kOriginSlopes) / sizeof(kOrigi
 // How big the marks of the two-points task are, and where their names stand beside them.
 constexpr int kDotRadius = 3;
 constexpr int kNameRight = 6, kNameUp = 18;
-
-// A line through the origin in words, by the lattice points farthest out in
-// the grid, as the picture shows them.
-QString OriginLineThrough(const Rational &m)
-{
-    const std::int32_t run = static_cast<std::int32_t>(m.Den());
-    const std::int32_t rise = static_cast<std::int32_t>(m.Num());
-    const std::int32_t k = kHighest / std::max(run, rise < 0 ? -rise : rise);
-    return DrawingDescription::LineThrough({-k * run, -k * rise}, {k * run, k * rise});
-}
 
 QString CrosshairName(QPoint at)
 {
@@ -177,7 +165,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
 
     drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
-                                        QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
+                                        QPoint(plane::kOriginX, plane::kOriginY), kScale);
 
     SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, drawingArea});
     setActiveControl(Button1);
@@ -202,6 +190,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
         m_description.clear();
         describe();
     });
+
+    setBriefing([this] { return GraphBriefing(*this); });
 
     FormCreate();
 }
@@ -440,7 +430,7 @@ void TForm4::newProportionalTask()
     OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
                   *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
     announce(OriginLine.drawing ? QStringLiteral("Neue Funktion: ") + LineText({OriginLine.m, Rational()})
-                                : QStringLiteral("Neuer Graph: ") + OriginLineThrough(OriginLine.m));
+                                : QStringLiteral("Neuer Graph: ") + DrawingDescription::OriginLineThrough(OriginLine.m));
     Edit1->clear();
     showTask(Mode::Proportional);
     drawProportional(false, std::nullopt);
@@ -531,7 +521,7 @@ void TForm4::drawProportional(bool solution, const std::optional<Linear> &pupil)
     const Linear line{OriginLine.m, Rational()};
     if (!OriginLine.drawing) {
         drawLine(line, kBlack);
-        m_description.addLine(OriginLineThrough(OriginLine.m));
+        m_description.addLine(DrawingDescription::OriginLineThrough(OriginLine.m));
     } else if (OriginLine.click) {
         const TPoint at = *OriginLine.click;
         if (!AtOrigin(at)) {
@@ -559,8 +549,8 @@ QString TForm4::Geradenzeichnen()
     c.setPenColor(kBlack);
     c.moveTo(TX(kLowest), TY(F(kLowest)));
     c.lineTo(TX(kHighest), TY(F(kHighest)));
-    // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
-    const QString line = DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1});
+    // What the pupil reads off the grid, not the slope and intercept themselves.
+    const QString line = DrawingDescription::LineOnGrid(X1, YA);
     m_description.addLine(line);
     c.setBrushColor(buttonFace());
     return line;
@@ -654,5 +644,5 @@ void TForm4::describe()
     else if (titleSays(Mode::Proportional) && hasTask(Mode::Proportional) && OriginLine.drawing)
         toDraw = LineText({OriginLine.m, Rational()});
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
-    drawingArea->setAccessibleDescription(SpokenText(task + m_description.text()));
+    drawingArea->describe(task + m_description.text());
 }
