@@ -61,12 +61,18 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     sizeBox->setObjectName(QStringLiteral("sizeBox"));
     for (const int size : kSizes)
         sizeBox->addItem(SizeText(size), size);
-    // The name carries the value: Qt gives a screen reader no other way to it.
-    const auto nameSize = [this] { sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster: ") + sizeBox->currentText()); };
-    nameSize();
-    connect(sizeBox, &QComboBox::currentIndexChanged, this, nameSize);
     auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
     sizeLabel->setBuddy(sizeBox);
+    // The names carry the value. On Linux a screen reader names the list by
+    // its label and hears its current text as the list's own name, but says
+    // no value of its own; elsewhere the list's name is what it hears.
+    const auto nameSize = [this, sizeLabel] {
+        const QString named = QStringLiteral("Größe der Fenster: ") + sizeBox->currentText();
+        sizeBox->setAccessibleName(named);
+        sizeLabel->setAccessibleName(named);
+    };
+    nameSize();
+    connect(sizeBox, &QComboBox::currentIndexChanged, this, nameSize);
     auto *sizeNote = new QLabel(QStringLiteral("Eine neue Größe gilt ab dem nächsten Start."), this);
     sizeNote->setObjectName(QStringLiteral("sizeNote"));
     sizeBox->setAccessibleDescription(sizeNote->text());

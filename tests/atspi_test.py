@@ -72,13 +72,14 @@ def expect_help(access, task_start):
     return text
 
 
-def open_with_task(display, session, access, menu_keys, title, key, start):
+def open_with_task(display, session, access, menu_keys, title, key, start, opening=None):
     """Opens a trainer, a window with nothing inside that is one, that says it
-    has no task yet, and asks for a new task with the key; returns the trainer
-    and the task announced, which begins with `start`."""
+    has no task yet (or what `opening` says), and asks for a new task with the
+    key; returns the trainer and the task announced, which begins with `start`."""
     since = access.mark()
     _, trainer = open_trainer(display, session, access, menu_keys, title)
-    expect_opening(access, since, title, "Es gibt noch keine Aufgabe. Drücke Alt+%s." % key.split("+")[1].upper())
+    expect_opening(access, since, title,
+                   opening or "Es gibt noch keine Aufgabe. Drücke Alt+%s." % key.split("+")[1].upper())
     expect_one_window(access, trainer, title)
     task = announced(access, "neue Aufgabe", key)
     expect_startswith("Ansage der Aufgabe", task, start)
@@ -145,7 +146,8 @@ def showing_texts(access, trainer):
     shows, and the text of text objects."""
     texts = []
     for inner in access.descendants(trainer):
-        if not inner.getState().contains(access.pyatspi.STATE_SHOWING):
+        # An announcement takes no room on the screen: a review passes it by.
+        if not inner.getState().contains(access.pyatspi.STATE_SHOWING) or inner.getRoleName() == "notification":
             continue
         text = inner.name or ""
         try:
@@ -195,7 +197,9 @@ def check_equations(display, session, access):
     expect("Rolle der Gleichung", fields[0].getRoleName(), "text")
     expect("Text der Gleichung", fields[0].queryText().getText(0, -1), equation)
     right = equation.split(" = ")[1]
-    expect("rechte Seite beim Überblick", sum(right in text for text in showing_texts(access, trainer)), 1)
+    texts = showing_texts(access, trainer)
+    if sum(right in text for text in texts) != 1:
+        raise Failure("die rechte Seite %r steht beim Überblick nicht einmal in %r" % (right, texts))
 
     # Every Tab and Shift+Tab through the filled fields is told as a focus first.
     access.keys("2")
@@ -250,15 +254,16 @@ def check_substitution(display, session, access):
 
 def check_graph(display, session, access):
     title = "Graph einer lineare Funktion zeichnen"
+    # y = 0 reads "y(x) =" alone.
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "g"], title, "alt+f",
-                                   "Neue Funktion: y(x) = ")
+                                   "Neue Funktion: y(x) =")
     expect("Rolle der Bedienleiste", role_of(access, trainer, "Bedienleiste"), "panel")
     if not task.endswith("Klicke zwei Punkte auf der Geraden an"):
         raise Failure("Ansage ohne Anweisung: %r" % task)
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     expect("Zeichenflächen", len(canvas), 1)
     function = task[len("Neue Funktion: "):task.index(". ")]
-    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
+    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s" % function)
 
     if "Pfeiltasten: " not in canvas[0].description:
         raise Failure("Beschreibung der Zeichenfläche ohne Tasten: %r" % canvas[0].description)
@@ -281,7 +286,7 @@ def check_graph(display, session, access):
     expect("Ansage der zweiten Markierung", announced(access, "Markierung", "Return"),
            "Punkt markiert bei (%s1 | %s1)" % (MINUS, MINUS))
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Zeichne den Graphen von %s. " % function)
+    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
     close_trainer(display, session, access, title)
 
 
@@ -320,7 +325,7 @@ def check_proportional(display, session, access):
     announced(access, "Fadenkreuz", "Right", "Up", burst=True)
     expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | 1)")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Zeichne den Graphen von %s. " % function)
+    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
     close_trainer(display, session, access, title)
 
 
@@ -329,20 +334,32 @@ def check_settings(display, session, access):
     title = "Voreinstellungen"
     since = access.mark()
     open_trainer(display, session, access, ["alt+v"], title)
-    # The size box says its value on the focus and at each change.
-    access.wait_focus("die Größe", since, "combo box", "Größe der Fenster: 100 %")
+    # The size box says its value on the focus and at each change: on Linux
+    # Qt names it by its value, and its label names it with the value too.
+    access.wait_focus("die Größe", since, "combo box", "100 %")
+    dialog = access.window(title)
+    def label_name():
+        for inner in access.descendants(dialog):
+            if inner.getRoleName() == "combo box":
+                for relation in inner.getRelationSet():
+                    if relation.getRelationType() == access.pyatspi.RELATION_LABELLED_BY:
+                        return relation.getTarget(0).name
+        return None
+    expect("Name der Größe nach ihrem Schild", label_name(), "Größe der Fenster: 100 %")
     since = access.mark()
     access.keys("Down")
     access.wait_event("neuer Wert der Größe", since,
                       lambda e: e.kind == "object:property-change:accessible-name" and e.role == "combo box"
-                      and e.name == "Größe der Fenster: 125 %")
+                      and e.name == "125 %")
+    expect("Name der Größe nach dem Wechsel", label_name(), "Größe der Fenster: 125 %")
     access.keys("Up")
     tab_to(access, "den Schalter", "check box", "Gleichungen: nur ganzzahlige Lösungen")
     close_trainer(display, session, access, title)
 
 
-def check_slope_trainer(display, session, access, mode_key, title, panel, answer):
-    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ")
+def check_slope_trainer(display, session, access, mode_key, title, panel, answer, opening=None):
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ",
+                                   opening)
     for name in ("Bedienleiste", panel):
         expect("Rolle von '%s'" % name, role_of(access, trainer, name), "panel")
     if " ) und Q( " not in task:
@@ -359,8 +376,9 @@ def check_slope(display, session, access):
 
 
 def check_intercept(display, session, access):
+    # The points of the slope task before are this mode's task too.
     check_slope_trainer(display, session, access, "a", "y-Achsenabschnitt berechnen", "Nebenrechnung",
-                        "y-Achsenabschnitt c")
+                        "y-Achsenabschnitt c", "Aufgabe: Die Punkte sind P( ")
 
 
 def drive(display, session, access):

@@ -355,6 +355,7 @@ TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)
                                                                 .first->object());
                    ASSERT_NE(sizeLabel, nullptr);
                    EXPECT_EQ(sizeLabel->text(), "&Größe der Fenster:");
+                   EXPECT_EQ(sizeLabel->accessibleName(), "Größe der Fenster: 100 %");
                    const std::pair<QWidget *, const char *> names[] = {
                        {dialog->wholeSolutionsBox, "Gleichungen: nur ganzzahlige Lösungen"},
                        {dialog->defaultsButton, "Standard wiederherstellen"},
