@@ -37,4 +37,23 @@ TEST(AsciiMinus, WritesEveryLongMinusShort)
     EXPECT_EQ(AsciiMinus("5"), "5");
 }
 
+TEST(DecimalCommas, DecimalPointsBecomeCommasAndSentenceStopsStay)
+{
+    const struct {
+        const char *text, *spoken;
+    } cases[] = {
+        {"c = 2.000", "c = 2,000"},
+        {"y(x) = -0.667 x +", "y(x) = -0,667 x +"},
+        {"(Bruch als 0.25 oder 1/4)", "(Bruch als 0,25 oder 1/4)"},
+        {".5 und -.5", ",5 und -,5"},
+        {"Zeile 1: x = 2. Zeile 2: x = 3.", "Zeile 1: x = 2. Zeile 2: x = 3."},
+        {"Punkt P. 3 Fehler", "Punkt P. 3 Fehler"},
+        {"Abschnitt b.2 und 1..5", "Abschnitt b.2 und 1..5"},
+        {"1.", "1."},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DecimalCommas(c.text), c.spoken) << c.text;
+}
+
 } // namespace

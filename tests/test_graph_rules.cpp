@@ -28,6 +28,23 @@ TEST(Plane, PixelsAndUnitsMapBothWays)
     EXPECT_EQ(plane::HundredthsY(295), -50);
 }
 
+TEST(Plane, NextGridLineFromALineAndFromBetweenLines)
+{
+    const struct {
+        std::int32_t at;
+        int direction;
+        std::int32_t next;
+    } cases[] = {
+        {300, 1, 350}, {300, -1, 250},  // from a line to its neighbours
+        {303, 1, 350}, {303, -1, 300},  // from between, to the nearer line on that side
+        {297, 1, 300}, {297, -1, 250},
+        {-1, 1, 0},    {-1, -1, -50},  // left of the first line of the area
+        {0, -1, -50},  {549, 1, 550},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plane::NextLine(c.at, 300, 50, c.direction), c.next) << c.at << " " << c.direction;
+}
+
 TEST(PointsVerdict, ClickedPointsAreJudgedWithinTheVerticalTolerance)
 {
     struct Case {

@@ -407,15 +407,18 @@ TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)
                    EXPECT_EQ(ok->text().remove('&'), "OK");
                    EXPECT_EQ(cancel->text().remove('&'), "Abbrechen");
                    EXPECT_TRUE(ok->isDefault());
-                   // On Linux a screen reader takes a list's name from its label and reads its value as
-                   // its text.
-                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster");
+                   // The list's name says its value, on the focus and after every change.
+                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster: 100 %");
+                   QTest::keyClick(dialog->sizeBox, Qt::Key_Down);
+                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster: 125 %");
+                   QTest::keyClick(dialog->sizeBox, Qt::Key_Up);
                    auto *sizeLabel = qobject_cast<QLabel *>(QAccessible::queryAccessibleInterface(dialog->sizeBox)
                                                                 ->relations(QAccessible::Label)
                                                                 .value(0)
                                                                 .first->object());
                    ASSERT_NE(sizeLabel, nullptr);
                    EXPECT_EQ(sizeLabel->text(), "&Größe der Fenster:");
+                   EXPECT_EQ(sizeLabel->accessibleName(), "Größe der Fenster: 100 %");
                    const std::pair<QWidget *, const char *> names[] = {
                        {dialog->wholeSolutionsBox, "Gleichungen: nur ganzzahlige Lösungen"},
                        {dialog->defaultsButton, "Standard wiederherstellen"},

@@ -4,6 +4,7 @@
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -52,8 +53,6 @@ QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTa
 using namespace unit4;
 
 namespace {
-// The keyboard's big step: half a unit, from one grid or half-grid line to the next.
-constexpr int kHalfUnit = plane::kScale / 2;
 
 QString CrosshairName(QPoint at)
 {
@@ -78,7 +77,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
 
     drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
-                                        QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
+                                        QPoint(plane::kOriginX, plane::kOriginY), plane::kScale);
     // No line runs past the white area, into the window's background.
     canvas().setLineClip(drawingArea->geometry());
 
@@ -105,6 +104,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
         m_description.clear();
         describe();
     });
+
+    setBriefing([this] { return GraphBriefing(*this); });
 
     FormCreate();
 }
@@ -172,12 +173,14 @@ void TForm4::pruefen()
     m_mode->check();
 }
 
+bool TForm4::hasTask() const { return m_mode && m_mode->hasTask(); }
+
 void TForm4::describe()
 {
     // In a drawing task the function to draw comes first; it is the task, not its answer.
     const QString toDraw = m_mode ? m_mode->toDraw() : QString();
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
-    drawingArea->setAccessibleDescription(SpokenText(task + m_description.text()));
+    drawingArea->describe(task + m_description.text());
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -95,6 +96,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+
+    setBriefing([this] { return SlopeBriefing(*this); });
 
     FormCreate();
 }
