@@ -381,7 +381,7 @@ void TForm4::Button3Click()
         P.newTask();
         ANZ = 0;
         Label3->setCaption(EquationText(M, C));
-        announce(QStringLiteral("Neue Funktion: ") + Label3->caption());
+        announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, C)));
         c.setBrushColor(kWhite);
         c.rectangle(0, 0, kAreaRight, kAreaBottom);
         koordinatensystem(kLowest, kHighest, kLowest, kHighest, kScale);
@@ -637,7 +637,7 @@ void TForm4::pruefen()
         c.moveTo(plane::PixelX(kLowest), plane::PixelY(C + kLowest * M));
         c.lineTo(plane::PixelX(kHighest), plane::PixelY(C + kHighest * M));
         c.setPenColor(kBlack);
-        m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C));
+        m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
         describe();
     } else {
         Label1->setCaption(
@@ -650,7 +650,7 @@ void TForm4::describe()
     // In a drawing task the function to draw comes first; it is the task, not its answer.
     QString toDraw;
     if (titleSays(Mode::Graph) && hasTask(Mode::Graph))
-        toDraw = EquationText(M, C);
+        toDraw = Caption(SpokenEquation(M, C));
     else if (titleSays(Mode::Proportional) && hasTask(Mode::Proportional) && OriginLine.drawing)
         toDraw = LineText({OriginLine.m, Rational()});
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
