@@ -8,15 +8,6 @@ std::int32_t PixelY(double y)
     return static_cast<std::int32_t>(RoundHalfEven(kOriginY - static_cast<long double>(kScale) * y));
 }
 
-double UnitX(std::int32_t pixelX)
-{
-    return static_cast<double>((static_cast<long double>(pixelX) - kOriginX) / kScale);
-}
-
-double UnitY(std::int32_t pixelY)
-{
-    return static_cast<double>((kOriginY - static_cast<long double>(pixelY)) / kScale);
-}
 std::int32_t NextLine(std::int32_t at, std::int32_t origin, std::int32_t spacing, int direction)
 {
     const std::int64_t offset = std::int64_t{at} - origin;

@@ -1,5 +1,7 @@
 #include "rules/wording.h"
 
+#include "helpers/numtext.h"
+
 #include <algorithm>
 
 std::string NoTaskYet(std::string button)
@@ -37,4 +39,16 @@ std::string NoTaskYetSpoken(const std::string &button)
 {
     const std::string key = AltKey(button);
     return key.empty() ? NoTaskYet(button) : "Es gibt noch keine Aufgabe. Drücke " + key + ".";
+}
+
+std::string SpokenEquation(std::int32_t m, std::int32_t c)
+{
+    const std::string text = "y(x) = ";
+    if (m == 0)
+        return text + IntegerText(c);
+    const std::string slope = m == 1 ? "x" : m == -1 ? "-x" : IntegerText(m) + "x";
+    if (c == 0)
+        return text + slope;
+    // The magnitude in 64 bits: the most negative c has none in 32.
+    return text + slope + (c > 0 ? " + " : " - ") + IntegerText(c > 0 ? std::int64_t{c} : -std::int64_t{c});
 }

@@ -446,6 +446,36 @@ TEST(DrawingWords, ALineIsNamedByWhatTheGridShowsOfIt)
         EXPECT_EQ(DrawingDescription::LineOnGrid(c.slope, c.intercept), QString::fromUtf8(c.words)) << c.words;
 }
 
+// Every task of graph-drawing mode is spoken as an equation a pupil can draw,
+// also with slope 0, where the window shows "y(x) =  + 3" or "y(x) = ".
+TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
+{
+    Form4->show();
+    enterGraphMode();
+    // The window's opening words, said once it is active, are not the task's.
+    Form4->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
+    Announcements().afterEvents();
+    for (std::int32_t m = -5; m <= 4; ++m)
+        for (std::int32_t c = -5; c <= 4; ++c) {
+            seedFunction(m, c);
+            const QString shown = unit4::EquationText(m, c);
+            const QString equation = SpokenText(m == 0 ? QStringLiteral("y(x) = %1").arg(c) : shown);
+            Announcements heard;
+            Click(Form4, "Button3");
+            ASSERT_EQ(Form4->Label3->caption(), shown);
+            EXPECT_EQ(heard.afterEvents(), std::vector<QString>{QStringLiteral("Neue Funktion: ") + equation
+                                                               + QStringLiteral(". Klicke zwei Punkte auf der Geraden an")})
+                << m << " " << c;
+            EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: ") + equation + QStringLiteral(". ")))
+                << description().toStdString();
+            Click(Form4, "Button2");
+            EXPECT_TRUE(description().endsWith(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
+                << description().toStdString();
+        }
+    Form4->hide();
+}
+
 // The crosshair's colour anywhere in the picture on the screen, or on the canvas.
 int CrosshairPixels(const QImage &image)
 {

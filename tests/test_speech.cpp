@@ -97,6 +97,24 @@ TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
     QCoreApplication::processEvents();
     form.show();
     EXPECT_TRUE(listener.afterEvents().empty());
+
+    // What was still waiting when the window closed is never spoken: not when
+    // it opens again at once, nor later; only what is new.
+    form.announce(QStringLiteral("vier"));
+    verdict->setCaption(QStringLiteral("fünf"));
+    form.hide();
+    form.show();
+    form.announce(QStringLiteral("sechs"));
+    EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("sechs")});
+    listener.spoken.clear();
+    form.announce(QStringLiteral("sieben"));
+    form.hide();
+    form.show();
+    EXPECT_TRUE(listener.afterEvents().empty());
+    form.hide();
+    QCoreApplication::processEvents();
+    form.show();
+    EXPECT_TRUE(listener.afterEvents().empty());
 }
 
 // A trainer is a window and a panel a group in it: Orca's flat review then

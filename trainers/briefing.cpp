@@ -2,6 +2,8 @@
 
 #include "widgets/help.h"
 
+#include "rules/wording.h"
+#include "trainers/captions.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -46,7 +48,7 @@ Form::Briefing GraphBriefing(const TForm4 &form)
     using unit4::Mode;
     Form::Briefing briefing;
     if (form.titleSays(Mode::Graph) && form.hasTask())
-        briefing.task = QStringLiteral("Zeichne den Graphen von ") + unit4::EquationText(unit4::M, form.C);
+        briefing.task = QStringLiteral("Zeichne den Graphen von ") + Caption(SpokenEquation(unit4::M, form.C));
     else if (form.titleSays(Mode::Equation) && form.hasTask())
         briefing.task = QStringLiteral("Der Graph ist eine ") + DrawingDescription::LineOnGrid(unit4::X1, form.YA);
     else if (form.titleSays(Mode::TwoPoints) && form.hasTask())

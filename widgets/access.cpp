@@ -63,8 +63,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Hide)
+        // What a closed window still had to say dies with it: reopened, it
+        // speaks only what is new.
+        if (watched == parent() && event->type() == QEvent::Hide) {
             hide();
+            m_pending.clear();
+            m_flush.stop();
+        }
         // What was said to the closed window stays unsaid: the window says
         // what it holds once it opens (Form).
         if (watched == parent() && event->type() == QEvent::Show && !event->spontaneous())
