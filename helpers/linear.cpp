@@ -58,6 +58,7 @@ std::optional<Linear> ApplyStep(const Step &step, const Linear &side)
         return std::nullopt;
     switch (step.kind) {
     case StepKind::None:
+    case StepKind::Simplify:
         return side;
     case StepKind::Add:
         return Add(side, step.operand);

@@ -26,7 +26,7 @@ std::optional<Linear> Div(const Linear &l, const Linear &r);  // empty unless r 
 // Why a text that reads as a term still is no linear one.
 enum class NonLinear { No, Product, Quotient };  // x·x, a divisor with x
 
-enum class StepKind { None, Add, Subtract, Multiply, Divide };
+enum class StepKind { None, Add, Subtract, Multiply, Divide, Simplify };  // Simplify: each side keeps its value
 
 struct Step
 {

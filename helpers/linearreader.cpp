@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Tok { Number, X, Open, Close, Plus, Minus, Times, Divide, Slash, Bar };
+enum class Tok { Number, X, Open, Close, Plus, Minus, Times, Divide, Slash, Bar, Caret, Simplify };
 
 struct Token
 {
@@ -30,7 +30,20 @@ const struct
     {"-", Tok::Minus}, {"\xE2\x88\x92", Tok::Minus} /* − */, {"\xE2\x80\x93", Tok::Minus} /* – */,
     {"*", Tok::Times}, {"\xC2\xB7", Tok::Times} /* · */, {"\xC3\x97", Tok::Times} /* × */,
     {":", Tok::Divide}, {"\xC3\xB7", Tok::Divide} /* ÷ */, {"/", Tok::Slash}, {"|", Tok::Bar},
+    {"^", Tok::Caret}, {"T", Tok::Simplify}, {"t", Tok::Simplify},
 };
+
+// "x²" is read as "x^2".
+const struct
+{
+    const char *utf8;
+    std::int32_t exponent;
+} kSuperscripts[] = {
+    {"\xC2\xB2", 2} /* ² */, {"\xC2\xB3", 3} /* ³ */,
+};
+
+// The highest power read; "x^100" is no school term, and the bound keeps the work small.
+constexpr std::int64_t kMaxExponent = 64;
 
 const struct
 {
@@ -97,6 +110,13 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
                 i += std::char_traits<char>::length(sym.utf8);
                 return true;
             }
+        for (const auto &sup : kSuperscripts)
+            if (At(s, i, sup.utf8)) {
+                tokens.push_back({Tok::Caret, Rational()});
+                tokens.push_back({Tok::Number, Rational(sup.exponent), true, 0});
+                i += std::char_traits<char>::length(sup.utf8);
+                return true;
+            }
         for (const auto &f : kVulgarFractions)
             if (At(s, i, f.utf8)) {
                 tokens.push_back({Tok::Number, *Rational::Make(f.num, f.den)});
@@ -122,10 +142,12 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
 
 // expression: [+|-] term {(+|-) term}
 // term:       factor {(·|*|×|:|÷|/) [+|-] factor | factor starting with x or "("}
-// factor:     number ["/" number] | x | "(" expression ")"
+// factor:     base ["^" number]   ("²" and "³" are "^2" and "^3")
+// base:       number ["/" number] | x | "(" expression ")"
 // Products and quotients bind left to right, so "2/3x" is (2/3)·x. A fraction of two
 // whole numbers is one number, so "4 : 1/2" is 8; after a "/" a number stands alone,
-// so "x/2/3" is still x/6. Once a product or quotient turns out not to be linear, only
+// so "x/2/3" is still x/6. A power is a product of equal factors, so "x²" is x·x; a
+// fraction is not raised to a power, as "2/3²" reads both ways. Once a product or quotient turns out not to be linear, only
 // the form of the rest is read, so that a term like "x·x + 1" can be named as such.
 class Parser
 {
@@ -219,6 +241,27 @@ private:
 
     std::optional<Linear> Factor(bool fraction = true)
     {
+        auto base = Base(fraction);
+        while (base && Accept(Tok::Caret)) {
+            if (AtEnd() || tokens_[pos_].kind != Tok::Number || !tokens_[pos_].whole)
+                return std::nullopt;
+            const Rational exponent = tokens_[pos_++].value;
+            if (exponent.IsZero() || exponent.Num() > kMaxExponent)
+                return std::nullopt;
+            Linear power = *base;
+            for (std::int64_t i = 1; i < exponent.Num(); ++i) {
+                const auto product = Combine(power, *base, false);
+                if (!product)
+                    return std::nullopt;
+                power = *product;
+            }
+            base = power;
+        }
+        return base;
+    }
+
+    std::optional<Linear> Base(bool fraction)
+    {
         if (AtEnd())
             return std::nullopt;
         const Token token = tokens_[pos_++];
@@ -227,6 +270,8 @@ private:
             if (fraction && token.whole && Ahead(0, Tok::Slash) && Ahead(1, Tok::Number) && tokens_[pos_ + 1].whole) {
                 const Rational denominator = tokens_[pos_ + 1].value;
                 pos_ += 2;
+                if (Ahead(0, Tok::Caret))
+                    return std::nullopt;
                 const auto value = Div(token.value, denominator);
                 return value ? std::optional<Linear>(Linear{Rational(), *value}) : std::nullopt;
             }
@@ -294,6 +339,12 @@ std::optional<Step> ReadStep(const std::string &utf8)
     Parser parser(std::move(*tokens));
     parser.Accept(Tok::Bar);
     Step step;
+    if (parser.Accept(Tok::Simplify)) {
+        if (!parser.AtEnd())
+            return std::nullopt;
+        step.kind = StepKind::Simplify;
+        return step;
+    }
     std::optional<Linear> operand;
     if (parser.Ahead(0, Tok::Plus) || parser.Ahead(0, Tok::Minus)) {
         // A sum is added or taken away as a whole: "−2x − 5" takes away 2x + 5. "+-3" is
@@ -325,9 +376,33 @@ std::optional<Step> ReadStep(const std::string &utf8)
     return step;
 }
 
+bool IsWrittenOut(const std::string &utf8)
+{
+    const auto tokens = Tokenize(utf8);
+    if (!tokens)
+        return false;
+    std::size_t i = 0;
+    if (i < tokens->size() && ((*tokens)[i].kind == Tok::Minus || (*tokens)[i].kind == Tok::Plus))
+        ++i;
+    const std::size_t left = tokens->size() - i;
+    const auto number = [&tokens](std::size_t at) { return (*tokens)[at].kind == Tok::Number; };
+    if (left == 1)
+        return number(i);
+    if (left != 3 || !number(i) || (*tokens)[i + 1].kind != Tok::Slash || !number(i + 2))
+        return false;
+    const Token &num = (*tokens)[i], &den = (*tokens)[i + 2];
+    // Both whole, so each value is its own digits; a fraction in lowest terms is not 1.
+    const auto value = Div(num.value, den.value);
+    return num.whole && den.whole && value && value->Num() == num.value.Num() && value->Den() == den.value.Num()
+           && value->Den() != 1;
+}
+
 std::optional<SolutionSet> ReadSolutionSet(const std::string &utf8)
 {
-    const std::string text = Trimmed(utf8);
+    static const std::string kDoubleStruckL = "\xF0\x9D\x95\x83";  // 𝕃
+    std::string text = Trimmed(utf8);
+    if (text.compare(0, kDoubleStruckL.size(), kDoubleStruckL) == 0)
+        text.replace(0, kDoubleStruckL.size(), "L");
     if (text.empty() || text[0] != 'L')
         return std::nullopt;
     const std::string afterL = Trimmed(text.substr(1));
@@ -343,8 +418,16 @@ std::optional<SolutionSet> ReadSolutionSet(const std::string &utf8)
             result.everyNumber = true;
             return result;
         }
-    if (set.size() < 2 || set.front() != '{' || set.back() != '}')
-        return std::nullopt;
+    if (set.size() < 2 || set.front() != '{' || set.back() != '}') {
+        // "L = 4": one number, the braces forgotten.
+        const auto number = ReadSide(set);
+        if (!number || !number->a.IsZero())
+            return std::nullopt;
+        result.braces = false;
+        result.elements.push_back(number->b);
+        result.places.push_back(DecimalPlaces(set));
+        return result;
+    }
     const std::string inner = set.substr(1, set.size() - 2);
     if (IsBlank(inner))
         return result;

@@ -1,5 +1,6 @@
 #include "helpers/rational.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -76,4 +77,28 @@ std::string RationalText(Rational r)
     if (r.Den() != 1)
         text += "/" + std::to_string(r.Den());
     return text;
+}
+
+std::string ExactText(Rational r)
+{
+    std::uint64_t rest = static_cast<std::uint64_t>(r.Den());
+    int twos = 0, fives = 0;
+    for (; rest % 2 == 0; rest /= 2)
+        ++twos;
+    for (; rest % 5 == 0; rest /= 5)
+        ++fives;
+    if (rest != 1 || r.Den() == 1)
+        return RationalText(r);
+    // num/den = num·(10^places/den) / 10^places
+    const int places = std::max(twos, fives);
+    std::uint64_t scale = 1;
+    std::uint64_t digits = Magnitude(r.Num());
+    for (int i = 0; i < places; ++i)
+        if (__builtin_mul_overflow(scale, 10u, &scale))
+            return RationalText(r);
+    if (__builtin_mul_overflow(digits, scale / static_cast<std::uint64_t>(r.Den()), &digits))
+        return RationalText(r);
+    std::string decimals = std::to_string(digits % scale);
+    decimals.insert(0, static_cast<std::size_t>(places) - decimals.size(), '0');
+    return (r.Num() < 0 ? "-" : "") + std::to_string(digits / scale) + "," + decimals;
 }

@@ -38,3 +38,7 @@ std::optional<Rational> Div(Rational l, Rational r);  // empty for r = 0
 
 // "4", "-2/3"
 std::string RationalText(Rational r);
+
+// The value exactly as a German sentence writes it: "4", "-2,5", "0,125" where the
+// decimal ends, else the reduced fraction "1/3".
+std::string ExactText(Rational r);

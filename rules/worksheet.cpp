@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -14,8 +15,9 @@ enum class Fault {
 };
 
 // row is the 1-based row the fault is found in; for step faults the row holding the step.
-// exact is the task's solution, named when a row gives it rounded.
-std::string FaultSentence(Fault fault, std::size_t row, const std::string &exact)
+// stepRow is the row whose step a row does not follow; exact is the task's solution,
+// named when a row gives it rounded.
+std::string FaultSentence(Fault fault, std::size_t row, std::size_t stepRow, const std::string &exact)
 {
     const std::string n = std::to_string(row);
     switch (fault) {
@@ -26,9 +28,9 @@ std::string FaultSentence(Fault fault, std::size_t row, const std::string &exact
     case Fault::Unreadable:
         return "Zeile " + n + " ist nicht lesbar.";
     case Fault::NotLinearProduct:
-        return "Zeile " + n + " ist keine lineare Gleichung: Dort wird x mit x malgenommen.";
+        return "Zeile " + n + " ist keine lineare Gleichung: Dort wird x mit x multipliziert.";
     case Fault::NotLinearQuotient:
-        return "Zeile " + n + " ist keine lineare Gleichung: Dort wird durch einen Term mit x geteilt.";
+        return "Zeile " + n + " ist keine lineare Gleichung: Dort wird durch einen Term mit x dividiert.";
     case Fault::OtherSolution:
         return "Zeile " + n + " hat eine andere Lösung als die Aufgabe.";
     case Fault::Rounded:
@@ -36,13 +38,13 @@ std::string FaultSentence(Fault fault, std::size_t row, const std::string &exact
     case Fault::SeveralSolutions:
         return "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen (Zeile " + n + ").";
     case Fault::DoesNotFollow:
-        return "Zeile " + n + " folgt nicht aus dem Schritt in Zeile " + std::to_string(row - 1) + ".";
+        return "Zeile " + n + " folgt nicht aus dem Schritt in Zeile " + std::to_string(stepRow) + ".";
     case Fault::StepUnreadable:
         return "Der Schritt in Zeile " + n + " ist nicht lesbar.";
     case Fault::StepNotLinearProduct:
-        return "Der Schritt in Zeile " + n + " ist nicht linear: Dort wird x mit x malgenommen.";
+        return "Der Schritt in Zeile " + n + " ist nicht linear: Dort wird x mit x multipliziert.";
     case Fault::StepNotLinearQuotient:
-        return "Der Schritt in Zeile " + n + " ist nicht linear: Dort wird durch einen Term mit x geteilt.";
+        return "Der Schritt in Zeile " + n + " ist nicht linear: Dort wird durch einen Term mit x dividiert.";
     case Fault::StepByZero:
         return "Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung (Zeile " + n + ").";
     case Fault::StepByX:
@@ -134,7 +136,10 @@ struct Row
     Fault fault = Fault::None;   // Incomplete, Unreadable, not linear, several solutions
     std::optional<Sides> sides;  // when both sides are readable terms
     Solutions solutions;         // when fault is None
+    bool set = false;            // written as a solution set
+    bool braces = true;          // a set written with its braces
     bool finished = false;       // the row states the solution set, if it is right
+    bool writtenOut = true;      // a finished equation reads "x = 3", not "x = 6/2"
     int places = 0;              // decimal places of the value a finished row names
 };
 
@@ -152,6 +157,8 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
 {
     Row row;
     if (const auto set = ReadSetRow(text)) {
+        row.set = true;
+        row.braces = set->braces;
         row.finished = true;
         if (set->everyNumber) {
             row.solutions.kind = Solutions::Kind::All;
@@ -198,9 +205,89 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
     }
     row.solutions = *solutions;
     row.finished = IsFinished(*left, *right, task);
-    if (NamesValue(*left, *right))
-        row.places = DecimalPlaces(IsX(*left) ? text.right : text.left);
+    if (NamesValue(*left, *right)) {
+        const bool xLeft = IsX(*left);
+        const std::string &value = xLeft ? text.right : text.left;
+        const std::string x = Trimmed(xLeft ? text.left : text.right);
+        row.places = DecimalPlaces(value);
+        row.writtenOut = (x == "x" || x == "X") && IsWrittenOut(value);
+    }
     return row;
+}
+
+// The value as the closing sentence names it: as a decimal where the pupil wrote one.
+std::string ValueText(Rational value, int places)
+{
+    return places > 0 ? ExactText(value) : RationalText(value);
+}
+
+bool Changed(const std::optional<Linear> &difference)
+{
+    return !difference || !difference->a.IsZero() || !difference->b.IsZero();
+}
+
+// now is wrong, and each of its sides is the side above with only some of its summands
+// scaled by the step, or the side scaled rightly; at least one of them only partly.
+bool ScaledPartly(const Sides &above, const Sides &now, const Step &step)
+{
+    bool partly = false;
+    for (const auto &[was, is] : {std::pair{above.left, now.left}, std::pair{above.right, now.right}}) {
+        const auto scaled = ApplyStep(step, was);
+        if (!scaled)
+            return false;
+        if (is == *scaled)
+            continue;
+        const bool twoSummands = !was.a.IsZero() && !was.b.IsZero();
+        if (!twoSummands || !(is == Linear{scaled->a, was.b} || is == Linear{was.a, scaled->b}))
+            return false;
+        partly = true;
+    }
+    return partly;
+}
+
+// What went wrong from the row above to a wrong row k, as a teacher names it: a term
+// taken across without its sign changed, one side only transformed, not every summand
+// multiplied or divided. Empty when none of them fits. Sides swapped as a whole count.
+std::string ChangeMistake(std::size_t k, const Sides &above, const Sides &now, const std::optional<Step> &step)
+{
+    const std::string n = std::to_string(k);
+    for (const Sides &seen : {now, Sides{now.right, now.left}}) {
+        if (step && (step->kind == StepKind::Multiply || step->kind == StepKind::Divide)
+            && ScaledPartly(above, seen, *step)) {
+            const std::string q = ExactText(step->operand.b);
+            return step->kind == StepKind::Divide
+                       ? "In Zeile " + n + " wurde nicht jeder Summand durch " + q + " geteilt."
+                       : "In Zeile " + n + " wurde nicht jeder Summand mit " + q + " multipliziert.";
+        }
+        const auto dL = Sub(seen.left, above.left);
+        const auto dR = Sub(seen.right, above.right);
+        if (Changed(dL) && dL && dR && *dL == Neg(*dR))
+            return "In Zeile " + n + " hat sich beim Seitenwechsel das Vorzeichen nicht geändert.";
+        if (Changed(dL) != Changed(dR))
+            return "In Zeile " + n + " wurde nur eine Seite umgeformt.";
+    }
+    return {};
+}
+
+// The row above as the next written row is judged against it.
+struct Above
+{
+    std::size_t index = 0;  // in rows; its step leads to the next written row
+    std::optional<Sides> sides;
+    std::optional<Solutions> solutions;
+    Mark mark = Mark::Right;
+};
+
+// Whether a row follows from the one above: by the step written there, or, without a
+// step, or for a solution set, by having the same solutions.
+bool Follows(const Above &above, const std::optional<Step> &step, const Row &row)
+{
+    if (!step || !row.sides || !above.sides)
+        return above.solutions && SameSolutions(row.solutions, *above.solutions);
+    const auto l = ApplyStep(*step, above.sides->left);
+    const auto r = ApplyStep(*step, above.sides->right);
+    const Sides &now = *row.sides;
+    return l && r && ((*l == now.left && *r == now.right) || (*l == now.right && *r == now.left));
 }
 
 } // namespace
@@ -209,7 +296,7 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
                                 const std::vector<WorksheetRow> &rows)
 {
     WorksheetVerdict verdict;
-    verdict.rows.resize(rows.size());
+    verdict.marks.assign(rows.size(), Mark::None);
 
     std::size_t last = 0;
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -220,57 +307,98 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
     // 32-bit coefficients leave 64-bit fractions plenty of room.
     const Solutions taskSolutions = *Solve(task.left, task.right);
 
-    std::string firstFault;
-    auto note = [&firstFault, &taskSolutions](Fault fault, std::size_t row) {
+    std::string firstFault, named, followUp;
+    auto note = [&firstFault, &taskSolutions](Fault fault, std::size_t row, std::size_t stepRow) {
         if (firstFault.empty())
-            firstFault = FaultSentence(fault, row, RationalText(taskSolutions.value));
+            firstFault = FaultSentence(fault, row, stepRow, RationalText(taskSolutions.value));
+    };
+    auto name = [&named](std::string sentence) {
+        if (named.empty())
+            named = std::move(sentence);
     };
 
-    std::optional<Sides> above = task;
-    bool finished = false;
+    Above above{0, task, taskSolutions, Mark::Right};
+    bool finished = false, wrongSeen = false;
+    int places = 0;
     for (std::size_t i = 1; i <= last; ++i) {
-        const StepCheck step = CheckStep(rows[i - 1].step);
+        // A row left empty between written ones is skipped.
+        if (!HoldsText(rows[i]))
+            continue;
+        const std::string &stepText = rows[above.index].step;
+        const std::size_t k = i + 1, stepRow = above.index + 1;
+        const StepCheck step = CheckStep(stepText);
         const Row row = ReadRow(rows[i], taskSolutions);
 
         Fault fault = Fault::None;
-        std::size_t faultRow = i + 1;
+        std::size_t faultRow = k;
         if (step.fault != Fault::None) {
             fault = step.fault;
-            faultRow = i;
+            faultRow = stepRow;
         } else if (row.fault != Fault::None) {
             fault = row.fault;
         } else if (!SameSolutions(row.solutions, taskSolutions)) {
             const bool rounded = taskSolutions.kind == Solutions::Kind::One && row.solutions.kind == Solutions::Kind::One
                                  && IsRounded(row.solutions.value, row.places, taskSolutions.value);
             fault = rounded ? Fault::Rounded : Fault::OtherSolution;
-        } else if (step.step && above && row.sides) {
+        } else if (step.step && above.sides && row.sides) {
             // A solution set is judged on its own: it states the result, it is no transformation.
-            const auto l = ApplyStep(*step.step, above->left);
-            const auto r = ApplyStep(*step.step, above->right);
-            const Sides &now = *row.sides;
-            if (!l || !r)
+            if (!ApplyStep(*step.step, above.sides->left) || !ApplyStep(*step.step, above.sides->right))
                 fault = Fault::Unreadable;
-            else if (!((*l == now.left && *r == now.right) || (*l == now.right && *r == now.left)))
+            else if (!Follows(above, step.step, row))
                 fault = Fault::DoesNotFollow;
         }
 
-        verdict.rows[i] = {true, fault == Fault::None};
-        if (fault != Fault::None)
-            note(fault, faultRow);
-        above = row.sides;
+        Mark mark = fault == Fault::None ? Mark::Right : Mark::Wrong;
+        // Rightly worked on from a wrong row: a Folgefehler, not a new mistake.
+        if ((fault == Fault::OtherSolution || fault == Fault::Rounded) && above.mark != Mark::Right
+            && Follows(above, step.step, row))
+            mark = Mark::FollowUp;
+        verdict.marks[i] = mark;
+
+        if (mark == Mark::Wrong) {
+            note(fault, faultRow, stepRow);
+            if (!wrongSeen) {
+                wrongSeen = true;
+                if (fault == Fault::OtherSolution && above.sides && row.sides)
+                    name(ChangeMistake(k, *above.sides, *row.sides, step.step));
+                else if (fault == Fault::DoesNotFollow)
+                    name("In Zeile " + std::to_string(k) + " passt die Umformung nicht zum Schritt „" + Trimmed(stepText)
+                         + "“.");
+                else if (fault == Fault::OtherSolution && row.set && taskSolutions.kind == Solutions::Kind::None
+                         && row.solutions.kind == Solutions::Kind::One && row.solutions.value.IsZero())
+                    name("L = {0} heißt: x = 0 ist eine Lösung. Hat die Gleichung keine Lösung, schreibt man L = { }.");
+                else if (fault == Fault::OtherSolution && row.set && row.solutions.kind == Solutions::Kind::None
+                         && taskSolutions.kind == Solutions::Kind::One && taskSolutions.value.IsZero())
+                    name("L = { } heißt: Die Gleichung hat keine Lösung. Ist x = 0 die Lösung, schreibt man L = {0}.");
+            }
+        } else if (mark == Mark::FollowUp && followUp.empty()) {
+            followUp = "Zeile " + std::to_string(k) + " ist richtig aus Zeile " + std::to_string(above.index + 1)
+                       + " umgeformt (Folgefehler).";
+        }
+        if (!row.braces && row.fault == Fault::None)
+            name("Eine Lösungsmenge schreibt man mit Mengenklammern: L = {"
+                 + ValueText(row.solutions.value, row.places) + "}.");
+
+        above = {i, row.sides, row.fault == Fault::None ? std::optional<Solutions>(row.solutions) : std::nullopt,
+                 mark};
         finished = row.finished;
+        places = row.places;
+        if (i == last && mark == Mark::Right && finished && !row.writtenOut
+            && taskSolutions.kind == Solutions::Kind::One)
+            name("Rechne noch aus: x = " + ValueText(taskSolutions.value, places) + ".");
     }
 
     // A step after the last row leads nowhere yet, but a faulty one is still a fault.
     if (!rows.empty()) {
         const StepCheck trailing = CheckStep(rows[last].step);
         if (trailing.fault != Fault::None) {
-            note(trailing.fault, last + 1);
+            note(trailing.fault, last + 1, last + 1);
             if (last > 0)
-                verdict.rows[last].right = false;
+                verdict.marks[last] = Mark::Wrong;
         }
     }
 
+    verdict.tip = named.empty() || followUp.empty() ? named + followUp : named + " " + followUp;
     if (!firstFault.empty())
         verdict.sentence = firstFault;
     else if (last == 0)
@@ -278,10 +406,10 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
     else if (!finished)
         verdict.sentence = "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
     else if (taskSolutions.kind == Solutions::Kind::One)
-        verdict.sentence = "Alles richtig. Die Lösung ist x = " + RationalText(taskSolutions.value) + ".";
+        verdict.sentence = "Alles richtig. Die Lösung ist x = " + ValueText(taskSolutions.value, places) + ".";
     else if (taskSolutions.kind == Solutions::Kind::None)
         verdict.sentence = "Alles richtig. Die Gleichung hat keine Lösung.";
     else
-        verdict.sentence = "Alles richtig. Jede Zahl ist Lösung.";
+        verdict.sentence = "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.";
     return verdict;
 }

@@ -2,6 +2,8 @@
 
 // Judges a pupil's worksheet for A·x + B = C·x + D, row by row, in German sentences.
 
+#include "helpers/mark.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,16 +13,17 @@ struct WorksheetRow
     std::string left, right, step;
 };
 
-struct RowVerdict
-{
-    bool judged = false;
-    bool right = false;
-};
-
 struct WorksheetVerdict
 {
-    std::vector<RowVerdict> rows;  // one per given row; rows[0], the task, is never judged
+    // One per given row. Mark::None for the task, for a row left empty between written
+    // ones (it is skipped) and below the last written row; Mark::FollowUp for a wrong row
+    // worked out rightly from a wrong row above it (a Folgefehler).
+    std::vector<Mark> marks;
+    // The first real mistake, or how far the work has come.
     std::string sentence;
+    // What went wrong, as a teacher names it, and the first Folgefehler; empty when no
+    // named mistake fits.
+    std::string tip;
 };
 
 // rows[0] stands for the task; only its step text is read, the task itself is A..D.

@@ -145,7 +145,7 @@ struct Worksheet {
     const char *row2[3];
     const char *row3[3];
     const char *row4[2];
-    const char *colours;  // per pupil row: g right, r wrong, - not judged
+    const char *colours;  // per pupil row: g right, r wrong, f Folgefehler, - not judged
     const char *sentence;
 };
 
@@ -166,9 +166,12 @@ const Worksheet kWorksheets[] = {
     {"NoSolution", 3, 1, 3, 4, "-3x", {"1", "4", ""}, {"", "", ""}, {"", ""}, "g--",
      "Alles richtig. Die Gleichung hat keine Lösung."},
     {"EveryNumberSolves", 3, 2, 3, 2, "-3x", {"2", "2", "-2"}, {"0", "0", ""}, {"", ""}, "gg-",
-     "Alles richtig. Jede Zahl ist Lösung."},
+     "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ."},
     {"DecimalsWithComma", 2, 1, 4, 0, "-4x", {"-2x+1", "0", "-1"}, {"-2x", "-1", ":(-2)"}, {"x", "0,5"}, "ggg",
-     "Alles richtig. Die Lösung ist x = 1/2."},
+     "Alles richtig. Die Lösung ist x = 0,5."},
+    // 2x + 3 = 7: 3 taken across without its sign changed, then worked on rightly
+    {"FolgefehlerAfterAWrongRow", 2, 3, 0, 7, "| −3", {"2x", "7 + 3", "| :2"}, {"x", "5", ""}, {"L = {5}", ""},
+     "rff", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
 };
 
 void PrintTo(const Worksheet &w, std::ostream *os) { *os << w.name; }
@@ -198,8 +201,12 @@ TEST_P(WorksheetTest, ColoursRowsAndNamesTheFirstFault)
     for (int row = 0; row < 3; ++row)
         for (const char *side : sides[row]) {
             const QColor colour = Child<QLineEdit>(Form2, side)->palette().color(QPalette::Base);
+            const QString description = Child<QLineEdit>(Form2, side)->accessibleDescription();
+            EXPECT_EQ(description == "Folgefehler", w.colours[row] == 'f') << side;
             if (w.colours[row] == '-')
                 EXPECT_EQ(colour, base) << side;
+            else if (w.colours[row] == 'f')
+                EXPECT_EQ(colour, MarkColor(Mark::FollowUp)) << side;
             else
                 EXPECT_EQ(colour.green() > colour.red(), w.colours[row] == 'g') << side;
         }

@@ -46,6 +46,9 @@ TEST(ReadSide, Table)
         {"3(x+2)", "3 | 6"}, {"-(x-1)", "-1 | 1"}, {"(x+1)·2", "2 | 2"}, {"2 - 3(x - 4)", "-3 | 14"},
         {"((((x))))", "1 | 0"}, {"x·(x - x + 2)", "2 | 0"},
         {"9223372036854775807", "0 | 9223372036854775807"},
+        // powers of numbers: a product of equal factors
+        {"3²", "0 | 9"}, {"(−2)³", "0 | -8"}, {"-2²", "0 | -4"}, {"2^3x", "8 | 0"}, {"x + 2 ^ 2", "1 | 4"},
+        {"2^64", "unreadable"}, {"1^65", "unreadable"},
 
         // unreadable
         {"", "unreadable"}, {"   ", "unreadable"}, {"x x", "unreadable"}, {"3(x", "unreadable"},
@@ -76,7 +79,7 @@ TEST(ReadSide, DeepBracketsAreRefusedWithoutExhaustingTheStack)
 TEST(ReadStep, Table)
 {
     const auto none = StepKind::None, add = StepKind::Add, sub = StepKind::Subtract, mul = StepKind::Multiply,
-               div = StepKind::Divide;
+               div = StepKind::Divide, simplify = StepKind::Simplify;
     const struct {
         const char *text;
         bool readable;
@@ -94,6 +97,9 @@ TEST(ReadStep, Table)
         {"|−2x", true, sub, "2 | 0"}, {"× 2", true, mul, "0 | 2"}, {"÷ –4", true, div, "0 | -4"},
         {"– 3", true, sub, "0 | 3"}, {": ½", true, div, "0 | 1/2"}, {"−2x − 5", true, sub, "2 | 5"},
         {"+ 3x + 4", true, add, "3 | 4"}, {"-3x+5", true, sub, "3 | -5"}, {"| - (x - 1) + 2", true, sub, "1 | -3"},
+        // a Termumformung: each side simplified
+        {"| T", true, simplify, "0 | 0"}, {"T", true, simplify, "0 | 0"}, {"|t", true, simplify, "0 | 0"},
+        {"T + 1", false, none, ""}, {"+T", false, none, ""}, {"| TT", false, none, ""},
         // readable, but no equivalence: left to the judge
         {"·x", true, mul, "1 | 0"}, {":0", true, div, "0 | 0"},
 
@@ -124,7 +130,10 @@ TEST(ReadSide, NamesWhatIsNotLinear)
         {"x·x", product}, {"2x·x", product}, {"(x+1)(x-1)", product}, {"x·x + 1", product}, {"3 - x(x - 1)", product},
         {"1/x", quotient}, {"x/x", quotient}, {"1/(x-1)", quotient}, {"4 : (2x)", quotient}, {"2/(x·x)", product},
         // the first reason counts; a text that cannot be read is not named as a term at all
-        {"1/x + x·x", quotient}, {"x·x +", no}, {"x²", no}, {"x·x = 1", no}, {"1/0", no},
+        {"1/x + x·x", quotient}, {"x·x +", no}, {"x·x = 1", no}, {"1/0", no},
+        // powers as pupils type them
+        {"x²", product}, {"3x² - 1", product}, {"x^2", product}, {"(x+1)³", product}, {"x ^ 3", product},
+        {"2/x²", product}, {"x^", no}, {"x^0", no}, {"x^x", no}, {"x^-2", no}, {"x^1,5", no}, {"2/3²", no},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -170,6 +179,14 @@ TEST(DecimalPlaces, CountsWhatIsWrittenOfOneNumber)
     }
 }
 
+TEST(IsWrittenOut, OnlyAWorkedOutNumber)
+{
+    for (const char *done : {"3", " -4,5 ", "+2/3", "−2/3", "½", "0", "0,50"})
+        EXPECT_TRUE(IsWrittenOut(done)) << done;
+    for (const char *open : {"6/2", "4/6", "2/1", "0/5", "12 : 3", "3 + 0", "1,5/2", "x", "", "--3", "2²"})
+        EXPECT_FALSE(IsWrittenOut(open)) << open;
+}
+
 std::string Text(const std::optional<SolutionSet> &set)
 {
     if (!set)
@@ -179,7 +196,7 @@ std::string Text(const std::optional<SolutionSet> &set)
     std::string text = "{";
     for (std::size_t i = 0; i < set->elements.size(); ++i)
         text += (i ? "; " : "") + RationalText(set->elements[i]) + " (" + std::to_string(set->places[i]) + ")";
-    return text + "}";
+    return text + "}" + (set->braces ? "" : " without braces");
 }
 
 TEST(ReadSolutionSet, Table)
@@ -193,7 +210,10 @@ TEST(ReadSolutionSet, Table)
         {"L = {}", "{}"}, {"L = { }", "{}"}, {"L = ∅", "{}"},
         {"L = ℚ", "every number"}, {"L = Q", "every number"}, {"L = ℝ", "every number"}, {"L = R", "every number"},
 
-        {"L = 3", "unreadable"}, {"L = {x}", "unreadable"}, {"L = {2x}", "unreadable"}, {"L = {3;}", "unreadable"},
+        {"𝕃 = {3}", "{3 (0)}"}, {" 𝕃={ }", "{}"},
+        // one number without braces is the set it means
+        {"L = 3", "{3 (0)} without braces"}, {"L = −4,5", "{-9/2 (1)} without braces"},
+        {"L = 3; 4", "unreadable"}, {"L = x", "unreadable"}, {"L = {x}", "unreadable"}, {"L = {2x}", "unreadable"}, {"L = {3;}", "unreadable"},
         {"L = {3", "unreadable"}, {"L = {{3}}", "unreadable"}, {"{3}", "unreadable"}, {"L {3}", "unreadable"},
         {"x = {3}", "unreadable"}, {"L = q", "unreadable"}, {"L = {∅}", "unreadable"}, {"L = ", "unreadable"},
         {"", "unreadable"},

@@ -22,9 +22,32 @@ struct JudgeCase
     const char *name;
     std::int32_t A, B, C, D;
     std::vector<WorksheetRow> rows;
-    const char *marks;  // rows 2 to 4: R right, W wrong, . not judged
+    const char *marks;  // rows 2 to 4: R right, W wrong, F Folgefehler, . not judged
     const char *sentence;
+    const char *tip = "";
 };
+
+std::string Marks(const WorksheetVerdict &v)
+{
+    std::string marks;
+    for (std::size_t i = 1; i < v.marks.size(); ++i)
+        marks += ".RWF"[static_cast<int>(v.marks[i])];
+    return marks;
+}
+
+void ExpectVerdicts(const std::vector<JudgeCase> &cases)
+{
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorksheetVerdict v = JudgeWorksheet(c.A, c.B, c.C, c.D, c.rows);
+        ASSERT_EQ(v.marks.size(), c.rows.size());
+        EXPECT_EQ(v.marks[0], Mark::None);
+        EXPECT_EQ(Marks(v), c.marks);
+        EXPECT_EQ(v.sentence, c.sentence);
+        EXPECT_EQ(v.tip, c.tip);
+        EXPECT_LE(CodePoints(v.sentence), 90u);
+    }
+}
 
 TEST(JudgeWorksheet, Table)
 {
@@ -39,30 +62,36 @@ TEST(JudgeWorksheet, Table)
          "RRR", "Alles richtig. Die Lösung ist x = -2/3."},
         {"sides swapped and the solution unreduced", 2, 1, 5, 3,
          {withStep("-2x"), {"1", "3x+3", "-3"}, {"-2", "3x", ": 3"}, {"x", "-4/6", ""}},
-         "RRR", "Alles richtig. Die Lösung ist x = -2/3."},
+         "RRR", "Alles richtig. Die Lösung ist x = -2/3.", "Rechne noch aus: x = -2/3."},
         {"right row without a step", 2, 1, 5, 3,
          {{"", "", ""}, {"-3x", "2", ""}, empty, empty},
          "R..", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
         {"solution as an exact decimal, q = x", 4, 0, 0, 1,
          {{"4x", "0x + 1", ":4"}, {"0,25", "x", ""}, empty, empty},
-         "R..", "Alles richtig. Die Lösung ist x = 1/4."},
+         "R..", "Alles richtig. Die Lösung ist x = 0,25."},
         {"whole solution", 2, 1, 1, 5,
          {{"2x + 1", "1x + 5", "-x"}, {"x + 1", "5", "-1"}, {"x", "8/2", ""}, empty},
-         "RR.", "Alles richtig. Die Lösung ist x = 4."},
+         "RR.", "Alles richtig. Die Lösung ist x = 4.", "Rechne noch aus: x = 4."},
         {"equivalent row that does not follow from its step", 2, 1, 5, 3,
          {withStep("-5x"), {"-6x + 2", "6", ""}, empty, empty},
-         "W..", "Zeile 2 folgt nicht aus dem Schritt in Zeile 1."},
+         "W..", "Zeile 2 folgt nicht aus dem Schritt in Zeile 1.",
+         "In Zeile 2 passt die Umformung nicht zum Schritt „-5x“."},
         {"step applied with the wrong sign", 2, 1, 5, 3,
          {withStep("-5x"), {"-3x + 1", "3", "+1"}, {"-3x", "2", ""}, empty},
-         "RW.", "Zeile 3 folgt nicht aus dem Schritt in Zeile 2."},
+         "RW.", "Zeile 3 folgt nicht aus dem Schritt in Zeile 2.",
+         "In Zeile 3 passt die Umformung nicht zum Schritt „+1“."},
         {"row with another solution", 2, 1, 5, 3,
          {withStep("-5x"), {"7x + 1", "3", ""}, empty, empty},
-         "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+         "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe.",
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert."},
         {"unreadable row, the next still judged", 2, 1, 5, 3,
          {withStep("-5x"), {"-3x +", "3", "-1"}, {"-3x", "2", ""}, empty},
          "WR.", "Zeile 2 ist nicht lesbar."},
-        {"row left empty above a filled one", 2, 1, 5, 3,
+        {"row left empty above a filled one is skipped", 2, 1, 5, 3,
          {task, {"", " ", ""}, {"-3x", "2", ""}, empty},
+         ".R.", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+        {"a row with one side left empty", 2, 1, 5, 3,
+         {task, {"-3x", " ", ""}, {"-3x", "2", ""}, empty},
          "WR.", "Zeile 2 ist unvollständig."},
         {"unreadable step", 2, 1, 5, 3,
          {withStep("-5x-"), {"-3x + 1", "3", ""}, empty, empty},
@@ -81,7 +110,7 @@ TEST(JudgeWorksheet, Table)
          "R..", "Alles richtig. Die Gleichung hat keine Lösung."},
         {"every number, finished", 3, 7, 3, 7,
          {{"3x + 7", "3x + 7", "-3x"}, {"7", "7", "-7"}, {"0", "0", ""}, empty},
-         "RR.", "Alles richtig. Jede Zahl ist Lösung."},
+         "RR.", "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ."},
         {"no solution, not finished", 3, 2, 3, 7,
          {{"3x + 2", "3x + 7", "-2"}, {"3x", "3x + 5", ""}, empty, empty},
          "R..", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
@@ -111,7 +140,7 @@ TEST(JudgeWorksheet, Table)
          "RR.", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
         {"other keyboards and vulgar fractions", 2, 1, 5, 3,
          {withStep("– 5x"), {"x × (–3) + 1", "3", "÷ –3"}, {"x − ⅓", "−1", "| + ⅓"}, {"x", "−2 : 3", ""}},
-         "RRR", "Alles richtig. Die Lösung ist x = -2/3."},
+         "RRR", "Alles richtig. Die Lösung ist x = -2/3.", "Rechne noch aus: x = -2/3."},
         {"no solution, ending with the empty set", 2, 3, 2, 5,
          {{"2x+3", "2x+5", "| −2x"}, {"3", "5", ""}, {"L = {}", "", ""}, empty},
          "RR.", "Alles richtig. Die Gleichung hat keine Lösung."},
@@ -120,7 +149,7 @@ TEST(JudgeWorksheet, Table)
          "R..", "Alles richtig. Die Gleichung hat keine Lösung."},
         {"every number", 3, 7, 3, 7,
          {{"3x + 7", "3x + 7", "-3x"}, {"7", "7", ""}, {"L = ℚ", "", ""}, {"L", "R", ""}},
-         "RRR", "Alles richtig. Jede Zahl ist Lösung."},
+         "RRR", "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ."},
         {"an element written twice is one element", 5, 3, 2, 12,
          {{"5x+3", "2x+12", ""}, {"L = {3; 3,0}", "", ""}, empty, empty},
          "R..", "Alles richtig. Die Lösung ist x = 3."},
@@ -143,19 +172,19 @@ TEST(JudgeWorksheet, Table)
          "WR.", "Zeile 2 ist nicht lesbar."},
         {"x times x in a row", 2, 1, 5, 3,
          {task, {"x·x + 1", "3", ""}, empty, empty},
-         "W..", "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x malgenommen."},
+         "W..", "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x multipliziert."},
         {"x in a divisor", 2, 1, 5, 3,
          {task, {"2", "1/x", ""}, empty, empty},
-         "W..", "Zeile 2 ist keine lineare Gleichung: Dort wird durch einen Term mit x geteilt."},
+         "W..", "Zeile 2 ist keine lineare Gleichung: Dort wird durch einen Term mit x dividiert."},
         {"a side that cannot be read outweighs one that is not linear", 2, 1, 5, 3,
          {task, {"x·x", "3 +", ""}, empty, empty},
          "W..", "Zeile 2 ist nicht lesbar."},
         {"a step that is not linear", 2, 1, 5, 3,
          {withStep("| + x·x"), {"x·x + 2x + 1", "x·x + 5x + 3", ""}, empty, empty},
-         "W..", "Der Schritt in Zeile 1 ist nicht linear: Dort wird x mit x malgenommen."},
+         "W..", "Der Schritt in Zeile 1 ist nicht linear: Dort wird x mit x multipliziert."},
         {"a step with x in a divisor", 2, 1, 5, 3,
          {withStep("−1/x"), empty, empty, empty},
-         "...", "Der Schritt in Zeile 1 ist nicht linear: Dort wird durch einen Term mit x geteilt."},
+         "...", "Der Schritt in Zeile 1 ist nicht linear: Dort wird durch einen Term mit x dividiert."},
         {"dividing by a product with x keeps its sentence", 2, 1, 5, 3,
          {withStep(":(x·x)"), empty, empty, empty},
          "...", "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung (Zeile 1)."},
@@ -178,18 +207,7 @@ TEST(JudgeWorksheet, Table)
          "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
     };
 
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const WorksheetVerdict v = JudgeWorksheet(c.A, c.B, c.C, c.D, c.rows);
-        ASSERT_EQ(v.rows.size(), c.rows.size());
-        EXPECT_FALSE(v.rows[0].judged);
-        std::string marks;
-        for (std::size_t i = 1; i < v.rows.size(); ++i)
-            marks += !v.rows[i].judged ? '.' : v.rows[i].right ? 'R' : 'W';
-        EXPECT_EQ(marks, c.marks);
-        EXPECT_EQ(v.sentence, c.sentence);
-        EXPECT_LE(CodePoints(v.sentence), 90u);
-    }
+    ExpectVerdicts(cases);
 }
 
 } // namespace

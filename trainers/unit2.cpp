@@ -129,12 +129,8 @@ void TForm2::Button1Click()
 
     const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
-        const RowVerdict &row = verdict.rows[i + 1];
-        if (!row.judged)
-            continue;
-        const Mark mark = row.right ? Mark::Right : Mark::Wrong;
-        pupilRows[i].left->setMark(mark);
-        pupilRows[i].right->setMark(mark);
+        pupilRows[i].left->setMark(verdict.marks[i + 1]);
+        pupilRows[i].right->setMark(verdict.marks[i + 1]);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
 }

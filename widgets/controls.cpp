@@ -83,6 +83,8 @@ QColor MarkColor(Mark mark)
         return QColor(204, 255, 204);
     case Mark::Wrong:
         return QColor(255, 204, 204);
+    case Mark::FollowUp:
+        return QColor(255, 236, 179);
     case Mark::None:
         break;
     }
@@ -98,6 +100,11 @@ Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int 
 
 void Edit::setMark(Mark mark)
 {
+    // Not by colour alone: a screen reader hears a Folgefehler with the field.
+    if (mark == Mark::FollowUp)
+        setAccessibleDescription(QStringLiteral("Folgefehler"));
+    else if (m_mark == Mark::FollowUp)
+        setAccessibleDescription(QString());
     m_mark = mark;
     QPalette colours;
     if (mark != Mark::None)

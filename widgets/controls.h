@@ -61,11 +61,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-// The background of an answer that a verdict marked right or wrong; invalid for Mark::None.
+// The background of an answer that a verdict marked right, wrong or as a
+// Folgefehler (amber, not red); invalid for Mark::None.
 QColor MarkColor(Mark mark);
 
-// An edit field whose text a verdict can mark right or wrong. The mark goes
-// as soon as the pupil changes the text: it belongs to the text it judged.
+// An edit field whose text a verdict can mark right, wrong or as a Folgefehler.
+// The mark goes as soon as the pupil changes the text: it belongs to the text it
+// judged. A Folgefehler is also the field's accessible description, so a field
+// that can carry that mark has no description of its own.
 class Edit : public QLineEdit
 {
     Q_OBJECT

@@ -231,6 +231,9 @@ void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
     case Mark::Wrong:
         spoken += QStringLiteral(", falsch");
         break;
+    case Mark::FollowUp:
+        spoken += QStringLiteral(", Folgefehler");
+        break;
     case Mark::None:
         break;
     }

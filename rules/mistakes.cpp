@@ -1,0 +1,162 @@
+#include "rules/mistakes.h"
+
+#include "helpers/exactnumber.h"
+#include "helpers/parse.h"
+#include "helpers/plane.h"
+#include "helpers/text.h"
+#include "rules/graph.h"
+
+#include <optional>
+
+namespace {
+
+const char kSwappedQuotient[] =
+    "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
+const char kOppositeOrders[] = "Rechne oben und unten in derselben Reihenfolge: beide Male Q minus P.";
+const char kSwappedPoint[] =
+    "Bei einem Punkt sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
+const char kSwappedLine[] = "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, "
+                            "m sagt, wie steil die Gerade ist.";
+const char kRises[] = "Die Gerade steigt, ihre Steigung ist positiv.";
+const char kFalls[] = "Die Gerade fällt, ihre Steigung ist negativ.";
+const char kZero[] =
+    "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+
+bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
+
+bool Is(const std::optional<Rational> &typed, const std::optional<Rational> &value)
+{
+    return typed && value && *typed == *value;
+}
+
+Rational Abs(Rational r) { return r.Num() < 0 ? Neg(r) : r; }
+
+std::optional<Rational> Inverse(Rational r) { return Div(Rational(1), r); }
+
+// Where the line y = m·x + c meets the x-axis; none for a line parallel to it.
+std::optional<Rational> XIntercept(Rational m, Rational c)
+{
+    const auto zero = Div(Neg(c), m);
+    return zero && *zero != c ? zero : std::nullopt;
+}
+
+std::string SlopeSignSentence(Rational m) { return m.Num() > 0 ? kRises : kFalls; }
+
+// The pixel of the point with x and y swapped: both axes have the same scale.
+TPoint Swapped(TPoint pixel)
+{
+    return {plane::kOriginX + (plane::kOriginY - pixel.Y), plane::kOriginY - (pixel.X - plane::kOriginX)};
+}
+
+} // namespace
+
+std::string SlopeMistake(TPoint P, TPoint Q, const SlopeEntries &entries)
+{
+    if (NoTask(P, Q))
+        return {};
+    const Rational rise(Q.Y - P.Y), run(Q.X - P.X);
+    const Rational m = SlopeThrough(P, Q);
+    const auto answer = ReadExactNumber(entries.answer);
+    const auto numerator = ReadExactNumber(entries.numerator);
+    const auto denominator = ReadExactNumber(entries.denominator);
+    // |rise| = |run| leaves nothing to swap.
+    const bool fieldsSwapped = Abs(rise) != Abs(run) && numerator && denominator && Abs(*numerator) == Abs(run)
+                               && Abs(*denominator) == Abs(rise);
+    const std::optional<Rational> upsideDown = rise.IsZero() ? std::nullopt : Div(run, rise);
+    if (fieldsSwapped || (upsideDown != m && Is(answer, upsideDown)))
+        return kSwappedQuotient;
+
+    const std::optional<Rational> quotient =
+        numerator && denominator ? Div(*numerator, *denominator) : std::optional<Rational>();
+    if (!m.IsZero() && (Is(quotient, Neg(m)) || Is(answer, Neg(m))))
+        return kOppositeOrders;
+    return {};
+}
+
+std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept)
+{
+    if (NoTask(P, Q))
+        return {};
+    const Linear line = LineThroughPoints(P, Q);
+    const auto m = ReadExactNumber(slope), c = ReadExactNumber(intercept);
+    if (!line.a.IsZero() && Is(m, Inverse(line.a)) && *m != line.a)
+        return kSwappedQuotient;
+    if (!line.a.IsZero() && Is(m, Neg(line.a)))
+        return kOppositeOrders;
+    if (Is(c, XIntercept(line.a, line.b)))
+        return kZero;
+    return {};
+}
+
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer)
+{
+    if (NoTask(P, Q) || IsBlank(answer))
+        return {};
+    const Linear line = LineThroughPoints(P, Q);
+    const auto c = ReadExactNumber(answer);
+    if (Is(c, line.b))
+        return "Der y-Achsenabschnitt ist richtig.";
+    std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + ExactText(line.b) + ".";
+    if (Is(c, XIntercept(line.a, line.b)))
+        tip += std::string(" ") + kZero;
+    return tip;
+}
+
+std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+{
+    if (clicked < 2 || (OnGraph(m, c, first) && OnGraph(m, c, second)))
+        return {};
+    // Both points on another line explain more than one point does.
+    if (m != c && OnGraph(c, m, first) && OnGraph(c, m, second))
+        return kSwappedLine;
+    if (m != 0 && OnGraph(-m, c, first) && OnGraph(-m, c, second))
+        return SlopeSignSentence(Rational(m));
+    for (const TPoint point : {first, second})
+        if (!OnGraph(m, c, point) && OnGraph(m, c, Swapped(point)))
+            return kSwappedPoint;
+    return {};
+}
+
+std::string EquationMistake(const std::string &slope, const std::string &intercept, std::int32_t X1,
+                            std::int32_t YA)
+{
+    const auto m = ReadExactNumber(slope), c = ReadExactNumber(intercept);
+    if (X1 != YA && Is(m, Rational(YA)) && Is(c, Rational(X1)))
+        return kSwappedLine;
+    if (X1 != 0 && Is(m, Neg(Rational(X1))) && Is(c, Rational(YA)))
+        return SlopeSignSentence(Rational(X1));
+    if (X1 != 0 && Is(c, XIntercept(Rational(X1), Rational(YA))))
+        return kZero;
+    return {};
+}
+
+std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                         const std::array<TableRow, 3> &rows)
+{
+    if (A == 0)
+        return {};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow &row = rows[i];
+        int error = 0;
+        const std::int32_t x = ParseInteger(row.x, error);
+        const std::int32_t y = ParseInteger(row.y, error);
+        const std::string *entries[] = {&row.first, &row.second};
+        const std::int32_t values[] = {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)};
+        for (std::size_t term = 0; term < 2; ++term) {
+            const std::string &entry = *entries[term];
+            if (IsBlank(entry) || CellRight(entry, values[term]))
+                continue;
+            const std::string cell = "Zeile " + std::to_string(i + 1) + ", Term " + std::to_string(term + 1) + ": ";
+            // (−2)³ taken as 2³, (−2)² as −2²
+            const bool unbracketed = term == 0 ? x < 0 && CellRight(entry, values[0] - 2 * A * x * x * x)
+                                               : y < 0 && CellRight(entry, values[1] - 2 * C * y * y);
+            if (unbracketed)
+                return cell + "Setze negative Zahlen in Klammern: (−2)² = 4, (−2)³ = −8.";
+            // −7(y + 2) taken as −7y + 14
+            if (term == 0 && B < 0 && CellRight(entry, values[0] - 4 * B))
+                return cell + "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
+            return {};
+        }
+    }
+    return {};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "helpers/point.h"
+#include "rules/slope.h"
+#include "rules/table.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The pupil's mistake named as a teacher names it, for the slope, graph and value-table
+// trainers. Each rule takes the task and what the pupil gave and returns the sentence
+// for the label `Tipp`: the first named mistake that fits, empty when none does, and
+// always empty for a right answer. Before the first task the handler says so and does
+// not ask.
+
+// Slope mode: numerator and denominator swapped, or the differences taken in opposite
+// orders, in the fields of the difference quotient or in the slope typed.
+std::string SlopeMistake(TPoint P, TPoint Q, const SlopeEntries &entries);
+
+// Two-points mode, the line through P and Q: the slope upside down or of the wrong sign,
+// the x-intercept given as the y-intercept.
+std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept);
+
+// Intercept mode: "Der y-Achsenabschnitt ist richtig." or "Der y-Achsenabschnitt ist
+// falsch. Er ist c = 1/3." (c exactly), the x-intercept named when that was given. The
+// answer is read as the slope trainer reads answers; an empty field is not judged.
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer);
+
+// Graph-drawing mode, y = m·x + c: the two clicked points of the pair (clicked as
+// ClickedPointsVerdict takes it) lying on the line with slope and intercept swapped or
+// with the slope's sign changed, or one point with x and y swapped.
+std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+
+// Function-equation mode, y = X1·x + YA: slope and intercept swapped, the slope's sign
+// wrong, the x-intercept given as the y-intercept.
+std::string EquationMistake(const std::string &slope, const std::string &intercept, std::int32_t X1,
+                            std::int32_t YA);
+
+// Value table: the first wrong cell, with its row and term numbered as the table names
+// them: a negative number powered without brackets, or a minus before a bracket that
+// reached only its first summand.
+std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                         const std::array<TableRow, 3> &rows);

@@ -1,0 +1,174 @@
+#include "helpers/plane.h"
+#include "rules/graph.h"
+#include "rules/mistakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string swappedQuotient =
+    "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
+const std::string oppositeOrders = "Rechne oben und unten in derselben Reihenfolge: beide Male Q minus P.";
+const std::string swappedPoint =
+    "Bei einem Punkt sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
+const std::string swappedLine = "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, "
+                                "m sagt, wie steil die Gerade ist.";
+const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
+const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
+const std::string zero =
+    "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+
+TPoint Pixel(std::int32_t x, std::int32_t y) { return {plane::PixelX(x), plane::PixelY(y)}; }
+
+TEST(SlopeMistake, Table)
+{
+    const TPoint o{0, 0}, q41{4, 1};
+    const struct {
+        TPoint p, q;
+        const char *numerator, *denominator, *answer;
+        std::string tip;
+    } cases[] = {
+        // rise 1, run 4
+        {o, q41, "4", "1", "", swappedQuotient},
+        {o, q41, "1", "4", "4", swappedQuotient},
+        {o, q41, "-4", "-1", "", swappedQuotient},
+        {o, q41, "-1", "4", "", oppositeOrders},
+        {o, q41, "1", "4", "−0,25", oppositeOrders},
+        {o, q41, "1", "4", "-1/4", oppositeOrders},
+        {o, q41, "1", "4", "0,25", ""},
+        {o, q41, "-1", "-4", "1/4", ""},
+        {o, q41, "1", "4", "0,3", ""},
+        {o, q41, "2", "8", "4/1", swappedQuotient},
+        {o, q41, "", "", "", ""},
+        // slope 1: swapping changes nothing; horizontal: no sign to change, no quotient upside down
+        {o, {2, 2}, "2", "2", "1", ""},
+        {o, {2, 2}, "2", "2", "-1", oppositeOrders},
+        {{-2, 3}, {2, 3}, "0", "4", "0", ""},
+        {{-2, 3}, {2, 3}, "0", "4", "-0", ""},
+        {{-2, 3}, {2, 3}, "4", "0", "", swappedQuotient},
+        // no task yet
+        {o, o, "4", "1", "4", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SlopeMistake(c.p, c.q, {c.answer, c.numerator, c.denominator}), c.tip)
+            << c.numerator << " / " << c.denominator << " m=" << c.answer;
+}
+
+TEST(TwoPointsMistake, Table)
+{
+    // y = 3/2·x − 5/2, the x-axis met at 5/3
+    const TPoint p{1, -1}, q{3, 2};
+    const struct {
+        const char *slope, *intercept;
+        std::string tip;
+    } cases[] = {
+        {"2/3", "-2,5", swappedQuotient}, {"-1,5", "-5/2", oppositeOrders}, {"3/2", "5/3", zero},
+        {"2/3", "5/3", swappedQuotient}, {"3/2", "-2,5", ""}, {"3/2", "2,5", ""}, {"2", "-3", ""}, {"", "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TwoPointsMistake(p, q, c.slope, c.intercept), c.tip) << c.slope << " " << c.intercept;
+    // slope 1 upside down is still 1; a line through the origin meets the x-axis there too
+    EXPECT_EQ(TwoPointsMistake({0, 0}, {1, 1}, "1", "0"), "");
+    EXPECT_EQ(TwoPointsMistake({0, 0}, {0, 0}, "1", "0"), "");
+}
+
+TEST(InterceptTip, NamesTheInterceptExactly)
+{
+    const std::string right = "Der y-Achsenabschnitt ist richtig.";
+    const std::string wrong = "Der y-Achsenabschnitt ist falsch. Er ist c = ";
+    const struct {
+        TPoint p, q;
+        const char *answer;
+        std::string tip;
+    } cases[] = {
+        {{-1, 0}, {2, 1}, "1/3", right},
+        {{-1, 0}, {2, 1}, " 2/6 ", right},
+        {{-1, 0}, {2, 1}, "0,33", wrong + "1/3."},
+        {{-1, 0}, {2, 1}, "0.333", wrong + "1/3."},
+        {{-1, 0}, {2, 1}, "-1", wrong + "1/3. " + zero},
+        {{-1, 0}, {2, 1}, "c = 1/3", wrong + "1/3."},
+        {{1, -1}, {3, 2}, "-2.5", right},
+        {{1, -1}, {3, 2}, "2,5", wrong + "-2,5."},
+        {{0, 3}, {2, -1}, "3,0", right},
+        {{0, 3}, {2, -1}, "1,5", wrong + "3. " + zero},
+        {{1, 1}, {5, 2}, "0,75", right},
+        {{1, 1}, {5, 2}, "3/5", wrong + "0,75."},
+        {{5, 5}, {4, -4}, "−40", right},
+        {{-1, 0}, {2, 1}, "  ", ""},
+        {{0, 0}, {0, 0}, "0", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(InterceptTip(c.p, c.q, c.answer), c.tip) << c.answer;
+}
+
+TEST(GraphMistake, Table)
+{
+    const struct {
+        const char *name;
+        std::int32_t m, c;
+        TPoint first, second;
+        std::string tip;
+    } cases[] = {
+        {"right", 2, 1, Pixel(0, 1), Pixel(1, 3), ""},
+        {"on y = 1·x + 2", 2, 1, Pixel(0, 2), Pixel(1, 3), swappedLine},
+        {"on y = −2x + 1", 2, 1, Pixel(0, 1), Pixel(1, -1), rises},
+        {"on y = x + 2 for y = −x + 2", -1, 2, Pixel(0, 2), Pixel(1, 3), falls},
+        {"(3|1) for (1|3)", 2, 1, Pixel(0, 1), Pixel(3, 1), swappedPoint},
+        {"(1|0) for (0|1), the other point also wrong", 2, 1, Pixel(1, 0), Pixel(2, 2), swappedPoint},
+        {"a point off the line, swapped also off", 2, 1, Pixel(0, 1), Pixel(2, 2), ""},
+        {"horizontal: no sign", 0, 2, Pixel(0, 0), Pixel(1, 0), ""},
+        {"off by a pixel more than the tolerance", 2, 1, Pixel(0, 1), {Pixel(3, 1).X, Pixel(3, 1).Y + 10},
+         ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GraphMistake(c.m, c.c, 2, c.first, c.second), c.tip) << c.name;
+    EXPECT_EQ(GraphMistake(2, 1, 1, Pixel(0, 2), Pixel(1, 3)), "");
+}
+
+TEST(EquationMistake, Table)
+{
+    const struct {
+        const char *slope, *intercept;
+        std::int32_t X1, YA;
+        std::string tip;
+    } cases[] = {
+        {"−2", "3", 3, -2, swappedLine}, {"-3", "-2", 3, -2, rises}, {"3", "2/3", 3, -2, zero},
+        {"2", "4", -2, 4, falls}, {"3", "-2", 3, -2, ""}, {"-3", "2", 3, -2, ""}, {"3", "-2/3", 3, -2, ""},
+        {"1", "1", 1, 1, ""}, {"0", "3", 0, 3, ""}, {"0", "0", 0, 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EquationMistake(c.slope, c.intercept, c.X1, c.YA), c.tip) << c.slope << " " << c.intercept;
+}
+
+TEST(TableMistake, Table)
+{
+    // 1x³ -7(y+2) and 5-x+1y²; x = −2, y = −3 give −1 and 16.
+    const std::string brackets = "Setze negative Zahlen in Klammern: (−2)² = 4, (−2)³ = −8.";
+    const std::string minus = "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
+    const TableRow right{"-2", "-3", "-1", "16"};
+    const struct {
+        const char *name;
+        std::array<TableRow, 3> rows;
+        std::string tip;
+    } cases[] = {
+        {"all right", {{right, right, right}}, ""},
+        {"(−2)³ as 8", {{right, {"-2", "-3", "15", "16"}, right}}, "Zeile 2, Term 1: " + brackets},
+        {"(−3)² as −9", {{right, right, {"-2", "-3", "-1", "-2"}}}, "Zeile 3, Term 2: " + brackets},
+        {"−7(y+2) as −7y + 14", {{{"-2", "-3", "27", ""}, right, right}}, "Zeile 1, Term 1: " + minus},
+        {"the first wrong cell decides", {{{"-2", "-3", "0", "-2"}, right, right}}, ""},
+        {"empty cells are not wrong", {{{"-2", "-3", "", ""}, right, {"-2", "-3", "", "−2"}}},
+         "Zeile 3, Term 2: " + brackets},
+        {"a positive x has no sign to drop", {{{"2", "1", "-29", ""}, right, right}}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TableMistake(1, -7, 1, 5, c.rows), c.tip) << c.name;
+    // +5(y+2) has no minus before its bracket: 1x³ +5(y+2) at x = 1, y = 0 is 11; 1 + 5·0 − 10 = −9.
+    EXPECT_EQ(TableMistake(1, 5, 1, 5, {{{"1", "0", "-9", ""}, right, right}}), "");
+    EXPECT_EQ(TableMistake(0, 0, 0, 0, {{{"1", "0", "-9", ""}, right, right}}), "");
+}
+
+} // namespace
