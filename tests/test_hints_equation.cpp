@@ -23,6 +23,16 @@ std::vector<WorksheetRow> Sheet(std::vector<WorksheetRow> pupil = {})
     return pupil;
 }
 
+// A task as "&Neu" sets it: A in −25..24 but not 0, B and C in −15..14, D in −50..49.
+Task RandomTask(std::mt19937 &chance)
+{
+    Task t{static_cast<std::int32_t>(chance() % 49) - 25, static_cast<std::int32_t>(chance() % 30) - 15,
+           static_cast<std::int32_t>(chance() % 30) - 15, static_cast<std::int32_t>(chance() % 100) - 50};
+    if (t.A >= 0)
+        ++t.A;
+    return t;
+}
+
 WorksheetVerdict Judge(const Task &t, const std::vector<WorksheetRow> &rows)
 {
     return JudgeWorksheet(t.A, t.B, t.C, t.D, rows);
@@ -131,10 +141,7 @@ TEST(EquationHints, EveryHintTypedInIsJudgedRightUntilTheEnd)
 {
     std::mt19937 chance(21);
     for (int n = 0; n < 3000; ++n) {
-        Task t{static_cast<std::int32_t>(chance() % 49) - 25, static_cast<std::int32_t>(chance() % 30) - 15,
-               static_cast<std::int32_t>(chance() % 30) - 15, static_cast<std::int32_t>(chance() % 100) - 50};
-        if (t.A >= 0)
-            ++t.A;
+        const Task t = RandomTask(chance);
         std::vector<WorksheetRow> rows = Sheet();
         for (std::size_t row = 1; row < kRows; ++row) {
             const HintSteps hints = Hints(t, rows);
@@ -155,10 +162,7 @@ TEST(FillWorksheet, FromTheTaskEveryRowIsRightAndTheWorkEnds)
 {
     std::mt19937 chance(7);
     for (int n = 0; n < 5000; ++n) {
-        Task t{static_cast<std::int32_t>(chance() % 49) - 25, static_cast<std::int32_t>(chance() % 30) - 15,
-               static_cast<std::int32_t>(chance() % 30) - 15, static_cast<std::int32_t>(chance() % 100) - 50};
-        if (t.A >= 0)
-            ++t.A;
+        const Task t = RandomTask(chance);
         // A pupil's wrong rows are replaced as well.
         const std::vector<WorksheetRow> pupil =
             n % 2 ? Sheet() : Sheet({{"x", "1000", "+1"}, {"x x", "2", ""}, {"3", "", ""}});
@@ -197,10 +201,7 @@ TEST(FillWorksheet, KeepsThePupilsRightRowsWrittenOtherWays)
 {
     std::mt19937 chance(22);
     for (int n = 0; n < 1500; ++n) {
-        Task t{static_cast<std::int32_t>(chance() % 49) - 25, static_cast<std::int32_t>(chance() % 30) - 15,
-               static_cast<std::int32_t>(chance() % 30) - 15, static_cast<std::int32_t>(chance() % 100) - 50};
-        if (t.A >= 0)
-            ++t.A;
+        const Task t = RandomTask(chance);
         const Linear left{Rational(t.A), Rational(t.B)}, right{Rational(t.C), Rational(t.D)};
         const Linear collectedRight{*Sub(right.a, left.a), right.b};
         const WorksheetRow ways[] = {
