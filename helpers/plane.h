@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/point.h"
+
 #include <cstdint>
 
 // The coordinate system of every graph task: x and y from -5 to 5 at 50
@@ -15,6 +17,8 @@ constexpr std::int32_t kOriginX = 300, kOriginY = 270;
 constexpr std::int32_t PixelX(std::int32_t x) { return kOriginX + kScale * x; }
 constexpr std::int32_t PixelY(std::int32_t y) { return kOriginY - kScale * y; }
 std::int32_t PixelY(double y);
+// A lattice point's pixel.
+constexpr TPoint Pixel(TPoint units) { return {PixelX(units.X), PixelY(units.Y)}; }
 
 // Pixels to function units: the extended-precision quotient, stored as a double.
 double UnitX(std::int32_t pixelX);

@@ -442,7 +442,7 @@ TEST_F(GraphTest, ClicksBelongToTheirTask)
         newFunction(2, 1);
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), two);
-        EXPECT_EQ(At(300, 220), kGreen) << "the solution line all the same";
+        EXPECT_EQ(Count(kGreen), 0) << "no solution line before the points are clicked";
 
         // A pair, a new task, one click: the old pair is not judged.
         ClickAt(350, 120);
@@ -452,7 +452,7 @@ TEST_F(GraphTest, ClicksBelongToTheirTask)
         ClickAt(100, 220);
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), one);
-        EXPECT_EQ(At(450, 220), kGreen);
+        EXPECT_EQ(Count(kGreen), 0);
 
         // One click, a new task, one click: no line joins them, and the pair is not complete.
         newFunction(0, -2);
@@ -659,6 +659,8 @@ TEST_F(GraphTest, ARepaintShowsTheDrawing)
 {
     InMode(Form1->MenuItem11, [&] {
         newFunction(2, 1);
+        ClickAt(300, 220);
+        ClickAt(350, 120);
         Click(Form4, "Button2");  // the solution line runs on below the panel
         Form4->repaint();
         const QImage shown = Form4->grab().toImage();
@@ -684,6 +686,8 @@ TEST_F(GraphTest, DrawingAfterAPaintReachesTheScreen)
         newFunction(2, 1);
         ASSERT_TRUE(QTest::qWaitFor([] { return OnScreen(100, 100) == kRed; }, 5000));
         EXPECT_EQ(OnScreen(300, 220), kBlack);
+        ClickAt(350, 120);
+        ClickAt(250, 320);
         Click(Form4, "Button2");  // the solution line crosses the y axis here
         EXPECT_TRUE(QTest::qWaitFor([] { return OnScreen(300, 220) == kGreen; }, 5000));
     });
@@ -839,12 +843,13 @@ TEST_F(GraphTest, LayoutFocusAndTabOrder)
         EXPECT_EQ(QApplication::focusWidget(), Form4->Button1);
         QStringList order;
         QWidget *w = Form4->Button1;
-        for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+        for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
             while (!(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
             order << w->objectName();
         }
-        EXPECT_EQ(order, QStringList({"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1"}));
+        EXPECT_EQ(order, QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2",
+                                      "BitBtn1"}));
     });
     bool shown = true;
     InMode(Form1->MenuItem13, [&] { Click(Form4, "BitBtn1"); shown = Form4->isVisible(); });

@@ -388,6 +388,16 @@ void Monkey::buttonPressed(QAbstractButton *button)
             if (Form3->Label1->caption() != QStringLiteral("6 von 6 Werten richtig."))
                 fail(QStringLiteral("the worked solution is judged: ") + Form3->Label1->caption());
         }
+    } else if (button == Form4->help->solutionButton()) {
+        // The worked solution fills the fields, or clicks the points of the way in graph drawing.
+        for (Edit *edit : Form4->findChildren<Edit *>())
+            m_fields[edit] = edit->text();
+        m_p1 = unit4::P[1];
+        m_p2 = unit4::P[2];
+        m_anz = Form4->ANZ;
+    } else if (button == Form5->help->solutionButton()) {
+        for (Edit *edit : Form5->findChildren<Edit *>())
+            m_fields[edit] = edit->text();
     } else if (button == Form5->Button1) {
         expect({Form5->Edit1, Form5->Edit2, Form5->Edit3}, QString());
     } else if (button == Form5->Button3) {
