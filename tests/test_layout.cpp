@@ -9,6 +9,7 @@
 #include "widgets/pointersurface.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -132,6 +133,25 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            return Form4;
                        }});
     }
+    // A hint with its drawing, then a worked solution of several lines and its check.
+    for (const unit4::Mode mode :
+         {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
+        all.push_back({"Form4, zweiter Hinweis", [mode] {
+                           Form4->enterMode(mode);
+                           Click(Form4, "Button3");
+                           Click(Form4, "Hinweis");
+                           Click(Form4, "Hinweis");
+                           return Form4;
+                       }});
+        all.push_back({"Form4, Lösungsweg und Prüfung", [mode] {
+                           Form4->enterMode(mode);
+                           Click(Form4, "Button3");
+                           Click(Form4, "Loesungsweg");
+                           Click(Form4, "Button2");
+                           Click(Form4, "Loesungsweg");
+                           return Form4;
+                       }});
+    }
     // Proportional tasks take turns: drawing, then reading off.
     all.push_back({"Form4, proportional, zweite Aufgabe", [] {
                        Form4->enterMode(unit4::Mode::Proportional);
@@ -157,15 +177,44 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            return Form5;
                        }});
     }
+    for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
+        all.push_back({"Form5, dritter Hinweis", [mode] {
+                           Form5->enterMode(mode);
+                           Click(Form5, "Button3");
+                           for (int i = 0; i < 3; ++i)
+                               Click(Form5, "Hinweis");
+                           return Form5;
+                       }});
+        all.push_back({"Form5, Lösungsweg und Prüfung", [mode] {
+                           Form5->enterMode(mode);
+                           Click(Form5, "Button3");
+                           Click(Form5, "Loesungsweg");
+                           Click(Form5, "Button2");
+                           Click(Form5, "Loesungsweg");
+                           return Form5;
+                       }});
+    }
     for (const Scene &scene : all) {
         QWidget *window = scene.setUp();
         window->show();
         EXPECT_EQ(Covered(window).join(QStringLiteral("; ")).toStdString(), "")
             << scene.what << ": " << window->windowTitle().toStdString();
-        // Hints and worked solutions stand wholly inside the window.
+        // Hints and worked solutions stand wholly inside the window, and beside the drawing.
         if (const auto *tipp = window->findChild<Label *>(QStringLiteral("Tipp"))) {
             EXPECT_TRUE(window->rect().contains(tipp->geometry())) << scene.what;
+            if (window == Form4) {
+                EXPECT_GE(tipp->x(), unit4::kAreaRight) << scene.what;
+            }
         }
+        // Every field shows the whole of its text, the program's worked solution too.
+        for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+            if (field->isVisibleTo(window) && !field->text().isEmpty()) {
+                const QMargins margins = field->textMargins();
+                const int room = field->width() - margins.left() - margins.right() - 6;
+                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room)
+                    << scene.what << ": " << field->objectName().toStdString() << " \""
+                    << field->text().toStdString() << "\"";
+            }
         window->hide();
     }
 }
