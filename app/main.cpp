@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Without a display Qt would abort with a long message; say plainly what to do.
@@ -27,14 +28,24 @@ int main(int argc, char *argv[])
         return 1;
     }
     ReadSettingsAtStart(UserSettingsPath());
-    QApplication application(argc, argv);
-    // Lets the desktop match the windows to the installed desktop entry and icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
-    SetProgramIcon();
-    LoadGermanQtTexts(application);
-    CreateForms();
+    std::unique_ptr<QApplication> application;
+    const auto start = [&] {
+        application = std::make_unique<QApplication>(argc, argv);
+        // Lets the desktop match the windows to the installed desktop entry and icon.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
+        SetProgramIcon();
+        LoadGermanQtTexts(*application);
+        CreateForms();
+    };
+    start();
+    if (LowerSizeToFit()) {
+        DestroyForms();
+        application.reset();
+        start();
+    }
     ApplySettings(ThisRun().chosen);
     Form1->showMaximized();
+    TellLoweredSize(Form1);
     const int result = QApplication::exec();
     DestroyForms();
     return result;

@@ -77,6 +77,18 @@ std::optional<QByteArray> ScaleFactorFor(int size, const std::optional<QByteArra
     return QByteArray::number(base * size / 100, 'g', 6);
 }
 
+int LargestFittingSize(const QSize &client, const QSize &available, double ratio)
+{
+    int largest = kSizes[0];
+    for (const int size : kSizes) {
+        const double scale = ratio * size / 100;
+        if (std::ceil(client.width() * scale) + kWindowFrame.width() <= available.width()
+            && std::ceil(client.height() * scale) + kWindowFrame.height() <= available.height())
+            largest = std::max(largest, size);
+    }
+    return largest;
+}
+
 RunSettings &ThisRun()
 {
     static RunSettings run;

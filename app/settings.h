@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,16 @@ struct Settings {
 
 // The sizes offered, in percent.
 inline constexpr int kSizes[] = {100, 125, 150, 200};
+
+// What a window manager adds around a window's client area at most, in device
+// pixels: a title bar and thin borders.
+inline constexpr QSize kWindowFrame{16, 48};
+
+// The largest of kSizes at which a window whose client area is `client`
+// logical pixels at 100 % fits, with its frame, into `available` device pixels,
+// where 100 % is `ratio` device pixels per logical pixel; the smallest size
+// when none fits.
+int LargestFittingSize(const QSize &client, const QSize &available, double ratio);
 
 // Where the settings are kept: Quadrilo/Quadrilo.conf in the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config).
@@ -51,5 +62,7 @@ struct RunSettings {
     int sizeInEffect = 100;
     // QT_SCALE_FACTOR as the program found it; a restart hands it on unchanged.
     std::optional<QByteArray> inheritedScaleFactor;
+    // The size the settings asked for at start when it did not fit the screen.
+    std::optional<int> sizeThatDidNotFit;
 };
 RunSettings &ThisRun();

@@ -1,16 +1,23 @@
 #include "app/settingsdialog.h"
 
 #include "app/startup.h"
+#include "widgets/form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QScreen>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 const QString kTitle = QStringLiteral("Voreinstellungen");
@@ -29,8 +36,8 @@ bool RestartProgram()
 // Whether the teacher wants the new size now.
 bool AskToRestart(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, kTitle, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."),
-                    QMessageBox::NoButton, parent);
+    MessageBox box(QMessageBox::Question, kTitle, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."),
+                   QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("restartQuestion"));
     box.setInformativeText(QStringLiteral("Soll Quadrilo jetzt neu starten?"));
     QPushButton *now = box.addButton(QStringLiteral("Jetzt &neu starten"), QMessageBox::AcceptRole);
@@ -45,7 +52,7 @@ bool AskToRestart(QWidget *parent)
 
 void Tell(QWidget *parent, const char *name, const QString &text, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
+    MessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
     box.setObjectName(QString::fromLatin1(name));
     box.setInformativeText(details);
     box.exec();
@@ -59,8 +66,18 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
 
     sizeBox = new QComboBox(this);
     sizeBox->setObjectName(QStringLiteral("sizeBox"));
-    for (const int size : kSizes)
-        sizeBox->addItem(SizeText(size), size);
+    // A size whose largest window would not fit the screen is shown, but cannot be chosen.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int largest = screen ? LargestSizeFor(*screen) : std::end(kSizes)[-1];
+    auto *sizes = qobject_cast<QStandardItemModel *>(sizeBox->model());
+    for (const int size : kSizes) {
+        if (size <= largest) {
+            sizeBox->addItem(SizeText(size), size);
+            continue;
+        }
+        sizeBox->addItem(SizeText(size) + QStringLiteral(" (passt nicht auf diesen Bildschirm)"), size);
+        sizes->item(sizeBox->count() - 1)->setEnabled(false);
+    }
     sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster"));
     auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
     sizeLabel->setBuddy(sizeBox);
@@ -145,6 +162,13 @@ void EditSettings(QWidget *parent)
     else
         Tell(parent, "restartFailed", QStringLiteral("Quadrilo konnte nicht neu gestartet werden."),
              QStringLiteral("Die neue Größe gilt ab dem nächsten Start."));
+}
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        PlaceOver(this, parentWidget());
 }
 
 QProcessEnvironment RestartEnvironment()

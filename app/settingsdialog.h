@@ -25,6 +25,10 @@ public:
     QCheckBox *wholeSolutionsBox;
     QPushButton *defaultsButton;  // "&Standard wiederherstellen"
     QDialogButtonBox *buttons;    // OK and Cancel
+
+protected:
+    // Opens centred over the main window, wholly on the screen.
+    void showEvent(QShowEvent *event) override;
 };
 
 // Shows the settings of this run in the dialog. OK keeps the new settings,

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         rows.push_back({fields[i], fields[i + 1], fields[i + 2]});
 
     const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
-    if (verdict.marks.size() != rows.size() || verdict.marks[0] != Mark::None || verdict.sentence.empty())
+    if (verdict.rows.size() != rows.size() || verdict.rows[0].judged || verdict.sentence.empty())
         std::abort();
     return 0;
 }

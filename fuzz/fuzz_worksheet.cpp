@@ -1,9 +1,11 @@
 // Worksheets built from a random task by correct steps, written the many ways a pupil
-// writes them (solution sets included), must be judged right in every row. One row
-// changed (a number, a term that is not linear, the solution rounded) makes exactly the
-// rows wrong that the check's own reckoning says are wrong, with the sentence for the
-// first of them; swapping the two sides of a row never changes a verdict. The fuzz input
-// chooses task, steps and notation.
+// writes them (solution sets included), must be judged right in every row, with no named
+// mistake beyond "Rechne noch aus". One row changed (a number, a term that is not linear,
+// the solution rounded) makes exactly the rows wrong that the check's own reckoning says
+// are wrong, with the sentence for the first of them; where the rows below it are worked
+// on rightly from the changed row, they are Folgefehler, named in the tip. An empty row
+// between written ones is skipped. Swapping the two sides of a row never changes a
+// verdict. The fuzz input chooses task, steps, notation and the empty row.
 
 #include "helpers/linearreader.h"
 #include "rules/worksheet.h"
@@ -392,13 +394,30 @@ struct Sheet
     std::vector<Form> forms;
     std::vector<bool> rounded;   // the row names the solution rounded
     std::vector<Move> steps;     // steps[i] leads from rows[i] to rows[i + 1]
+    std::vector<bool> jumps;     // the row names the solution of the row above, without a step
     std::vector<WorksheetRow> texts;
+    std::size_t gap = 0;         // an empty row stands before rows[gap]; 0 for none
 };
+
+// The worksheet's line of rows[i], 0 for the task.
+std::size_t Line(const Sheet &sheet, std::size_t i)
+{
+    return i + (sheet.gap != 0 && i >= sheet.gap ? 1 : 0);
+}
+
+// The texts as the judge gets them, the empty row included.
+std::vector<WorksheetRow> Lines(const Sheet &sheet)
+{
+    std::vector<WorksheetRow> lines = sheet.texts;
+    if (sheet.gap != 0)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sheet.gap), WorksheetRow{});
+    return lines;
+}
 
 [[noreturn]] void Fail(const std::string &what, const Sheet &sheet)
 {
     std::fprintf(stderr, "%s\n", what.c_str());
-    for (const WorksheetRow &row : sheet.texts)
+    for (const WorksheetRow &row : Lines(sheet))
         std::fprintf(stderr, "  [%s] = [%s]   | [%s]\n", row.left.c_str(), row.right.c_str(), row.step.c_str());
     std::abort();
 }
@@ -480,51 +499,110 @@ void WriteRow(Writer &w, Choices &in, Sheet &sheet, std::size_t i)
     }
 }
 
-std::string ExpectedEnding(const Sheet &sheet, const Answer &task)
+// The solution as the closing sentence may name it: a fraction, or where the pupil wrote
+// a decimal, the decimal with a comma.
+bool NamesValue(const std::string &sentence, const std::string &before, Q value)
+{
+    if (sentence == before + Text(value) + ".")
+        return true;
+    std::int64_t scale = 1;
+    for (int places = 1; places <= 6; ++places) {
+        scale *= 10;
+        const Q scaled = value * Whole(scale);
+        if (!scaled.IsWhole())
+            continue;
+        const std::int64_t magnitude = scaled.n < 0 ? -scaled.n : scaled.n;
+        std::string digits = std::to_string(magnitude % scale);
+        digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
+        while (digits.back() == '0')
+            digits.pop_back();
+        return sentence
+               == before + (scaled.n < 0 ? "-" : "") + std::to_string(magnitude / scale) + "," + digits + ".";
+    }
+    return false;
+}
+
+bool EndsRight(const Sheet &sheet, const Answer &task, const std::string &sentence)
 {
     const std::size_t n = sheet.rows.size() - 1;
     if (sheet.forms[n] == Form::Equation && !IsFinished(sheet.rows[n], task.kind))
-        return "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
+        return sentence == "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
     if (task.kind == Kind::One)
-        return "Alles richtig. Die Lösung ist x = " + Text(task.value) + ".";
+        return NamesValue(sentence, "Alles richtig. Die Lösung ist x = ", task.value);
     if (task.kind == Kind::None)
-        return "Alles richtig. Die Gleichung hat keine Lösung.";
-    return "Alles richtig. Jede Zahl ist Lösung.";
+        return sentence == "Alles richtig. Die Gleichung hat keine Lösung.";
+    return sentence == "Alles richtig. Jede Zahl ist eine Lösung: L = \xE2\x84\x9A.";
 }
 
-// The marks and the sentence the judge must give, worked out independently.
-std::pair<std::string, std::string> Expected(const Sheet &sheet, const Answer &task)
+struct Expectation
+{
+    std::string marks;     // per line of the worksheet below the task
+    std::string sentence;  // the first fault; empty when there is none
+    std::string followUp;  // the tip's sentence for the first Folgefehler
+};
+
+// Whether rows[i] follows from the row above it: by the step written there between two
+// equations, else by having the same solutions.
+bool FollowsAbove(const Sheet &sheet, std::size_t i)
+{
+    const Move &step = sheet.steps[i - 1];
+    if (sheet.forms[i - 1] == Form::NotLinear)
+        return false;
+    if (step.written && sheet.forms[i] == Form::Equation && sheet.forms[i - 1] == Form::Equation)
+        return Follows(step, sheet.rows[i - 1], sheet.rows[i]);
+    return Solve(sheet.rows[i]) == Solve(sheet.rows[i - 1]);
+}
+
+// The marks and the sentences the judge must give, worked out independently.
+Expectation Expected(const Sheet &sheet, const Answer &task)
 {
     const std::size_t n = sheet.rows.size() - 1;
-    std::string marks(n, 'R'), sentence;
+    Expectation e;
+    std::vector<char> marks(n + 1, 'R');
     for (std::size_t i = 1; i <= n; ++i) {
-        const std::string row = std::to_string(i + 1);
+        const std::string row = std::to_string(Line(sheet, i) + 1);
         const Form form = sheet.forms[i], formAbove = sheet.forms[i - 1];
         const Move &step = sheet.steps[i - 1];
         std::string fault;
-        if (form == Form::NotLinear)
+        bool otherSolution = false;
+        if (form == Form::NotLinear) {
             fault = "Zeile " + row + " ist keine lineare Gleichung: Dort wird ";
-        else if (!(Solve(sheet.rows[i]) == task))
+        } else if (!(Solve(sheet.rows[i]) == task)) {
+            otherSolution = true;
             fault = sheet.rounded[i] ? "In Zeile " + row + " ist der Wert gerundet. Die genaue Lösung ist x = "
                                            + Text(task.value) + "."
                                      : "Zeile " + row + " hat eine andere Lösung als die Aufgabe.";
-        else if (step.written && form == Form::Equation && formAbove == Form::Equation
-                 && !Follows(step, sheet.rows[i - 1], sheet.rows[i]))
-            fault = "Zeile " + row + " folgt nicht aus dem Schritt in Zeile " + std::to_string(i) + ".";
+        } else if (step.written && form == Form::Equation && formAbove == Form::Equation
+                   && !Follows(step, sheet.rows[i - 1], sheet.rows[i])) {
+            fault = "Zeile " + row + " folgt nicht aus dem Schritt in Zeile " + std::to_string(Line(sheet, i - 1) + 1)
+                    + ".";
+        }
         if (fault.empty())
             continue;
-        marks[i - 1] = 'W';
-        if (sentence.empty())
-            sentence = fault;
+        if (otherSolution && marks[i - 1] != 'R' && FollowsAbove(sheet, i)) {
+            marks[i] = 'F';
+            if (e.followUp.empty())
+                e.followUp = "Zeile " + row + " ist richtig aus Zeile " + std::to_string(Line(sheet, i - 1) + 1)
+                             + " umgeformt (Folgefehler).";
+            continue;
+        }
+        marks[i] = 'W';
+        if (e.sentence.empty())
+            e.sentence = fault;
     }
-    return {marks, sentence.empty() ? ExpectedEnding(sheet, task) : sentence};
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (i == sheet.gap)
+            e.marks += '.';
+        e.marks += marks[i];
+    }
+    return e;
 }
 
 std::string Marks(const WorksheetVerdict &v)
 {
     std::string marks;
     for (std::size_t i = 1; i < v.rows.size(); ++i)
-        marks += !v.rows[i].judged ? '.' : v.rows[i].right ? 'R' : 'W';
+        marks += ".RWF"[static_cast<int>(v.rows[i].mark)];
     return marks;
 }
 
@@ -533,23 +611,40 @@ WorksheetVerdict Judge(const Sheet &sheet)
     const Equation &t = sheet.task;
     return JudgeWorksheet(static_cast<std::int32_t>(t.left.a.n), static_cast<std::int32_t>(t.left.b.n),
                           static_cast<std::int32_t>(t.right.a.n), static_cast<std::int32_t>(t.right.b.n),
-                          sheet.texts);
+                          Lines(sheet));
+}
+
+bool EndsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 void CheckVerdict(const Sheet &sheet, const Answer &task, const char *what)
 {
     const WorksheetVerdict verdict = Judge(sheet);
-    if (verdict.rows.size() != sheet.texts.size() || verdict.rows[0].judged)
+    if (verdict.rows.size() != Lines(sheet).size() || verdict.rows[0].judged)
         Fail("the verdict has the wrong shape", sheet);
-    const auto [marks, sentence] = Expected(sheet, task);
+    const Expectation e = Expected(sheet, task);
     // A sentence about a term that is not linear goes on to say why; that the reason is
     // the right one, the reader's tests show.
-    const bool sameSentence = verdict.sentence == sentence
-                              || (sentence.back() == ' ' && verdict.sentence.compare(0, sentence.size(), sentence) == 0);
-    if (Marks(verdict) != marks || !sameSentence)
-        Fail(std::string(what) + ": judged " + Marks(verdict) + " \"" + verdict.sentence + "\", expected " + marks
-                 + " \"" + sentence + "\"",
+    const bool sameSentence =
+        e.sentence.empty()
+            ? EndsRight(sheet, task, verdict.sentence)
+            : verdict.sentence == e.sentence
+                  || (e.sentence.back() == ' ' && verdict.sentence.compare(0, e.sentence.size(), e.sentence) == 0);
+    if (Marks(verdict) != e.marks || !sameSentence)
+        Fail(std::string(what) + ": judged " + Marks(verdict) + " \"" + verdict.sentence + "\", expected " + e.marks
+                 + " \"" + e.sentence + "\"",
              sheet);
+    // A right worksheet names no mistake; at most its last row is still to be worked out.
+    if (e.marks.find_first_of("WF") == std::string::npos && !verdict.tip.empty()
+        && !(verdict.tip.rfind("Rechne noch aus: x = ", 0) == 0 && task.kind == Kind::One
+             && sheet.forms.back() == Form::Equation))
+        Fail(std::string(what) + ": a mistake named for a right worksheet: \"" + verdict.tip + "\"", sheet);
+    if (!e.followUp.empty() && !EndsWith(verdict.tip, e.followUp))
+        Fail(std::string(what) + ": tip \"" + verdict.tip + "\", expected it to end \"" + e.followUp + "\"", sheet);
+    if (e.followUp.empty() && verdict.tip.find("Folgefehler") != std::string::npos)
+        Fail(std::string(what) + ": a Folgefehler named where there is none: \"" + verdict.tip + "\"", sheet);
 }
 
 // Swapping the two fields of a row of two sides keeps every verdict.
@@ -578,12 +673,14 @@ void Run(Choices &in)
 
     const std::size_t n = in.Between(1, 5);
     sheet.rows.push_back(sheet.task);
+    sheet.jumps.assign(n + 1, false);
     for (std::size_t i = 1; i <= n; ++i) {
         const Equation &above = sheet.rows.back();
         if (i == n && task.kind == Kind::One && in.Flip()) {
             // Straight to the solution, without a step.
             sheet.steps.push_back({});
             sheet.rows.push_back(SetEquation(task));
+            sheet.jumps[i] = true;
             continue;
         }
         const Move step = ChooseStep(in, above);
@@ -612,10 +709,13 @@ void Run(Choices &in)
             Fail("a step is not readable", sheet);
     }
 
+    // Now and then a row left empty between written ones.
+    if (in.Between(0, 3) == 0)
+        sheet.gap = in.Between(1, n);
+
     // Every row right.
-    const auto [marks, sentence] = Expected(sheet, task);
-    if (marks != std::string(n, 'R')
-        || (sentence.compare(0, 5, "Alles") != 0 && sentence.compare(0, 6, "Bisher") != 0))
+    const Expectation right = Expected(sheet, task);
+    if (right.marks.find_first_not_of("R.") != std::string::npos || !right.sentence.empty())
         Fail("the check itself is wrong", sheet);
     CheckVerdict(sheet, task, "a correct worksheet");
     CheckSwap(in, sheet, task);
@@ -653,6 +753,16 @@ void Run(Choices &in)
             changed.right.b = changed.right.b + Whole(in.Between(1, 3));
         }
         WriteRow(w, in, sheet, k);
+        // The rows below worked on rightly from the changed one: Folgefehler.
+        if (in.Flip())
+            for (std::size_t i = k + 1; i <= n; ++i) {
+                if (sheet.jumps[i] || sheet.forms[i] != Form::Equation)
+                    sheet.rows[i] = SetEquation(Solve(sheet.rows[i - 1]));
+                else
+                    sheet.rows[i] = {Apply(sheet.steps[i - 1], sheet.rows[i - 1].left),
+                                     Apply(sheet.steps[i - 1], sheet.rows[i - 1].right)};
+                WriteRow(w, in, sheet, i);
+            }
     } else {
         return;
     }

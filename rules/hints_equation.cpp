@@ -145,7 +145,7 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
     Position at;
     at.first = rows.size();
     for (std::size_t i = 1; i < rows.size(); ++i)
-        if (verdict.marks[i] != Mark::Right) {
+        if (!verdict.rows[i].judged || !verdict.rows[i].right) {
             at.first = i;
             break;
         }

@@ -1,7 +1,6 @@
 #include "rules/mistakes.h"
 
 #include "helpers/exactnumber.h"
-#include "helpers/parse.h"
 #include "helpers/plane.h"
 #include "helpers/text.h"
 #include "rules/graph.h"
@@ -136,12 +135,7 @@ std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::in
     if (A == 0)
         return {};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TableRow &row = rows[i];
-        int error = 0;
-        const std::int32_t x = ParseInteger(row.x, error);
-        const std::int32_t y = ParseInteger(row.y, error);
-        const std::string *entries[] = {&row.first, &row.second};
-        const std::int32_t values[] = {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)};
+        const auto [x, y, entries, values] = ReadTableRow(A, B, C, D, rows[i]);
         for (std::size_t term = 0; term < 2; ++term) {
             const std::string &entry = *entries[term];
             if (IsBlank(entry) || CellRight(entry, values[term]))

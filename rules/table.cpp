@@ -56,6 +56,14 @@ bool CellRight(const std::string &entry, std::int32_t value)
     return error == 0 && read == value;
 }
 
+TableCells ReadTableRow(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D, const TableRow &row)
+{
+    int error = 0;
+    const std::int32_t x = ParseInteger(row.x, error);
+    const std::int32_t y = ParseInteger(row.y, error);
+    return {x, y, {&row.first, &row.second}, {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)}};
+}
+
 TableVerdict JudgeTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                         const std::array<TableRow, 3> &rows)
 {
@@ -66,18 +74,13 @@ TableVerdict JudgeTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int
     }
     int right = 0, empty = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TableRow &row = rows[i];
-        int error = 0;
-        const std::int32_t x = ParseInteger(row.x, error);
-        const std::int32_t y = ParseInteger(row.y, error);
-        const std::string *entries[] = {&row.first, &row.second};
-        const std::int32_t values[] = {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)};
+        const TableCells cells = ReadTableRow(A, B, C, D, rows[i]);
         for (std::size_t term = 0; term < 2; ++term) {
-            if (Trimmed(*entries[term]).empty()) {
+            if (Trimmed(*cells.entries[term]).empty()) {
                 ++empty;
                 continue;
             }
-            const bool ok = CellRight(*entries[term], values[term]);
+            const bool ok = CellRight(*cells.entries[term], cells.values[term]);
             right += ok ? 1 : 0;
             verdict.marks[i][term] = ok ? Mark::Right : Mark::Wrong;
         }

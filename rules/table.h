@@ -22,6 +22,15 @@ struct TableRow {
     std::string x, y, first, second;
 };
 
+// One task row read: x and y as the grid shows them, and for each term the
+// pupil's entry beside its right value.
+struct TableCells {
+    std::int32_t x, y;
+    std::array<const std::string *, 2> entries;
+    std::array<std::int32_t, 2> values;
+};
+TableCells ReadTableRow(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D, const TableRow &row);
+
 struct TableVerdict {
     std::array<std::array<Mark, 2>, 3> marks{};  // per task row, per term; empty cells stay unmarked
     std::string summary;                          // "4 von 6 Werten richtig. 1 Feld ist noch leer."

@@ -296,7 +296,7 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
                                 const std::vector<WorksheetRow> &rows)
 {
     WorksheetVerdict verdict;
-    verdict.marks.assign(rows.size(), Mark::None);
+    verdict.rows.resize(rows.size());
 
     std::size_t last = 0;
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -353,7 +353,7 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
         if ((fault == Fault::OtherSolution || fault == Fault::Rounded) && above.mark != Mark::Right
             && Follows(above, step.step, row))
             mark = Mark::FollowUp;
-        verdict.marks[i] = mark;
+        verdict.rows[i] = {true, mark == Mark::Right, mark};
 
         if (mark == Mark::Wrong) {
             note(fault, faultRow, stepRow);
@@ -394,7 +394,7 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
         if (trailing.fault != Fault::None) {
             note(trailing.fault, last + 1, last + 1);
             if (last > 0)
-                verdict.marks[last] = Mark::Wrong;
+                verdict.rows[last] = {true, false, Mark::Wrong};
         }
     }
 

@@ -13,12 +13,19 @@ struct WorksheetRow
     std::string left, right, step;
 };
 
+// Not judged: the task, a row left empty between written ones (it is skipped) and the
+// rows below the last written one. A Folgefehler, a wrong row worked out rightly from a
+// wrong row above it, is judged and not right, marked Mark::FollowUp.
+struct RowVerdict
+{
+    bool judged = false;
+    bool right = false;
+    Mark mark = Mark::None;
+};
+
 struct WorksheetVerdict
 {
-    // One per given row. Mark::None for the task, for a row left empty between written
-    // ones (it is skipped) and below the last written row; Mark::FollowUp for a wrong row
-    // worked out rightly from a wrong row above it (a Folgefehler).
-    std::vector<Mark> marks;
+    std::vector<RowVerdict> rows;  // one per given row
     // The first real mistake, or how far the work has come.
     std::string sentence;
     // What went wrong, as a teacher names it, and the first Folgefehler; empty when no

@@ -5,11 +5,12 @@ set -euo pipefail
 
 purpose=${1:-run}
 packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
-# The tests also validate the desktop files and drive the program in Xvfb,
+# The tests also validate the desktop files and drive the program in Xvfb
+# (alone and under the window manager Openbox),
 # also as a screen reader does (a private D-Bus session, the AT-SPI bus,
 # pyatspi) and with the screen reader Orca itself.
 test_packages=(libgtest-dev appstream desktop-file-utils python3 xvfb xauth xdotool imagemagick libx11-6
-  dbus at-spi2-core python3-pyatspi orca)
+  dbus at-spi2-core python3-pyatspi orca openbox)
 case "$purpose" in
   run) ;;
   test) packages+=("${test_packages[@]}") ;;

@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" test
-bash "$root/scripts/build.sh" "$root/build"
+# Configured anew with the tests: a folder that run.sh configured before the
+# test packages were there has none yet.
+bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build" --output-on-failure -j2

@@ -45,7 +45,7 @@ DISPLAY_RANGE = 700
 DISPLAY_ATTEMPTS = 20
 
 
-def try_xvfb(number, log):
+def try_xvfb(number, log, screen=SCREEN):
     """Starts Xvfb on display :number; returns the process once the server
     accepts connections, or None when the display is taken."""
     read_end, write_end = os.pipe()
@@ -53,7 +53,7 @@ def try_xvfb(number, log):
         xvfb = subprocess.Popen(
             # -noreset: without it the server resets whenever its last client
             # leaves, and a client connecting meanwhile is turned away.
-            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", SCREEN,
+            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", screen,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     except FileNotFoundError:
@@ -116,14 +116,14 @@ def stop(program, xvfb, name, program_log, xvfb_log, failed):
         print("Ausgabe von Xvfb %s:\n%s" % (name, xvfb_log.read().decode(errors="replace")))
 
 
-def start_xvfb(log):
+def start_xvfb(log, screen=SCREEN):
     """Starts Xvfb on a free display; returns the process and ':N'."""
     first = os.getpid() % DISPLAY_RANGE
     for attempt in range(DISPLAY_ATTEMPTS):
         number = FIRST_DISPLAY + (first + attempt) % DISPLAY_RANGE
         log.seek(0)
         log.truncate()
-        xvfb = try_xvfb(number, log)
+        xvfb = try_xvfb(number, log, screen)
         if xvfb:
             return xvfb, ":%d" % number
     log.seek(0)
@@ -241,10 +241,12 @@ def dark_pixels(shot, area):
 
 
 class Session:
-    def __init__(self, xvfb, display, program):
+    def __init__(self, xvfb, display, program, config):
         self.xvfb = xvfb
         self.display = display
         self.program = program
+        # The folder that holds the program's settings.
+        self.config = config
 
     def check_running(self):
         if self.xvfb.poll() is not None:
@@ -288,32 +290,48 @@ class Session:
             raise
 
 
-def run_program(program_path, drive):
+def run_program(program_path, drive, screen=SCREEN, settings=None, start_x=None):
     """Starts Xvfb and the program on it; `drive(display, session)` uses the
-    program and closes it, which must end it cleanly."""
+    program and closes it, which must end it cleanly. `settings` is the text of
+    the program's settings file; `start_x(display)`, when given, starts what
+    else belongs on the display before the program (a window manager) and
+    returns its process, which is ended afterwards."""
     with tempfile.TemporaryFile() as xvfb_log, tempfile.TemporaryFile() as program_log, \
             tempfile.TemporaryDirectory() as config:
-        xvfb, name = start_xvfb(xvfb_log)
+        xvfb, name = start_xvfb(xvfb_log, screen)
         display = Display(name)
         program = None
+        helper = None
         try:
-            # The program's settings in an empty folder: its defaults, never the user's file.
+            helper = start_x(display) if start_x else None
+            # The program's settings in their own folder, never the user's file.
+            if settings is not None:
+                os.makedirs(os.path.join(config, "Quadrilo"))
+                with open(os.path.join(config, "Quadrilo", "Quadrilo.conf"), "w") as out:
+                    out.write(settings)
             env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
-            drive(display, Session(xvfb, display, program))
+            drive(display, Session(xvfb, display, program, config))
             expect_clean_exit(program)
         finally:
+            if helper and helper.poll() is None:
+                helper.terminate()
+                helper.wait()
             stop(program, xvfb, name, program_log, xvfb_log, failed=sys.exc_info()[0] is not None)
 
 
-def script_main(drive, done):
-    """The command line of a real-X test: PROGRAM as the only argument."""
+def script_main(drive, done, run=None):
+    """The command line of a real-X test: PROGRAM as the only argument.
+    `run(program)` replaces the one run of `drive` where a test needs several."""
     if len(sys.argv) != 2:
         print(sys.modules["__main__"].__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     try:
-        run_program(sys.argv[1], drive)
+        if run:
+            run(sys.argv[1])
+        else:
+            run_program(sys.argv[1], drive)
     except Failure as failure:
         print("FEHLER: %s" % failure)
         return 1

@@ -13,6 +13,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using EquationTest = ProgramTest;
@@ -241,6 +246,51 @@ TEST_F(EquationTest, ColoursGoOnTypingAndOnNewTask)
     EXPECT_TRUE(Form2->Label10->caption().isEmpty());
 }
 
+TEST_F(EquationTest, AMarkedFieldShowsItsVerdictAlsoWithoutColourAndSaysIt)
+{
+    Form2->show();
+    Type(Form2, "Edit2", "-3x + 1");
+    Edit *edit = Form2->Edit2;
+    const QString name = edit->accessibleName();
+    // The dark pixels of the field's right end, where a pupil who tells no
+    // red from green still sees the verdict.
+    const auto darkEnd = [&] {
+        const QImage shot = edit->grab().toImage();
+        std::vector<bool> dark;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = shot.width() - 16; x < shot.width() - 2; ++x)
+                dark.push_back(qGray(shot.pixel(x, y)) < 100);
+        return dark;
+    };
+    const auto count = [](const std::vector<bool> &dark) { return std::count(dark.begin(), dark.end(), true); };
+    EXPECT_EQ(count(darkEnd()), 0);
+    edit->setMark(Mark::Right);
+    const std::vector<bool> right = darkEnd();
+    EXPECT_EQ(edit->accessibleName(), name + ", richtig");
+    edit->setMark(Mark::Wrong);
+    const std::vector<bool> wrong = darkEnd();
+    EXPECT_EQ(edit->accessibleName(), name + ", falsch");
+    EXPECT_GT(count(right), 5);
+    EXPECT_GT(count(wrong), 5);
+    EXPECT_NE(right, wrong);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(count(darkEnd()), 0);
+    EXPECT_EQ(edit->accessibleName(), name);
+}
+
+TEST_F(EquationTest, RowNumbersStandLeftOfTheRows)
+{
+    const char *const rows[4] = {"Label1", "Edit2", "Edit5", "Edit8"};
+    for (int row = 1; row <= 4; ++row) {
+        const auto *number = Child<QLabel>(Form2, ("RowNumber" + std::to_string(row)).c_str());
+        const QWidget *first = Child<QWidget>(Form2, rows[row - 1]);
+        EXPECT_EQ(number->text(), QString::number(row));
+        EXPECT_FALSE(number->isHidden());
+        EXPECT_LT(number->geometry().right(), first->x());
+        EXPECT_LT(std::abs(number->geometry().center().y() - first->geometry().center().y()), 6) << row;
+    }
+}
+
 TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)
 {
     Type(Form2, "Edit2", "x");
@@ -346,3 +396,29 @@ TEST_F(EquationTest, WorkedSolutionOfEveryTaskIsJudgedAllRight)
     }
 }
 } // namespace
+
+TEST_F(EquationTest, TippNamesTheMistakeAndTheFolgefehlerAfterTheCheck)
+{
+    // 2x + 3 = 7: 3 taken across without its sign changed, then worked on rightly.
+    unit2::A = 2;
+    unit2::B = 3;
+    unit2::C = 0;
+    unit2::D = 7;
+    Form2->Label1->setCaption(unit2::SideText(2, 3));
+    Form2->Label3->setCaption(unit2::SideText(0, 7));
+    Form2->show();
+    for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{
+             {"Edit1", "| −3"}, {"Edit2", "2x"}, {"Edit3", "7 + 3"}, {"Edit4", "| :2"}, {"Edit5", "x"}, {"Edit6", "5"}})
+        Type(Form2, field, QString::fromUtf8(text));
+    Click(Form2, "Button1");
+    const QString tip = Form2->help->tipp()->caption();
+    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler).")) << tip.toStdString();
+    EXPECT_NE(Form2->Edit5->palette().color(QPalette::Base), Form2->Edit2->palette().color(QPalette::Base));
+
+    // A right worksheet names no mistake, and the label empties.
+    Type(Form2, "Edit3", "7 − 3");
+    Type(Form2, "Edit6", "2");
+    Click(Form2, "Button1");
+    EXPECT_EQ(Form2->help->tipp()->caption(), QString());
+}

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -261,9 +262,10 @@ TEST_F(GraphTest, FunctionEquationTaskDrawsItsLine)
         EXPECT_EQ(Form4->Label3->caption().size(), 25);
         EXPECT_TRUE(Form4->Edit1->text().isEmpty());
         EXPECT_TRUE(Form4->Edit2->text().isEmpty());
-        // y = x - 1 from (50, 570) to (550, 70): its lower end is cut by nothing but lies below the area.
-        for (QPoint p : {QPoint(50, 570), QPoint(550, 70), QPoint(350, 270), QPoint(150, 470), QPoint(500, 120)})
+        // y = x - 1 from (50, 570) to (550, 70): its lower end is cut at the area's edge.
+        for (QPoint p : {QPoint(70, 549), QPoint(550, 70), QPoint(350, 270), QPoint(150, 470), QPoint(500, 120)})
             EXPECT_EQ(At(p.x(), p.y()), kBlack) << p.x() << ", " << p.y();
+        EXPECT_NE(At(50, 570), kBlack);
         EXPECT_EQ(At(0, 0), kBlack);
         EXPECT_EQ(At(100, 100), kRed);
 
@@ -413,8 +415,7 @@ TEST_F(GraphTest, ClicksAreMarkedAndJoinedAndTheSolutionLineIsGreen)
 
         Click(Form4, "Button2");
         // From (50, 720) to (550, -280), over everything.
-        for (QPoint p : {QPoint(300, 220), QPoint(325, 170), QPoint(200, 420), QPoint(400, 20), QPoint(150, 520),
-                         QPoint(95, 630)})
+        for (QPoint p : {QPoint(300, 220), QPoint(325, 170), QPoint(200, 420), QPoint(400, 20), QPoint(150, 520)})
             EXPECT_EQ(At(p.x(), p.y()), kGreen) << p.x() << ", " << p.y();
         EXPECT_EQ(Form4->canvas().penColor(), kBlack);
 
@@ -425,6 +426,92 @@ TEST_F(GraphTest, ClicksAreMarkedAndJoinedAndTheSolutionLineIsGreen)
         EXPECT_EQ(unit4::P[2].X, 250);
         EXPECT_TRUE(BlackIn(498, 493, 506, 505));
     });
+}
+
+// Every pixel of the canvas outside the white area that shows more than the
+// window's background, other than inside `spared`.
+QStringList DrawnOutsideTheArea(const QRect &spared = QRect())
+{
+    const QRect area(0, 0, 600, 550);
+    const QColor background = Form4->palette().color(QPalette::Button);
+    const QImage image = Form4->canvas().image();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint client(qFloor(x / ratio), qFloor(y / ratio));
+            const QColor shown = image.pixelColor(x, y);
+            if (!area.contains(client) && !spared.contains(client) && shown.alpha() != 0 && shown != background)
+                drawn << QStringLiteral("%1,%2").arg(client.x()).arg(client.y());
+        }
+    drawn.removeDuplicates();
+    return drawn.mid(0, 5);
+}
+
+TEST_F(GraphTest, EveryLineStaysInsideTheWhiteArea)
+{
+    InMode(Form1->MenuItem10, [&] {
+        const std::pair<int, int> tasks[] = {{5, 5}, {-5, -5}, {5, -5}, {1, -1}};
+        for (const auto &[slope, intercept] : tasks) {
+            newGraph(slope, intercept);
+            Type(Form4, "Edit1", QString::number(-slope));
+            Type(Form4, "Edit2", "5");
+            Click(Form4, "Button2");
+            EXPECT_EQ(DrawnOutsideTheArea().join(" ").toStdString(), "") << slope << "x + " << intercept;
+        }
+    });
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(4, -5);
+        // One click right of the area, on the window's background: its mark shows, its line ends at the area.
+        ClickAt(700, 100);
+        ClickAt(100, 540);
+        Click(Form4, "Button2");
+        const QRect mark(690, 85, 20, 25);
+        EXPECT_TRUE(BlackIn(698, 93, 706, 105)) << "mark of the click outside";
+        EXPECT_EQ(DrawnOutsideTheArea(mark).join(" ").toStdString(), "");
+        // The joining line reaches the area's right edge about 74 pixels below the click.
+        EXPECT_TRUE(Near(599, 174, kBlack, 3));
+    });
+}
+
+// The clip takes away what lies outside it and changes nothing inside.
+TEST(CanvasClip, LinesKeepEveryPixelInsideTheClipAndSetNoneOutside)
+{
+    QWidget owner;
+    owner.resize(700, 700);
+    const QRect clip(0, 0, 600, 550);
+    struct Line {
+        QPoint from, to;
+        Qt::PenStyle style;
+    };
+    const Line lines[] = {
+        {{50, 1270}, {550, -1230}, Qt::SolidLine}, {{50, -1230}, {550, 1270}, Qt::DotLine},
+        {{700, 100}, {100, 540}, Qt::SolidLine},   {{-50, 270}, {650, 270}, Qt::DotLine},
+        {{599, -20}, {599, 800}, Qt::SolidLine},   {{300, 690}, {300, -10}, Qt::DotLine},
+        {{10, 549}, {690, 551}, Qt::SolidLine},    {{620, 10}, {680, 690}, Qt::SolidLine},
+    };
+    for (const Line &line : lines) {
+        Canvas whole(&owner), clipped(&owner);
+        clipped.setLineClip(clip);
+        for (Canvas *c : {&whole, &clipped}) {
+            c->setPenStyle(line.style);
+            c->moveTo(line.from.x(), line.from.y());
+            c->lineTo(line.to.x(), line.to.y());
+        }
+        int inside = 0;
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const QColor shown = clipped.pixelColor(x, y);
+                if (clip.contains(x, y)) {
+                    ASSERT_EQ(shown, whole.pixelColor(x, y)) << x << "," << y;
+                    inside += shown.alpha() != 0;
+                } else {
+                    ASSERT_EQ(shown.alpha(), 0) << x << "," << y;
+                }
+            }
+        const bool crossesTheClip = line.from.x() < 600 || line.to.x() < 600;
+        EXPECT_EQ(inside > 0, crossesTheClip) << line.from.x() << "," << line.from.y();
+    }
 }
 
 TEST_F(GraphTest, PressesOnThePanelAreNotClicks)
@@ -668,13 +755,14 @@ TEST_F(GraphTest, ARepaintShowsTheDrawing)
         newFunction(2, 1);
         ClickAt(300, 220);
         ClickAt(350, 120);
-        Click(Form4, "Button2");  // the solution line runs on below the panel
+        Click(Form4, "Button2");  // the solution line ends at the white area, above the panel
         Form4->repaint();
         const QImage shown = Form4->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         EXPECT_EQ(shown.pixelColor(QPoint(100, 100) * ratio), kRed);
         EXPECT_EQ(shown.pixelColor(QPoint(300, 4) * ratio), kBlack);
-        EXPECT_EQ(At(131, 558), kGreen);
+        EXPECT_TRUE(Near(136, 548, kGreen));
+        EXPECT_NE(At(131, 558), kGreen);
         EXPECT_EQ(shown.pixelColor(QPoint(131, 558) * ratio), Form4->Panel1->palette().color(QPalette::Window))
             << "the panel hides the drawing behind it";
     });

@@ -45,8 +45,8 @@ HintSteps Hints(const Task &t, const std::vector<WorksheetRow> &rows)
 
 bool AllRight(const WorksheetVerdict &v)
 {
-    for (const Mark mark : v.marks)
-        if (mark == Mark::Wrong || mark == Mark::FollowUp)
+    for (const RowVerdict &row : v.rows)
+        if (row.judged && !row.right)
             return false;
     return true;
 }
@@ -151,7 +151,7 @@ TEST(EquationHints, EveryHintTypedInIsJudgedRightUntilTheEnd)
             rows[row - 1].step = step;
             rows[row] = RowOf(hints[2]);
             const WorksheetVerdict v = Judge(t, rows);
-            ASSERT_EQ(v.marks[row], Mark::Right)
+            ASSERT_TRUE(v.rows[row].judged && v.rows[row].right)
                 << t.A << " " << t.B << " " << t.C << " " << t.D << " row " << row << ": " << v.sentence;
         }
         ASSERT_EQ(Judge(t, rows).sentence.rfind("Alles richtig", 0), 0u) << t.A << " " << t.B << " " << t.C << " " << t.D;
@@ -221,7 +221,7 @@ TEST(FillWorksheet, KeepsThePupilsRightRowsWrittenOtherWays)
                 typed[1].step = StepOf(hints[1]);
                 typed[2] = RowOf(hints[2]);
                 const WorksheetVerdict v = Judge(t, typed);
-                ASSERT_EQ(v.marks[2], Mark::Right) << way.left << " = " << way.right << ": " << hints[2];
+                ASSERT_TRUE(v.rows[2].judged && v.rows[2].right) << way.left << " = " << way.right << ": " << hints[2];
             }
 
             const FilledWorksheet filled = FillWorksheet(t.A, t.B, t.C, t.D, rows);

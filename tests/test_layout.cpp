@@ -119,20 +119,12 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
          }},
     };
     std::vector<Scene> all(std::begin(scenes), std::end(scenes));
-    // Two-points mode first: its first entry shows the equation's first caption.
     for (const unit4::Mode mode :
-         {unit4::Mode::TwoPoints, unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::Proportional}) {
+         {unit4::Mode::TwoPoints, unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::Proportional})
         all.push_back({"Form4, Modus betreten", [mode] {
                            Form4->enterMode(mode);
                            return Form4;
                        }});
-        all.push_back({"Form4, Aufgabe und Prüfung", [mode] {
-                           Form4->enterMode(mode);
-                           Click(Form4, "Button3");
-                           Click(Form4, "Button2");
-                           return Form4;
-                       }});
-    }
     // A hint with its drawing, then a worked solution of several lines and its check.
     for (const unit4::Mode mode :
          {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
@@ -152,22 +144,9 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            return Form4;
                        }});
     }
-    // Proportional tasks take turns: drawing, then reading off.
-    all.push_back({"Form4, proportional, zweite Aufgabe", [] {
-                       Form4->enterMode(unit4::Mode::Proportional);
-                       Click(Form4, "Button3");
-                       Click(Form4, "Button3");
-                       Click(Form4, "Button2");
-                       return Form4;
-                   }});
     for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
         all.push_back({"Form5, Modus betreten", [mode] {
                            Form5->enterMode(mode);
-                           return Form5;
-                       }});
-        all.push_back({"Form5, Aufgabe", [mode] {
-                           Form5->enterMode(mode);
-                           Click(Form5, "Button3");
                            return Form5;
                        }});
         all.push_back({"Form5, Prüfung", [mode] {
@@ -216,6 +195,47 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                     << field->text().toStdString() << "\"";
             }
         window->hide();
+    }
+}
+
+// Every mode with many tasks in turn, each shown with its verdict: a text's
+// length changes from task to task ("-1/3 x +", "-5x - 4").
+TEST_F(LayoutTest, NoControlCoversAnyCharacterForManyTasksOfEachMode)
+{
+    constexpr int kTasks = 60;
+    struct Mode {
+        const char *what;
+        Form *window;
+        std::function<void()> enter;
+        const char *newTask;
+        const char *check;
+    };
+    const Mode modes[] = {
+        {"Gleichungen", Form2, [] {}, "Button2", "Button1"},
+        {"Einsetzungsgleichheit", Form3, [] {}, "Button2", "Button1"},
+        {"Graph zeichnen", Form4, [] { Form4->enterMode(unit4::Mode::Graph); }, "Button3", "Button2"},
+        {"Funktionsgleichung", Form4, [] { Form4->enterMode(unit4::Mode::Equation); }, "Button3", "Button2"},
+        {"zwei Punkte", Form4, [] { Form4->enterMode(unit4::Mode::TwoPoints); }, "Button3", "Button2"},
+        {"proportional", Form4, [] { Form4->enterMode(unit4::Mode::Proportional); }, "Button3", "Button2"},
+        {"Steigung", Form5, [] { Form5->enterMode(unit5::Mode::Slope); }, "Button3", "Button2"},
+        {"y-Achsenabschnitt", Form5, [] { Form5->enterMode(unit5::Mode::Intercept); }, "Button3", "Button2"},
+    };
+    for (const Mode &mode : modes) {
+        mode.enter();
+        mode.window->show();
+        for (int task = 1; task <= kTasks; ++task) {
+            // Each task from a clock value of its own: some modes seed anew with every task.
+            setTick(static_cast<std::uint32_t>(1000 * task + 7));
+            Click(mode.window, mode.newTask);
+            const QString beforeCheck = Covered(mode.window).join(QStringLiteral("; "));
+            Click(mode.window, mode.check);
+            const QString afterCheck = Covered(mode.window).join(QStringLiteral("; "));
+            EXPECT_EQ(beforeCheck.toStdString(), "") << mode.what << ", Aufgabe " << task;
+            EXPECT_EQ(afterCheck.toStdString(), "") << mode.what << ", Aufgabe " << task << ", geprüft";
+            if (!beforeCheck.isEmpty() || !afterCheck.isEmpty())
+                break;
+        }
+        mode.window->hide();
     }
 }
 

@@ -16,7 +16,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -93,12 +95,45 @@ TEST_F(MenuTest, WindowsAreCreatedWithTheirTitles)
     EXPECT_EQ(Form5->windowTitle(), "Form5");
     EXPECT_EQ(Form2->size(), QSize(640, 300));
     EXPECT_EQ(Form3->size(), QSize(830, 300));
-    EXPECT_EQ(Form3->pos(), QPoint(290, 200));
     EXPECT_EQ(Form4->size(), QSize(980, 635));
     EXPECT_EQ(Form5->size(), QSize(842, 480));
     for (QWidget *form : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
                           static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)})
         EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MenuTest, EveryTrainerOpensCentredOverTheMainWindowAndOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Form1->show();
+    QAction *const entries[] = {Form1->MenuItem4, Form1->MenuItem5, Form1->MenuItem11, Form1->MenuItem12};
+    // The main window somewhere else each time: the trainer follows it.
+    const QPoint mainWindowAt[] = {{0, 0}, {120, 60}, {screen.right() - 400, screen.bottom() - 300}};
+    for (QAction *entry : entries)
+        for (const QPoint &at : mainWindowAt) {
+            Form1->move(at);
+            QCoreApplication::processEvents();
+            WhileModal([entry] { entry->trigger(); },
+                       [&](QWidget *modal) {
+                           const QRect frame = modal->frameGeometry(), over = Form1->frameGeometry();
+                           SCOPED_TRACE(modal->objectName().toStdString() + " over the main window at "
+                                        + std::to_string(at.x()) + "," + std::to_string(at.y()));
+                           EXPECT_NE(frame, modal->geometry()) << "no frame";
+                           const auto centred = [](int low, int size, int centre, int first, int last) {
+                               if (size > last - first + 1)
+                                   return low == first;
+                               return low >= first && low + size - 1 <= last
+                                      && (std::abs(low + size / 2 - centre) <= 1 || low == first
+                                          || low + size - 1 == last);
+                           };
+                           EXPECT_TRUE(centred(frame.left(), frame.width(), over.center().x(), screen.left(),
+                                               screen.right()))
+                               << frame.left() << " wide " << frame.width();
+                           EXPECT_TRUE(centred(frame.top(), frame.height(), over.center().y(), screen.top(),
+                                               screen.bottom()))
+                               << frame.top() << " high " << frame.height();
+                       });
+        }
 }
 
 TEST_F(MenuTest, GleichungenOpensTheEquationTrainerModally)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -169,6 +170,85 @@ TEST(TableMistake, Table)
     // +5(y+2) has no minus before its bracket: 1x³ +5(y+2) at x = 1, y = 0 is 11; 1 + 5·0 − 10 = −9.
     EXPECT_EQ(TableMistake(1, 5, 1, 5, {{{"1", "0", "-9", ""}, right, right}}), "");
     EXPECT_EQ(TableMistake(0, 0, 0, 0, {{{"1", "0", "-9", ""}, right, right}}), "");
+}
+
+// No named mistake is ever given for a right answer: every task of the slope, graph and
+// table trainers, answered rightly in the ways pupils write right answers.
+std::vector<std::string> RightTexts(Rational r)
+{
+    std::vector<std::string> texts = {RationalText(r), ExactText(r), " " + RationalText(r) + " "};
+    if (r.Den() != 1)
+        texts.push_back(std::to_string(2 * r.Num()) + "/" + std::to_string(2 * r.Den()));
+    else
+        texts.push_back(RationalText(r) + ",0");
+    if (r.Num() < 0)
+        texts.push_back("\u2212" + RationalText(Neg(r)));
+    return texts;
+}
+
+TEST(NoMistakeForARightAnswer, SlopeTwoPointsAndIntercept)
+{
+    for (std::int32_t px = -5; px <= 5; ++px)
+        for (std::int32_t py = -5; py <= 5; ++py)
+            for (std::int32_t qx = -5; qx <= 5; ++qx)
+                for (std::int32_t qy = -5; qy <= 5; ++qy) {
+                    const TPoint P{px, py}, Q{qx, qy};
+                    if (px == qx)
+                        continue;
+                    const Linear line = LineThroughPoints(P, Q);
+                    const std::string rise = std::to_string(qy - py), run = std::to_string(qx - px);
+                    const std::string fall = std::to_string(py - qy), back = std::to_string(px - qx);
+                    for (const std::string &m : RightTexts(line.a)) {
+                        ASSERT_EQ(SlopeMistake(P, Q, {m, rise, run}), "") << m;
+                        ASSERT_EQ(SlopeMistake(P, Q, {m, fall, back}), "") << m;
+                        for (const std::string &c : RightTexts(line.b))
+                            ASSERT_EQ(TwoPointsMistake(P, Q, m, c), "") << m << " " << c;
+                    }
+                    for (const std::string &c : RightTexts(line.b))
+                        ASSERT_EQ(InterceptTip(P, Q, c), "Der y-Achsenabschnitt ist richtig.") << c;
+                }
+}
+
+TEST(NoMistakeForARightAnswer, GraphAndEquation)
+{
+    for (std::int32_t m = -5; m <= 5; ++m)
+        for (std::int32_t c = -5; c <= 5; ++c) {
+            for (const std::string &slope : RightTexts(Rational(m)))
+                for (const std::string &intercept : RightTexts(Rational(c)))
+                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+            // Points of the line, and points up to 9 pixels above or below them (0.18 units).
+            std::vector<TPoint> clicks;
+            for (std::int32_t x = -5; x <= 5; ++x)
+                for (std::int32_t dy : {-9, 0, 9})
+                    if (const std::int32_t y = m * x + c; y >= -5 && y <= 5)
+                        clicks.push_back({plane::PixelX(x), plane::PixelY(y) + dy});
+            for (const TPoint first : clicks)
+                for (const TPoint second : clicks)
+                    ASSERT_EQ(GraphMistake(m, c, 2, first, second), "");
+        }
+}
+
+TEST(NoMistakeForARightAnswer, ValueTable)
+{
+    for (std::int32_t A : {-2, -1, 1})
+        for (std::int32_t B = -10; B <= 9; ++B)
+            for (std::int32_t C : {-2, -1, 1})
+                for (std::int32_t D = -10; D <= 9; ++D) {
+                    if (B == 0 || D == 0)
+                        continue;
+                    std::array<TableRow, 3> rows;
+                    std::size_t filled = 0;
+                    for (std::int32_t x = -4; x <= 3; ++x)
+                        for (std::int32_t y = -4; y <= 3; ++y) {
+                            rows[filled++] = {std::to_string(x), std::to_string(y),
+                                              std::to_string(FirstTermValue(A, B, x, y)),
+                                              std::to_string(SecondTermValue(C, D, x, y))};
+                            if (filled == rows.size()) {
+                                ASSERT_EQ(TableMistake(A, B, C, D, rows), "");
+                                filled = 0;
+                            }
+                        }
+                }
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -106,7 +107,7 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("Zeile %1 folgt nicht aus dem Schritt in Zeile %1\\.").arg(row)),
          Exactly(QStringLiteral("Der Schritt in Zeile %1 ist nicht lesbar\\.").arg(row)),
          Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
-                                "Dort wird (x mit x malgenommen|durch einen Term mit x geteilt)\\.")
+                                "Dort wird (x mit x multipliziert|durch einen Term mit x dividiert)\\.")
                      .arg(row)),
          Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
                      .arg(row)),
@@ -120,9 +121,9 @@ Allowed EquationVerdicts()
                      .arg(row)),
          Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
          Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
-         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")),
+         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
          Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
-         Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist Lösung.")))}};
+         Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.")))}};
 }
 
 Allowed SubstitutionVerdicts()
@@ -334,7 +335,8 @@ void Monkey::watch()
     StringGrid *grid = Form3->StringGrid1;
     for (int col = kFirstPupilCol; col < grid->columnCount(); ++col)
         for (int row = kFirstPupilRow; row <= grid->rowCount(); ++row)
-            m_cells[{col, row}] = grid->cell(col, row);
+            if (grid->isInputCell(col, row))
+                m_cells[{col, row}] = grid->cell(col, row);
     QObject::connect(Form4, &Form::mouseDown, &m_context,
                      [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { formMouseDown(x, y); });
     m_p1 = unit4::P[1];
@@ -398,6 +400,11 @@ void Monkey::buttonPressed(QAbstractButton *button)
     } else if (button == Form5->help->solutionButton()) {
         for (Edit *edit : Form5->findChildren<Edit *>())
             m_fields[edit] = edit->text();
+    } else if (button == Form3->Button2) {
+        // A new task empties every answer cell, an open editor's included.
+        for (auto &[cell, text] : m_cells)
+            text.clear();
+        m_pending = false;
     } else if (button == Form5->Button1) {
         expect({Form5->Edit1, Form5->Edit2, Form5->Edit3}, QString());
     } else if (button == Form5->Button3) {
@@ -813,8 +820,7 @@ void Monkey::typeIntoField(Form *form)
 void Monkey::typeIntoCell()
 {
     StringGrid *grid = Form3->StringGrid1;
-    const Cell cell{kFirstPupilCol + below(grid->columnCount() - kFirstPupilCol),
-                    kFirstPupilRow + below(grid->rowCount())};
+    const Cell cell = std::next(m_cells.begin(), below(static_cast<int>(m_cells.size())))->first;
     const QString text = randomText();
     const int end = below(10);  // 0: cancelled with Escape, 1: left open, else confirmed with Return
     begin(QStringLiteral("Form3 type into cell %1,%2 %3, then %4")

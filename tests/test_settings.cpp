@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -189,6 +192,31 @@ TEST(ScaleFactor, SizeOnTopOfTheInheritedFactor)
             << c.size << " on " << (c.inherited ? c.inherited->constData() : "unset");
 }
 
+// ---------------------------------------------------------------- the sizes that fit a screen
+
+TEST(ScreenFit, TheLargestSizeWhoseLargestWindowFitsWithItsFrame)
+{
+    const QSize graphWindow(980, 635);
+    const struct {
+        const char *screen;
+        QSize available;
+        double ratio;
+        int largest;
+    } cases[] = {
+        {"1920x1080", {1920, 1080}, 1, 150},
+        {"1920x1080 with a panel", {1920, 1040}, 1, 150},
+        {"1366x768", {1366, 768}, 1, 100},
+        {"2560x1440", {2560, 1440}, 1, 200},
+        {"1600x900", {1600, 900}, 1, 125},
+        {"1024x600, where nothing fits", {1024, 600}, 1, 100},
+        {"3840x2160 at twice the pixels", {3840, 2160}, 2, 150},
+        {"200 % exactly, without a frame", {1960, 1270}, 1, 150},
+        {"200 % exactly, with the frame", {1960 + 16, 1270 + 48}, 1, 200},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LargestFittingSize(graphWindow, c.available, c.ratio), c.largest) << c.screen;
+}
+
 // Reads the file at start as main does and hands the environment back afterwards.
 class StartTest : public SettingsFileTest
 {
@@ -330,6 +358,41 @@ TEST_F(DialogTest, TheEntryOpensTheDialogWithTheSettingsOfThisRun)
                    EXPECT_EQ(dialog->findChild<QLabel *>("sizeNote")->text(),
                              "Eine neue Größe gilt ab dem nächsten Start.");
                });
+}
+
+TEST_F(DialogTest, SizesThatDoNotFitTheScreenAreShownButCannotBeChosen)
+{
+    const std::map<QString, QStringList> offered = {
+        {"1 projector", {"100 %", "125 %", "150 %", "200 %"}},
+        {"2 full hd", {"100 %", "125 %", "150 %"}},
+        {"3 laptop", {"100 %"}},
+    };
+    const QString tooLarge = QStringLiteral(" (passt nicht auf diesen Bildschirm)");
+    ASSERT_EQ(QGuiApplication::screens().size(), 3);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        QWidget mainWindow;
+        mainWindow.setGeometry(screen->geometry().adjusted(10, 10, -10, -10));
+        ASSERT_EQ(mainWindow.screen(), screen);
+        SettingsDialog dialog(Make(100, false), &mainWindow);
+        QStringList enabled, texts;
+        const auto *items = qobject_cast<QStandardItemModel *>(dialog.sizeBox->model());
+        for (int i = 0; i < dialog.sizeBox->count(); ++i) {
+            texts << dialog.sizeBox->itemText(i);
+            if (items->item(i)->isEnabled())
+                enabled << dialog.sizeBox->itemText(i);
+            else
+                EXPECT_TRUE(dialog.sizeBox->itemText(i).endsWith(tooLarge)) << texts.last().toStdString();
+        }
+        EXPECT_EQ(enabled, offered.at(screen->name()));
+        EXPECT_EQ(texts.size(), 4);
+        // The keyboard stops at the largest size that fits.
+        dialog.show();
+        dialog.sizeBox->setFocus();
+        for (int press = 0; press < 4; ++press)
+            QTest::keyClick(dialog.sizeBox, Qt::Key_Down);
+        EXPECT_EQ(dialog.sizeBox->currentText(), offered.at(screen->name()).last());
+    }
 }
 
 TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)

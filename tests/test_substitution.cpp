@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <vector>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
@@ -67,12 +68,23 @@ Shade ShadeOf(const QColor &color)
     return Shade::None;
 }
 
-// The colour the grid shows inside a cell, away from its text.
+// The colour the grid shows inside a cell, away from its text and its sign.
 QColor ShownColor(StringGrid *grid, int col, int row)
 {
     const QRect r = grid->cellRect(col, row);
     const QImage image = grid->viewport()->grab().toImage();
-    return image.pixelColor(r.right() - 3, r.center().y());
+    return image.pixelColor(r.center().x(), r.top() + 2);
+}
+
+// A new task with all six values typed right and checked.
+void SolveATaskRight(StringGrid *grid)
+{
+    Click(Form3, "Button2");
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 3; ++col)
+            TypeInCell(grid, col, row, QString::number(Values(row)[col - 2]));
+    Click(Form3, "Button1");
+    ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.");
 }
 
 // The draws of "Neu" make the terms of A to D.
@@ -233,23 +245,90 @@ TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
     EXPECT_EQ(d, tenNoZero);
 }
 
-TEST_F(SubstitutionTest, NewTaskKeepsEveryCellItDoesNotOwn)
+TEST_F(SubstitutionTest, NewTaskLeavesNothingOfTheOldAnswers)
 {
     StringGrid *grid = Form3->StringGrid1;
-    // The pupil's cells, and the fixed cells that no task fills.
-    const std::pair<int, int> typed[] = {{2, 1}, {3, 3}, {4, 1}, {4, 4}, {2, 4}, {3, 4}};
-    for (const auto &[col, row] : typed)
-        TypeInCell(grid, col, row, QStringLiteral("p%1%2").arg(col).arg(row));
-    grid->setCell(4, 0, "k40");
-    grid->setCell(0, 4, "k04");
-    grid->setCell(1, 4, "k14");
-    for (int press = 0; press < 3; ++press)
-        Click(Form3, "Button2");
-    for (const auto &[col, row] : typed)
-        EXPECT_EQ(grid->cell(col, row), QStringLiteral("p%1%2").arg(col).arg(row));
-    EXPECT_EQ(grid->cell(4, 0), "k40");
-    EXPECT_EQ(grid->cell(0, 4), "k04");
-    EXPECT_EQ(grid->cell(1, 4), "k14");
+    ASSERT_NO_FATAL_FAILURE(SolveATaskRight(grid));
+    // One more answer is still being typed when the new task comes.
+    TypeInCell(grid, 3, 3, "1");
+    grid->setCurrentCell(1, 2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr);
+    QTest::keyClicks(grid->indexWidget(grid->currentIndex()), "77");
+
+    Click(Form3, "Button2");
+    QCoreApplication::processEvents();
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 3; ++col) {
+            EXPECT_EQ(grid->cell(col, row), "") << col << "," << row;
+            EXPECT_EQ(grid->cellMark(col, row), Mark::None) << col << "," << row;
+            EXPECT_EQ(ShadeOf(ShownColor(grid, col, row)), Shade::None) << col << "," << row;
+        }
+    Click(Form3, "Button1");
+    EXPECT_EQ(Form3->Label1->caption(), "0 von 6 Werten richtig. 6 Felder sind noch leer.");
+}
+
+TEST_F(SubstitutionTest, OnlyTheTasksCellsTakeInputOrSpeak)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    Click(Form3, "Button2");
+    const std::pair<int, int> closed[] = {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {2, 4}, {3, 4}};
+    for (const auto &[col, row] : closed) {
+        SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
+        EXPECT_FALSE(grid->isInputCell(col, row));
+        EXPECT_EQ(grid->item(row - 1, col)->data(Qt::AccessibleTextRole).toString(), "");
+        EXPECT_EQ(ShownColor(grid, col, row), grid->palette().color(QPalette::Button));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(col, row).center());
+        EXPECT_EQ(grid->indexWidget(grid->model()->index(row - 1, col)), nullptr);
+        QTest::keyClicks(grid, "5");
+        EXPECT_EQ(grid->cell(col, row), "");
+    }
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 3; ++col) {
+            EXPECT_TRUE(grid->isInputCell(col, row));
+            EXPECT_EQ(grid->item(row - 1, col)->data(Qt::AccessibleTextRole).toString(), "leer");
+        }
+    // The cursor keys stop at the last answer cell of a row and of a column.
+    grid->setFocus();
+    grid->setCurrentCell(0, 3);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentColumn(), 3);
+    grid->setCurrentCell(2, 2);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 2);
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(grid->currentColumn(), 3);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->currentRow(), 2);
+}
+
+TEST_F(SubstitutionTest, AMarkedCellShowsItsVerdictAlsoWithoutColour)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    Click(Form3, "Button2");
+    TypeInCell(grid, 2, 1, "12");
+    TypeInCell(grid, 2, 2, "12");
+    // What a pupil who tells no red from green still sees: the dark pixels of
+    // the cell's right half, where its text does not reach.
+    const auto darkRight = [&](int col, int row) {
+        const QImage shot = Shot(grid, col, row);
+        std::vector<bool> dark;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = shot.width() / 2; x < shot.width() - 1; ++x)
+                dark.push_back(qGray(shot.pixel(x, y)) < 100);
+        return dark;
+    };
+    const auto count = [](const std::vector<bool> &dark) { return std::count(dark.begin(), dark.end(), true); };
+    EXPECT_EQ(count(darkRight(2, 1)), 0);
+    grid->setCellMark(2, 1, Mark::Right);
+    grid->setCellMark(2, 2, Mark::Wrong);
+    const std::vector<bool> right = darkRight(2, 1);
+    const std::vector<bool> wrong = darkRight(2, 2);
+    EXPECT_GT(count(right), 5);
+    EXPECT_GT(count(wrong), 5);
+    EXPECT_NE(right, wrong);
+    EXPECT_EQ(grid->item(0, 2)->data(Qt::AccessibleTextRole).toString(), "12, richtig");
+    EXPECT_EQ(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(), "12, falsch");
 }
 
 // Each case fills the six cells of the pupil, row by row, column 2 before
@@ -305,13 +384,7 @@ TEST_F(SubstitutionTest, CheckJudgesEachTypedValueAndSumsUp)
 TEST_F(SubstitutionTest, EditingClearsOneVerdictAndNewTaskClearsAll)
 {
     StringGrid *grid = Form3->StringGrid1;
-    Click(Form3, "Button2");
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 2; col <= 3; ++col)
-            TypeInCell(grid, col, row, QString::number(Values(row)[col - 2]));
-    TypeInCell(grid, 4, 2, "Notiz");
-    Click(Form3, "Button1");
-    ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.");
+    ASSERT_NO_FATAL_FAILURE(SolveATaskRight(grid));
 
     TypeInCell(grid, 3, 2, "0815");
     EXPECT_EQ(ShadeOf(grid->cellColor(3, 2)), Shade::None);
@@ -323,11 +396,9 @@ TEST_F(SubstitutionTest, EditingClearsOneVerdictAndNewTaskClearsAll)
 
     Click(Form3, "Button2");
     EXPECT_TRUE(Form3->Label1->caption().isEmpty());
-    for (int row = 1; row <= 4; ++row)
-        for (int col = 2; col <= 4; ++col)
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 3; ++col)
             EXPECT_EQ(ShadeOf(ShownColor(grid, col, row)), Shade::None) << col << "," << row;
-    EXPECT_EQ(grid->cell(3, 2), "0815");
-    EXPECT_EQ(grid->cell(4, 2), "Notiz");
 }
 
 TEST_F(SubstitutionTest, CheckTakesTheTextOfAnOpenEditor)
@@ -390,7 +461,6 @@ TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
 {
     EXPECT_EQ(Form3->windowTitle(), "Einsetzungsgleichheit");
     EXPECT_EQ(Form3->size(), QSize(830, 300));
-    EXPECT_EQ(Form3->pos(), QPoint(290, 200));
     EXPECT_EQ(Form3->StringGrid1->geometry(), QRect(24, 24, 408, 106));
     EXPECT_EQ(Form3->Button1->geometry(), QRect(32, 256, 75, 25));
     EXPECT_EQ(Form3->Button2->geometry(), QRect(160, 256, 75, 25));

@@ -1,9 +1,11 @@
+#include "helpers/rational.h"
 #include "rules/worksheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,13 @@ struct JudgeCase
 std::string Marks(const WorksheetVerdict &v)
 {
     std::string marks;
-    for (std::size_t i = 1; i < v.marks.size(); ++i)
-        marks += ".RWF"[static_cast<int>(v.marks[i])];
+    for (std::size_t i = 1; i < v.rows.size(); ++i) {
+        const RowVerdict &row = v.rows[i];
+        // judged and right say the same as the mark
+        EXPECT_EQ(row.judged, row.mark != Mark::None);
+        EXPECT_EQ(row.right, row.mark == Mark::Right);
+        marks += ".RWF"[static_cast<int>(row.mark)];
+    }
     return marks;
 }
 
@@ -40,8 +47,8 @@ void ExpectVerdicts(const std::vector<JudgeCase> &cases)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const WorksheetVerdict v = JudgeWorksheet(c.A, c.B, c.C, c.D, c.rows);
-        ASSERT_EQ(v.marks.size(), c.rows.size());
-        EXPECT_EQ(v.marks[0], Mark::None);
+        ASSERT_EQ(v.rows.size(), c.rows.size());
+        EXPECT_FALSE(v.rows[0].judged);
         EXPECT_EQ(Marks(v), c.marks);
         EXPECT_EQ(v.sentence, c.sentence);
         EXPECT_EQ(v.tip, c.tip);
@@ -208,6 +215,186 @@ TEST(JudgeWorksheet, Table)
     };
 
     ExpectVerdicts(cases);
+}
+
+TEST(JudgeWorksheet, NamesTheMistake)
+{
+    // 2x + 3 = 7 has the solution 2.
+    const WorksheetRow task{"2x + 3", "0x + 7", "| −3"};
+    const WorksheetRow empty;
+    const char *sign = "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.";
+    const char *other = "Zeile 2 hat eine andere Lösung als die Aufgabe.";
+    const char *onTheWay = "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
+
+    ExpectVerdicts({
+        // 1. a term taken across without its sign changed
+        {"3 taken across as +3", 2, 3, 0, 7, {task, {"2x", "7 + 3", ""}, empty, empty}, "W..", other, sign},
+        {"the same with the sides swapped", 2, 3, 0, 7, {task, {"7 + 3", "2x", ""}, empty, empty}, "W..", other, sign},
+        {"near miss: a slip in the sum", 2, 3, 0, 7, {task, {"2x", "7 + 2", ""}, empty, empty}, "W..", other},
+        {"near miss: right", 2, 3, 0, 7, {task, {"2x", "7 - 3", ""}, empty, empty}, "R..", onTheWay},
+
+        // 2. one side only
+        {"taken away on the left only", 2, 3, 0, 7, {task, {"2x + 3 − 3", "7", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 wurde nur eine Seite umgeformt."},
+        {"divided on the left only", 2, 3, 0, 7, {task, {"2x", "4", ":2"}, {"x", "4", ""}, empty}, "RW.",
+         "Zeile 3 hat eine andere Lösung als die Aufgabe.", "In Zeile 3 wurde nur eine Seite umgeformt."},
+        {"sides swapped, one of them changed", 2, 3, 0, 7, {task, {"7", "2x", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 wurde nur eine Seite umgeformt."},
+
+        // 3. not every summand divided or multiplied; 2x + 4 = 6 has the solution 1, x + 2 = 5 the solution 3
+        {"only 2x divided", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ":2"}, {"x + 4", "3", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 wurde nicht jeder Summand durch 2 geteilt."},
+        {"only 4 divided, by −2", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ": (−2)"}, {"2x − 2", "−3", ""}, empty, empty},
+         "W..", other, "In Zeile 2 wurde nicht jeder Summand durch -2 geteilt."},
+        {"only x multiplied", 1, 2, 0, 5, {{"1x + 2", "0x + 5", "·3"}, {"3x + 2", "15", ""}, empty, empty}, "W..",
+         other, "In Zeile 2 wurde nicht jeder Summand mit 3 multipliziert."},
+        {"near miss: divided rightly", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ":2"}, {"x + 2", "3", ""}, empty, empty},
+         "R..", onTheWay},
+        {"near miss: the other side not divided at all", 2, 4, 0, 6,
+         {{"2x + 4", "0x + 6", ":2"}, {"x + 4", "6", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 wurde nur eine Seite umgeformt."},
+
+        // 4. equivalent, but not by the step written
+        {"doubled instead of 3 taken away", 2, 3, 0, 7, {task, {"4x + 6", "14", ""}, empty, empty}, "W..",
+         "Zeile 2 folgt nicht aus dem Schritt in Zeile 1.",
+         "In Zeile 2 passt die Umformung nicht zum Schritt „| −3“."},
+        {"near miss: no step written", 2, 3, 0, 7, {{"2x + 3", "0x + 7", ""}, {"4x + 6", "14", ""}, empty, empty},
+         "R..", onTheWay},
+
+        // 5. Folgefehler: worked on rightly from a wrong row
+        {"two rows after a wrong one", 2, 3, 0, 7, {task, {"2x", "7 + 3", "| :2"}, {"x", "5", ""}, {"L = {5}", "", ""}},
+         "WFF", other,
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
+         "Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+        {"without steps", 2, 3, 0, 7, {task, {"2x", "10", ""}, {"x", "5", ""}, empty}, "WF.", other,
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
+         "Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+        {"a second mistake is a mistake", 2, 3, 0, 7, {task, {"2x", "10", "| :2"}, {"x", "4", ""}, empty}, "WW.",
+         other, sign},
+        {"a second mistake, then a Folgefehler of it", 2, 3, 0, 7,
+         {task, {"2x", "10", "| :2"}, {"x", "4", ""}, {"4", "x", ""}}, "WWF", other,
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
+         "Zeile 4 ist richtig aus Zeile 3 umgeformt (Folgefehler)."},
+        {"near miss: wrong after a right row", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"x", "3", ""}, empty}, "RW.",
+         "Zeile 3 hat eine andere Lösung als die Aufgabe."},
+        {"the right solution after a wrong row is right", 2, 3, 0, 7, {task, {"2x", "10", ""}, {"x", "2", ""}, empty},
+         "WR.", other, sign},
+
+        // 6. solution sets
+        {"L = {0} for no solution", 3, 2, 3, 7, {{"3x + 2", "3x + 7", ""}, {"L = {0}", "", ""}, empty, empty}, "W..",
+         other, "L = {0} heißt: x = 0 ist eine Lösung. Hat die Gleichung keine Lösung, schreibt man L = { }."},
+        {"L = { } for x = 0", 2, 3, 0, 3, {{"2x + 3", "0x + 3", ""}, {"L = { }", "", ""}, empty, empty}, "W..", other,
+         "L = { } heißt: Die Gleichung hat keine Lösung. Ist x = 0 die Lösung, schreibt man L = {0}."},
+        {"near miss: L = {0} for x = 0", 2, 3, 0, 3, {{"2x + 3", "0x + 3", ""}, {"L = {0}", "", ""}, empty, empty},
+         "R..", "Alles richtig. Die Lösung ist x = 0."},
+        {"near miss: L = {4} for no solution", 3, 2, 3, 7, {{"3x + 2", "3x + 7", ""}, {"L = {4}", "", ""}, empty, empty},
+         "W..", other},
+        {"L = 2 without braces, right", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"L = 2", "", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2.", "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {2}."},
+        {"L = 2,5 without braces, split and wrong", 2, 3, 0, 7, {task, {"L", "2,5", ""}, empty, empty}, "W..", other,
+         "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {2,5}."},
+        {"𝕃 for L", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"𝕃 = {2}", "", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2."},
+
+        // 7. right, but not worked out
+        {"x = 12 : 6", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"x", "12 : 6", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2.", "Rechne noch aus: x = 2."},
+        {"2x : 2 = 4 : 2", 2, 3, 0, 7, {task, {"2x", "4", ":2"}, {"2x : 2", "4 : 2", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2.", "Rechne noch aus: x = 2."},
+        {"near miss: worked out in the last row", 2, 3, 0, 7, {{"2x + 3", "0x + 7", ""}, {"x", "4/2", ""}, {"x", "2", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2."},
+        {"near miss: 2 = x", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"2", "x", ""}, empty}, "RR.",
+         "Alles richtig. Die Lösung ist x = 2."},
+    });
+}
+
+TEST(JudgeWorksheet, WritesAsATeacherWrites)
+{
+    const WorksheetRow empty;
+    ExpectVerdicts({
+        // 2x = 9: the solution in the pupil's decimal notation
+        {"a decimal solution", 2, 0, 0, 9, {{"2x", "0x + 9", ":2"}, {"x", "4.5", ""}, empty, empty}, "R..",
+         "Alles richtig. Die Lösung ist x = 4,5."},
+        {"a decimal set", 2, 0, 0, 9, {{"2x", "0x + 9", ""}, {"L = {4,50}", "", ""}, empty, empty}, "R..",
+         "Alles richtig. Die Lösung ist x = 4,5."},
+        {"a fraction stays a fraction", 2, 0, 0, 9, {{"2x", "0x + 9", ":2"}, {"x", "9/2", ""}, empty, empty}, "R..",
+         "Alles richtig. Die Lösung ist x = 9/2."},
+        // empty rows between written ones are skipped; the step above them leads on
+        {"a step across an empty row", 2, 1, 5, 3, {{"2x + 1", "5x + 3", "-5x"}, empty, {"-3x + 1", "3", ""}, empty},
+         ".R.", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+        {"not following a step across an empty row", 2, 1, 5, 3,
+         {{"2x + 1", "5x + 3", "-5x"}, empty, {"-6x + 2", "6", ""}, empty}, ".W.",
+         "Zeile 3 folgt nicht aus dem Schritt in Zeile 1.", "In Zeile 3 passt die Umformung nicht zum Schritt „-5x“."},
+        {"a Folgefehler across an empty row", 2, 3, 0, 7,
+         {{"2x + 3", "0x + 7", "| −3"}, {"2x", "10", ":2"}, empty, {"x", "5", ""}}, "W.F",
+         "Zeile 2 hat eine andere Lösung als die Aufgabe.",
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
+         "Zeile 4 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+        // "| T": each side only simplified
+        {"a Termumformung", 2, 1, 5, 3, {{"2x + 1", "5x + 3", "| T"}, {"x + x + 1", "3 + 5x", ""}, empty, empty},
+         "R..", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+        {"a Termumformung that changed the sides' values", 2, 1, 5, 3,
+         {{"2x + 1", "5x + 3", "| T"}, {"2x + 2", "5x + 4", ""}, empty, empty}, "W..",
+         "Zeile 2 folgt nicht aus dem Schritt in Zeile 1.", "In Zeile 2 passt die Umformung nicht zum Schritt „| T“."},
+        {"a Termumformung that changed the solution", 2, 1, 5, 3,
+         {{"2x + 1", "5x + 3", "| T"}, {"2x + 1", "5x + 4", ""}, empty, empty}, "W..",
+         "Zeile 2 hat eine andere Lösung als die Aufgabe.", "In Zeile 2 wurde nur eine Seite umgeformt."},
+        // powers: named, not unreadable
+        {"x²", 2, 1, 5, 3, {{"2x + 1", "5x + 3", ""}, {"x² + 1", "3", ""}, empty, empty}, "W..",
+         "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x multipliziert."},
+        {"x^2", 2, 1, 5, 3, {{"2x + 1", "5x + 3", ""}, {"2", "3x^2", ""}, empty, empty}, "W..",
+         "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x multipliziert."},
+    });
+}
+
+// a·x + b as a pupil writes it: "3x - 7", "-2/3x + 5", "4"
+std::string SideText(Rational a, Rational b)
+{
+    std::string text = a.IsZero() ? "" : RationalText(a) + "x";
+    if (b.IsZero())
+        return text.empty() ? "0" : text;
+    if (text.empty())
+        return RationalText(b);
+    return text + (b.Num() < 0 ? " - " + RationalText(Neg(b)) : " + " + RationalText(b));
+}
+
+// No named mistake for a right worksheet: tasks as the trainer sets them, solved in the
+// usual steps, the solution written out as a fraction, a decimal or a set.
+TEST(JudgeWorksheet, NoMistakeForARightWorksheet)
+{
+    std::mt19937 random(22);
+    auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int run = 0; run < 20000; ++run) {
+        std::int32_t A = between(-25, 24);
+        const std::int32_t B = between(-15, 14), C = run % 7 == 0 ? A : between(-15, 14),
+                           D = run % 11 == 0 ? B : between(-50, 49);
+        if (A == 0)
+            A = 1;
+        const Rational a = *Sub(Rational(A), Rational(C)), b = Rational(B), d = Rational(D);
+        const Rational rest = *Sub(d, b);
+        const bool steps = run % 2 == 0;
+        auto step = [steps](const std::string &text) { return steps ? text : std::string(); };
+        std::vector<WorksheetRow> rows = {
+            {SideText(Rational(A), b), SideText(Rational(C), d), step(C > 0 ? "| - " + std::to_string(C) + "x" : "| + " + std::to_string(-C) + "x")},
+            {SideText(a, b), SideText(Rational(), d), step("| " + (B < 0 ? "+ " + std::to_string(-B) : "- " + std::to_string(B)))}};
+        if (C == 0)
+            rows[0].step = step("| T");
+        if (B == 0)
+            rows[1].step = step("| T");
+        if (a.IsZero()) {
+            rows.push_back({SideText(a, Rational()), SideText(Rational(), rest), ""});
+            rows.push_back({rest.IsZero() ? "L = ℚ" : "L = { }", "", ""});
+        } else {
+            rows.push_back({SideText(a, Rational()), SideText(Rational(), rest), step(": (" + RationalText(a) + ")")});
+            const Rational x = *Div(rest, a);
+            const std::string value = run % 3 == 0 ? ExactText(x) : RationalText(x);
+            rows.push_back(run % 5 == 0 ? WorksheetRow{"L = {" + value + "}", "", ""} : WorksheetRow{"x", value, ""});
+        }
+        const WorksheetVerdict v = JudgeWorksheet(A, B, C, D, rows);
+        ASSERT_EQ(Marks(v), "RRR") << A << " " << B << " " << C << " " << D << ": " << v.sentence;
+        ASSERT_EQ(v.tip, "") << A << " " << B << " " << C << " " << D;
+        ASSERT_EQ(v.sentence.compare(0, 14, "Alles richtig."), 0) << v.sentence;
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
+#include <algorithm>
+
 namespace {
 const QString kInterceptInstruction = QStringLiteral(
     "              Berechne den Wert des y-Achsenabschnittes! Ansatz und Rechnung werden nicht geprueft.");
@@ -31,6 +33,9 @@ public:
         const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
         const QString S = Caption(SlopeText(M));
         form.Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
+        // A slope written as a fraction pushes the "+" to where the answer field stood.
+        form.Edit1->move(std::max(unit5::kInterceptAnswerLeft, form.Label4->geometry().right() + unit5::kAnswerGap),
+                         unit5::kAnswerTop);
         form.announce(form.pointsInWords() + QStringLiteral(". ") + form.Label4->caption() + QStringLiteral(" c"));
         form.Label5->setCaption(kInterceptInstruction);
     }

@@ -63,6 +63,14 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Edit8 = new Edit(this, "Edit8", 32, 176, 80, 23);
     Edit9 = new Edit(this, "Edit9", 176, 176, 80, 23);
 
+    // Row numbers at the left, so that the "Zeile 3" of a verdict can be found.
+    const int rowTops[] = {43, 81, 129, 177};
+    for (int row = 1; row <= 4; ++row) {
+        const QString number = QString::number(row);
+        auto *label = new Label(this, qPrintable(QStringLiteral("RowNumber") + number), 12, rowTops[row - 1], number);
+        label->setAccessibleName(QStringLiteral("Zeile ") + number);
+    }
+
     // Labels and fields of the worksheet in Sans 14 px; the buttons keep the default font.
     for (QLabel *label : findChildren<QLabel *>())
         label->setFont(sans);
@@ -143,10 +151,11 @@ void TForm2::Button1Click()
     const std::vector<Row> pupilRows = worksheet();
     const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts());
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
-        pupilRows[i].left->setMark(verdict.marks[i + 1]);
-        pupilRows[i].right->setMark(verdict.marks[i + 1]);
+        pupilRows[i].left->setMark(verdict.rows[i + 1].mark);
+        pupilRows[i].right->setMark(verdict.rows[i + 1].mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
+    help->say(verdict.tip);
 }
 
 void TForm2::Button2Click()

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/hints_table.h"
+#include "rules/mistakes.h"
 #include "rules/table.h"
 #include "rules/wording.h"
 #include "trainers/captions.h"
@@ -55,11 +56,15 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
 {
     // Wider than the table: hints and the worked solution stand right of it.
     setClientSize(830, 300);
-    placeAt(290, 200);
 
     StringGrid1 = new StringGrid(this, "StringGrid1", 24, 24, 408, 106, kColCount, kRowCount, kFixedCols, kFixedRows);
     StringGrid1->setDefaultColWidth(kDefaultColWidth);
     StringGrid1->setDefaultRowHeight(kRowHeight);
+    // The last column and row belong to no task.
+    for (int row = kFirstTaskRow; row < kRowCount; ++row)
+        StringGrid1->closeCell(kColCount - 1, row);
+    for (int col = kFixedCols; col < kColCount; ++col)
+        StringGrid1->closeCell(col, kRowCount - 1);
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     Label1 = new Label(this, "Label1", 24, 144, QString());
@@ -107,6 +112,7 @@ void TForm3::Button1Click()
                 StringGrid1->setCellMark(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
+    help->say(TableMistake(A, B, C, D, rows));
 }
 
 void TForm3::Button2Click()
@@ -123,9 +129,13 @@ void TForm3::Button2Click()
     D = RandomNonZero(20, 10);
     StringGrid1->setCell(3, 0, SecondTerm(C, D));
 
+    // Nothing of the previous task's answers stays, not even in an open editor.
+    StringGrid1->commitEdit();
     for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
-        for (int col : {kFirstTermCol, kFirstTermCol + 1})
+        for (int col : {kFirstTermCol, kFirstTermCol + 1}) {
+            StringGrid1->setCell(col, row, QString());
             StringGrid1->setCellMark(col, row, Mark::None);
+        }
     Label1->setCaption(QString());
     help->newTask();
     announce(taskInWords());

@@ -87,6 +87,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
 
     drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
                                         QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
+    // No line runs past the white area, into the window's background.
+    canvas().setLineClip(drawingArea->geometry());
 
     SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2, BitBtn1,
                  drawingArea});

@@ -26,6 +26,8 @@ QString Title(Mode mode);
 // Where the answer field stands in each mode: after "m=" or after the equation.
 constexpr int kAnswerTop = 15;
 constexpr int kSlopeAnswerLeft = 48, kInterceptAnswerLeft = 88;
+// The least room between the equation and the answer field after it.
+constexpr int kAnswerGap = 4;
 
 using ::TPoint;
 } // namespace unit5

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 Canvas::Canvas(QWidget *owner) : m_owner(owner), m_brushColor(owner->palette().color(QPalette::Button)) {}
 
@@ -164,7 +165,17 @@ void Canvas::plotLine(QPoint from, QPoint to)
     const int width = m_image.width(), height = m_image.height();
     const qsizetype stride = m_image.bytesPerLine();
     uchar *const bits = m_image.bits();
+    // The client pixels a line may set.
+    const std::int64_t clipLeft = m_lineClip.isValid() ? m_lineClip.left() : std::numeric_limits<int>::min();
+    const std::int64_t clipTop = m_lineClip.isValid() ? m_lineClip.top() : std::numeric_limits<int>::min();
+    const std::int64_t clipRight = m_lineClip.isValid() ? m_lineClip.right() : std::numeric_limits<int>::max();
+    const std::int64_t clipBottom = m_lineClip.isValid() ? m_lineClip.bottom() : std::numeric_limits<int>::max();
+    auto inClip = [&](std::int64_t x, std::int64_t y) {
+        return x >= clipLeft && x <= clipRight && y >= clipTop && y <= clipBottom;
+    };
     auto plot = [&](std::int64_t x, std::int64_t y) {
+        if (!inClip(x, y))
+            return;
         const int left = qFloor(x * ratio), top = qFloor(y * ratio);
         const int right = qFloor((x + 1) * ratio), bottom = qFloor((y + 1) * ratio);
         for (int dy = std::max(top, 0); dy < std::min(bottom, height); ++dy) {
@@ -185,9 +196,13 @@ void Canvas::plotLine(QPoint from, QPoint to)
         // Client pixels beyond `lastVisible` lie off the image.
         const int extent = horizontal ? width : height;
         const auto lastVisible = ratio == 1 ? extent - 1 : static_cast<std::int64_t>(std::floor(extent / ratio));
-        std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? -start : start - lastVisible);
+        const std::int64_t low = std::max<std::int64_t>(0, horizontal ? clipLeft : clipTop);
+        const std::int64_t high = std::min<std::int64_t>(lastVisible, horizontal ? clipRight : clipBottom);
+        if (!(horizontal ? across >= clipTop && across <= clipBottom : across >= clipLeft && across <= clipRight))
+            return;
+        std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? low - start : start - high);
         first += (every - first % every) % every;
-        std::int64_t last = std::min(std::abs(end - start), direction > 0 ? lastVisible - start : start);
+        std::int64_t last = std::min(std::abs(end - start), direction > 0 ? high - start : start - low);
         if (first > last)
             return;
         last -= (last - first) % every;
@@ -196,11 +211,11 @@ void Canvas::plotLine(QPoint from, QPoint to)
             // Straight along a scanline or down a column of the image.
             if (across < 0 || across >= (horizontal ? height : width))
                 return;
-            const std::int64_t low = std::min(start + direction * first, start + direction * last);
+            const std::int64_t lowest = std::min(start + direction * first, start + direction * last);
             const std::int64_t count = (last - first) / every + 1;
             const qsizetype pitch = (horizontal ? 1 : stride / static_cast<qsizetype>(sizeof(QRgb))) * every;
-            QRgb *pixel = horizontal ? reinterpret_cast<QRgb *>(bits + across * stride) + low
-                                     : reinterpret_cast<QRgb *>(bits + low * stride) + across;
+            QRgb *pixel = horizontal ? reinterpret_cast<QRgb *>(bits + across * stride) + lowest
+                                     : reinterpret_cast<QRgb *>(bits + lowest * stride) + across;
             if (pitch == 1) {
                 std::fill_n(pixel, count, rgb);
                 return;
@@ -228,7 +243,7 @@ void Canvas::plotLine(QPoint from, QPoint to)
         if (phase == 0) {
             if (ratio != 1)
                 plot(x0, y0);
-            else if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+            else if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && inClip(x0, y0))
                 reinterpret_cast<QRgb *>(bits + y0 * stride)[x0] = rgb;
         }
         if (x0 == x1 && y0 == y1)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QStaticText>
 #include <QString>
 
@@ -34,6 +35,9 @@ public:
     // Outline in the pen colour, inside in the brush colour; the right and
     // bottom edges are x2 - 1 and y2 - 1.
     void rectangle(int x1, int y1, int x2, int y2);
+    // Lines (lineTo, rectangle outlines, dots) set only the client pixels
+    // inside `area` from now on; an invalid rectangle lets them reach everywhere.
+    void setLineClip(const QRect &area) { m_lineClip = area; }
     void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
     void lineTo(int x, int y);
     // A filled disc in the pen colour around (x, y), `radius` pixels from its
@@ -70,6 +74,7 @@ private:
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor;
     QPoint m_penPos;
+    QRect m_lineClip;
     bool m_allChanged = false;
     // Laid-out texts of textOut, for the font they were laid out in.
     QHash<QString, QStaticText> m_texts;

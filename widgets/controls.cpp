@@ -4,7 +4,11 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 void Name(QWidget *control, const char *name) { control->setObjectName(QString::fromLatin1(name)); }
@@ -91,6 +95,57 @@ QColor MarkColor(Mark mark)
     return QColor();
 }
 
+QString MarkSign(Mark mark)
+{
+    switch (mark) {
+    case Mark::Right:
+        return QStringLiteral("✓");
+    case Mark::Wrong:
+        return QStringLiteral("✗");
+    case Mark::FollowUp:
+        // Follows from the row above.
+        return QStringLiteral("↳");
+    case Mark::None:
+        break;
+    }
+    return QString();
+}
+
+QString MarkWord(Mark mark)
+{
+    switch (mark) {
+    case Mark::Right:
+        return QStringLiteral("richtig");
+    case Mark::Wrong:
+        return QStringLiteral("falsch");
+    case Mark::FollowUp:
+        return QStringLiteral("Folgefehler");
+    case Mark::None:
+        break;
+    }
+    return QString();
+}
+
+void DrawMarkSign(QPainter &painter, const QRect &area, Mark mark)
+{
+    const QString sign = MarkSign(mark);
+    if (sign.isEmpty())
+        return;
+    painter.save();
+    // Dark enough to stand out on either background and in grey.
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, sign);
+    painter.restore();
+}
+
+int MarkSignWidth(const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const Mark mark : {Mark::Right, Mark::Wrong, Mark::FollowUp})
+        widest = std::max(widest, metrics.horizontalAdvance(MarkSign(mark)));
+    return widest + metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
 Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int height) : QLineEdit(parent)
 {
     Name(this, name);
@@ -122,6 +177,8 @@ void Edit::setByProgram(bool byProgram)
 
 void Edit::setMark(Mark mark)
 {
+    if (mark == m_mark)
+        return;
     // Not by colour alone: a screen reader hears a Folgefehler with the field.
     if (mark == Mark::FollowUp)
         setAccessibleDescription(QStringLiteral("Folgefehler"));
@@ -132,6 +189,26 @@ void Edit::setMark(Mark mark)
     if (mark != Mark::None)
         colours.setColor(QPalette::Base, MarkColor(mark));
     setPalette(colours);
+    // The text keeps clear of the sign.
+    setTextMargins(0, 0, mark == Mark::None ? 0 : MarkSignWidth(fontMetrics()), 0);
+
+    QString name = accessibleName();
+    if (!m_spokenMark.isEmpty() && name.endsWith(m_spokenMark))
+        name.chop(m_spokenMark.size());
+    m_spokenMark = mark == Mark::None ? QString() : QStringLiteral(", ") + MarkWord(mark);
+    setAccessibleName(name + m_spokenMark);
+}
+
+void Edit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_mark == Mark::None)
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect content = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    QPainter painter(this);
+    DrawMarkSign(painter, content.adjusted(0, 0, -1, 0), m_mark);
 }
 
 Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, int height) : QFrame(parent)

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QFontMetrics;
+class QPainter;
+
 #include <initializer_list>
 
 // Small controls placed at fixed pixel positions, each named by its objectName.
@@ -64,11 +67,21 @@ protected:
 // The background of an answer that a verdict marked right, wrong or as a
 // Folgefehler (amber, not red); invalid for Mark::None.
 QColor MarkColor(Mark mark);
+// The sign at the edge of a marked answer, so that the verdict does not rest on
+// colour alone ("✓", "✗"); empty for Mark::None.
+QString MarkSign(Mark mark);
+// The verdict in words, as a screen reader says it after the answer; empty for Mark::None.
+QString MarkWord(Mark mark);
+// Draws the mark's sign right-aligned, vertically centred, into `area`.
+void DrawMarkSign(QPainter &painter, const QRect &area, Mark mark);
+// The width a mark's sign takes at the right edge of a text, its blank included.
+int MarkSignWidth(const QFontMetrics &metrics);
 
-// An edit field whose text a verdict can mark right, wrong or as a Folgefehler.
-// The mark goes as soon as the pupil changes the text: it belongs to the text it
-// judged. A Folgefehler is also the field's accessible description, so a field
-// that can carry that mark has no description of its own.
+// An edit field whose text a verdict can mark right, wrong or as a Folgefehler:
+// by its background, by a sign at its right edge and, for a screen reader, by the
+// verdict after its name ("linke Seite, Zeile 2, richtig"). The mark goes as
+// soon as the pupil changes the text: it belongs to the text it judged. A
+// Folgefehler is also the field's accessible description.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -84,12 +97,17 @@ public:
     void setProgramText(const QString &text);
     bool filledByProgram() const { return m_byProgram; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void setByProgram(bool byProgram);
 
     Mark m_mark = Mark::None;
     bool m_byProgram = false;
     QString m_ownDescription;
+    // What setMark added to the accessible name.
+    QString m_spokenMark;
 };
 
 // How a screen reader hears that the program wrote a text.

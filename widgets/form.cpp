@@ -2,12 +2,59 @@
 
 #include "widgets/access.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 constexpr int kDesignedPointSize = 8;
+
+// What the window manager adds around the client area, as far as known.
+QMargins FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
 } // namespace
+
+QRect CentredWithin(const QSize &size, const QRect &anchor, const QRect &available)
+{
+    QRect placed(QPoint(), size);
+    placed.moveCenter(anchor.center());
+    placed.moveLeft(std::max(std::min(placed.left(), available.right() + 1 - size.width()), available.left()));
+    placed.moveTop(std::max(std::min(placed.top(), available.bottom() + 1 - size.height()), available.top()));
+    return placed;
+}
+
+void PlaceOver(QWidget *window, const QWidget *over)
+{
+    QScreen *screen = over ? over->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull() && over)
+        frame = FrameMargins(over);
+    const QRect anchor = over && over->isVisible() ? over->frameGeometry() : available;
+    QPoint at = CentredWithin(window->size().grownBy(frame), anchor, available).topLeft();
+    // A window that exists but has no frame yet takes a position as that of its client area.
+    if (window->testAttribute(Qt::WA_WState_Created) && FrameMargins(window).isNull())
+        at += QPoint(frame.left(), frame.top());
+    window->move(at);
+}
+
+void MessageBox::showEvent(QShowEvent *event)
+{
+    // The box takes its final size here, so it is placed after that, before it appears.
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous())
+        PlaceOver(this, parentWidget());
+}
 
 Form::Form(const char *name, const QString &title) : m_canvas(this)
 {
@@ -28,11 +75,18 @@ void Form::announce(const QString &text) { Announce(this, text); }
 
 void Form::setClientSize(int width, int height) { resize(width, height); }
 
-void Form::placeAt(int left, int top) { move(left, top); }
-
 void Form::setActiveControl(QWidget *control) { control->setFocus(); }
 
-int Form::ShowModal() { return exec(); }
+int Form::ShowModal()
+{
+    // Over the main window, whose menu opens every trainer.
+    const QWidget *mainWindow = nullptr;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (!mainWindow && window->isVisible() && qobject_cast<const QMainWindow *>(window))
+            mainWindow = window;
+    PlaceOver(this, mainWindow);
+    return exec();
+}
 
 void Form::Refresh()
 {

@@ -3,9 +3,32 @@
 #include "widgets/canvas.h"
 
 #include <QDialog>
+#include <QMessageBox>
+
+// Moves a window that is about to be shown so that its frame stands centred
+// over `over` (the screen when null) and wholly on over's screen, as far as
+// it fits: its top-left corner stays on the screen. Before the window was
+// first shown its frame is taken to be as thick as over's.
+void PlaceOver(QWidget *window, const QWidget *over);
+// Where a frame of `size` stands centred over `anchor`, moved as little as
+// needed to lie within `available`; where it is larger, its top-left corner
+// lies at available's.
+QRect CentredWithin(const QSize &size, const QRect &anchor, const QRect &available);
+
+// A message box that opens centred over its parent and wholly on the screen.
+class MessageBox : public QMessageBox
+{
+    Q_OBJECT
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
 
 // A trainer window: built by hand from fixed geometry, shown modally with
-// ShowModal, hidden (not destroyed) on close. It offers a canvas for its
+// ShowModal, centred over the window it was opened from and wholly on that
+// window's screen, hidden (not destroyed) on close. It offers a canvas for its
 // client area and reports mouse presses on the client area (presses on
 // controls that take them never arrive) through mouseDown.
 class Form : public QDialog
@@ -16,8 +39,6 @@ public:
 
     // The client area's size.
     void setClientSize(int width, int height);
-    // Shown at this screen position instead of centred on the screen.
-    void placeAt(int left, int top);
     // The control that has the focus when the window is first shown.
     void setActiveControl(QWidget *control);
 

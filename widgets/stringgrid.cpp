@@ -47,14 +47,27 @@ protected:
     }
 };
 
-// Cell editors named by their cell's place, so that a screen reader says
-// more than "text" for the field being typed into.
+// The mark of a cell, as an int of Mark.
+constexpr int kMarkRole = Qt::UserRole;
+// Set on a cell that belongs to no task (closeCell).
+constexpr int kClosedRole = Qt::UserRole + 1;
+
+// Cells with the sign of their mark at the right edge, and cell editors named
+// by their cell's place, so that a screen reader says more than "text" for
+// the field being typed into.
 class NamedEditors : public QStyledItemDelegate
 {
 public:
     NamedEditors(QObject *parent, std::function<QString(const QModelIndex &)> name)
         : QStyledItemDelegate(parent), m_name(std::move(name))
     {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int margin = option.widget ? TextMargin(option.widget) : 0;
+        DrawMarkSign(*painter, option.rect.adjusted(0, 0, -margin, 0), Mark(index.data(kMarkRole).toInt()));
     }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -70,10 +83,8 @@ private:
     std::function<QString(const QModelIndex &)> m_name;
 };
 
-// The mark of a cell, as an int of Mark.
-constexpr int kMarkRole = Qt::UserRole;
 // Whether the program wrote the cell's text.
-constexpr int kByProgramRole = Qt::UserRole + 1;
+constexpr int kByProgramRole = Qt::UserRole + 2;
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
@@ -205,7 +216,7 @@ void StringGrid::setCellMark(int col, int row, Mark mark)
     if (col < m_fixedCols || row < m_fixedRows)
         return;
     QTableWidgetItem *cellItem = bodyItem(col, row);
-    if (!cellItem)
+    if (!cellItem || cellItem->data(kClosedRole).toBool())
         return;
     const QColor color = MarkColor(mark);
     cellItem->setBackground(color.isValid() ? QBrush(color) : QBrush());
@@ -250,24 +261,40 @@ QColor StringGrid::cellColor(int col, int row) const
 
 void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
 {
+    // A closed cell is no field: it says nothing.
+    if (cellItem->data(kClosedRole).toBool()) {
+        cellItem->setData(Qt::AccessibleTextRole, QString());
+        return;
+    }
     const QString text = cellItem->text().trimmed();
     QString spoken = text.isEmpty() ? QStringLiteral("leer") : SpokenText(text);
-    switch (Mark(cellItem->data(kMarkRole).toInt())) {
-    case Mark::Right:
-        spoken += QStringLiteral(", richtig");
-        break;
-    case Mark::Wrong:
-        spoken += QStringLiteral(", falsch");
-        break;
-    case Mark::FollowUp:
-        spoken += QStringLiteral(", Folgefehler");
-        break;
-    case Mark::None:
-        break;
-    }
+    const QString mark = MarkWord(Mark(cellItem->data(kMarkRole).toInt()));
+    if (!mark.isEmpty())
+        spoken += QStringLiteral(", ") + mark;
     if (cellItem->data(kByProgramRole).toBool())
         spoken += QStringLiteral(", ") + kByProgram;
     cellItem->setData(Qt::AccessibleTextRole, spoken);
+}
+
+void StringGrid::closeCell(int col, int row)
+{
+    if (col < m_fixedCols || row < m_fixedRows)
+        return;
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem)
+        return;
+    cellItem->setText(QString());
+    setCellMark(col, row, Mark::None);
+    cellItem->setFlags(Qt::NoItemFlags);
+    cellItem->setBackground(palette().brush(QPalette::Button));
+    cellItem->setData(kClosedRole, true);
+    updateSpokenText(cellItem);
+}
+
+bool StringGrid::isInputCell(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = row >= m_fixedRows ? bodyItem(col, row) : nullptr;
+    return cellItem && (cellItem->flags() & Qt::ItemIsEditable);
 }
 
 void StringGrid::setCellNamer(std::function<QString(int col, int row)> name) { m_cellNamer = std::move(name); }
@@ -308,8 +335,9 @@ QRect StringGrid::cellRect(int col, int row) const
 
 int StringGrid::minimumColWidth(int col) const
 {
-    // The text, its margins left and right, and the grid line.
-    int width = fontMetrics().horizontalAdvance(kWidestNumber) + 2 * TextMargin(this) + 1;
+    // The text, the sign of a mark, its margins left and right, and the grid line.
+    int width = fontMetrics().horizontalAdvance(kWidestNumber) + MarkSignWidth(fontMetrics()) + 2 * TextMargin(this)
+                + 1;
     if (m_fixedRows == 1) {
         const QHeaderView *header = horizontalHeader();
         width = std::max(width, header->fontMetrics().horizontalAdvance(cell(col, 0)) + 2 * TextMargin(header) + 1);

@@ -22,7 +22,7 @@
 // whose fixed-row text grows widens with it.
 //
 // For a screen reader a cell says its text, "leer" when it has none, and
-// "richtig" or "falsch" when marked; the cell editor is named by its place
+// "richtig" or "falsch" when marked (a closed cell says nothing); the cell editor is named by its place
 // (setCellNamer).
 class StringGrid : public QTableWidget
 {
@@ -39,7 +39,9 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
 
-    // Marks an editable cell right or wrong by its background. The mark goes
+    // Marks an editable cell right or wrong by its background and a sign at
+    // its right edge (MarkSign); a screen reader says the verdict after the
+    // cell's text. The mark goes
     // when the cell's text changes, and the selection goes with a new mark so
     // that its highlight does not hide the colour.
     void setCellMark(int col, int row, Mark mark);
@@ -50,6 +52,12 @@ public:
     bool cellByProgram(int col, int row) const;
     // The background of a cell, invalid where nothing marks it.
     QColor cellColor(int col, int row) const;
+
+    // Closes a cell that belongs to no task: empty, not editable, out of the
+    // cursor's reach, drawn like a fixed cell and silent for a screen reader.
+    void closeCell(int col, int row);
+    // Whether the pupil can type into the cell.
+    bool isInputCell(int col, int row) const;
 
     // The name of an editable cell's editor, from the cell's place: "Zeile 2, Term 1".
     // Without a namer: "Zeile 2, Spalte 3".
