@@ -984,7 +984,7 @@ TEST_F(GraphTest, WorkedSolutionOfEveryModeIsJudgedRight)
         Form4->enterMode(mode);
         Click(Form4, "Loesungsweg");
         EXPECT_EQ(Tipp(), NoTaskNow());
-        for (std::uint32_t tick = 0; tick < 40; ++tick) {
+        for (std::uint32_t tick = 0; tick < 60; ++tick) {
             setTick(tick);
             Reseed();
             Click(Form4, "Button3");
@@ -993,6 +993,8 @@ TEST_F(GraphTest, WorkedSolutionOfEveryModeIsJudgedRight)
             for (Edit *field : {Form4->Edit1, Form4->Edit2})
                 if (field->isVisibleTo(Form4) && !field->text().isEmpty()) {
                     EXPECT_TRUE(field->filledByProgram()) << field->objectName().toStdString();
+                    EXPECT_TRUE(ShowsWholeText(field))
+                        << field->objectName().toStdString() << " \"" << field->text().toStdString() << "\"";
                 }
             Click(Form4, "Button2");
             const std::string verdict = Form4->Label1->caption().toStdString();

@@ -368,6 +368,7 @@ TEST_F(SlopeTest, WorkedSolutionOfEveryTaskIsJudgedRightInBothModes)
                 const auto *field = Child<Edit>(Form5, name);
                 if (field->isVisibleTo(Form5)) {
                     EXPECT_TRUE(field->filledByProgram() || field->text().isEmpty()) << name;
+                    EXPECT_TRUE(ShowsWholeText(field)) << name << " \"" << field->text().toStdString() << "\"";
                 }
             }
             Click(Form5, "Button2");
