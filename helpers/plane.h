@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/point.h"
+
 #include <cstdint>
 
 // The coordinate system of every graph task: x and y from -5 to 5 at 50
@@ -15,6 +17,8 @@ constexpr std::int32_t kOriginX = 300, kOriginY = 270;
 constexpr std::int32_t PixelX(std::int32_t x) { return kOriginX + kScale * x; }
 constexpr std::int32_t PixelY(std::int32_t y) { return kOriginY - kScale * y; }
 std::int32_t PixelY(double y);
+// A lattice point's pixel.
+constexpr TPoint Pixel(TPoint units) { return {PixelX(units.X), PixelY(units.Y)}; }
 
 // The next line of a grid with lines at origin + k·spacing, from `at` in the
 // direction +1 or -1: from a line its neighbour, from between two lines the

@@ -116,12 +116,19 @@ def announced(access, what, *keys, burst=False):
 
 
 def expect_verdict_announced(access, trainer, *keys):
-    """Checks with the keys; the verdict label's text is announced."""
+    """Checks with the keys; the verdict label's text is announced, then what Tipp says after it, if anything."""
     text = announced(access, "Bewertung", *keys)
-    labels = [inner for inner in access.descendants(trainer)
-              if inner.getRoleName() == "label" and "Bewertung" in (inner.description or "")]
+    def label(description):
+        return [inner for inner in access.descendants(trainer)
+                if inner.getRoleName() == "label" and description in (inner.description or "")]
+    labels = label("Bewertung")
     expect("Bewertungsfelder", len(labels), 1)
-    expect("angesagte Bewertung", text, labels[0].name.strip())
+    verdict = labels[0].name.strip()
+    tips = [tip.name.strip() for tip in label("Hinweis und Lösungsweg") if tip.name.strip()]
+    if not tips:
+        expect("angesagte Bewertung", text, verdict)
+    elif not (text.startswith(verdict) and text.endswith(tips[0])):
+        raise Failure("angesagte Bewertung: %r statt %r, dann %r" % (text, verdict, tips[0]))
 
 
 def tab_to(access, what, role, name):

@@ -256,7 +256,8 @@ def slope(pupil):
     title = "Steigung berechnen"
     pupil.open(["alt+8", "f", "l", "s"], title)
     pupil.announcement("neue Punkte", "alt+n")
-    pupil.focus("Antwortfeld", ["Tab", "Tab", "Tab"], "text", "Steigung m")
+    # Past "&Prüfen", "&Hinweis", "Lösungs&weg" and "&Neue Punkte".
+    pupil.focus("Antwortfeld", ["Tab"] * 5, "text", "Steigung m")
     pupil.access.keys("1")
     pupil.announcement("Bewertung", "alt+p")
     pupil.announcement("Hilfe", "F1")

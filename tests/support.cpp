@@ -67,6 +67,15 @@ void Click(QWidget *parent, const char *name)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+bool ShowsWholeText(const QLineEdit *field)
+{
+    // The frame and the line edit's own margin of a few pixels on each side.
+    constexpr int kFrameAndMargin = 6;
+    const QMargins margins = field->textMargins();
+    const int room = field->width() - margins.left() - margins.right() - kFrameAndMargin;
+    return field->fontMetrics().horizontalAdvance(field->text()) <= room;
+}
+
 void Type(QWidget *parent, const char *name, const QString &text)
 {
     if (auto *edit = Child<QLineEdit>(parent, name)) {

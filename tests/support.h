@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -40,5 +42,7 @@ void WhileModal(const std::function<void()> &opener, const std::function<void(QW
 
 // Clicks a button by its objectName.
 void Click(QWidget *parent, const char *name);
+// Whether an edit field shows the whole of its text, none of it scrolled away.
+bool ShowsWholeText(const QLineEdit *field);
 // Replaces the text of an edit field as if the pupil had typed it.
 void Type(QWidget *parent, const char *name, const QString &text);

@@ -469,8 +469,9 @@ TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
                 << m << " " << c;
             EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: ") + equation + QStringLiteral(". ")))
                 << description().toStdString();
-            Click(Form4, "Button2");
-            EXPECT_TRUE(description().endsWith(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
+            // The solution line comes with the worked solution (no check draws it before two clicks).
+            Click(Form4, "Loesungsweg");
+            EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
                 << description().toStdString();
         }
     Form4->hide();
@@ -495,8 +496,9 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
                    ASSERT_EQ(unit4::M, 2);
                    ASSERT_EQ(Form4->C, 1);
-                   // Button2, Button3, BitBtn1 (the fields are hidden in this mode), then the drawing.
-                   for (int i = 0; i < 4; ++i)
+                   // Button2, Hinweis, Lösungsweg, Button3, BitBtn1 (the fields are hidden in this
+                   // mode), then the drawing.
+                   for (int i = 0; i < 6; ++i)
                        Key(Qt::Key_Tab);
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
@@ -657,17 +659,18 @@ std::vector<Opening> Openings()
         {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
          {"StringGrid1", "Button1", "Hinweis", "Loesungsweg", "Button2"}},
         {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "BitBtn1", "drawingArea"}},
         {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
         {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
         {"proportional functions", &TForm1::MenuItem7Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Button3", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "BitBtn1", "drawingArea"}},
         {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
-         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
         {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },
-         {"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7", "Edit8", "Edit5"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7",
+          "Edit8", "Edit5"}},
     };
 }
 

@@ -1,9 +1,12 @@
 #include "support.h"
 
+#include "announcements.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "trainers/unit4.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
+#include "widgets/pointersurface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +14,12 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Readable colours in failure messages.
 void PrintTo(const QColor &color, std::ostream *out)
@@ -29,6 +35,7 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kNothing(Qt::transparent);
 const QColor kOrange(255, 140, 0);
+const QColor kBlue(0, 0, 255);
 
 const char kBothRight[] = "Der 1. Punkt ist richtig und 2. Punkt ist richtig";
 const char kFirstWrong[] = "Der 1. Punkt ist falsch und 2. Punkt ist richtig";
@@ -38,7 +45,7 @@ const char kBothWrong[] = "Der 1. Punkt ist falsch und der 2. Punkt ist falsch";
 // Form4 with the module's task and click state as at program start.
 class GraphTest : public ProgramTest
 {
-protected:
+public:
     // A graph-drawing task with slope m and intercept c: the press continues
     // the sequence of the latest seeding.
     void newFunction(std::int32_t m, std::int32_t c)
@@ -529,7 +536,7 @@ TEST_F(GraphTest, ClicksBelongToTheirTask)
         newFunction(2, 1);
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), two);
-        EXPECT_EQ(At(300, 220), kGreen) << "the solution line all the same";
+        EXPECT_EQ(Count(kGreen), 0) << "no solution line before the points are clicked";
 
         // A pair, a new task, one click: the old pair is not judged.
         ClickAt(350, 120);
@@ -539,7 +546,7 @@ TEST_F(GraphTest, ClicksBelongToTheirTask)
         ClickAt(100, 220);
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), one);
-        EXPECT_EQ(At(450, 220), kGreen);
+        EXPECT_EQ(Count(kGreen), 0);
 
         // One click, a new task, one click: no line joins them, and the pair is not complete.
         newFunction(0, -2);
@@ -746,6 +753,8 @@ TEST_F(GraphTest, ARepaintShowsTheDrawing)
 {
     InMode(Form1->MenuItem11, [&] {
         newFunction(2, 1);
+        ClickAt(300, 220);
+        ClickAt(350, 120);
         Click(Form4, "Button2");  // the solution line ends at the white area, above the panel
         Form4->repaint();
         const QImage shown = Form4->grab().toImage();
@@ -772,6 +781,8 @@ TEST_F(GraphTest, DrawingAfterAPaintReachesTheScreen)
         newFunction(2, 1);
         ASSERT_TRUE(QTest::qWaitFor([] { return OnScreen(100, 100) == kRed; }, 5000));
         EXPECT_EQ(OnScreen(300, 220), kBlack);
+        ClickAt(350, 120);
+        ClickAt(250, 320);
         Click(Form4, "Button2");  // the solution line crosses the y axis here
         EXPECT_TRUE(QTest::qWaitFor([] { return OnScreen(300, 220) == kGreen; }, 5000));
     });
@@ -927,16 +938,239 @@ TEST_F(GraphTest, LayoutFocusAndTabOrder)
         EXPECT_EQ(QApplication::focusWidget(), Form4->Button1);
         QStringList order;
         QWidget *w = Form4->Button1;
-        for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+        for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
             while (!(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
             order << w->objectName();
         }
-        EXPECT_EQ(order, QStringList({"Button1", "Button2", "Button3", "Edit1", "Edit2", "BitBtn1"}));
+        EXPECT_EQ(order, QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2",
+                                      "BitBtn1"}));
     });
     bool shown = true;
     InMode(Form1->MenuItem13, [&] { Click(Form4, "BitBtn1"); shown = Form4->isVisible(); });
     EXPECT_FALSE(shown);
+}
+
+std::string Tipp() { return Form4->help->tipp()->caption().toStdString(); }
+
+// What a screen reader heard, readable in failure messages.
+std::vector<std::string> Heard(Announcements &listener)
+{
+    std::vector<std::string> texts;
+    for (const QString &text : listener.afterEvents())
+        texts.push_back(text.toStdString());
+    return texts;
+}
+
+// The sentence of the new-task button when there is no task yet.
+std::string NoTaskNow() { return NoTask(Form4->Button3->text().remove(QLatin1Char('&')).toUtf8().constData()).toStdString(); }
+
+// The menu entry that enters a mode.
+QAction *EntryOf(unit4::Mode mode)
+{
+    switch (mode) {
+    case unit4::Mode::Graph: return Form1->MenuItem11;
+    case unit4::Mode::Equation: return Form1->MenuItem10;
+    case unit4::Mode::TwoPoints: return Form1->MenuItem13;
+    case unit4::Mode::Proportional: return Form1->MenuItem7;
+    }
+    return nullptr;
+}
+
+TEST_F(GraphTest, WorkedSolutionOfEveryModeIsJudgedRight)
+{
+    using unit4::Mode;
+    for (const Mode mode : {Mode::Graph, Mode::Equation, Mode::TwoPoints, Mode::Proportional}) {
+        Form4->enterMode(mode);
+        Click(Form4, "Loesungsweg");
+        EXPECT_EQ(Tipp(), NoTaskNow());
+        for (std::uint32_t tick = 0; tick < 60; ++tick) {
+            setTick(tick);
+            Reseed();
+            Click(Form4, "Button3");
+            Click(Form4, "Loesungsweg");
+            ASSERT_EQ(Tipp().rfind("Lösungsweg:\n", 0), 0u) << Tipp();
+            for (Edit *field : {Form4->Edit1, Form4->Edit2})
+                if (field->isVisibleTo(Form4) && !field->text().isEmpty()) {
+                    EXPECT_TRUE(field->filledByProgram()) << field->objectName().toStdString();
+                    EXPECT_TRUE(ShowsWholeText(field))
+                        << field->objectName().toStdString() << " \"" << field->text().toStdString() << "\"";
+                }
+            Click(Form4, "Button2");
+            const std::string verdict = Form4->Label1->caption().toStdString();
+            ASSERT_TRUE(verdict.find("richtig") != std::string::npos && verdict.find("falsch") == std::string::npos)
+                << Form4->windowTitle().toStdString() << ", tick " << tick << ": " << verdict;
+            EXPECT_EQ(Tipp(), "") << "no mistake is named for a right answer";
+        }
+    }
+}
+
+TEST_F(GraphTest, WorkedSolutionOfAGraphDrawingTaskMarksItsPointsAndDrawsTheLine)
+{
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(4, -1);
+        QCoreApplication::processEvents();  // the new task's announcement
+        Announcements listener;
+        Click(Form4, "Loesungsweg");
+        EXPECT_EQ(Tipp(), "Lösungsweg:\ny(x) = 4x − 1 geht durch (0 | −1) und (1 | 3).");
+        EXPECT_EQ(Heard(listener), std::vector<std::string>{Tipp()});
+        EXPECT_EQ(At(300, 320), kBlue);
+        EXPECT_EQ(At(350, 120), kBlue);
+        EXPECT_TRUE(Near(325, 220, kGreen));
+        EXPECT_TRUE(Form4->drawingArea->accessibleDescription().contains("blau markierter Punkt (1 | 3)"));
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), kBothRight);
+    });
+}
+
+struct HintCase {
+    const char *name;
+    unit4::Mode mode;
+    std::function<void(GraphTest &)> task;
+    const char *hints[3];
+    // A pixel in the hint colour after hint 1, 2 and 3: a marked point, a leg of the triangle.
+    QPoint marked[3];
+};
+
+TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
+{
+    using unit4::Mode;
+    const HintCase cases[] = {
+        {"graph drawing",
+         Mode::Graph,
+         [](GraphTest &t) { t.newFunction(2, 1); },
+         {"Die Gerade schneidet die y-Achse im Punkt (0 | 1).", "Von dort 1 nach rechts und 2 nach oben.",
+          "Klicke zum Beispiel (0 | 1) und (1 | 3) an."},
+         {{300, 220}, {325, 220}, {350, 120}}},
+        {"function equation",
+         Mode::Equation,
+         [](GraphTest &t) { t.newGraph(-3, 2); },
+         {"Lies c dort ab, wo die Gerade die y-Achse schneidet.",
+          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1, Δy = −3.",
+          "m = Δy : Δx = −3 : 1 = −3"},
+         {{300, 170}, {350, 250}, {350, 320}}},
+        {"two points",
+         Mode::TwoPoints,
+         [](GraphTest &t) { t.newPoints({1, -1}, {3, 2}); },
+         {"m = (yQ − yP) : (xQ − xP) = (2 − (−1)) : (3 − 1)", "m = 3 : 2 = 3/2", "c = yP − m · xP = −1 − 3/2 · 1 = −5/2"},
+         {{350, 320}, {400, 320}, {450, 170}}},
+        {"proportional, drawing",
+         Mode::Proportional,
+         [](GraphTest &t) { t.newProportional(3, 2); },
+         {"Die Gerade geht durch den Ursprung (0 | 0); die Steigung m = 3/2 sagt, wohin es von dort geht.",
+          "Gehe vom Ursprung 2 nach rechts und 3 nach oben.", "Klicke den Punkt (2 | 3) an."},
+         {{300, 270}, {400, 220}, {400, 120}}},
+    };
+    for (const HintCase &c : cases)
+        InMode(EntryOf(c.mode), [&] {
+            Click(Form4, "Hinweis");
+            EXPECT_EQ(Tipp(), NoTaskNow()) << c.name;
+            c.task(*this);
+            EXPECT_EQ(Tipp(), "") << c.name << ": a new task empties Tipp";
+            QCoreApplication::processEvents();  // the new task's announcement
+            Announcements listener;
+            for (int press = 0; press < 4; ++press) {
+                const int level = press < 3 ? press + 1 : 3;
+                const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                listener.spoken.clear();
+                Click(Form4, "Hinweis");
+                EXPECT_EQ(Tipp(), hint) << c.name;
+                EXPECT_EQ(Heard(listener), std::vector<std::string>{hint}) << c.name;
+                EXPECT_EQ(At(c.marked[level - 1].x(), c.marked[level - 1].y()), kBlue) << c.name << ", hint " << level;
+            }
+        });
+}
+
+TEST_F(GraphTest, HintsStartAgainWhenTheAnswerChanges)
+{
+    Form4->enterMode(unit4::Mode::Graph);
+    newFunction(2, 1);
+    Click(Form4, "Hinweis");
+    Click(Form4, "Hinweis");
+    ClickAt(300, 220);
+    Click(Form4, "Hinweis");
+    EXPECT_EQ(Tipp().rfind("Hinweis 1/3: ", 0), 0u) << Tipp();
+
+    Form4->enterMode(unit4::Mode::Equation);
+    EXPECT_EQ(Tipp(), "") << "hints belong to their mode";
+    newGraph(-3, 2);
+    Click(Form4, "Hinweis");
+    Click(Form4, "Hinweis");
+    Type(Form4, "Edit1", "-3");
+    Click(Form4, "Hinweis");
+    EXPECT_EQ(Tipp().rfind("Hinweis 1/3: ", 0), 0u) << Tipp();
+}
+
+TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
+{
+    const std::string swappedLine =
+        "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, m sagt, wie steil die "
+        "Gerade ist.";
+    const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
+    const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
+    const std::string zero =
+        "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+    const std::string swappedQuotient =
+        "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
+
+    // Graph drawing, y = 2x + 1: the clicks, in pixels.
+    struct Clicks {
+        QPoint first, second;
+        std::string tip;
+    };
+    const Clicks clicks[] = {
+        {{300, 220}, {450, 220},  // (3 | 1) for (1 | 3)
+         "Bei einem Punkt sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y)."},
+        {{300, 170}, {250, 220}, swappedLine},  // y = x + 2
+        {{350, 320}, {250, 120}, rises},        // y = −2x + 1
+        {{300, 220}, {350, 120}, ""},           // right
+    };
+    InMode(Form1->MenuItem11, [&] {
+        for (const Clicks &c : clicks) {
+            newFunction(2, 1);
+            ClickAt(c.first.x(), c.first.y());
+            ClickAt(c.second.x(), c.second.y());
+            QCoreApplication::processEvents();
+            Announcements listener;
+            Click(Form4, "Button2");
+            EXPECT_EQ(Tipp(), c.tip);
+            // Spoken together: the verdict first, then what went wrong.
+            const std::vector<std::string> heard = Heard(listener);
+            ASSERT_EQ(heard.size(), 1u);
+            const std::string verdict = Form4->Label1->caption().toStdString();
+            EXPECT_EQ(heard[0].rfind(verdict, 0), 0u) << heard[0];
+            EXPECT_EQ(heard[0].size() - std::min(heard[0].size(), c.tip.size()), heard[0].rfind(c.tip)) << heard[0];
+            if (c.tip.empty()) {
+                EXPECT_EQ(heard[0], verdict);
+            }
+        }
+    });
+
+    // Typed answers: function equation y = −3x + 2, two points through (1 | −1) and (3 | 2).
+    struct Typed {
+        unit4::Mode mode;
+        const char *slope, *intercept;
+        std::string tip;
+    };
+    const Typed typed[] = {
+        {unit4::Mode::Equation, "2", "-3", swappedLine},
+        {unit4::Mode::Equation, "3", "2", falls},
+        {unit4::Mode::Equation, "-3", "2/3", zero},
+        {unit4::Mode::TwoPoints, "2/3", "-5/2", swappedQuotient},
+        {unit4::Mode::TwoPoints, "3/2", "5/3", zero},
+        {unit4::Mode::TwoPoints, "3/2", "-5/2", ""},
+    };
+    for (const Typed &t : typed) {
+        Form4->enterMode(t.mode);
+        if (t.mode == unit4::Mode::Equation)
+            newGraph(-3, 2);
+        else
+            newPoints({1, -1}, {3, 2});
+        Type(Form4, "Edit1", t.slope);
+        Type(Form4, "Edit2", t.intercept);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Tipp(), t.tip) << t.slope << ", " << t.intercept;
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-TPoint Pixel(TPoint units) { return {plane::PixelX(units.X), plane::PixelY(units.Y)}; }
+using plane::Pixel;
 
 bool InGrid(TPoint p) { return p.X >= -5 && p.X <= 5 && p.Y >= -5 && p.Y <= 5; }
 

@@ -9,6 +9,7 @@
 #include "widgets/pointersurface.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -124,6 +125,25 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            Form4->enterMode(mode);
                            return Form4;
                        }});
+    // A hint with its drawing, then a worked solution of several lines and its check.
+    for (const unit4::Mode mode :
+         {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
+        all.push_back({"Form4, zweiter Hinweis", [mode] {
+                           Form4->enterMode(mode);
+                           Click(Form4, "Button3");
+                           Click(Form4, "Hinweis");
+                           Click(Form4, "Hinweis");
+                           return Form4;
+                       }});
+        all.push_back({"Form4, Lösungsweg und Prüfung", [mode] {
+                           Form4->enterMode(mode);
+                           Click(Form4, "Button3");
+                           Click(Form4, "Loesungsweg");
+                           Click(Form4, "Button2");
+                           Click(Form4, "Loesungsweg");
+                           return Form4;
+                       }});
+    }
     for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
         all.push_back({"Form5, Modus betreten", [mode] {
                            Form5->enterMode(mode);
@@ -136,15 +156,43 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            return Form5;
                        }});
     }
+    for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
+        all.push_back({"Form5, dritter Hinweis", [mode] {
+                           Form5->enterMode(mode);
+                           Click(Form5, "Button3");
+                           for (int i = 0; i < 3; ++i)
+                               Click(Form5, "Hinweis");
+                           return Form5;
+                       }});
+        all.push_back({"Form5, Lösungsweg und Prüfung", [mode] {
+                           Form5->enterMode(mode);
+                           Click(Form5, "Button3");
+                           Click(Form5, "Loesungsweg");
+                           Click(Form5, "Button2");
+                           Click(Form5, "Loesungsweg");
+                           return Form5;
+                       }});
+    }
     for (const Scene &scene : all) {
         QWidget *window = scene.setUp();
         window->show();
         EXPECT_EQ(Covered(window).join(QStringLiteral("; ")).toStdString(), "")
             << scene.what << ": " << window->windowTitle().toStdString();
-        // Hints and worked solutions stand wholly inside the window.
+        // Hints and worked solutions stand wholly inside the window, and beside the drawing.
         if (const auto *tipp = window->findChild<Label *>(QStringLiteral("Tipp"))) {
             EXPECT_TRUE(window->rect().contains(tipp->geometry())) << scene.what;
+            if (window == Form4) {
+                EXPECT_GE(tipp->x(), unit4::kAreaRight) << scene.what;
+            }
         }
+        // Every field of the graph and slope windows shows the whole of its text, the
+        // program's worked solution too.
+        if (window == Form4 || window == Form5)
+            for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+                if (field->isVisibleTo(window)) {
+                    EXPECT_TRUE(ShowsWholeText(field)) << scene.what << ": " << field->objectName().toStdString()
+                                                       << " \"" << field->text().toStdString() << "\"";
+                }
         window->hide();
     }
 }

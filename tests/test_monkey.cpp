@@ -390,6 +390,16 @@ void Monkey::buttonPressed(QAbstractButton *button)
             if (Form3->Label1->caption() != QStringLiteral("6 von 6 Werten richtig."))
                 fail(QStringLiteral("the worked solution is judged: ") + Form3->Label1->caption());
         }
+    } else if (button == Form4->help->solutionButton()) {
+        // The worked solution fills the fields, or clicks the points of the way in graph drawing.
+        for (Edit *edit : Form4->findChildren<Edit *>())
+            m_fields[edit] = edit->text();
+        m_p1 = unit4::P[1];
+        m_p2 = unit4::P[2];
+        m_anz = Form4->ANZ;
+    } else if (button == Form5->help->solutionButton()) {
+        for (Edit *edit : Form5->findChildren<Edit *>())
+            m_fields[edit] = edit->text();
     } else if (button == Form3->Button2) {
         // A new task empties every answer cell, an open editor's included.
         for (auto &[cell, text] : m_cells)

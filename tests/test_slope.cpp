@@ -1,10 +1,12 @@
 #include "support.h"
 
+#include "announcements.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "rules/slope.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -322,7 +325,7 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
         WhileModal(opener, [&](QWidget *) {
             EXPECT_FALSE(Form5->BitBtn1->icon().isNull());
             QWidget *w = Form5->Button1;
-            for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+            for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
                 while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
                     w = w->nextInFocusChain();
                 if (i > 0 && w == Form5->Button1)
@@ -333,16 +336,123 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
         return names;
     };
     EXPECT_EQ(order([] { Form1->MenuItem12->trigger(); }),
-              QStringList({"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}));
+              QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit2",
+                           "Edit3"}));
     EXPECT_EQ(order([] { Form1->MenuItem8->trigger(); }),
-              QStringList({"Button1", "Button2", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7", "Edit8",
-                           "Edit5"}));
+              QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit4",
+                           "Edit6", "Edit7", "Edit8", "Edit5"}));
 
     WhileModal([] { Form1->MenuItem12->trigger(); },
                [](QWidget *) {
                    Click(Form5, "BitBtn1");
                    EXPECT_FALSE(Form5->isVisible());
                });
+}
+
+std::string Tipp() { return Form5->help->tipp()->caption().toStdString(); }
+
+TEST_F(SlopeTest, WorkedSolutionOfEveryTaskIsJudgedRightInBothModes)
+{
+    Form5->enterMode(Mode::Slope);
+    Click(Form5, "Loesungsweg");
+    EXPECT_EQ(Tipp(), kNoTask.toStdString());
+    for (const Mode mode : {Mode::Slope, Mode::Intercept}) {
+        Form5->enterMode(mode);
+        for (std::uint32_t tick = 0; tick < 60; ++tick) {
+            setTick(tick);
+            Reseed();
+            Click(Form5, "Button3");
+            Click(Form5, "Loesungsweg");
+            ASSERT_EQ(Tipp().rfind("Lösungsweg:\n", 0), 0u) << Tipp();
+            for (const char *name : kAllFields) {
+                const auto *field = Child<Edit>(Form5, name);
+                if (field->isVisibleTo(Form5)) {
+                    EXPECT_TRUE(field->filledByProgram() || field->text().isEmpty()) << name;
+                    EXPECT_TRUE(ShowsWholeText(field)) << name << " \"" << field->text().toStdString() << "\"";
+                }
+            }
+            Click(Form5, "Button2");
+            if (mode == Mode::Slope) {
+                ASSERT_EQ(Form5->Label5->caption(),
+                          "Der Zaehler ist richtig. Der Nenner ist richtig. Die Steigung (m) ist richtig.")
+                    << Form5->pointsInWords().toStdString();
+                EXPECT_EQ(Tipp(), "") << "no mistake is named for a right answer";
+            } else {
+                EXPECT_TRUE(Form5->Label5->caption().startsWith("                 c = "));
+                ASSERT_EQ(Tipp(), "Der y-Achsenabschnitt ist richtig.") << Form5->pointsInWords().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
+{
+    struct Case {
+        QAction *entry;
+        const char *hints[3];
+    };
+    const Case cases[] = {
+        {Form1->MenuItem12,
+         {"Zähler: yQ − yP = 2 − (−1) = 3", "Nenner: xQ − xP = 3 − 1 = 2", "m = 3 : 2 = 3/2"}},
+        {Form1->MenuItem8,
+         {"Setze P (1 | −1) in y = m · x + c ein.", "3/2 · 1 + c = −1", "c = −1 − 3/2 · 1 = −5/2"}},
+    };
+    for (const Case &c : cases)
+        WhileModal([&] { c.entry->trigger(); },
+                   [&](QWidget *) {
+                       SetTask({1, -1}, {3, 2});
+                       Announcements listener;
+                       // The window's opening words come first and are not a hint.
+                       listener.afterEvents();
+                       for (int press = 0; press < 4; ++press) {
+                           const int level = press < 3 ? press + 1 : 3;
+                           const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                           listener.spoken.clear();
+                           Click(Form5, "Hinweis");
+                           EXPECT_EQ(Tipp(), hint);
+                           const std::vector<QString> heard = listener.afterEvents();
+                           ASSERT_EQ(heard.size(), 1u);
+                           EXPECT_EQ(heard[0].toStdString(), hint);
+                       }
+                       // A changed answer starts the hints again.
+                       Type(Form5, "Edit1", "1");
+                       Click(Form5, "Hinweis");
+                       EXPECT_EQ(Tipp().rfind("Hinweis 1/3: ", 0), 0u) << Tipp();
+                   });
+}
+
+TEST_F(SlopeTest, CheckNamesTheMistakeAndJudgesTheIntercept)
+{
+    const std::string swapped =
+        "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
+    const std::string opposite = "Rechne oben und unten in derselben Reihenfolge: beide Male Q minus P.";
+    struct Case {
+        Mode mode;
+        const char *numerator, *denominator, *answer;
+        std::string tip;
+    };
+    // The line through P(1 | −1) and Q(3 | 2): m = 3/2, c = −5/2, the x-intercept 5/3.
+    const Case cases[] = {
+        {Mode::Slope, "2", "3", "2/3", swapped},
+        {Mode::Slope, "", "", "2/3", swapped},
+        {Mode::Slope, "-3", "2", "-3/2", opposite},
+        {Mode::Slope, "3", "2", "3/2", ""},
+        {Mode::Intercept, "", "", "-5/2", "Der y-Achsenabschnitt ist richtig."},
+        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5."},
+        {Mode::Intercept, "", "", "5/3",
+         "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5. Das ist die Nullstelle, wo die Gerade die x-Achse "
+         "schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+    };
+    for (const Case &c : cases) {
+        Form5->enterMode(c.mode);
+        SetTask({1, -1}, {3, 2});
+        Type(Form5, "Edit2", c.numerator);
+        Type(Form5, "Edit3", c.denominator);
+        Type(Form5, "Edit1", c.answer);
+        Click(Form5, "Button2");
+        EXPECT_EQ(Tipp(), c.tip) << c.numerator << " / " << c.denominator << " m=" << c.answer;
+    }
+    EXPECT_EQ(Form5->Label5->caption(), "                 c = -2.500") << "the verdict of the label stays";
 }
 
 } // namespace

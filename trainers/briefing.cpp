@@ -60,8 +60,10 @@ Form::Briefing GraphBriefing(const TForm4 &form)
                                   + DrawingDescription::OriginLineThrough(unit4::OriginLine.m);
     briefing.newTaskCaption = form.Button3->text();
     briefing.latest = form.Label1->caption();
+    briefing.tip = form.help->tipp()->caption();
     briefing.moving = kTabMoves + QStringLiteral(" Zuletzt kommt die Zeichenfläche. ") + PointerSurface::KeysText();
-    briefing.buttons = {form.Button3, form.Button2, form.Button1, form.BitBtn1};
+    briefing.buttons = {form.Button3, form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton(),
+                        form.BitBtn1};
     return briefing;
 }
 
@@ -77,7 +79,9 @@ Form::Briefing SlopeBriefing(const TForm5 &form)
     }
     briefing.newTaskCaption = form.Button3->text();
     briefing.latest = form.Label5->caption();
+    briefing.tip = form.help->tipp()->caption();
     briefing.moving = kTabMoves;
-    briefing.buttons = {form.Button3, form.Button2, form.Button1, form.BitBtn1};
+    briefing.buttons = {form.Button3, form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton(),
+                        form.BitBtn1};
     return briefing;
 }

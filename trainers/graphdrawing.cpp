@@ -5,8 +5,11 @@
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
 #include "helpers/rounding.h"
+#include "rules/hints.h"
+#include "rules/notation.h"
 #include "trainers/captions.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <algorithm>
@@ -21,6 +24,14 @@ using plane::kLowest;
 using plane::kScale;
 // koordinatensystem places the lowest x value and the highest y value here.
 constexpr std::int32_t kMarginLeft = 50, kMarginTop = 20;
+// A marked point's disc, and how far the sizes of a slope triangle stand off its legs.
+constexpr int kHintDotRadius = 4, kLegGap = 4;
+
+QString UnitPointText(TPoint units)
+{
+    const TPoint pixel = plane::Pixel(units);
+    return DrawingDescription::PointText(QPoint(pixel.X, pixel.Y));
+}
 } // namespace
 
 QString unit4::LineText(const Linear &line)
@@ -190,4 +201,38 @@ void TForm4::markClick(int X, int Y)
 {
     canvas().textOut(X - 2, Y - 7, QStringLiteral("x"));
     m_description.addMark(QPoint(X, Y));
+}
+
+void TForm4::drawSketch(const Sketch &sketch)
+{
+    if (sketch.line) {
+        drawLine(*sketch.line, kGreen);
+        m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + LineText(*sketch.line));
+    }
+    Canvas &c = canvas();
+    c.setPenColor(kHint);
+    if (const auto &t = sketch.triangle) {
+        const TPoint from = plane::Pixel(t->from), corner = plane::Pixel(t->corner), to = plane::Pixel(t->to);
+        c.moveTo(from.X, from.Y);
+        c.lineTo(corner.X, corner.Y);
+        c.lineTo(to.X, to.Y);
+        // Δx under the leg when the triangle rises above it, else over it; Δy on the far side of its leg.
+        const QFontMetrics metrics(font());
+        const QString run = QStringLiteral("Δx = ") + Caption(NumberText(std::int64_t{t->dx}));
+        const QString rise = QStringLiteral("Δy = ") + Caption(NumberText(std::int64_t{t->dy}));
+        const int runLeft = (from.X + corner.X - metrics.horizontalAdvance(run)) / 2;
+        c.textOut(runLeft, t->dy >= 0 ? corner.Y + kLegGap : corner.Y - kLegGap - metrics.height(), run);
+        const int riseLeft = t->dx > 0 ? corner.X + kLegGap : corner.X - kLegGap - metrics.horizontalAdvance(rise);
+        c.textOut(riseLeft, (corner.Y + to.Y - metrics.height()) / 2, rise);
+        m_description.addLine(QStringLiteral("blaues Steigungsdreieck von ") + UnitPointText(t->from)
+                              + QStringLiteral(" über ") + UnitPointText(t->corner) + QStringLiteral(" nach ")
+                              + UnitPointText(t->to) + QStringLiteral(", ") + run + QStringLiteral(", ") + rise);
+    }
+    for (const TPoint at : sketch.points) {
+        const TPoint pixel = plane::Pixel(at);
+        c.dot(pixel.X, pixel.Y, kHintDotRadius);
+        m_description.addLine(QStringLiteral("blau markierter Punkt ") + UnitPointText(at));
+    }
+    c.setPenColor(kBlack);
+    describe();
 }

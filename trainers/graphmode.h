@@ -1,12 +1,14 @@
 #pragma once
 
 #include "helpers/rational.h"
+#include "rules/hints_graph.h"
 
 #include <QColor>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class Edit;
 class TForm4;
@@ -38,10 +40,14 @@ public:
     virtual void check() = 0;
     // The function the pupil is to draw, spoken before the drawing; empty when there is none.
     virtual QString toDraw() const { return {}; }
-    // The hint of a level of the ladder, and the worked solution of the task;
-    // empty where the mode has none.
-    virtual QString hint(int /*level*/) const { return {}; }
-    virtual QString workedSolution() const { return {}; }
+    // The named mistake of the answer just checked; empty when none fits.
+    virtual std::string mistake() const { return {}; }
+    // The three hints of the task there is, each with what it adds to the drawing.
+    virtual GraphHints hints() const = 0;
+    // Puts the worked solution of the task there is into the mode's answer, the
+    // fields or the clicks, so that a check then judges it right; gives the way
+    // there and what it adds to the drawing.
+    virtual GraphSolution solve() = 0;
 
 protected:
     // The number typed into a field, when it can be read.
@@ -67,4 +73,6 @@ inline const QColor kRed(255, 0, 0);
 inline const QColor kGreen(0, 128, 0);
 // The pupil's own line in the two-points mode and with proportional functions.
 inline const QColor kPupil(255, 140, 0);
+// What a hint or a worked solution marks: points and a slope triangle.
+inline const QColor kHint(0, 0, 255);
 } // namespace unit4

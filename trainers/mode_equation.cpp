@@ -4,6 +4,7 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/mistakes.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -43,6 +44,21 @@ public:
     {
         form.Label1->setCaption(Caption(
             EquationVerdict(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA)));
+    }
+
+    std::string mistake() const override
+    {
+        return EquationMistake(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
+    GraphHints hints() const override { return ReadingHints(X1, form.YA); }
+
+    GraphSolution solve() override
+    {
+        GraphSolution solution = ReadingSolution(X1, form.YA);
+        form.Edit1->setProgramText(Caption(solution.slope));
+        form.Edit2->setProgramText(Caption(solution.intercept));
+        return solution;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/wording.h"
+#include "rules/mistakes.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -87,6 +88,9 @@ public:
     {
         const std::int32_t C = form.C;
         form.Label1->setCaption(Caption(ClickedPointsVerdict(M, C, P.clickedForTask(), P[1], P[2])));
+        // Before two points are clicked the line would give the answer away.
+        if (P.clickedForTask() < 2)
+            return;
         Canvas &c = form.canvas();
         c.setPenColor(kGreen);
         c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
@@ -97,6 +101,20 @@ public:
     }
 
     QString toDraw() const override { return GraphTask ? Caption(SpokenEquation(M, form.C)) : QString(); }
+
+    std::string mistake() const override { return GraphMistake(M, form.C, P.clickedForTask(), P[1], P[2]); }
+
+    GraphHints hints() const override { return DrawingHints(M, form.C); }
+
+    // The two points of the way become the task's pair of clicks.
+    GraphSolution solve() override
+    {
+        GraphSolution solution = DrawingSolution(M, form.C);
+        for (std::int32_t i = 1; i <= 2; ++i)
+            P.store(i, plane::Pixel(solution.sketch.points[static_cast<std::size_t>(i - 1)]), true);
+        form.ANZ = 0;
+        return solution;
+    }
 };
 } // namespace
 

@@ -1,6 +1,8 @@
 // Intercept: the pupil computes the y-intercept of the line through P and Q, its slope given.
 #include "trainers/unit5.h"
 
+#include "rules/hints_slope.h"
+#include "rules/mistakes.h"
 #include "rules/slope.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
@@ -39,6 +41,24 @@ public:
     }
 
     void check() override { form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q))); }
+
+    // The answer judged: right, or wrong with the exact intercept.
+    std::string tip() const override { return InterceptTip(form.P, form.Q, form.Edit1->text().toStdString()); }
+
+    HintSteps hints() const override { return InterceptHints(form.P, form.Q); }
+
+    // Both rows of the work fields and the answer.
+    std::vector<std::string> solve() override
+    {
+        const InterceptWorked worked = InterceptSolution(form.P, form.Q);
+        const std::pair<Edit *, const std::string &> fills[] = {
+            {form.Edit4, worked.ansatz}, {form.Edit5, worked.yP},    {form.Edit6, worked.step},
+            {form.Edit7, worked.unknown}, {form.Edit8, worked.value}, {form.Edit1, worked.answer},
+        };
+        for (const auto &[field, text] : fills)
+            field->setProgramText(Caption(text));
+        return worked.lines;
+    }
 };
 } // namespace
 

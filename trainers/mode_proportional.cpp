@@ -80,6 +80,21 @@ public:
 
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
 
+    GraphHints hints() const override { return ProportionalHints(OriginLine.m, OriginLine.drawing); }
+
+    // Drawing: the point of the way becomes the task's click; reading off: the slope is filled in.
+    GraphSolution solve() override
+    {
+        GraphSolution solution = ProportionalSolution(OriginLine.m, OriginLine.drawing);
+        if (OriginLine.drawing) {
+            OriginLine.click = plane::Pixel(solution.sketch.points.front());
+            draw(false, std::nullopt);
+        } else {
+            form.Edit1->setProgramText(Caption(solution.slope));
+        }
+        return solution;
+    }
+
 private:
     static Linear line() { return {OriginLine.m, Rational()}; }
     static bool drawingTask() { return OriginLine.set && OriginLine.drawing; }

@@ -1,6 +1,8 @@
 // Slope: the pupil computes the slope of the line through P and Q as a difference quotient.
 #include "trainers/unit5.h"
 
+#include "rules/hints_slope.h"
+#include "rules/mistakes.h"
 #include "rules/slope.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
@@ -30,9 +32,26 @@ public:
 
     void check() override
     {
-        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q,
-                                                     {form.Edit1->text().toStdString(), form.Edit2->text().toStdString(),
-                                                      form.Edit3->text().toStdString()})));
+        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries())));
+    }
+
+    std::string tip() const override { return SlopeMistake(form.P, form.Q, entries()); }
+
+    HintSteps hints() const override { return SlopeHints(form.P, form.Q); }
+
+    std::vector<std::string> solve() override
+    {
+        const SlopeWorked worked = SlopeSolution(form.P, form.Q);
+        form.Edit2->setProgramText(Caption(worked.numerator));
+        form.Edit3->setProgramText(Caption(worked.denominator));
+        form.Edit1->setProgramText(Caption(worked.answer));
+        return worked.lines;
+    }
+
+private:
+    SlopeEntries entries() const
+    {
+        return {form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), form.Edit3->text().toStdString()};
     }
 };
 } // namespace

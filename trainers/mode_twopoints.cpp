@@ -4,6 +4,7 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/mistakes.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -58,6 +59,21 @@ public:
             pupil = Linear{*m, *c};
         draw(true, pupil);
         form.describe();
+    }
+
+    std::string mistake() const override
+    {
+        return TwoPointsMistake(PointP, PointQ, form.Edit1->text().toStdString(), form.Edit2->text().toStdString());
+    }
+
+    GraphHints hints() const override { return TwoPointsHints(PointP, PointQ); }
+
+    GraphSolution solve() override
+    {
+        GraphSolution solution = TwoPointsSolution(PointP, PointQ);
+        form.Edit1->setProgramText(Caption(solution.slope));
+        form.Edit2->setProgramText(Caption(solution.intercept));
+        return solution;
     }
 
 private:

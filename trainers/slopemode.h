@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "rules/hints.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TForm5;
 
@@ -24,10 +26,13 @@ public:
     virtual void newTask() = 0;
     // Judges the answer and writes the verdict.
     virtual void check() = 0;
-    // The hint of a level of the ladder, and the worked solution of the task;
-    // empty where the mode has none.
-    virtual QString hint(int /*level*/) const { return {}; }
-    virtual QString workedSolution() const { return {}; }
+    // What the label Tipp says after a check: the named mistake; empty when none fits.
+    virtual std::string tip() const { return {}; }
+    // The three hints of the task there is.
+    virtual HintSteps hints() const = 0;
+    // Puts the worked solution of the task there is into the fields, so that a
+    // check then judges it right; gives the way there, line by line.
+    virtual std::vector<std::string> solve() = 0;
 
 protected:
     TForm5 &form;

@@ -8,6 +8,7 @@
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 #include "widgets/pointersurface.h"
 
 #include <iterator>
@@ -53,6 +54,8 @@ QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTa
 using namespace unit4;
 
 namespace {
+// Hints and worked solutions stand in the free column right of the drawing area.
+constexpr int kTippLeft = 620, kTippTop = 12, kTippRight = 968;
 
 QString CrosshairName(QPoint at)
 {
@@ -75,13 +78,19 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button2 = new Button(Panel1, "Button2", 240, 48, 75, 25, QStringLiteral("&Prüfen"));
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
+    help = new TrainerHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
+    help->tipp()->setParent(this);
+    help->tipp()->move(kTippLeft, kTippTop);
+    help->tipp()->show();
 
     drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
                                         QPoint(plane::kOriginX, plane::kOriginY), plane::kScale);
     // No line runs past the white area, into the window's background.
     canvas().setLineClip(drawingArea->geometry());
 
-    SetTabOrder({Button1, Button2, Button3, Edit1, Edit2, BitBtn1, drawingArea});
+    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2, BitBtn1,
+                 drawingArea});
     setActiveControl(Button1);
 
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
@@ -97,6 +106,10 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+    connect(help->hintButton(), &QPushButton::clicked, this, &TForm4::HinweisClick);
+    connect(help->solutionButton(), &QPushButton::clicked, this, &TForm4::LoesungswegClick);
+    for (Edit *edit : {Edit1, Edit2})
+        help->watch(edit);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
@@ -119,6 +132,9 @@ void TForm4::enterMode(Mode mode)
         m_parts[index] = EntryOf(mode).make(*this);
     if (m_mode)
         m_mode->leave();
+    // Hints and a worked solution belong to the mode they were given in.
+    if (m_mode != m_parts[index].get())
+        help->newTask();
     m_mode = m_parts[index].get();
 
     setWindowTitle(Title(mode));
@@ -142,6 +158,7 @@ void TForm4::Button3Click()
 {
     canvas().fillAll();
     m_description.clear();
+    help->newTask();
     if (m_mode)
         m_mode->newTask();
     describe();
@@ -150,6 +167,8 @@ void TForm4::Button3Click()
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     ++ANZ;
+    // A click changes the answer: the hints start again for it.
+    help->restartHints();
     // Beyond the two slots nothing is stored: no mode reads P then.
     if (ANZ == 1 || ANZ == 2)
         P.store(ANZ, TPoint{X, Y}, m_mode && m_mode->clicksAreTheTask());
@@ -171,6 +190,31 @@ void TForm4::pruefen()
         return;
     }
     m_mode->check();
+    // What went wrong, after the verdict.
+    help->say(m_mode->mistake());
+}
+
+void TForm4::HinweisClick()
+{
+    if (!m_mode || !m_mode->hasTask()) {
+        help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    const GraphHints hints = m_mode->hints();
+    help->showHint(hints.text);
+    drawSketch(hints.sketch[static_cast<std::size_t>(help->shownHint() - 1)]);
+}
+
+void TForm4::LoesungswegClick()
+{
+    if (!m_mode || !m_mode->hasTask()) {
+        help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    const GraphSolution solution = m_mode->solve();
+    help->restartHints();
+    help->showSolution(solution.lines);
+    drawSketch(solution.sketch);
 }
 
 bool TForm4::hasTask() const { return m_mode && m_mode->hasTask(); }

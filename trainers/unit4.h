@@ -21,6 +21,8 @@ class Edit;
 class Label;
 class Panel;
 class PointerSurface;
+class TrainerHelp;
+struct Sketch;
 
 namespace unit4 {
 // The trainer modes. The window title and the caption of the new-task button
@@ -54,6 +56,8 @@ public:
     Label *Label3;         // equation
     Panel *Panel1;
     PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
+    // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
+    TrainerHelp *help;
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;
@@ -71,6 +75,8 @@ public:
     void Button2Click();
     void Button3Click();
     void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void HinweisClick();
+    void LoesungswegClick();
 
     void koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY, std::int32_t AB);
     void pruefen();
@@ -88,6 +94,9 @@ public:
     void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
     // The click mark "x" at a pixel.
     void markClick(int X, int Y);
+    // What a hint or a worked solution adds to the drawing, in the hint colour
+    // and the solution line in green.
+    void drawSketch(const Sketch &sketch);
     QColor buttonFace() const;
     DrawingDescription &description() { return m_description; }
     // The drawing area's accessible description follows the drawing.

@@ -6,11 +6,17 @@
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 
 #include <algorithm>
 #include <iterator>
 
 TForm5 *Form5 = nullptr;
+
+namespace {
+// Hints and worked solutions stand in the free column right of the points and the worksheet.
+constexpr int kTippLeft = 580, kTippTop = 12, kTippRight = 830;
+} // namespace
 
 namespace unit5 {
 namespace {
@@ -50,6 +56,11 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Button2 = new Button(Panel1, "Button2", 240, 48, 75, 25, QStringLiteral("&Prüfen"));
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 728, 43, 104, 30, QStringLiteral("&Schließen"));
+    help = new TrainerHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
+    help->tipp()->setParent(this);
+    help->tipp()->move(kTippLeft, kTippTop);
+    help->tipp()->show();
 
     Label3 = new Label(Panel2, "Label3", 40, 39, QStringLiteral("m =  "));
     Edit2 = new Edit(Panel2, "Edit2", 92, 12, 54, 23);
@@ -70,7 +81,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Label8 = new Label(Panel3, "Label8", 120, 60, QStringLiteral("="));
     Edit8 = new Edit(Panel3, "Edit8", 135, 54, 80, 23);
 
-    SetTabOrder({Button1, Button2, Button3, Edit1, BitBtn1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit5});
+    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, BitBtn1, Edit2, Edit3,
+                 Edit4, Edit6, Edit7, Edit8, Edit5});
     setActiveControl(Button1);
 
     // Edit1's name follows the mode (see enterMode).
@@ -96,6 +108,10 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    connect(help->hintButton(), &QPushButton::clicked, this, &TForm5::HinweisClick);
+    connect(help->solutionButton(), &QPushButton::clicked, this, &TForm5::LoesungswegClick);
+    for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+        help->watch(edit);
 
     setBriefing([this] { return SlopeBriefing(*this); });
 
@@ -115,6 +131,7 @@ void TForm5::enterMode(Mode mode)
     if (m_mode != m_parts[index].get()) {
         Label5->setCaption(QString());
         Edit1->clear();
+        help->newTask();
     }
     m_mode = m_parts[index].get();
     setWindowTitle(Title(mode));
@@ -164,6 +181,7 @@ void TForm5::Button3Click()
 {
     reset();
     Edit1->clear();
+    help->newTask();
     if (!m_mode)
         return;
     drawPoints();
@@ -175,6 +193,30 @@ QString TForm5::pointsInWords() const { return Label1->caption() + QStringLitera
 
 void TForm5::Button2Click()
 {
-    if (m_mode)
-        m_mode->check();
+    if (!m_mode)
+        return;
+    m_mode->check();
+    // What went wrong, or the mode's own verdict, after the verdict of the label.
+    if (hasTask())
+        help->say(m_mode->tip());
+}
+
+void TForm5::HinweisClick()
+{
+    if (!m_mode || !hasTask()) {
+        help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    help->showHint(m_mode->hints());
+}
+
+void TForm5::LoesungswegClick()
+{
+    if (!m_mode || !hasTask()) {
+        help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    const std::vector<std::string> lines = m_mode->solve();
+    help->restartHints();
+    help->showSolution(lines);
 }

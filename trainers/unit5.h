@@ -15,6 +15,7 @@ class CloseButton;
 class Edit;
 class Label;
 class Panel;
+class TrainerHelp;
 
 namespace unit5 {
 // The trainer modes. The window title names the mode; each mode is a part of
@@ -48,6 +49,8 @@ public:
     Edit *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;  // work fields, never read
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     Panel *Panel1, *Panel2, *Panel3;
+    // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the worksheet.
+    TrainerHelp *help;
 
     unit5::TPoint P, Q;
 
@@ -56,6 +59,8 @@ public:
     void Button2Click();
     void Button3Click();
     void FormCreate();
+    void HinweisClick();
+    void LoesungswegClick();
 
     // Sets the window up for a mode before it is shown; sets no task.
     void enterMode(unit5::Mode mode);
@@ -65,6 +70,8 @@ public:
     // a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
     void placeAnswer(int left, const QString &name);
     QString pointsInWords() const;
+    // Whether there is a task: before the first, P and Q are the same point.
+    bool hasTask() const { return P.X != Q.X; }
 
 private:
     void drawPoints();

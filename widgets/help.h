@@ -31,6 +31,8 @@ public:
 
     // The next hint of these for where the pupil is now: "Hinweis 1/3: …".
     void showHint(const HintSteps &hints);
+    // Which of the three hints was shown last: 1 to 3, 0 before the first.
+    int shownHint() const { return m_ladder.Shown(); }
     // A worked solution, one line of school notation per line.
     void showSolution(const std::vector<std::string> &lines);
     // Any other sentence, e.g. that there is no task yet.
