@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "app/sheetcommand.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 
@@ -21,13 +22,16 @@ bool DisplayAvailable()
 
 int main(int argc, char *argv[])
 {
-    if (!DisplayAvailable()) {
+    const bool worksheet = PrepareSheetCommand(argc, argv);
+    if (!worksheet && !DisplayAvailable()) {
         std::fprintf(stderr, "Quadrilo braucht eine grafische Oberfläche; ohne Bildschirm starten mit: xvfb-run %s\n",
                      argv[0]);
         return 1;
     }
     ReadSettingsAtStart(UserSettingsPath());
     QApplication application(argc, argv);
+    if (worksheet)
+        return WriteSheetFromCommandLine();
     // Lets the desktop match the windows to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
     SetProgramIcon();
