@@ -80,8 +80,6 @@ SheetTask EquationTask(const EquationDraw &d)
 SheetTask TableTask(const TableDraw &d)
 {
     SheetTask task;
-    task.text = QStringList{QStringLiteral("Term 1: ") + unit3::FirstTerm(d.A, d.B),
-                            QStringLiteral("Term 2: ") + unit3::SecondTerm(d.C, d.D)};
     task.table = d;
     task.solution = QStringList{QStringLiteral("= %1").arg(FirstTermValue(d.A, d.B, d.x[0], d.y[0]))};
     return task;
@@ -99,6 +97,7 @@ SheetTask DrawGraphTask(const GraphDraw &d)
 SheetTask ReadGraphTask(const GraphDraw &d)
 {
     SheetTask task;
+    task.text = QStringList{QStringLiteral("Gib die Funktionsgleichung dieser Geraden an.")};
     task.picture = LineOnly(WholeLine(d.m, d.c));
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     task.solutionPicture = task.picture;
@@ -123,6 +122,7 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
         task.text = QStringList{unit4::LineText(line)};
         task.picture = SheetPicture{};
     } else {
+        task.text = QStringList{QStringLiteral("Lies die Steigung m dieser Ursprungsgeraden ab.")};
         task.picture = LineOnly(line);
         task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
     }

@@ -23,11 +23,11 @@ constexpr double kPageWidth = 210, kPageHeight = 297;
 constexpr double kSide = 16, kTop = 14, kBottom = 16;
 constexpr double kFooter = 8;  // from the page's bottom edge to the footer's base line
 constexpr double kColumnGap = 8;
-constexpr double kNumberWidth = 8;  // the task's number left of its text
+constexpr double kNumberWidth = 9;  // the task's number left of its text
 constexpr double kTaskGap = 7;      // below each task
-constexpr double kRuled = 9;        // one line to write on
+constexpr double kRuled = 8.5;      // one line to write on
 constexpr double kTableX = 16;      // the x and y columns of a value table
-constexpr double kTaskPicture = 64, kSolutionPicture = 50;
+constexpr double kTaskPicture = 60, kSolutionPicture = 50;
 constexpr double kFractionHalf = 10;  // from a fraction's bar to its numerator's base line
 constexpr double kFractionBar = 24;
 
@@ -50,6 +50,8 @@ QFont Font(double points, bool bold = false)
     QFont font = QGuiApplication::font();
     font.setPointSizeF(points);
     font.setBold(bold);
+    // No ligatures: the PDF's text reads back letter for letter ("ff", not "ﬀ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -136,9 +138,9 @@ SheetPainter::Block SheetPainter::taskBlock(const SheetTask &task, int number, d
     double height = 0;
     for (const QString &line : task.text)
         height += textHeight(text, inner, line);
-    const double textEnd = height;
+    // An equation stands in the first row of its worksheet.
     if (task.stepColumn)
-        height = std::max(height, kRuled * 0.8);
+        height = kRuled;
     if (task.table)
         height += 4 * kRuled;
     if (task.picture)
@@ -147,16 +149,18 @@ SheetPainter::Block SheetPainter::taskBlock(const SheetTask &task, int number, d
     if (task.fraction)
         height += 2 * kFractionHalf + 4;
     if (!task.answer.isEmpty())
-        height += 2 * lineHeight(text);
+        height += 1.8 * lineHeight(text);
 
     Block block;
     block.height = height + kTaskGap;
-    block.draw = [this, &task, number, inner, textEnd, text](QPainter &p, QRectF rect) {
-        drawNumber(p, rect, number);
+    block.draw = [this, &task, number, inner, text](QPainter &p, QRectF rect) {
+        // An equation sits on the rule of its row, as handwriting below it will.
+        const double down = task.stepColumn ? kRuled - lineHeight(text) - 0.5 : 0;
+        drawNumber(p, rect.translated(0, mm(down)), number);
         const double left = rect.left() / m_mm + kNumberWidth;
-        double y = drawLines(p, text, left, rect.top() / m_mm, inner, task.text);
+        double y = drawLines(p, text, left, rect.top() / m_mm + down, inner, task.text);
         if (task.stepColumn)
-            y = std::max(y, rect.top() / m_mm + kRuled * 0.8);
+            y = rect.top() / m_mm + kRuled;
         if (task.table) {
             drawTable(p, left, y, inner, *task.table);
             y += 4 * kRuled;
@@ -179,7 +183,6 @@ SheetPainter::Block SheetPainter::taskBlock(const SheetTask &task, int number, d
             p.setPen(kBlack);
             p.drawText(QPointF(mm(left), mm(y + 1.5 * lineHeight(text))), task.answer);
         }
-        Q_UNUSED(textEnd);
     };
     return block;
 }
@@ -465,6 +468,8 @@ void SheetPainter::drawWorkLines(QPainter &p, double left, double top, double wi
                                  double stepTop) const
 {
     p.setPen(QPen(kRule, mm(0.2)));
+    if (stepColumn)  // under the equation
+        p.drawLine(QPointF(mm(left), mm(top)), QPointF(mm(left + width), mm(top)));
     for (int i = 1; i <= lines; ++i)
         p.drawLine(QPointF(mm(left), mm(top + i * kRuled)), QPointF(mm(left + width), mm(top + i * kRuled)));
     if (stepColumn) {

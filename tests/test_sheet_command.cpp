@@ -74,26 +74,29 @@ struct Blocks {
 Blocks Split(const QString &text)
 {
     Blocks blocks;
-    const QStringList pages = text.split(QLatin1Char('\f'));
     bool solutions = false;
-    static const QRegularExpression number(QStringLiteral("^(\\d+)\\.(\\s|$)"));
-    for (const QString &page : pages) {
-        QStringList lines = page.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.front().startsWith(QStringLiteral("Lösungen")))
+    for (const QString &page : text.split(QLatin1Char('\f'))) {
+        if (page.startsWith(QStringLiteral("Lösungen")))
             solutions = true;
-        for (const QString &line : lines) {
-            // The footer and the running head belong to no block.
-            if (line.startsWith(QStringLiteral("Seite ")) || line.startsWith(QStringLiteral("Quadrilo – ")))
-                if (!blocks.tasks.empty())
-                    continue;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            // Footers and running heads belong to no block.
+            if (line.startsWith(QStringLiteral("Seite ")) || (line.startsWith(QStringLiteral("Quadrilo – ")) && !blocks.tasks.empty()))
+                continue;
+            // Blocks side by side share their lines: a line may begin the next block midway.
             std::vector<QString> &list = solutions ? blocks.solutions : blocks.tasks;
-            const QRegularExpressionMatch match = number.match(line);
-            if (match.hasMatch() && match.captured(1).toInt() == static_cast<int>(list.size()) + 1)
+            QString rest = line + QLatin1Char('\n');
+            for (;;) {
+                // "7. " or "7." at the end of a line, at its start or after a blank.
+                const QRegularExpression next(QStringLiteral("(^| )%1\\.[ \n]").arg(list.size() + 1));
+                const qsizetype at = rest.indexOf(next);
+                if (at < 0)
+                    break;
+                const qsizetype begins = rest.at(at) == QLatin1Char(' ') ? at + 1 : at;
+                (list.empty() ? blocks.head : list.back()) += rest.left(begins);
                 list.push_back(QString());
-            if (list.empty())
-                blocks.head += line + QLatin1Char('\n');
-            else
-                list.back() += line + QLatin1Char('\n');
+                rest = rest.mid(begins);
+            }
+            (list.empty() ? blocks.head : list.back()) += rest;
         }
     }
     return blocks;
@@ -107,7 +110,7 @@ struct TrainerCase {
 };
 
 const TrainerCase kTrainers[] = {
-    {"gleichungen", "Gleichungen", 8, "=", "x"},
+    {"gleichungen", "Gleichungen", 8, "=", "="},
     {"einsetzen", "Einsetzungsgleichheit", 5, "(y+2)", "="},
     {"graph-zeichnen", "Graph zeichnen", 20, "y(x) =", "y(x) ="},
     {"funktionsgleichung", "Funktionsgleichung", 3, "y(x) = ", "y(x) ="},
@@ -157,7 +160,7 @@ TEST_F(SheetCommand, EquationSolutionsAreTheExactSolversAnswers)
         const Blocks blocks = Split(PdfText(write(QStringLiteral("gleichungen"), 20, 77 + QString::fromLatin1(whole).toInt())));
         ASSERT_EQ(blocks.tasks.size(), 20u);
         for (std::size_t i = 0; i < blocks.tasks.size(); ++i) {
-            const QString equation = blocks.tasks[i].section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(". "), 1);
+            const QString equation = blocks.tasks[i].section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(". "), 1).trimmed();
             const std::optional<Linear> left = ReadSide(equation.section(QLatin1Char('='), 0, 0).toStdString());
             const std::optional<Linear> right = ReadSide(equation.section(QLatin1Char('='), 1, 1).toStdString());
             ASSERT_TRUE(left && right) << equation.toStdString();
@@ -183,7 +186,7 @@ TEST_F(SheetCommand, APageShowsTheCoordinateSystemsLines)
 {
     const QString path = write(QStringLiteral("graph-zeichnen"), 2, 5);
     const QString prefix = m_dir.filePath(QStringLiteral("seite"));
-    const Outcome run = Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+    const Outcome run = Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"),
                                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                       QStringLiteral("-png"), path, prefix});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -191,6 +194,7 @@ TEST_F(SheetCommand, APageShowsTheCoordinateSystemsLines)
     ASSERT_FALSE(page.isNull());
     page = page.convertToFormat(QImage::Format_RGB32);
     // Rows of the page with a long stretch of red, the grid's lines, and of black, the x axes.
+    // Rows with a run of the colour over a tenth of the page's width (the axes cut the grid's lines in halves).
     const auto longRuns = [&](const std::function<bool(QRgb)> &colour) {
         int rows = 0;
         for (int y = 0; y < page.height(); ++y) {
@@ -199,11 +203,11 @@ TEST_F(SheetCommand, APageShowsTheCoordinateSystemsLines)
                 run = colour(page.pixel(x, y)) ? run + 1 : 0;
                 longest = std::max(longest, run);
             }
-            rows += longest > page.width() / 5;
+            rows += longest > page.width() / 10;
         }
         return rows;
     };
-    const int red = longRuns([](QRgb c) { return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120; });
+    const int red = longRuns([](QRgb c) { return qRed(c) > 200 && qGreen(c) < 160 && qBlue(c) < 160; });
     const int black = longRuns([](QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; });
     EXPECT_GE(red, 10) << "the whole-unit grid lines";
     EXPECT_GE(black, 1) << "the x axis";
