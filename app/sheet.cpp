@@ -97,7 +97,6 @@ SheetTask DrawGraphTask(const GraphDraw &d)
 SheetTask ReadGraphTask(const GraphDraw &d)
 {
     SheetTask task;
-    task.text = QStringList{QStringLiteral("Gib die Funktionsgleichung dieser Geraden an.")};
     task.picture = LineOnly(WholeLine(d.m, d.c));
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     task.solutionPicture = task.picture;
@@ -122,7 +121,7 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
         task.text = QStringList{unit4::LineText(line)};
         task.picture = SheetPicture{};
     } else {
-        task.text = QStringList{QStringLiteral("Lies die Steigung m dieser Ursprungsgeraden ab.")};
+        task.text = QStringList{QStringLiteral("Lies die Steigung m ab.")};
         task.picture = LineOnly(line);
         task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
     }

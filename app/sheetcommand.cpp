@@ -97,22 +97,17 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
                 }
             if (!trainerGiven)
                 return QStringLiteral("Unbekannter Trainer „%1“. Möglich sind: %2.").arg(value, TrainerNames());
-        } else if (option == QLatin1String(kTasks)) {
-            const std::optional<int> tasks = WholeIn(value, kFewestTasks, kMostTasks);
-            if (!tasks)
-                return QStringLiteral("Die Anzahl der Aufgaben muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.")
-                    .arg(kFewestTasks)
-                    .arg(kMostTasks)
-                    .arg(value);
-            request.tasks = *tasks;
         } else {
-            const std::optional<int> version = WholeIn(value, kFirstVersion, kLastVersion);
-            if (!version)
-                return QStringLiteral("Die Version muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.")
-                    .arg(kFirstVersion)
-                    .arg(kLastVersion)
+            const bool tasks = option == QLatin1String(kTasks);
+            const int lowest = tasks ? kFewestTasks : kFirstVersion, highest = tasks ? kMostTasks : kLastVersion;
+            const std::optional<int> number = WholeIn(value, lowest, highest);
+            if (!number)
+                return QStringLiteral("%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
+                    .arg(tasks ? QStringLiteral("Die Anzahl der Aufgaben") : QStringLiteral("Die Version"))
+                    .arg(lowest)
+                    .arg(highest)
                     .arg(value);
-            request.version = *version;
+            (tasks ? request.tasks : request.version) = *number;
         }
     }
     if (!pathGiven)

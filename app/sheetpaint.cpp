@@ -15,7 +15,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 // The page, in millimetres.
@@ -67,14 +66,17 @@ public:
     void paint();
 
 private:
-    // A task or a solution, drawn into its column at `top`, `height` millimetres tall.
+    // A task or its solution, `height` millimetres tall in its column.
     struct Block {
-        double height = 0;
-        std::function<void(QPainter &, QRectF)> draw;
+        const SheetTask *task;
+        int number;
+        bool solution;
+        double height;
     };
     struct Placed {
         const Block *block;
-        QRectF rect;
+        QPointF at;  // in millimetres
+        double width;
     };
     struct Page {
         bool first = false;      // the sheet's head
@@ -88,8 +90,10 @@ private:
     double lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).lineSpacing() / m_mm; }
     int columns(bool solutions) const;
 
-    Block taskBlock(const SheetTask &task, int number, double width) const;
-    Block solutionBlock(const SheetTask &task, int number, double width) const;
+    // A task or its solution at `at` (millimetres): drawn when given a painter,
+    // measured either way; its height.
+    double layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const;
+    double laySolution(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const;
     // Places the blocks in rows of `columns`, a new page where a row no longer fits.
     void place(const std::vector<Block> &blocks, int columns, double firstTop, bool solutions);
 
@@ -99,10 +103,10 @@ private:
     void drawSolutionsHead(QPainter &p) const;
     void drawRunningHead(QPainter &p) const;
     void drawFooter(QPainter &p, int page, int pages) const;
-    void drawNumber(QPainter &p, QRectF rect, int number) const;
-    // Text lines from `top` on, wrapped to the width; where they end.
-    double drawLines(QPainter &p, const QFont &font, double left, double top, double width,
-                     const QStringList &lines) const;
+    void drawNumber(QPainter &p, QPointF at, int number) const;
+    // Text lines from `top` on, wrapped to the width, drawn when given a painter; where they end.
+    double layLines(QPainter *p, const QFont &font, double left, double top, double width,
+                    const QStringList &lines) const;
     void drawTable(QPainter &p, double left, double top, double width, const TableDraw &table) const;
     void drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
                      const QColor &lineColor) const;
@@ -131,83 +135,64 @@ int SheetPainter::columns(bool solutions) const
     return solutions && m_sheet.tasks.front().solutionPicture ? 3 : 2;
 }
 
-SheetPainter::Block SheetPainter::taskBlock(const SheetTask &task, int number, double width) const
+double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
 {
     const QFont text = Font(kTextSize);
     const double inner = width - kNumberWidth;
-    double height = 0;
-    for (const QString &line : task.text)
-        height += textHeight(text, inner, line);
-    // An equation stands in the first row of its worksheet.
+    const double left = at.x() + kNumberWidth, top = at.y();
+    // An equation sits on the rule of its worksheet's first row, as handwriting below it will.
+    const double down = task.stepColumn ? kRuled - lineHeight(text) - 0.5 : 0;
+    if (p)
+        drawNumber(*p, QPointF(at.x(), top + down), number);
+    double y = layLines(p, text, left, top + down, inner, task.text);
     if (task.stepColumn)
-        height = kRuled;
-    if (task.table)
-        height += 4 * kRuled;
-    if (task.picture)
-        height += 2 + std::min(inner, kTaskPicture);
-    height += task.workLines * kRuled;
-    if (task.fraction)
-        height += 2 * kFractionHalf + 4;
-    if (!task.answer.isEmpty())
-        height += 1.8 * lineHeight(text);
-
-    Block block;
-    block.height = height + kTaskGap;
-    block.draw = [this, &task, number, inner, text](QPainter &p, QRectF rect) {
-        // An equation sits on the rule of its row, as handwriting below it will.
-        const double down = task.stepColumn ? kRuled - lineHeight(text) - 0.5 : 0;
-        drawNumber(p, rect.translated(0, mm(down)), number);
-        const double left = rect.left() / m_mm + kNumberWidth;
-        double y = drawLines(p, text, left, rect.top() / m_mm + down, inner, task.text);
-        if (task.stepColumn)
-            y = rect.top() / m_mm + kRuled;
-        if (task.table) {
-            drawTable(p, left, y, inner, *task.table);
-            y += 4 * kRuled;
+        y = top + kRuled;
+    if (task.table) {
+        if (p)
+            drawTable(*p, left, y, inner, *task.table);
+        y += 4 * kRuled;
+    }
+    if (task.picture) {
+        const double side = std::min(inner, kTaskPicture);
+        if (p)
+            drawPicture(*p, left, y + 2, side, *task.picture, kBlack);
+        y += 2 + side;
+    }
+    if (task.workLines > 0) {
+        if (p)
+            drawWorkLines(*p, left, y, inner, task.workLines, task.stepColumn, top);
+        y += task.workLines * kRuled;
+    }
+    if (task.fraction) {
+        if (p)
+            drawFraction(*p, left, y + 2);
+        y += 2 * kFractionHalf + 4;
+    }
+    if (!task.answer.isEmpty()) {
+        if (p) {
+            p->setFont(text);
+            p->setPen(kBlack);
+            p->drawText(QPointF(mm(left), mm(y + 1.5 * lineHeight(text))), task.answer);
         }
-        if (task.picture) {
-            const double side = std::min(inner, kTaskPicture);
-            drawPicture(p, left, y + 2, side, *task.picture, kBlack);
-            y += 2 + side;
-        }
-        if (task.workLines > 0) {
-            drawWorkLines(p, left, y, inner, task.workLines, task.stepColumn, rect.top() / m_mm);
-            y += task.workLines * kRuled;
-        }
-        if (task.fraction) {
-            drawFraction(p, left, y + 2);
-            y += 2 * kFractionHalf + 4;
-        }
-        if (!task.answer.isEmpty()) {
-            p.setFont(text);
-            p.setPen(kBlack);
-            p.drawText(QPointF(mm(left), mm(y + 1.5 * lineHeight(text))), task.answer);
-        }
-    };
-    return block;
+        y += 1.8 * lineHeight(text);
+    }
+    return y - top + kTaskGap;
 }
 
-SheetPainter::Block SheetPainter::solutionBlock(const SheetTask &task, int number, double width) const
+double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
 {
-    const QFont font = Font(kSolutionSize);
     const double inner = width - kNumberWidth;
-    double height = 0;
-    for (const QString &line : task.solution)
-        height += textHeight(font, inner, line);
-    const double side = std::min(inner, kSolutionPicture);
-    if (task.solutionPicture)
-        height += 2 + side;
-
-    Block block;
-    block.height = height + kTaskGap;
-    block.draw = [this, &task, number, inner, side, font](QPainter &p, QRectF rect) {
-        drawNumber(p, rect, number);
-        const double left = rect.left() / m_mm + kNumberWidth;
-        const double y = drawLines(p, font, left, rect.top() / m_mm, inner, task.solution);
-        if (task.solutionPicture)
-            drawPicture(p, left, y + 2, side, *task.solutionPicture, kGreen);
-    };
-    return block;
+    const double left = at.x() + kNumberWidth;
+    if (p)
+        drawNumber(*p, at, number);
+    double y = layLines(p, Font(kSolutionSize), left, at.y(), inner, task.solution);
+    if (task.solutionPicture) {
+        const double side = std::min(inner, kSolutionPicture);
+        if (p)
+            drawPicture(*p, left, y + 2, side, *task.solutionPicture, kGreen);
+        y += 2 + side;
+    }
+    return y - at.y() + kTaskGap;
 }
 
 double SheetPainter::headHeight() const
@@ -238,28 +223,30 @@ void SheetPainter::place(const std::vector<Block> &blocks, int columnCount, doub
         }
         for (std::size_t i = first; i < end; ++i) {
             const double left = kSide + static_cast<double>(i - first) * (width + kColumnGap);
-            m_pages.back().blocks.push_back({&blocks[i], mmRect(left, top, width, blocks[i].height)});
+            m_pages.back().blocks.push_back({&blocks[i], QPointF(left, top), width});
         }
         top += rowHeight;
     }
 }
 
-void SheetPainter::drawNumber(QPainter &p, QRectF rect, int number) const
+void SheetPainter::drawNumber(QPainter &p, QPointF at, int number) const
 {
     p.setFont(Font(kTextSize, true));
     p.setPen(kBlack);
-    p.drawText(QRectF(rect.topLeft(), QSizeF(mm(kNumberWidth), mm(20))), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(mmRect(at.x(), at.y(), kNumberWidth, 20), Qt::AlignLeft | Qt::AlignTop,
                QString::number(number) + QLatin1Char('.'));
 }
 
-double SheetPainter::drawLines(QPainter &p, const QFont &font, double left, double top, double width,
-                               const QStringList &lines) const
+double SheetPainter::layLines(QPainter *p, const QFont &font, double left, double top, double width,
+                              const QStringList &lines) const
 {
-    p.setFont(font);
-    p.setPen(kBlack);
     for (const QString &line : lines) {
         const double height = textHeight(font, width, line);
-        p.drawText(mmRect(left, top, width, height), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line);
+        if (p) {
+            p->setFont(font);
+            p->setPen(kBlack);
+            p->drawText(mmRect(left, top, width, height), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line);
+        }
         top += height;
     }
     return top;
@@ -487,9 +474,11 @@ void SheetPainter::paint()
         const double width = (kPageWidth - 2 * kSide - (columnCount - 1) * kColumnGap) / columnCount;
         std::vector<Block> &blocks = solutions ? m_solutions : m_tasks;
         for (std::size_t i = 0; i < m_sheet.tasks.size(); ++i) {
+            const SheetTask &task = m_sheet.tasks[i];
             const int number = static_cast<int>(i) + 1;
-            blocks.push_back(solutions ? solutionBlock(m_sheet.tasks[i], number, width)
-                                       : taskBlock(m_sheet.tasks[i], number, width));
+            const double height = solutions ? laySolution(nullptr, task, number, QPointF(), width)
+                                            : layTask(nullptr, task, number, QPointF(), width);
+            blocks.push_back({&task, number, solutions, height});
         }
     }
     place(m_tasks, columns(false), kTop + headHeight(), false);
@@ -507,8 +496,13 @@ void SheetPainter::paint()
             drawSolutionsHead(p);
         else
             drawRunningHead(p);
-        for (const Placed &placed : page.blocks)
-            placed.block->draw(p, placed.rect);
+        for (const Placed &placed : page.blocks) {
+            const Block &block = *placed.block;
+            if (block.solution)
+                laySolution(&p, *block.task, block.number, placed.at, placed.width);
+            else
+                layTask(&p, *block.task, block.number, placed.at, placed.width);
+        }
         drawFooter(p, i + 1, pages);
     }
 }

@@ -113,7 +113,7 @@ const TrainerCase kTrainers[] = {
     {"gleichungen", "Gleichungen", 8, "=", "="},
     {"einsetzen", "Einsetzungsgleichheit", 5, "(y+2)", "="},
     {"graph-zeichnen", "Graph zeichnen", 20, "y(x) =", "y(x) ="},
-    {"funktionsgleichung", "Funktionsgleichung", 3, "y(x) = ", "y(x) ="},
+    {"funktionsgleichung", "Funktionsgleichung", 3, "y(x) = ____", "y(x) ="},
     {"zwei-punkte", "Funktionsgleichung aus zwei Punkten", 7, "P( ", "y(x) ="},
     {"proportional", "Proportionale Funktionen", 4, "y(x) =", "y(x) ="},
     {"steigung", "Steigung ausrechnen", 11, "P( ", "m ="},
