@@ -563,9 +563,10 @@ std::vector<Opening> Openings()
 {
     return {
         {"equations", &TForm1::MenuItem4Click, []() -> QWidget * { return Form2; },
-         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Button2"}},
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Hinweis",
+          "Loesungsweg", "Button2"}},
         {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
-         {"StringGrid1", "Button1", "Button2"}},
+         {"StringGrid1", "Button1", "Hinweis", "Loesungsweg", "Button2"}},
         {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
          {"Button1", "Button2", "Button3", "BitBtn1", "drawingArea"}},
         {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },

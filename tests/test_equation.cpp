@@ -2,8 +2,10 @@
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "announcements.h"
 #include "trainers/unit2.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -118,13 +120,13 @@ TEST_F(EquationTest, LayoutFocusAndTabOrder)
                    EXPECT_EQ(QApplication::focusWidget(), Form2->Edit1);
                    QStringList order;
                    QWidget *w = Form2->Edit1;
-                   for (int i = 0; i < 11; ++i, w = w->nextInFocusChain()) {
+                   for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
                        while (!(w->focusPolicy() & Qt::TabFocus))
                            w = w->nextInFocusChain();
                        order << w->objectName();
                    }
                    EXPECT_EQ(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                                 "Edit8", "Edit9", "Button1", "Button2"}));
+                                                 "Edit8", "Edit9", "Button1", "Hinweis", "Loesungsweg", "Button2"}));
                });
 }
 
@@ -241,4 +243,99 @@ TEST_F(EquationTest, PruefenBeforeTheFirstTaskAsksForOne)
     EXPECT_EQ(Form2->Edit2->palette().color(QPalette::Base), Form2->Edit1->palette().color(QPalette::Base));
 }
 
+void SetTask(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    unit2::A = a;
+    unit2::B = b;
+    unit2::C = c;
+    unit2::D = d;
+    Form2->Label1->setCaption(unit2::SideText(a, b));
+    Form2->Label3->setCaption(unit2::SideText(c, d));
+}
+
+QString Tipp() { return Form2->help->tipp()->caption(); }
+
+TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
+{
+    WhileModal([] { Form1->MenuItem4->trigger(); },
+               [](QWidget *) {
+                   EXPECT_EQ(Form2->help->hintButton()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_H));
+                   EXPECT_EQ(Form2->help->solutionButton()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_W));
+                   Click(Form2, "Hinweis");
+                   EXPECT_EQ(Tipp(), "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
+                   SetTask(5, 4, 3, 10);
+                   Announcements listener;
+                   const char *const hints[] = {"Hinweis 1/3: Bringe alle Terme mit x auf eine Seite.",
+                                                "Hinweis 2/3: Rechne | −3x.", "Hinweis 3/3: 2x + 4 = 10",
+                                                "Hinweis 3/3: 2x + 4 = 10"};
+                   for (const char *hint : hints) {
+                       listener.spoken.clear();
+                       Click(Form2, "Hinweis");
+                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                   }
+                   // The pupil follows hint 2 and 3: the next hint is for the row after.
+                   Type(Form2, "Edit1", QStringLiteral("| −3x"));
+                   Type(Form2, "Edit2", QStringLiteral("2x + 4"));
+                   Type(Form2, "Edit3", QStringLiteral("10"));
+                   Click(Form2, "Hinweis");
+                   EXPECT_EQ(Tipp(), "Hinweis 1/3: Bringe die Zahlen auf die andere Seite.");
+                   Click(Form2, "Button2");
+                   EXPECT_EQ(Tipp(), "");
+               });
+}
+
+TEST_F(EquationTest, WorkedSolutionFillsTheRowsMarksThemAndIsJudgedRight)
+{
+    WhileModal([] { Form1->MenuItem4->trigger(); },
+               [](QWidget *) {
+                   Click(Form2, "Loesungsweg");
+                   EXPECT_EQ(Tipp(), "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
+                   SetTask(5, 3, 2, 9);
+                   // The pupil's own right row, written the other way round, stays as it is.
+                   Type(Form2, "Edit2", QStringLiteral("2x + 9"));
+                   Type(Form2, "Edit3", QStringLiteral("5x + 3"));
+                   Type(Form2, "Edit5", QStringLiteral("7"));
+                   Announcements listener;
+                   Click(Form2, "Loesungsweg");
+                   EXPECT_EQ(Form2->Edit2->text(), "2x + 9");
+                   EXPECT_FALSE(Form2->Edit2->filledByProgram());
+                   // Two rows are left: the last step stands in Tipp only.
+                   EXPECT_EQ(Form2->Edit4->text(), "−5x");
+                   EXPECT_EQ(Form2->Edit5->text(), "−3x + 9");
+                   EXPECT_EQ(Form2->Edit6->text(), "3");
+                   EXPECT_EQ(Form2->Edit7->text(), "−9");
+                   EXPECT_EQ(Form2->Edit8->text(), "−3x");
+                   EXPECT_EQ(Form2->Edit9->text(), "−6");
+                   EXPECT_EQ(Tipp(), "Lösungsweg:\n5x + 3 = 2x + 9\n2x + 9 = 5x + 3 | −5x\n−3x + 9 = 3 | −9\n"
+                                     "−3x = −6 | :(−3)\nx = 2\nL = {2}");
+                   EXPECT_EQ(listener.afterEvents().size(), 1u);
+                   for (Edit *filled : {Form2->Edit4, Form2->Edit5, Form2->Edit9}) {
+                       EXPECT_TRUE(filled->font().italic()) << filled->objectName().toStdString();
+                       EXPECT_TRUE(filled->accessibleDescription().contains("vom Programm eingetragen"));
+                   }
+                   EXPECT_FALSE(Form2->Edit3->font().italic());
+                   Click(Form2, "Button1");
+                   EXPECT_EQ(Form2->Label10->caption(), "Bisher alles richtig. Die Lösung ist noch nicht erreicht.");
+                   // The pupil's edit makes the field the pupil's again.
+                   Type(Form2, "Edit4", QStringLiteral("-2x"));
+                   EXPECT_FALSE(Form2->Edit4->font().italic());
+                   EXPECT_EQ(Form2->Edit4->accessibleDescription(),
+                             "der Schritt, mit dem beide Seiten umgeformt werden");
+               });
+}
+
+TEST_F(EquationTest, WorkedSolutionOfEveryTaskIsJudgedAllRight)
+{
+    for (std::uint32_t tick = 0; tick < 60; ++tick) {
+        setTick(tick);
+        Reseed();
+        Click(Form2, "Button2");
+        if (tick % 2)
+            Type(Form2, "Edit2", QStringLiteral("3x"));  // a wrong row is replaced
+        Click(Form2, "Loesungsweg");
+        Click(Form2, "Button1");
+        ASSERT_TRUE(Form2->Label10->caption().startsWith("Alles richtig")) << Form2->Label10->caption().toStdString();
+    }
+}
 } // namespace

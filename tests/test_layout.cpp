@@ -88,6 +88,34 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
              Click(Form3, "Button1");
              return Form3;
          }},
+        {"Gleichungen, dritter Hinweis",
+         [] {
+             Click(Form2, "Button2");
+             for (int i = 0; i < 3; ++i)
+                 Click(Form2, "Hinweis");
+             return Form2;
+         }},
+        {"Gleichungen, Lösungsweg und Bewertung",
+         [] {
+             Click(Form2, "Button2");
+             Click(Form2, "Loesungsweg");
+             Click(Form2, "Button1");
+             return Form2;
+         }},
+        {"Einsetzungsgleichheit, Hinweis",
+         [] {
+             Click(Form3, "Button2");
+             Click(Form3, "Hinweis");
+             Click(Form3, "Hinweis");
+             return Form3;
+         }},
+        {"Einsetzungsgleichheit, Lösungsweg und Bewertung",
+         [] {
+             Click(Form3, "Button2");
+             Click(Form3, "Loesungsweg");
+             Click(Form3, "Button1");
+             return Form3;
+         }},
     };
     std::vector<Scene> all(std::begin(scenes), std::end(scenes));
     // Two-points mode first: its first entry shows the equation's first caption.
@@ -134,6 +162,10 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
         window->show();
         EXPECT_EQ(Covered(window).join(QStringLiteral("; ")).toStdString(), "")
             << scene.what << ": " << window->windowTitle().toStdString();
+        // Hints and worked solutions stand wholly inside the window.
+        if (const auto *tipp = window->findChild<Label *>(QStringLiteral("Tipp"))) {
+            EXPECT_TRUE(window->rect().contains(tipp->geometry())) << scene.what;
+        }
         window->hide();
     }
 }

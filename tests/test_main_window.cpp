@@ -91,8 +91,8 @@ TEST_F(MenuTest, WindowsAreCreatedWithTheirTitles)
     EXPECT_EQ(Form3->windowTitle(), "Einsetzungsgleichheit");
     EXPECT_EQ(Form4->windowTitle(), "Form4");
     EXPECT_EQ(Form5->windowTitle(), "Form5");
-    EXPECT_EQ(Form2->size(), QSize(400, 300));
-    EXPECT_EQ(Form3->size(), QSize(525, 300));
+    EXPECT_EQ(Form2->size(), QSize(640, 300));
+    EXPECT_EQ(Form3->size(), QSize(830, 300));
     EXPECT_EQ(Form3->pos(), QPoint(290, 200));
     EXPECT_EQ(Form4->size(), QSize(980, 635));
     EXPECT_EQ(Form5->size(), QSize(842, 480));

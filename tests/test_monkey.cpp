@@ -17,6 +17,7 @@
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
@@ -366,6 +367,26 @@ void Monkey::buttonPressed(QAbstractButton *button)
                 fail(QStringLiteral("X1 = %1 out of 1..9").arg(unit4::X1));
             // A new graph-drawing task begins a new pair of clicks.
             m_anz = 0;
+        }
+    } else if (button == Form2->help->solutionButton()) {
+        // The worked solution writes the worksheet; "&Prüfen" then finds no wrong row.
+        for (Edit *edit : Form2->findChildren<Edit *>())
+            m_fields[edit] = edit->text();
+        if (unit2::A != 0) {
+            Form2->Button1Click();
+            for (Edit *side : {Form2->Edit2, Form2->Edit3, Form2->Edit5, Form2->Edit6, Form2->Edit8, Form2->Edit9})
+                if (side->mark() == Mark::Wrong)
+                    fail(QStringLiteral("the worked solution is judged: ") + Form2->Label10->caption());
+        }
+    } else if (button == Form3->help->solutionButton()) {
+        // The worked solution fills the table; "&Prüfen" then finds every value right.
+        StringGrid *grid = Form3->StringGrid1;
+        for (auto &[cell, text] : m_cells)
+            text = grid->cell(cell.col, cell.row);
+        if (unit3::A != 0) {
+            Form3->Button1Click();
+            if (Form3->Label1->caption() != QStringLiteral("6 von 6 Werten richtig."))
+                fail(QStringLiteral("the worked solution is judged: ") + Form3->Label1->caption());
         }
     } else if (button == Form5->Button1) {
         expect({Form5->Edit1, Form5->Edit2, Form5->Edit3}, QString());

@@ -109,10 +109,10 @@ TEST_F(ScaleTest, WindowsAreMadeAtTheSize)
                [&](QWidget *) {
                    EXPECT_DOUBLE_EQ(Form2->devicePixelRatioF(), ratio);
                    // The window and its layout keep their numbers; the screen shows them larger.
-                   EXPECT_EQ(Form2->size(), QSize(400, 300));
+                   EXPECT_EQ(Form2->size(), QSize(640, 300));
                    EXPECT_EQ(Form2->Button2->geometry(), QRect(160, 256, 75, 25));
                    const QImage shown = Form2->grab().toImage();
-                   EXPECT_EQ(shown.size(), QSize(qRound(400 * ratio), qRound(300 * ratio)));
+                   EXPECT_EQ(shown.size(), QSize(qRound(640 * ratio), qRound(300 * ratio)));
                });
 }
 

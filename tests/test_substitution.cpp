@@ -4,7 +4,9 @@
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
 #include "trainers/unit3.h"
+#include "announcements.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -387,7 +389,7 @@ TEST_F(SubstitutionTest, ReopeningKeepsTaskEntriesAndVerdict)
 TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
 {
     EXPECT_EQ(Form3->windowTitle(), "Einsetzungsgleichheit");
-    EXPECT_EQ(Form3->size(), QSize(525, 300));
+    EXPECT_EQ(Form3->size(), QSize(830, 300));
     EXPECT_EQ(Form3->pos(), QPoint(290, 200));
     EXPECT_EQ(Form3->StringGrid1->geometry(), QRect(24, 24, 408, 106));
     EXPECT_EQ(Form3->Button1->geometry(), QRect(32, 256, 75, 25));
@@ -410,7 +412,7 @@ TEST_F(SubstitutionTest, FirstOpeningShowsAnEmptyTableWithFocusOnIt)
                    QTest::keyClick(grid, Qt::Key_Tab);
                    EXPECT_EQ(QApplication::focusWidget(), Form3->Button1);
                    QTest::keyClick(Form3->Button1, Qt::Key_Tab);
-                   EXPECT_EQ(QApplication::focusWidget(), Form3->Button2);
+                   EXPECT_EQ(QApplication::focusWidget(), Form3->help->hintButton());
                });
 }
 
@@ -493,4 +495,69 @@ TEST_F(SubstitutionTest, ALongerTermWidensTheColumnDraggedNarrowForAShorterOne)
                });
 }
 
+QString Tipp() { return Form3->help->tipp()->caption(); }
+
+TEST_F(SubstitutionTest, HintsWalkThroughTheFirstEmptyOrWrongCell)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [](QWidget *) {
+                   Click(Form3, "Hinweis");
+                   EXPECT_EQ(Tipp(), kNoTask);
+                   Click(Form3, "Button2");
+                   EXPECT_EQ(Tipp(), "");
+                   StringGrid *grid = Form3->StringGrid1;
+                   // The task of the hints' own example.
+                   unit3::A = -2, unit3::B = -5, unit3::C = -2, unit3::D = -3;
+                   grid->setCell(0, 1, QStringLiteral("-2"));
+                   grid->setCell(1, 1, QStringLiteral("-1"));
+                   QCoreApplication::processEvents();  // the new task is spoken
+                   Announcements listener;
+                   const char *const hints[] = {"Hinweis 1/3: Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)",
+                                                "Hinweis 2/3: = −2·(−8) − 5·1 = 16 − 5", "Hinweis 3/3: = 11",
+                                                "Hinweis 3/3: = 11"};
+                   for (const char *hint : hints) {
+                       listener.spoken.clear();
+                       Click(Form3, "Hinweis");
+                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                   }
+                   TypeInCell(grid, 2, 1, QStringLiteral("11"));
+                   Click(Form3, "Hinweis");
+                   EXPECT_TRUE(Tipp().startsWith("Hinweis 1/3: Zeile 1, Term 2: ")) << Tipp().toStdString();
+               });
+}
+
+TEST_F(SubstitutionTest, WorkedSolutionFillsEmptyAndWrongCellsAndIsJudgedSixOfSix)
+{
+    for (std::uint32_t tick = 1; tick <= 20; ++tick) {
+        setTick(tick);
+        Reseed();
+        Click(Form3, "Button2");
+        StringGrid *grid = Form3->StringGrid1;
+        // The entries of the task before stay with a new task: empty them.
+        for (int row = 1; row <= 3; ++row)
+            for (int col : {2, 3})
+                grid->setCell(col, row, QString());
+        const QString right = QString::number(Values(2)[0]);
+        grid->setCell(2, 2, right);
+        grid->setCell(3, 3, QStringLiteral("1000"));
+        Click(Form3, "Loesungsweg");
+        EXPECT_EQ(grid->cell(2, 2), right);
+        EXPECT_FALSE(grid->cellByProgram(2, 2));
+        EXPECT_TRUE(grid->cellByProgram(3, 3));
+        EXPECT_EQ(grid->cell(3, 3).replace(QChar(0x2212), QLatin1Char('-')).toInt(), Values(3)[1]);
+        // Five cells written, each with its substitution in Tipp.
+        EXPECT_EQ(Tipp().count(QLatin1Char('\n')), 5);
+        Click(Form3, "Button1");
+        ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.");
+    }
+    // What the program wrote is set apart, in italics and in words, until the pupil edits it.
+    StringGrid *grid = Form3->StringGrid1;
+    const QModelIndex cell = grid->model()->index(0, 3);
+    EXPECT_TRUE(grid->model()->data(cell, Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(grid->model()->data(cell, Qt::AccessibleTextRole).toString().endsWith("vom Programm eingetragen"));
+    TypeInCell(grid, 3, 1, QStringLiteral("5"));
+    EXPECT_FALSE(grid->cellByProgram(3, 1));
+    EXPECT_FALSE(grid->model()->data(cell, Qt::FontRole).value<QFont>().italic());
+}
 } // namespace

@@ -1,12 +1,14 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
+#include "rules/hints_equation.h"
 #include "rules/tasks.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 
 #include <cstdlib>
 
@@ -34,7 +36,8 @@ using namespace unit2;
 
 TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 {
-    setClientSize(400, 300);
+    // Wider than the worksheet: hints and the worked solution stand right of it.
+    setClientSize(640, 300);
 
     QFont sans(QStringLiteral("Sans"));
     sans.setPixelSize(14);
@@ -71,8 +74,11 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
+    help = new TrainerHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
+    help->tipp()->setFont(sans);
 
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, Button2});
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, help->hintButton(),
+                 help->solutionButton(), Button2});
     setActiveControl(Edit1);
 
     // The worksheet's line 1 is the task itself; the pupil writes from line 2 on.
@@ -96,6 +102,10 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(help->hintButton(), &QPushButton::clicked, this, &TForm2::HinweisClick);
+    connect(help->solutionButton(), &QPushButton::clicked, this, &TForm2::LoesungswegClick);
+    for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+        help->watch(edit);
 
     FormCreate();
 }
@@ -105,6 +115,15 @@ void TForm2::FormCreate() { Reseed(); }
 std::vector<TForm2::Row> TForm2::worksheet() const
 {
     return {{Edit2, Edit3, Edit4}, {Edit5, Edit6, Edit7}, {Edit8, Edit9, nullptr}};
+}
+
+std::vector<WorksheetRow> TForm2::worksheetTexts() const
+{
+    const auto text = [](const Edit *edit) { return edit ? edit->text().toStdString() : std::string(); };
+    std::vector<WorksheetRow> rows = {{Label1->caption().toStdString(), Label3->caption().toStdString(), text(Edit1)}};
+    for (const Row &row : worksheet())
+        rows.push_back({text(row.left), text(row.right), text(row.step)});
+    return rows;
 }
 
 void TForm2::clearVerdictColours()
@@ -121,13 +140,8 @@ void TForm2::Button1Click()
         Label10->setCaption(Caption(NoTaskYet(Button2->text().toStdString())));
         return;
     }
-    const auto text = [](const Edit *edit) { return edit ? edit->text().toStdString() : std::string(); };
     const std::vector<Row> pupilRows = worksheet();
-    std::vector<WorksheetRow> rows = {{Label1->caption().toStdString(), Label3->caption().toStdString(), text(Edit1)}};
-    for (const Row &row : pupilRows)
-        rows.push_back({text(row.left), text(row.right), text(row.step)});
-
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
+    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts());
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
         const RowVerdict &row = verdict.rows[i + 1];
         if (!row.judged)
@@ -148,6 +162,7 @@ void TForm2::Button2Click()
     C = task.C;
     D = task.D;
     clearVerdictColours();
+    help->newTask();
     Label1->setCaption(SideText(A, B));
     Label3->setCaption(SideText(C, D));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
@@ -155,4 +170,38 @@ void TForm2::Button2Click()
     const QString equation = SpokenText(Label1->caption() + QStringLiteral(" = ") + Label3->caption());
     Label1->setAccessibleName(equation);
     announce(QStringLiteral("Neue Gleichung: ") + equation);
+}
+
+void TForm2::HinweisClick()
+{
+    if (A == 0) {
+        help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    help->showHint(EquationHints(A, B, C, D, worksheetTexts()));
+}
+
+// Fills the worksheet from the first row that is not right on; the pupil's right rows stay.
+void TForm2::LoesungswegClick()
+{
+    if (A == 0) {
+        help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    const FilledWorksheet filled = FillWorksheet(A, B, C, D, worksheetTexts());
+    const auto write = [](Edit *edit, const std::string &text) {
+        const QString now = QString::fromStdString(text);
+        if (edit && edit->text() != now)
+            edit->setProgramText(now);
+    };
+    write(Edit1, filled.rows[0].step);
+    const std::vector<Row> rows = worksheet();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        write(rows[i].left, filled.rows[i + 1].left);
+        write(rows[i].right, filled.rows[i + 1].right);
+        write(rows[i].step, filled.rows[i + 1].step);
+    }
+    clearVerdictColours();
+    help->restartHints();
+    help->showSolution(filled.lines);
 }

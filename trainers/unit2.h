@@ -10,6 +10,8 @@
 class Button;
 class Edit;
 class Label;
+class TrainerHelp;
+struct WorksheetRow;
 
 // The equation trainer: random equations A·x + B = C·x + D and a worksheet of
 // four rows to solve them in.
@@ -26,9 +28,14 @@ public:
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
 
+    // "&Hinweis", "Lösungs&weg" and the label Tipp.
+    TrainerHelp *help;
+
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void HinweisClick();
+    void LoesungswegClick();
 
 private:
     // The pupil's rows: left side, right side and the step written after "/".
@@ -36,6 +43,8 @@ private:
         Edit *left, *right, *step;
     };
     std::vector<Row> worksheet() const;
+    // The worksheet as the rules read it: the task's row, then the pupil's rows.
+    std::vector<WorksheetRow> worksheetTexts() const;
     void clearVerdictColours();
 };
 

@@ -1,10 +1,13 @@
 #include "trainers/unit3.h"
 
 #include "helpers/chance.h"
+#include "rules/hints_table.h"
 #include "rules/table.h"
 #include "rules/tasks.h"
+#include "rules/wording.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 TForm3 *Form3 = nullptr;
@@ -51,7 +54,8 @@ using namespace unit3;
 
 TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
 {
-    setClientSize(525, 300);
+    // Wider than the table: hints and the worked solution stand right of it.
+    setClientSize(830, 300);
     placeAt(290, 200);
 
     StringGrid1 = new StringGrid(this, "StringGrid1", 24, 24, 408, 106, kColCount, kRowCount, kFixedCols, kFixedRows);
@@ -60,8 +64,9 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     Label1 = new Label(this, "Label1", 24, 144, QString());
+    help = new TrainerHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
 
-    SetTabOrder({StringGrid1, Button1, Button2});
+    SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2});
     setActiveControl(StringGrid1);
 
     StringGrid1->setAccessibleName(QStringLiteral("Wertetabelle"));
@@ -75,18 +80,27 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(help->hintButton(), &QPushButton::clicked, this, &TForm3::HinweisClick);
+    connect(help->solutionButton(), &QPushButton::clicked, this, &TForm3::LoesungswegClick);
+    connect(StringGrid1, &StringGrid::cellTextChanged, help, &TrainerHelp::restartHints);
 }
 
-void TForm3::Button1Click()
+std::array<TableRow, 3> TForm3::tableRows() const
 {
-    // An accelerator press leaves the cell editor open; its text counts.
-    StringGrid1->commitEdit();
     std::array<TableRow, 3> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = kFirstTaskRow + static_cast<int>(i);
         const auto text = [&](int col) { return StringGrid1->cell(col, row).toStdString(); };
         rows[i] = {text(0), text(1), text(kFirstTermCol), text(kFirstTermCol + 1)};
     }
+    return rows;
+}
+
+void TForm3::Button1Click()
+{
+    // An accelerator press leaves the cell editor open; its text counts.
+    StringGrid1->commitEdit();
+    const std::array<TableRow, 3> rows = tableRows();
     const TableVerdict verdict = JudgeTable(A, B, C, D, rows);
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t term = 0; term < 2; ++term)
@@ -116,7 +130,36 @@ void TForm3::Button2Click()
         for (int col : {kFirstTermCol, kFirstTermCol + 1})
             StringGrid1->setCellMark(col, row, Mark::None);
     Label1->setCaption(QString());
+    help->newTask();
     announce(taskInWords());
+}
+
+void TForm3::HinweisClick()
+{
+    StringGrid1->commitEdit();
+    if (A == 0) {
+        help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    help->showHint(TableHints(A, B, C, D, tableRows()));
+}
+
+// Fills every empty or wrong cell with its value; right cells stay as typed.
+void TForm3::LoesungswegClick()
+{
+    StringGrid1->commitEdit();
+    if (A == 0) {
+        help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    const FilledTable filled = FillTable(A, B, C, D, tableRows());
+    for (std::size_t i = 0; i < filled.cells.size(); ++i)
+        for (std::size_t term = 0; term < 2; ++term)
+            if (filled.filled[i][term])
+                StringGrid1->setProgramCell(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
+                                            Caption(filled.cells[i][term]));
+    help->restartHints();
+    help->showSolution(filled.lines);
 }
 
 QString TForm3::taskInWords() const

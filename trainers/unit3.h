@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class Button;
 class Label;
 class StringGrid;
+class TrainerHelp;
+struct TableRow;
 
 // The substitution-table trainer: a value table for two terms in x and y.
 class TForm3 : public Form
@@ -21,11 +24,17 @@ public:
     Button *Button1;  // "&Prüfen"
     Button *Button2;  // "&Neu"
     Label *Label1;    // the verdict of "&Prüfen"
+    // "&Hinweis", "Lösungs&weg" and the label Tipp.
+    TrainerHelp *help;
 
     void Button1Click();
     void Button2Click();
+    void HinweisClick();
+    void LoesungswegClick();
 
 private:
+    // The task rows as the rules read them: x, y and the pupil's two values.
+    std::array<TableRow, 3> tableRows() const;
     // The new task as a screen reader announces it: both terms and the x and y of each row.
     QString taskInWords() const;
 };

@@ -94,6 +94,28 @@ Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int 
     Name(this, name);
     setGeometry(left, top, width, height);
     connect(this, &QLineEdit::textEdited, this, [this] { setMark(Mark::None); });
+    connect(this, &QLineEdit::textChanged, this, [this] { setByProgram(false); });
+}
+
+void Edit::setProgramText(const QString &text)
+{
+    setText(text);
+    setByProgram(!text.isEmpty());
+}
+
+void Edit::setByProgram(bool byProgram)
+{
+    if (byProgram == m_byProgram)
+        return;
+    if (byProgram)
+        m_ownDescription = accessibleDescription();
+    m_byProgram = byProgram;
+    QFont italic = font();
+    italic.setItalic(byProgram);
+    setFont(italic);
+    setAccessibleDescription(!byProgram                   ? m_ownDescription
+                             : m_ownDescription.isEmpty() ? kByProgram
+                                                          : kByProgram + QStringLiteral(", ") + m_ownDescription);
 }
 
 void Edit::setMark(Mark mark)

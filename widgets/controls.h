@@ -75,9 +75,22 @@ public:
     void setMark(Mark mark);
     Mark mark() const { return m_mark; }
 
+    // Writes a text of the program's own (a worked solution): set apart from the
+    // pupil's work in italics and described as "vom Programm eingetragen", until
+    // the text changes. An empty text is nobody's.
+    void setProgramText(const QString &text);
+    bool filledByProgram() const { return m_byProgram; }
+
 private:
+    void setByProgram(bool byProgram);
+
     Mark m_mark = Mark::None;
+    bool m_byProgram = false;
+    QString m_ownDescription;
 };
+
+// How a screen reader hears that the program wrote a text.
+inline const QString kByProgram = QStringLiteral("vom Programm eingetragen");
 
 // A panel with a raised frame. Presses on it and on its labels stay here and
 // never reach the window. A screen reader sees it as a group of controls.

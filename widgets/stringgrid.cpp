@@ -72,6 +72,8 @@ private:
 
 // The mark of a cell, as an int of Mark.
 constexpr int kMarkRole = Qt::UserRole;
+// Whether the program wrote the cell's text.
+constexpr int kByProgramRole = Qt::UserRole + 1;
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int width, int height, int colCount,
@@ -144,7 +146,14 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
                     }
             });
     // A mark belongs to the text it judged.
-    connect(this, &StringGrid::cellTextChanged, this, [this](int col, int row) { setCellMark(col, row, Mark::None); });
+    connect(this, &StringGrid::cellTextChanged, this, [this](int col, int row) {
+        setCellMark(col, row, Mark::None);
+        if (QTableWidgetItem *cellItem = bodyItem(col, row); cellItem && cellItem->data(kByProgramRole).toBool()) {
+            cellItem->setData(kByProgramRole, false);
+            cellItem->setFont(font());
+            updateSpokenText(cellItem);
+        }
+    });
     connect(header, &QHeaderView::sectionResized, this, [this](int col) { keepReadable(col); });
     connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation, int first, int last) {
         for (int col = first; col <= last; ++col)
@@ -206,6 +215,25 @@ void StringGrid::setCellMark(int col, int row, Mark mark)
         clearSelection();
 }
 
+void StringGrid::setProgramCell(int col, int row, const QString &text)
+{
+    setCell(col, row, text);
+    QTableWidgetItem *cellItem = bodyItem(col, row);
+    if (!cellItem || col < m_fixedCols || row < m_fixedRows || text.isEmpty())
+        return;
+    cellItem->setData(kByProgramRole, true);
+    QFont italic = font();
+    italic.setItalic(true);
+    cellItem->setFont(italic);
+    updateSpokenText(cellItem);
+}
+
+bool StringGrid::cellByProgram(int col, int row) const
+{
+    const QTableWidgetItem *cellItem = bodyItem(col, row);
+    return cellItem && cellItem->data(kByProgramRole).toBool();
+}
+
 Mark StringGrid::cellMark(int col, int row) const
 {
     const QTableWidgetItem *cellItem = bodyItem(col, row);
@@ -234,6 +262,8 @@ void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
     case Mark::None:
         break;
     }
+    if (cellItem->data(kByProgramRole).toBool())
+        spoken += QStringLiteral(", ") + kByProgram;
     cellItem->setData(Qt::AccessibleTextRole, spoken);
 }
 

@@ -44,6 +44,10 @@ public:
     // that its highlight does not hide the colour.
     void setCellMark(int col, int row, Mark mark);
     Mark cellMark(int col, int row) const;
+    // Writes a cell's text as the program's own (a worked solution): in italics
+    // and heard with "vom Programm eingetragen", until its text changes.
+    void setProgramCell(int col, int row, const QString &text);
+    bool cellByProgram(int col, int row) const;
     // The background of a cell, invalid where nothing marks it.
     QColor cellColor(int col, int row) const;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+// Numbers, terms and steps in school notation, as hints and worked solutions
+// write them: the long minus "−", fractions reduced ("−39/4"), "3x + 7", "| :(−2)".
+// Every text here reads back with the readers of helpers/ to the same value.
+
+#include "helpers/linear.h"
+#include "helpers/point.h"
+#include "helpers/rational.h"
+
+#include <cstdint>
+#include <string>
+
+// "3", "−39/4"
+std::string NumberText(Rational r);
+std::string NumberText(std::int64_t whole);
+// A number as a factor or a summand after an operator: negative ones in brackets, "(−2)".
+std::string Bracketed(Rational r);
+std::string Bracketed(std::int64_t whole);
+// A term a·x + b: "2x + 4", "−x", "3/4 x − 1", "10", "0".
+std::string TermText(const Linear &term);
+// "y(x) = 4x − 1", "y(x) = 3/2 x", "y(x) = 0"
+std::string LineEquationText(const Linear &line);
+// A lattice point in units: "(0 | −1)".
+std::string PointText(TPoint at);
+// The number after a blank and its sign: " + 5", " − 5" (for a sum written on).
+std::string SignedSummand(Rational r);
