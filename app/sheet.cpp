@@ -1,13 +1,17 @@
 #include "app/sheet.h"
 
 #include "helpers/chance.h"
-#include "rules/graph.h"
+#include "rules/hints_equation.h"
+#include "rules/hints_graph.h"
+#include "rules/hints_slope.h"
+#include "rules/hints_table.h"
 #include "rules/slope.h"
-#include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
+
+#include <algorithm>
 
 namespace {
 // The answers' blanks.
@@ -26,6 +30,26 @@ QString PointText(const char *name, TPoint at)
 QString PointsText(const PointsDraw &points)
 {
     return PointText("P", points.P) + QStringLiteral(" und ") + PointText("Q", points.Q);
+}
+
+QStringList Lines(const std::vector<std::string> &lines)
+{
+    QStringList text;
+    for (const std::string &line : lines)
+        text << Caption(line);
+    return text;
+}
+
+// The worked solution, and its picture: the solution line, the points it marks
+// and those named in the task.
+void AddSolution(SheetTask &task, const GraphSolution &solution)
+{
+    task.solution = Lines(solution.lines);
+    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points()};
+    for (const TPoint &at : solution.sketch.points)
+        if (std::none_of(picture.points.begin(), picture.points.end(), [at](const auto &named) { return named.second == at; }))
+            picture.points.emplace_back(QString(), at);
+    task.solutionPicture = picture;
 }
 
 SheetPicture NamedPoints(const PointsDraw &points)
@@ -67,10 +91,7 @@ QString InstructionOf(SheetTrainer trainer)
 SheetTask EquationTask(const EquationDraw &d)
 {
     SheetTask task;
-    const auto solved = Solve({Rational(d.A), Rational(d.B)}, {Rational(d.C), Rational(d.D)});
-    task.solution = QStringList{solved && solved->kind == Solutions::Kind::One
-                                    ? QStringLiteral("x = ") + Caption(RationalText(solved->value))
-                                    : QStringLiteral("L = { }")};
+    task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
     task.text = QStringList{unit2::SideText(d.A, d.B) + QStringLiteral(" = ") + unit2::SideText(d.C, d.D)};
     task.workLines = kEquationLines;
     task.stepColumn = true;
@@ -81,7 +102,7 @@ SheetTask TableTask(const TableDraw &d)
 {
     SheetTask task;
     task.table = d;
-    task.solution = QStringList{QStringLiteral("= %1").arg(FirstTermValue(d.A, d.B, d.x[0], d.y[0]))};
+    task.solution = Lines(TableSolutionLines(d.A, d.B, d.C, d.D, d.x, d.y));
     return task;
 }
 
@@ -90,7 +111,7 @@ SheetTask DrawGraphTask(const GraphDraw &d)
     SheetTask task;
     task.text = QStringList{unit4::EquationText(d.m, d.c)};
     task.picture = SheetPicture{};
-    task.solutionPicture = LineOnly(WholeLine(d.m, d.c));
+    AddSolution(task, DrawingSolution(d.m, d.c));
     return task;
 }
 
@@ -99,7 +120,7 @@ SheetTask ReadGraphTask(const GraphDraw &d)
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
-    task.solutionPicture = task.picture;
+    AddSolution(task, ReadingSolution(d.m, d.c));
     return task;
 }
 
@@ -109,7 +130,7 @@ SheetTask TwoPointsTask(const PointsDraw &d)
     task.text = QStringList{PointsText(d)};
     task.picture = NamedPoints(d);
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
-    task.solutionPicture = SheetPicture{LineThroughPoints(d.P, d.Q), task.picture->points};
+    AddSolution(task, TwoPointsSolution(d.P, d.Q));
     return task;
 }
 
@@ -125,14 +146,14 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
         task.picture = LineOnly(line);
         task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
     }
-    task.solutionPicture = LineOnly(line);
+    AddSolution(task, ProportionalSolution(m, drawing));
     return task;
 }
 
 SheetTask SlopeTask(const PointsDraw &d)
 {
     SheetTask task;
-    task.solution = QStringList{QStringLiteral("m = ") + Caption(RationalText(SlopeThrough(d.P, d.Q)))};
+    task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
     task.text = QStringList{PointsText(d)};
     task.fraction = true;
     return task;
@@ -145,7 +166,7 @@ SheetTask InterceptTask(const PointsDraw &d)
     task.text = QStringList{PointsText(d), QStringLiteral("y(x) = ") + Caption(SlopeText(M)) + QStringLiteral(" x + c")};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
-    task.solution = QStringList{QStringLiteral("c = ") + Caption(RationalText(LineThroughPoints(d.P, d.Q).b))};
+    task.solution = Lines(InterceptSolution(d.P, d.Q).lines);
     return task;
 }
 } // namespace
@@ -205,8 +226,5 @@ Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolution
             break;
         }
     }
-    for (SheetTask &task : sheet.tasks)
-        if (task.solution.isEmpty())
-            task.solution = QStringList{unit4::LineText(*task.solutionPicture->line)};
     return sheet;
 }

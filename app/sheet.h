@@ -30,8 +30,9 @@ inline constexpr int kFirstVersion = 1, kLastVersion = 9999;
 
 // Lines and points shown in a coordinate system from -5 to 5.
 struct SheetPicture {
+    using Points = std::vector<std::pair<QString, TPoint>>;  // a point's name may be empty
     std::optional<Linear> line;
-    std::vector<std::pair<QString, TPoint>> points;
+    Points points;
 };
 
 struct SheetTask {

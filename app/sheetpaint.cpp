@@ -88,7 +88,7 @@ private:
     QRectF mmRect(double x, double y, double w, double h) const { return QRectF(mm(x), mm(y), mm(w), mm(h)); }
     double textHeight(const QFont &font, double width, const QString &text) const;
     double lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).lineSpacing() / m_mm; }
-    int columns(bool solutions) const;
+    int columns() const;
 
     // A task or its solution at `at` (millimetres): drawn when given a painter,
     // measured either way; its height.
@@ -127,12 +127,10 @@ double SheetPainter::textHeight(const QFont &font, double width, const QString &
     return metrics.boundingRect(QRectF(0, 0, mm(width), 1e9), Qt::TextWordWrap, text).height() / m_mm;
 }
 
-int SheetPainter::columns(bool solutions) const
+int SheetPainter::columns() const
 {
     // A value table needs the page's whole width; so do its substitutions.
-    if (m_sheet.trainer == SheetTrainer::Table)
-        return 1;
-    return solutions && m_sheet.tasks.front().solutionPicture ? 3 : 2;
+    return m_sheet.trainer == SheetTrainer::Table ? 1 : 2;
 }
 
 double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
@@ -423,7 +421,8 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, double side
     for (const auto &[name, point] : picture.points) {
         const QPointF centre = at(point.X, point.Y);
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlack);
+        // The task's named points in black, the solution's own in its line's colour.
+        p.setBrush(name.isEmpty() ? lineColor : kBlack);
         p.drawEllipse(centre, mm(unit * 0.13), mm(unit * 0.13));
         p.setBrush(Qt::NoBrush);
         p.setPen(kBlack);
@@ -470,7 +469,7 @@ void SheetPainter::drawWorkLines(QPainter &p, double left, double top, double wi
 void SheetPainter::paint()
 {
     for (bool solutions : {false, true}) {
-        const int columnCount = columns(solutions);
+        const int columnCount = columns();
         const double width = (kPageWidth - 2 * kSide - (columnCount - 1) * kColumnGap) / columnCount;
         std::vector<Block> &blocks = solutions ? m_solutions : m_tasks;
         for (std::size_t i = 0; i < m_sheet.tasks.size(); ++i) {
@@ -481,8 +480,8 @@ void SheetPainter::paint()
             blocks.push_back({&task, number, solutions, height});
         }
     }
-    place(m_tasks, columns(false), kTop + headHeight(), false);
-    place(m_solutions, columns(true), kTop + solutionsHeadHeight(), true);
+    place(m_tasks, columns(), kTop + headHeight(), false);
+    place(m_solutions, columns(), kTop + solutionsHeadHeight(), true);
 
     QPainter p(&m_device);
     const int pages = static_cast<int>(m_pages.size());

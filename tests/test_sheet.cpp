@@ -13,6 +13,7 @@
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
+#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 #include <QComboBox>
@@ -67,6 +68,24 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
                 EXPECT_TRUE(HasOneWholeSolution(unit2::A, unit2::B, unit2::C, unit2::D)) << task.text.front().toStdString();
             }
         }
+    }
+}
+
+// The sheet's solution is what "Lösungs&weg" shows in the trainer for the same task.
+TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
+{
+    const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
+    seedWithVersion();
+    for (const SheetTask &task : MakeSheet(SheetTrainer::Equations, 4, kVersion, false).tasks) {
+        Form2->Button2Click();
+        Click(Form2, "Loesungsweg");
+        EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
+    }
+    seedWithVersion();
+    for (const SheetTask &task : MakeSheet(SheetTrainer::Table, 2, kVersion, false).tasks) {
+        Form3->Button2Click();
+        Click(Form3, "Loesungsweg");
+        EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
     }
 }
 
