@@ -44,6 +44,22 @@ const QColor kGreen(0, 128, 0);
 constexpr double kGridUnits = plane::kHighest - plane::kLowest;
 constexpr double kAround = 0.8;
 
+// A line as it is drawn: a bracket is never broken across lines ("(−3 − 5)"),
+// so its blanks do not break.
+QString KeepBracketsTogether(QString line)
+{
+    int depth = 0;
+    for (QChar &c : line) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = std::max(0, depth - 1);
+        else if (depth > 0 && c == QLatin1Char(' '))
+            c = QChar(0x00A0);
+    }
+    return line;
+}
+
 QFont Font(double points, bool bold = false)
 {
     QFont font = QGuiApplication::font();
@@ -238,7 +254,8 @@ void SheetPainter::drawNumber(QPainter &p, QPointF at, int number) const
 double SheetPainter::layLines(QPainter *p, const QFont &font, double left, double top, double width,
                               const QStringList &lines) const
 {
-    for (const QString &line : lines) {
+    for (const QString &given : lines) {
+        const QString line = KeepBracketsTogether(given);
         const double height = textHeight(font, width, line);
         if (p) {
             p->setFont(font);
