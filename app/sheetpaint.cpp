@@ -24,7 +24,7 @@ constexpr double kFooter = 8;  // from the page's bottom edge to the footer's ba
 constexpr double kColumnGap = 8;
 constexpr double kNumberWidth = 9;  // the task's number left of its text
 constexpr double kTaskGap = 7;      // below each task
-constexpr double kRuled = 8.5;      // one line to write on
+constexpr double kRuled = 8;        // one line to write on
 constexpr double kTableX = 16;      // the x and y columns of a value table
 constexpr double kTaskPicture = 60, kSolutionPicture = 50;
 constexpr double kFractionHalf = 10;  // from a fraction's bar to its numerator's base line
