@@ -523,7 +523,7 @@ void SheetPainter::paint()
     }
 }
 
-void A4(QPagedPaintDevice &device)
+void UseA4(QPagedPaintDevice &device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
@@ -543,7 +543,7 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path)
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Quadrilo"));
         writer.setTitle(sheet.title + QStringLiteral(", Version %1").arg(sheet.version));
-        A4(writer);
+        UseA4(writer);
         PaintSheet(sheet, writer);
     }
     return file.error() == QFileDevice::NoError && file.flush();
@@ -552,6 +552,6 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path)
 void PrintSheet(const Sheet &sheet, QPrinter &printer)
 {
     printer.setFullPage(true);
-    A4(printer);
+    UseA4(printer);
     PaintSheet(sheet, printer);
 }
