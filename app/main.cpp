@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "app/sheetcommand.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 
@@ -22,12 +23,18 @@ bool DisplayAvailable()
 
 int main(int argc, char *argv[])
 {
-    if (!DisplayAvailable()) {
+    const bool worksheet = PrepareSheetCommand(argc, argv);
+    if (!worksheet && !DisplayAvailable()) {
         std::fprintf(stderr, "Quadrilo braucht eine grafische Oberfläche; ohne Bildschirm starten mit: xvfb-run %s\n",
                      argv[0]);
         return 1;
     }
     ReadSettingsAtStart(UserSettingsPath());
+    if (worksheet) {
+        // A worksheet from the command line: written without any window.
+        QApplication application(argc, argv);
+        return WriteSheetFromCommandLine();
+    }
     std::unique_ptr<QApplication> application;
     const auto start = [&] {
         application = std::make_unique<QApplication>(argc, argv);

@@ -1,22 +1,21 @@
 #include "helpers/chance.h"
 
 #include <chrono>
-#include <random>
 #include <utility>
 
 namespace {
 
-struct RandomSource {
+struct ProgramSource {
     std::uint32_t seed = 0;
     bool stale = true;  // the generator has not yet been initialised from seed
-    std::mt19937 generator;
+    RandomSource source;
     std::function<std::uint32_t()> tick;
 };
 
-RandomSource &Source()
+ProgramSource &Program()
 {
-    static RandomSource source;
-    return source;
+    static ProgramSource program;
+    return program;
 }
 
 std::uint32_t MillisecondTicks()
@@ -28,35 +27,50 @@ std::uint32_t MillisecondTicks()
 
 } // namespace
 
-std::int32_t RandomBelow(std::int32_t n)
+std::int32_t RandomSource::Below(std::int32_t n)
 {
-    RandomSource &source = Source();
-    if (source.stale) {
-        source.generator.seed(source.seed);
-        source.stale = false;
-    }
-    const std::uint64_t u = static_cast<std::uint32_t>(source.generator());
+    const std::uint64_t u = static_cast<std::uint32_t>(m_generator());
     return static_cast<std::int32_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) * u) >> 32);
 }
 
-std::int32_t RandomNonZero(std::int32_t n, std::int32_t offset)
+std::int32_t RandomSource::NonZero(std::int32_t n, std::int32_t offset)
 {
     std::int32_t value;
     do
-        value = RandomBelow(n) - offset;
+        value = Below(n) - offset;
     while (value == 0);
     return value;
 }
 
+RandomSource &ProgramRandom()
+{
+    ProgramSource &program = Program();
+    if (program.stale) {
+        program.source = RandomSource(program.seed);
+        program.stale = false;
+    }
+    return program.source;
+}
+
+std::int32_t RandomBelow(std::int32_t n) { return ProgramRandom().Below(n); }
+
+std::int32_t RandomNonZero(std::int32_t n, std::int32_t offset) { return ProgramRandom().NonZero(n, offset); }
+
 void Reseed()
 {
-    RandomSource &source = Source();
-    source.seed = source.tick ? source.tick() : MillisecondTicks();
+    ProgramSource &program = Program();
+    program.seed = ClockTicks();
     // Initialised lazily, so reseeds without a draw between them cost nothing and act as the last one.
-    source.stale = true;
+    program.stale = true;
+}
+
+std::uint32_t ClockTicks()
+{
+    const ProgramSource &program = Program();
+    return program.tick ? program.tick() : MillisecondTicks();
 }
 
 void SetTickSource(std::function<std::uint32_t()> tick)
 {
-    Source().tick = std::move(tick);
+    Program().tick = std::move(tick);
 }

@@ -8,9 +8,10 @@ packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6sv
 # The tests also validate the desktop files and drive the program in Xvfb
 # (alone and under the window manager Openbox),
 # also as a screen reader does (a private D-Bus session, the AT-SPI bus,
-# pyatspi) and with the screen reader Orca itself.
+# pyatspi) and with the screen reader Orca itself; they read printed sheets
+# back with poppler's tools.
 test_packages=(libgtest-dev appstream desktop-file-utils python3 xvfb xauth xdotool imagemagick libx11-6
-  dbus at-spi2-core python3-pyatspi orca openbox)
+  dbus at-spi2-core python3-pyatspi orca openbox poppler-utils)
 case "$purpose" in
   run) ;;
   test) packages+=("${test_packages[@]}") ;;

@@ -1,8 +1,8 @@
 #include "trainers/unit2.h"
 
 #include "helpers/chance.h"
-#include "helpers/wholesolution.h"
 #include "rules/hints_equation.h"
+#include "rules/tasks.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
 #include "trainers/briefing.h"
@@ -164,24 +164,11 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     Label10->setCaption(QString());
-    // With whole solutions only, the whole task is drawn again until it fits, so
-    // every fitting task stays exactly as likely as any other. About one draw in
-    // seven fits: the bound is never met in practice (odds below 2^-200); if it
-    // were, C = 0 and D = B give the solution x = 0.
-    constexpr int kMostDraws = 1000;
-    for (int draws = 1;; ++draws) {
-        A = RandomNonZero(50, 25);
-        B = RandomBelow(30) - 15;
-        C = RandomBelow(30) - 15;
-        D = RandomBelow(100) - 50;
-        if (!wholeSolutionsOnly || HasOneWholeSolution(A, B, C, D))
-            break;
-        if (draws == kMostDraws) {
-            C = 0;
-            D = B;
-            break;
-        }
-    }
+    const EquationDraw task = DrawEquation(ProgramRandom(), wholeSolutionsOnly);
+    A = task.A;
+    B = task.B;
+    C = task.C;
+    D = task.D;
     clearVerdictColours();
     help->newTask();
     Label1->setCaption(SideText(A, B));

@@ -4,6 +4,7 @@
 #include "rules/hints_table.h"
 #include "rules/mistakes.h"
 #include "rules/table.h"
+#include "rules/tasks.h"
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
@@ -119,14 +120,16 @@ void TForm3::Button2Click()
 {
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
-    for (int i = 0; i <= 1; ++i)
-        for (int j = 1; j <= 3; ++j)
-            StringGrid1->setCell(i, j, IntegerCaption(RandomBelow(8) - 4));
-    A = RandomNonZero(4, 2);
-    B = RandomNonZero(20, 10);
+    const TableDraw task = DrawTable(ProgramRandom());
+    for (int j = 1; j <= 3; ++j) {
+        StringGrid1->setCell(0, j, IntegerCaption(task.x[j - 1]));
+        StringGrid1->setCell(1, j, IntegerCaption(task.y[j - 1]));
+    }
+    A = task.A;
+    B = task.B;
+    C = task.C;
+    D = task.D;
     StringGrid1->setCell(2, 0, FirstTerm(A, B));
-    C = RandomNonZero(4, 2);
-    D = RandomNonZero(20, 10);
     StringGrid1->setCell(3, 0, SecondTerm(C, D));
 
     // Nothing of the previous task's answers stays, not even in an open editor.

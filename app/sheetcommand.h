@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/sheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// Worksheets from the command line, without a window:
+//   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--version V]
+
+struct SheetRequest {
+    QString path;
+    SheetTrainer trainer = SheetTrainer::Equations;
+    int tasks = kDefaultTasks;
+    int version = kFirstVersion;  // given, or a new number
+};
+
+// Whether the arguments ask for a worksheet: any of its options is there. A
+// sheet needs no display, so then Qt draws offscreen unless a platform is chosen.
+bool PrepareSheetCommand(int argc, char **argv);
+
+// The request the arguments make (without the program's name and Qt's own
+// options), or a German message saying what is wrong. `newVersion` is the
+// version when none is given.
+std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &arguments, int newVersion);
+
+// Writes the sheet the application's arguments ask for: exit status 0, or 2
+// with a message on standard error for a bad option, 1 when the file cannot
+// be written.
+int WriteSheetFromCommandLine();
+
+// A new version number for a sheet, from the clock.
+int NewSheetVersion();

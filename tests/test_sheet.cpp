@@ -1,0 +1,347 @@
+// Worksheets in the program: their tasks come from the trainers' own draws, the
+// dialog writes and prints them.
+#include "support.h"
+
+#include "app/sheet.h"
+#include "app/sheetcommand.h"
+#include "app/sheetdialog.h"
+#include "app/sheetpaint.h"
+#include "helpers/chance.h"
+#include "helpers/wholesolution.h"
+#include "trainers/unit2.h"
+#include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
+#include "widgets/controls.h"
+#include "widgets/help.h"
+#include "widgets/stringgrid.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QApplication>
+
+namespace {
+constexpr int kVersion = 4711;
+
+class SheetTest : public ProgramTest
+{
+protected:
+    // Seeds the trainers' random source as the sheet's version seeds the sheet's.
+    void seedWithVersion()
+    {
+        setTick(kVersion);
+        Reseed();
+    }
+};
+
+QString PdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString Points(const Label *p, const Label *q) { return p->caption() + QStringLiteral(" und ") + q->caption(); }
+
+TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
+{
+    for (const bool whole : {false, true}) {
+        Form2->wholeSolutionsOnly = whole;
+        seedWithVersion();
+        const Sheet sheet = MakeSheet(SheetTrainer::Equations, 6, kVersion, whole);
+        for (const SheetTask &task : sheet.tasks) {
+            Form2->Button2Click();
+            EXPECT_EQ(task.text, QStringList{Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()});
+            if (whole) {
+                EXPECT_TRUE(HasOneWholeSolution(unit2::A, unit2::B, unit2::C, unit2::D)) << task.text.front().toStdString();
+            }
+        }
+    }
+}
+
+// The sheet's solution is what "Lösungs&weg" shows in the trainer for the same task.
+TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
+{
+    const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
+    seedWithVersion();
+    for (const SheetTask &task : MakeSheet(SheetTrainer::Equations, 4, kVersion, false).tasks) {
+        Form2->Button2Click();
+        Click(Form2, "Loesungsweg");
+        EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
+    }
+    seedWithVersion();
+    for (const SheetTask &task : MakeSheet(SheetTrainer::Table, 2, kVersion, false).tasks) {
+        Form3->Button2Click();
+        Click(Form3, "Loesungsweg");
+        EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
+    }
+}
+
+TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
+{
+    seedWithVersion();
+    const Sheet sheet = MakeSheet(SheetTrainer::Table, 3, kVersion, false);
+    for (const SheetTask &task : sheet.tasks) {
+        Form3->Button2Click();
+        ASSERT_TRUE(task.table);
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(Form3->StringGrid1->cell(0, row).toInt(), task.table->x[row - 1]);
+            EXPECT_EQ(Form3->StringGrid1->cell(1, row).toInt(), task.table->y[row - 1]);
+        }
+        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(task.table->A, task.table->B));
+        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(task.table->C, task.table->D));
+    }
+}
+
+// The graph window seeds anew with every task, so each mode's first task is compared.
+TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
+{
+    seedWithVersion();
+    Form4->enterMode(unit4::Mode::Graph);
+    Form4->Button3Click();
+    EXPECT_EQ(MakeSheet(SheetTrainer::DrawGraph, 1, kVersion, false).tasks[0].text,
+              QStringList{Form4->Label3->caption()});
+
+    setTick(kVersion);
+    Form4->enterMode(unit4::Mode::Equation);
+    Form4->Button3Click();
+    const SheetTask read = MakeSheet(SheetTrainer::ReadGraph, 1, kVersion, false).tasks[0];
+    ASSERT_TRUE(read.picture && read.picture->line);
+    EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
+    EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
+
+    Form4->enterMode(unit4::Mode::TwoPoints);
+    Form4->Button3Click();
+    const SheetTask points = MakeSheet(SheetTrainer::TwoPoints, 1, kVersion, false).tasks[0];
+    ASSERT_TRUE(points.picture);
+    EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
+    EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
+
+    // Proportional functions begin with drawing, as the sheet does.
+    Form4->enterMode(unit4::Mode::Proportional);
+    Form4->Button3Click();
+    const SheetTask origin = MakeSheet(SheetTrainer::Proportional, 1, kVersion, false).tasks[0];
+    EXPECT_EQ(origin.text, QStringList{Form4->Label3->caption()});
+}
+
+TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
+{
+    for (const auto &[mode, trainer] : {std::pair{unit5::Mode::Slope, SheetTrainer::Slope},
+                                       std::pair{unit5::Mode::Intercept, SheetTrainer::Intercept}}) {
+        seedWithVersion();
+        Form5->enterMode(mode);
+        const Sheet sheet = MakeSheet(trainer, 4, kVersion, false);
+        for (const SheetTask &task : sheet.tasks) {
+            Form5->Button3Click();
+            EXPECT_EQ(task.text.front(), Points(Form5->Label1, Form5->Label2));
+            if (mode == unit5::Mode::Intercept) {
+                EXPECT_EQ(task.text.back(), Form5->Label4->caption() + QStringLiteral(" c"));
+            }
+        }
+    }
+}
+
+// Everything a sheet shows, to compare sheets.
+QStringList Texts(const Sheet &sheet)
+{
+    QStringList texts{sheet.title, QString::number(sheet.version)};
+    for (const SheetTask &task : sheet.tasks) {
+        texts += task.text;
+        texts += task.solution;
+        if (task.table)
+            texts << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(task.table->x[0]).arg(task.table->y[2]).arg(task.table->A)
+                         .arg(task.table->B).arg(task.table->C).arg(task.table->D);
+        for (const auto &picture : {task.picture, task.solutionPicture})
+            if (picture) {
+                if (picture->line)
+                    texts << QString::fromStdString(RationalText(picture->line->a) + " " + RationalText(picture->line->b));
+                for (const auto &[name, at] : picture->points)
+                    texts << QStringLiteral("%1 %2 %3").arg(name).arg(at.X).arg(at.Y);
+            }
+    }
+    return texts;
+}
+
+TEST(Sheet, SameVersionSameSheetOtherVersionAnotherFewerTasksTheFirstOnes)
+{
+    for (const SheetTrainerName &name : SheetTrainers()) {
+        SCOPED_TRACE(name.option);
+        const Sheet sheet = MakeSheet(name.trainer, kMostTasks, kVersion, false);
+        ASSERT_EQ(sheet.tasks.size(), static_cast<std::size_t>(kMostTasks));
+        EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title));
+        EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name.trainer, kMostTasks, kVersion, false)));
+        EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name.trainer, kMostTasks, kVersion + 1, false)).mid(2));
+        const QStringList fewer = Texts(MakeSheet(name.trainer, 5, kVersion, false));
+        EXPECT_EQ(fewer, Texts(sheet).mid(0, fewer.size()));
+        for (const SheetTask &task : sheet.tasks)
+            EXPECT_FALSE(task.solution.isEmpty());
+    }
+}
+
+struct RequestCase {
+    const char *name;
+    QStringList arguments;
+    const char *error;  // part of the message; empty for a good request
+};
+
+TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
+{
+    const QString pdf = QStringLiteral("blatt.pdf");
+    const RequestCase cases[] = {
+        {"all", {"--worksheet", pdf, "--trainer", "steigung", "--tasks", "20", "--version", "9999"}, ""},
+        {"attached", {"--worksheet=blatt.pdf", "--trainer=zwei-punkte", "--tasks=1", "--version=1"}, ""},
+        {"defaults", {"--trainer", "gleichungen", "--worksheet", pdf}, ""},
+        {"no_trainer", {"--worksheet", pdf}, "Es fehlt --trainer"},
+        {"no_file", {"--trainer", "einsetzen"}, "Es fehlt --worksheet"},
+        {"bad_trainer", {"--worksheet", pdf, "--trainer", "Gleichungen"}, "Unbekannter Trainer „Gleichungen“"},
+        {"no_tasks", {"--worksheet", pdf, "--trainer", "steigung", "--tasks", "0"}, "von 1 bis 20"},
+        {"many_tasks", {"--worksheet", pdf, "--trainer", "steigung", "--tasks", "21"}, "von 1 bis 20"},
+        {"tasks_text", {"--worksheet", pdf, "--trainer", "steigung", "--tasks", "acht"}, "nicht „acht“"},
+        {"tasks_sign", {"--worksheet", pdf, "--trainer", "steigung", "--tasks", "+8"}, "von 1 bis 20"},
+        {"version_0", {"--worksheet", pdf, "--trainer", "steigung", "--version", "0"}, "von 1 bis 9999"},
+        {"version_big", {"--worksheet", pdf, "--trainer", "steigung", "--version", "10000"}, "von 1 bis 9999"},
+        {"value_missing", {"--worksheet", pdf, "--trainer", "steigung", "--version"}, "Nach --version fehlt"},
+        {"unknown", {"--worksheet", pdf, "--trainer", "steigung", "--farbe", "rot"}, "Unbekannte Angabe „--farbe“"},
+        {"twice", {"--worksheet", pdf, "--trainer", "steigung", "--trainer", "einsetzen"}, "mehrfach"},
+        {"empty_file", {"--worksheet=", "--trainer", "steigung"}, "Name der PDF-Datei"},
+    };
+    for (const RequestCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = ParseSheetRequest(c.arguments, 123);
+        if (*c.error) {
+            ASSERT_TRUE(std::holds_alternative<QString>(parsed));
+            EXPECT_TRUE(std::get<QString>(parsed).contains(QString::fromUtf8(c.error))) << std::get<QString>(parsed).toStdString();
+        } else {
+            ASSERT_TRUE(std::holds_alternative<SheetRequest>(parsed)) << std::get<QString>(parsed).toStdString();
+        }
+    }
+    const SheetRequest all = std::get<SheetRequest>(ParseSheetRequest(cases[0].arguments, 123));
+    EXPECT_EQ(all.path, pdf);
+    EXPECT_EQ(all.trainer, SheetTrainer::Slope);
+    EXPECT_EQ(all.tasks, 20);
+    EXPECT_EQ(all.version, 9999);
+    const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
+    EXPECT_EQ(defaults.tasks, kDefaultTasks);
+    EXPECT_EQ(defaults.version, 123);
+}
+
+TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard)
+{
+    setTick(2 * kLastVersion + 41);
+    SheetDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Arbeitsblatt drucken"));
+    ASSERT_EQ(dialog.trainerBox->count(), 8);
+    EXPECT_EQ(dialog.trainerBox->itemText(0), QStringLiteral("Gleichungen"));
+    EXPECT_EQ(dialog.trainerBox->itemText(7), QStringLiteral("y-Achsenabschnitt"));
+    EXPECT_EQ(dialog.tasksBox->value(), 8);
+    EXPECT_EQ(dialog.tasksBox->minimum(), 1);
+    EXPECT_EQ(dialog.tasksBox->maximum(), 20);
+    EXPECT_EQ(dialog.versionBox->value(), 42);
+    EXPECT_EQ(dialog.versionBox->maximum(), 9999);
+    EXPECT_EQ(dialog.saveButton->text(), QStringLiteral("&PDF speichern …"));
+    EXPECT_EQ(dialog.printButton->text(), QStringLiteral("&Drucken …"));
+
+    // The new version differs from the one shown, even in the same millisecond.
+    Click(&dialog, "newVersionButton");
+    EXPECT_NE(dialog.versionBox->value(), 42);
+
+    // Every field has a German name and a label that takes the focus to it.
+    for (QWidget *field : {static_cast<QWidget *>(dialog.trainerBox), static_cast<QWidget *>(dialog.tasksBox),
+                           static_cast<QWidget *>(dialog.versionBox)}) {
+        EXPECT_FALSE(field->accessibleName().isEmpty());
+        bool labelled = false;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            labelled = labelled || (label->buddy() == field && label->text().contains(QLatin1Char('&')));
+        EXPECT_TRUE(labelled) << field->objectName().toStdString();
+    }
+
+    // The dialog as the main window opens it: Tab runs through the fields in
+    // order, the labels' accelerators reach them.
+    WhileModal([] { ShowWorksheetDialog(nullptr); },
+               [](QWidget *modal) {
+                   auto *shown = qobject_cast<SheetDialog *>(modal);
+                   ASSERT_NE(shown, nullptr);
+                   QWidget *const order[] = {shown->trainerBox, shown->tasksBox, shown->versionBox,
+                                             shown->newVersionButton, shown->saveButton, shown->printButton};
+                   for (QWidget *expected : order) {
+                       EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   }
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+                   EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+                   EXPECT_EQ(QApplication::focusWidget(), shown->tasksBox);
+               });
+}
+
+TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blatt"));
+    SheetDialog dialog;
+    dialog.show();
+    dialog.trainerBox->setCurrentIndex(6);  // Steigung ausrechnen
+    dialog.tasksBox->setValue(3);
+    dialog.versionBox->setValue(kVersion);
+    WhileModal([&] { Click(&dialog, "saveButton"); },
+               [&](QWidget *modal) {
+                   auto *files = qobject_cast<QFileDialog *>(modal);
+                   ASSERT_NE(files, nullptr) << modal->metaObject()->className();
+                   EXPECT_TRUE(files->selectedFiles().value(0).endsWith(QStringLiteral("Arbeitsblatt-steigung-4711.pdf")))
+                       << files->selectedFiles().value(0).toStdString();
+                   // Typed as the teacher types it.
+                   auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(path);
+                   static_cast<QDialog *>(files)->accept();  // QFileDialog's own accept() is protected
+               });
+    // The file dialog's name gets the ending.
+    const QString pdf = path + QStringLiteral(".pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << dialog.statusLabel->text().toStdString();
+    EXPECT_EQ(dialog.statusLabel->text(), QStringLiteral("Gespeichert: ") + pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Quadrilo – Steigung ausrechnen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Version 4711")));
+    for (const SheetTask &task : MakeSheet(SheetTrainer::Slope, 3, kVersion, false).tasks)
+        EXPECT_TRUE(text.contains(task.text.front())) << task.text.front().toStdString();
+
+    EXPECT_FALSE(dialog.saveAs(dir.filePath(QStringLiteral("fehlt/blatt.pdf"))));
+    EXPECT_TRUE(dialog.statusLabel->text().contains(QStringLiteral("lässt sich nicht schreiben")));
+}
+
+TEST_F(SheetTest, PrintingGoesThroughQtsPrintDialogAndPrintsWhatIsSaved)
+{
+    SheetDialog dialog;
+    dialog.show();
+    WhileModal([&] { Click(&dialog, "printButton"); },
+               [&](QWidget *modal) {
+                   EXPECT_NE(qobject_cast<QPrintDialog *>(modal), nullptr);
+                   EXPECT_EQ(modal->windowTitle(), QStringLiteral("Arbeitsblatt drucken"));
+               });
+    EXPECT_TRUE(dialog.statusLabel->text().isEmpty());
+
+    // The printer gets the same pages as the PDF file.
+    QTemporaryDir dir;
+    const Sheet sheet = MakeSheet(SheetTrainer::TwoPoints, 5, kVersion, false);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("gedruckt.pdf")));
+    PrintSheet(sheet, printer);
+    ASSERT_TRUE(WriteSheetPdf(sheet, dir.filePath(QStringLiteral("gespeichert.pdf"))));
+    const QString printed = PdfText(dir.filePath(QStringLiteral("gedruckt.pdf")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Lösungen")));
+    EXPECT_EQ(printed, PdfText(dir.filePath(QStringLiteral("gespeichert.pdf"))));
+}
+} // namespace
