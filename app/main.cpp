@@ -1,3 +1,4 @@
+#include "app/progress.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -34,8 +35,10 @@ int main(int argc, char *argv[])
     LoadGermanQtTexts(application);
     CreateForms();
     ApplySettings(ThisRun().chosen);
+    Form1->openRecord(UserProgressPath());
     Form1->showMaximized();
     const int result = QApplication::exec();
     DestroyForms();
+    CloseProgress();
     return result;
 }

@@ -25,6 +25,7 @@ struct TableRow {
 struct TableVerdict {
     std::array<std::array<Mark, 2>, 3> marks{};  // per task row, per term; empty cells stay unmarked
     std::string summary;                          // "4 von 6 Werten richtig. 1 Feld ist noch leer."
+    bool allRight = false;                        // "6 von 6 Werten richtig."
 };
 
 // A = 0 means there is no task yet.

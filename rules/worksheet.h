@@ -21,6 +21,7 @@ struct WorksheetVerdict
 {
     std::vector<RowVerdict> rows;  // one per given row; rows[0], the task, is never judged
     std::string sentence;
+    bool allRight = false;  // the sentence begins "Alles richtig."
 };
 
 // rows[0] stands for the task; only its step text is read, the task itself is A..D.

@@ -297,8 +297,9 @@ def run_program(program_path, drive):
         display = Display(name)
         program = None
         try:
-            # The program's settings in an empty folder: its defaults, never the user's file.
-            env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+            # The program's settings and record in an empty folder: its defaults, never the user's files.
+            env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config,
+                       XDG_DATA_HOME=os.path.join(config, "data"))
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
             drive(display, Session(xvfb, display, program))

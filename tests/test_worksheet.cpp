@@ -188,6 +188,7 @@ TEST(JudgeWorksheet, Table)
             marks += !v.rows[i].judged ? '.' : v.rows[i].right ? 'R' : 'W';
         EXPECT_EQ(marks, c.marks);
         EXPECT_EQ(v.sentence, c.sentence);
+        EXPECT_EQ(v.allRight, std::string(c.sentence).rfind("Alles richtig.", 0) == 0);
         EXPECT_LE(CodePoints(v.sentence), 90u);
     }
 }

@@ -137,6 +137,7 @@ void TForm2::Button1Click()
         pupilRows[i].right->setMark(mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
+    practice.checked(verdict.allRight);
 }
 
 void TForm2::Button2Click()
@@ -167,5 +168,6 @@ void TForm2::Button2Click()
         edit->clear();
     const QString equation = SpokenText(Label1->caption() + QStringLiteral(" = ") + Label3->caption());
     Label1->setAccessibleName(equation);
+    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
     announce(QStringLiteral("Neue Gleichung: ") + equation);
 }

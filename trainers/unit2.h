@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainers/practice.h"
 #include "widgets/form.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ public:
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
+    // The record of the task on the worksheet.
+    PracticeLog practice;
 
     void FormCreate();
     void Button1Click();

@@ -93,6 +93,7 @@ void TForm3::Button1Click()
                 StringGrid1->setCellMark(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
+    practice.checked(verdict.allRight);
 }
 
 void TForm3::Button2Click()
@@ -114,6 +115,7 @@ void TForm3::Button2Click()
             StringGrid1->setCellMark(col, row, Mark::None);
     Label1->setCaption(QString());
     announce(taskInWords());
+    practice.newTask(trainer::kSubstitution, taskText());
 }
 
 QString TForm3::taskInWords() const
@@ -125,4 +127,13 @@ QString TForm3::taskInWords() const
                     .arg(row - kFirstTaskRow + 1)
                     .arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
     return text;
+}
+
+QString TForm3::taskText() const
+{
+    QStringList pairs;
+    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
+        pairs << QStringLiteral("(%1|%2)").arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
+    return StringGrid1->cell(kFirstTermCol, 0) + QStringLiteral(" und ") + StringGrid1->cell(kFirstTermCol + 1, 0)
+           + QStringLiteral(" für (x|y) = ") + pairs.join(QStringLiteral(", "));
 }

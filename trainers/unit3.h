@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainers/practice.h"
 #include "widgets/form.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ public:
     Button *Button1;  // "&Prüfen"
     Button *Button2;  // "&Neu"
     Label *Label1;    // the verdict of "&Prüfen"
+    // The record of the table's task.
+    PracticeLog practice;
 
     void Button1Click();
     void Button2Click();
@@ -28,6 +31,8 @@ public:
 private:
     // The new task as a screen reader announces it: both terms and the x and y of each row.
     QString taskInWords() const;
+    // The task as the record keeps it: "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)".
+    QString taskText() const;
 };
 
 extern TForm3 *Form3;
