@@ -59,6 +59,9 @@ QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
 std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
 
+// The columns are NOT NULL: an empty text is stored as "", never as NULL.
+QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
 // Executes `sql` with the values bound in order; the failure, if any.
 QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
@@ -126,10 +129,10 @@ bool ProgressStore::createTables()
                                                    "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
                                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
                                                    "first_mistake TEXT NOT NULL)"));
-        // Covers the start page's counts: one day's tasks by trainer and result.
+        // The start page's counts: a trainer's tasks of one result, by time.
         if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_time "
-                                             "ON attempts (time, trainer, result)"));
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
+                                             "ON attempts (trainer, result, time)"));
         if (!error.isValid())
             return true;
         if (!Damaged(error) || m_path.isEmpty())
@@ -202,12 +205,12 @@ bool ProgressStore::write(const Task &task)
     const TaskProgress &p = task.progress;
     const QVariantList values = {task.id,
                                  TimeText(task.time),
-                                 task.trainer,
-                                 task.task,
+                                 NotNull(task.trainer),
+                                 NotNull(task.task),
                                  QString::fromUtf8(ResultText(p.result)),
                                  p.hints,
                                  p.solutionShown ? 1 : 0,
-                                 QString::fromStdString(p.firstMistake)};
+                                 NotNull(QString::fromStdString(p.firstMistake))};
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         if (!error.isValid()) {
@@ -242,29 +245,31 @@ void ProgressStore::save(const Task &task)
         m_unsaved.push_back(task);
 }
 
-QHash<QString, DayCounts> ProgressStore::countsOn(QDate day)
+DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
 {
-    QHash<QString, DayCounts> counts;
+    DayCounts counts;
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlError error;
         {
+            // One range of the index per result: counted without sorting.
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
-            query.prepare(QStringLiteral("SELECT trainer, result, count(*) FROM attempts "
-                                         "WHERE time >= ? AND time < ? GROUP BY trainer, result"));
-            query.addBindValue(DayText(day));
-            query.addBindValue(DayText(day.addDays(1)));
-            query.exec();
-            while (query.next()) {
-                TaskResult result = TaskResult::Open;
-                if (ResultFromText(Utf8(query.value(1).toString()), result))
-                    counts[query.value(0).toString()][result] += query.value(2).toInt();
+            query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
+                                         "WHERE trainer = ? AND result = ? AND time >= ? AND time < ?"));
+            for (const TaskResult result : kTaskResults) {
+                query.addBindValue(trainer);
+                query.addBindValue(QString::fromUtf8(ResultText(result)));
+                query.addBindValue(DayText(day));
+                query.addBindValue(DayText(day.addDays(1)));
+                if (!query.exec() || !query.next())
+                    break;
+                counts[result] = query.value(0).toInt();
             }
             error = query.lastError();
         }
         if (!error.isValid())
             return counts;
-        counts.clear();
+        counts = {};
         if (!recover(error))
             break;
     }

@@ -3,7 +3,6 @@
 #include "rules/practice.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -39,8 +38,8 @@ public:
     // Writes the task's row, new or changed, in one transaction. A row the
     // other copy keeps locked beyond the wait is written with the next one.
     void save(const Task &task);
-    // The counted tasks per trainer that were set on `day`, local time.
-    QHash<QString, DayCounts> countsOn(QDate day);
+    // The trainer's counted tasks that were set on `day`, local time.
+    DayCounts countsOn(QDate day, const QString &trainer);
     // Writes every task, oldest first, to a CSV file with a head line;
     // whether the file holds them.
     bool writeCsv(const QString &path);

@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -254,6 +257,8 @@ void TForm1::buildStartPage()
 
 void TForm1::showTrainer(Form *form)
 {
+    // A task set before the record is open would go unrecorded.
+    openPendingRecord();
     form->ShowModal();
     showRecord();
 }
@@ -264,13 +269,34 @@ void TForm1::openRecord(const QString &path)
     showRecord();
 }
 
+void TForm1::openRecordAfterFirstPaint(const QString &path)
+{
+    m_pendingRecord = path;
+    equationsTile->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == equationsTile && event->type() == QEvent::Paint && !m_pendingRecord.isEmpty())
+        QTimer::singleShot(0, this, &TForm1::openPendingRecord);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::openPendingRecord()
+{
+    if (m_pendingRecord.isEmpty())
+        return;
+    equationsTile->removeEventFilter(this);
+    openRecord(std::exchange(m_pendingRecord, QString()));
+}
+
 void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
-    const QHash<QString, DayCounts> counts = store ? store->countsOn(QDate::currentDate()) : QHash<QString, DayCounts>();
+    const QDate today = QDate::currentDate();
     for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
                        proportionalTile, slopeTile, interceptTile})
-        tile->setDetail(store ? QString::fromStdString(TodaySummary(counts.value(tile->text()))) : QString());
+        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, tile->text()))) : QString());
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();

@@ -56,18 +56,26 @@ public:
 
     // Opens the record of practice kept at `path` and shows its counts.
     void openRecord(const QString &path);
+    // The same once the start page is first painted, so that opening the
+    // database never delays the first sight of the window.
+    void openRecordAfterFirstPaint(const QString &path);
     // Shows each trainer's record of today on its tile.
     void showRecord();
     void saveProgressClick();
     void clearProgressClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildStartPage();
+    void openPendingRecord();
     // Shows a trainer window modally; its record shows once it is closed.
     void showTrainer(Form *form);
     void say(const QString &message);
 
     QString m_toldNotice;
+    QString m_pendingRecord;  // the record to open after the first paint
 };
 
 extern TForm1 *Form1;

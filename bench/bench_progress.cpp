@@ -1,8 +1,9 @@
-// The record of practice: the start page's counts of a day, and opening the
-// record at start, with 100,000 recorded tasks.
+// The record of practice with 100,000 recorded tasks: the start page's
+// counts of a day for all eight tiles, and opening the record at start.
 #include "app/progress.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -11,6 +12,9 @@
 
 namespace {
 constexpr int kTasks = 100000;
+const QString kTrainers[] = {"Gleichungen", "Einsetzungsgleichheit", "Graph Zeichnen", "Funktionsgleichung",
+                             "Funktionsgleichung aus zwei Punkten", "Proportionale Funktionen",
+                             "Steigung ausrechnen", "Y-Achsenabschnitt"};
 
 // A record of kTasks tasks of all eight trainers: spread over the last
 // `days` days, or all of today when `days` is 1.
@@ -19,9 +23,6 @@ class Record
 public:
     explicit Record(int days)
     {
-        const QString trainers[] = {"Gleichungen", "Einsetzungsgleichheit", "Graph Zeichnen", "Funktionsgleichung",
-                                    "Funktionsgleichung aus zwei Punkten", "Proportionale Funktionen",
-                                    "Steigung ausrechnen", "Y-Achsenabschnitt"};
         { ProgressStore create(path()); }
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
@@ -33,12 +34,12 @@ public:
                 ids << NewTaskId();
                 const QDateTime time = now.addDays(-(i % days)).addSecs(-(i % 3600));
                 times << time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
-                names << trainers[i % 8];
+                names << kTrainers[i % 8];
                 tasks << QStringLiteral("%1x + 7 = 3x - %2").arg(i % 50).arg(i % 13);
                 results << QString::fromUtf8(ResultText(kTaskResults[i % 4]));
                 hints << i % 3;
                 shown << (i % 4 == 2 ? 1 : 0);
-                mistakes << QString();
+                mistakes << QStringLiteral("");
             }
             db.transaction();
             QSqlQuery insert(db);
@@ -46,8 +47,8 @@ public:
                                           "solution_shown, first_mistake) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariantList *column : {&ids, &times, &names, &tasks, &results, &hints, &shown, &mistakes})
                 insert.addBindValue(*column);
-            insert.execBatch();
-            db.commit();
+            if (!insert.execBatch() || !db.commit())
+                qFatal("filling the record failed: %s", qPrintable(insert.lastError().text()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("fill"));
     }
@@ -65,9 +66,8 @@ void BM_ProgressCountsOfToday(benchmark::State &state)
     const QDate today = QDate::currentDate();
     int tasks = 0;
     for (auto _ : state) {
-        const QHash<QString, DayCounts> counts = store.countsOn(today);
-        for (const DayCounts &trainer : counts)
-            tasks += trainer.tasks();
+        for (const QString &trainer : kTrainers)
+            tasks += store.countsOn(today, trainer).tasks();
         benchmark::DoNotOptimize(tasks);
     }
     state.counters["today"] = static_cast<double>(tasks) / static_cast<double>(state.iterations());

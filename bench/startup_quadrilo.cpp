@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     LoadGermanQtTexts(application);
     CreateForms();
     ApplySettings(ThisRun().chosen);
-    Form1->openRecord(UserProgressPath());
+    Form1->openRecordAfterFirstPaint(UserProgressPath());
     Form1->showMaximized();
     QuitWhenIdle(Form1);
     const int result = QApplication::exec();

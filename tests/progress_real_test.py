@@ -30,13 +30,14 @@ def holds_open(pid, path):
         return False
 
 
-def start_until_open(program, env, record):
-    """Starts the program and ends it once it has opened its record."""
+def start_until_open(program, env, record, also=lambda: True):
+    """Starts the program and ends it once it holds its record open and
+    `also` holds."""
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         deadline = time.monotonic() + WAIT_SECONDS
-        while not holds_open(process.pid, record):
+        while not (holds_open(process.pid, record) and also()):
             if process.poll() is not None:
                 fail("das Programm endete vorzeitig: %s" % process.stderr.read().decode(errors="replace"))
             if time.monotonic() > deadline:
@@ -45,6 +46,16 @@ def start_until_open(program, env, record):
     finally:
         process.terminate()
         process.wait(WAIT_SECONDS)
+
+
+def has_tables(record):
+    """Whether the record holds its table and index, all written."""
+    try:
+        with sqlite3.connect("file:%s?mode=ro" % record, uri=True) as db:
+            names = {row[0] for row in db.execute("SELECT name FROM sqlite_master")}
+    except sqlite3.Error:
+        return False
+    return {"attempts", "attempts_by_trainer"} <= names
 
 
 def tasks(record):
@@ -65,7 +76,10 @@ def main():
         with open(record, "wb") as damaged:
             damaged.write(b"kein Fortschritt")
 
-        start_until_open(program, env, os.path.realpath(record))
+        # It opens the damaged file first, then the new one in its place,
+        # and is ended once that is written.
+        start_until_open(program, env, os.path.realpath(record),
+                         lambda: os.path.exists(record + ".defekt") and has_tables(record))
         with open(record + ".defekt", "rb") as aside:
             if aside.read() != b"kein Fortschritt":
                 fail("fortschritt.sqlite.defekt hält nicht die alte Datei")

@@ -43,7 +43,7 @@ ProgressStore::Task Played(const char *events, const QString &trainer = QStringL
 // "RightAtOnce RightLater WithSolution Open" as counts of a day.
 std::array<int, 4> Counts(ProgressStore &store, const char *trainer = "Gleichungen", QDate day = kToday)
 {
-    return store.countsOn(day).value(QString::fromUtf8(trainer)).byResult;
+    return store.countsOn(day, QString::fromUtf8(trainer)).byResult;
 }
 
 QByteArray Read(const QString &path)
@@ -272,11 +272,12 @@ TEST_F(ProgressFile, ClearDeletesEveryTask)
 {
     ProgressStore store(path());
     store.save(Played("R"));
-    store.save(Played("W", QStringLiteral("Steigung ausrechnen")));
+    store.save(Played("W", QStringLiteral("Steigung ausrechnen"), QString()));
+    EXPECT_EQ(Counts(store, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 1}));
     EXPECT_TRUE(store.clear());
-    EXPECT_TRUE(store.countsOn(kToday).isEmpty());
+    EXPECT_EQ(Counts(store), (std::array<int, 4>{0, 0, 0, 0}));
     ProgressStore again(path());
-    EXPECT_TRUE(again.countsOn(kToday).isEmpty());
+    EXPECT_EQ(Counts(again, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 } // namespace

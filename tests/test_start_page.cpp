@@ -172,6 +172,19 @@ TEST_F(StartPageTest, EachTileOpensItsTrainerByMouseEnterAndSpace)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(StartPageTest, RecordOpensOnceThePageIsPainted)
+{
+    Form1->hide();
+    Form1->openRecordAfterFirstPaint(UserProgressPath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Progress(), nullptr);
+    EXPECT_EQ(Form1->equationsTile->detail(), "");
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(Progress() != nullptr);
+    EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
+}
+
 TEST_F(StartPageTest, EquationTileCountsEachTaskAsTheRulesSay)
 {
     Form1->openRecord(UserProgressPath());
