@@ -28,6 +28,7 @@ void Tile::setDetail(const QString &detail)
     if (detail == m_detail)
         return;
     m_detail = detail;
+    m_heightWidth = -1;
     setAccessibleDescription(detail);
     updateGeometry();
     update();
@@ -55,8 +56,12 @@ int Tile::detailHeight(int width) const
 
 int Tile::heightForWidth(int width) const
 {
-    return 2 * padding() + QFontMetrics(captionFont()).height() + fontMetrics().height() / 4
-           + detailHeight(width - 2 * padding());
+    if (width != m_heightWidth) {
+        m_height = 2 * padding() + QFontMetrics(captionFont()).height() + fontMetrics().height() / 4
+                   + detailHeight(width - 2 * padding());
+        m_heightWidth = width;
+    }
+    return m_height;
 }
 
 QSize Tile::minimumSizeHint() const
@@ -101,6 +106,8 @@ void Tile::keyPressEvent(QKeyEvent *event)
 void Tile::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_heightWidth = -1;
         updateGeometry();
+    }
 }

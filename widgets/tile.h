@@ -34,4 +34,7 @@ private:
 
     QString m_detail;
     QString m_room;
+    // The latest height for width: a layout asks for the same width many times.
+    mutable int m_heightWidth = -1;
+    mutable int m_height = 0;
 };
