@@ -1,3 +1,4 @@
+#include "app/progress.h"
 #include "app/settings.h"
 #include "app/sheetcommand.h"
 #include "app/startup.h"
@@ -51,9 +52,11 @@ int main(int argc, char *argv[])
         start();
     }
     ApplySettings(ThisRun().chosen);
+    Form1->openRecordAfterFirstPaint(UserProgressPath());
     Form1->showMaximized();
     TellLoweredSize(Form1);
     const int result = QApplication::exec();
     DestroyForms();
+    CloseProgress();
     return result;
 }

@@ -2,11 +2,18 @@
 
 #include <QMainWindow>
 
+class Form;
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class Tile;
 
-// The main window: a menu bar whose entries open the trainer windows.
+// The main window: a menu bar whose entries open the trainer windows, and a
+// start page with a tile for each trainer that opens it as its menu entry
+// does and shows the pupil's record of the day.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -38,6 +45,38 @@ public:
     void MenuItem11Click();
     void MenuItem12Click();
     void MenuItem13Click();
+
+    // The start page.
+    QScrollArea *startPage;
+    Tile *equationsTile, *substitutionTile;
+    Tile *graphTile, *functionEquationTile, *twoPointsTile, *proportionalTile, *slopeTile, *interceptTile;
+    QPushButton *saveProgressButton;   // "Fortschritt als CSV speichern …"
+    QPushButton *clearProgressButton;  // "Fortschritt löschen …"
+    QPushButton *worksheetButton = nullptr;
+    QLabel *messageLabel;              // what became of the record, said once
+
+    // Opens the record of practice kept at `path` and shows its counts.
+    void openRecord(const QString &path);
+    // The same once the start page is first painted, so that opening the
+    // database never delays the first sight of the window.
+    void openRecordAfterFirstPaint(const QString &path);
+    // Shows each trainer's record of today on its tile.
+    void showRecord();
+    void saveProgressClick();
+    void clearProgressClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildStartPage();
+    void openPendingRecord();
+    // Shows a trainer window modally; its record shows once it is closed.
+    void showTrainer(Form *form);
+    void say(const QString &message);
+
+    QString m_toldNotice;
+    QString m_pendingRecord;  // the record to open after the first paint
 };
 
 extern TForm1 *Form1;

@@ -1,5 +1,6 @@
 // The program's start-up as app/main.cpp runs it, ending as soon as the main
 // window is painted and the event loop is idle.
+#include "app/progress.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -15,9 +16,11 @@ int main(int argc, char *argv[])
     LoadGermanQtTexts(application);
     CreateForms();
     ApplySettings(ThisRun().chosen);
+    Form1->openRecordAfterFirstPaint(UserProgressPath());
     Form1->showMaximized();
     QuitWhenIdle(Form1);
     const int result = QApplication::exec();
     DestroyForms();
+    CloseProgress();
     return result;
 }

@@ -65,3 +65,25 @@ std::string NoMinusOnZero(std::string number)
         number.erase(0, 1);
     return number;
 }
+
+std::string CsvLine(const std::vector<std::string> &fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ';';
+        const std::string &field = fields[i];
+        if (field.find_first_of(";\"\r\n") == std::string::npos) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (const char c : field) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    return line + "\r\n";
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Small operations on the UTF-8 texts a pupil types.
 
@@ -26,3 +27,8 @@ std::string DecimalCommas(std::string utf8);
 // A number text without the minus of a negative zero: "-0.00" becomes "0.00";
 // any other text stays as it is.
 std::string NoMinusOnZero(std::string number);
+
+// One line of a CSV file (RFC 4180) with ";" between the fields, as German
+// spreadsheets read it, ending in CR LF: a field that holds ";", a double
+// quote or a line break is quoted, its double quotes doubled.
+std::string CsvLine(const std::vector<std::string> &fields);

@@ -86,5 +86,6 @@ TableVerdict JudgeTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int
         }
     }
     verdict.summary = Summary(right, empty);
+    verdict.allRight = right == kValueCount;
     return verdict;
 }

@@ -35,6 +35,7 @@ TableCells ReadTableRow(std::int32_t A, std::int32_t B, std::int32_t C, std::int
 struct TableVerdict {
     std::array<std::array<Mark, 2>, 3> marks{};  // per task row, per term; empty cells stay unmarked
     std::string summary;                          // "4 von 6 Werten richtig. 1 Feld ist noch leer."
+    bool allRight = false;                        // "6 von 6 Werten richtig."
 };
 
 // A = 0 means there is no task yet.

@@ -411,5 +411,6 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
         verdict.sentence = "Alles richtig. Die Gleichung hat keine Lösung.";
     else
         verdict.sentence = "Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.";
+    verdict.allRight = firstFault.empty() && last > 0 && finished;
     return verdict;
 }

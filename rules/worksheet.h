@@ -31,6 +31,7 @@ struct WorksheetVerdict
     // What went wrong, as a teacher names it, and the first Folgefehler; empty when no
     // named mistake fits.
     std::string tip;
+    bool allRight = false;  // the sentence begins "Alles richtig."
 };
 
 // rows[0] stands for the task; only its step text is read, the task itself is A..D.

@@ -309,7 +309,8 @@ def run_program(program_path, drive, screen=SCREEN, settings=None, start_x=None)
                 os.makedirs(os.path.join(config, "Quadrilo"))
                 with open(os.path.join(config, "Quadrilo", "Quadrilo.conf"), "w") as out:
                     out.write(settings)
-            env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+            env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config,
+                       XDG_DATA_HOME=os.path.join(config, "data"))
             program = subprocess.Popen([program_path], env=env, stdin=subprocess.DEVNULL,
                                        stdout=program_log, stderr=program_log)
             drive(display, Session(xvfb, display, program, config))

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "app/progress.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
 
@@ -18,6 +19,7 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     DestroyForms();
+    CloseProgress();
     SetTickSource({});
 }
 

@@ -72,12 +72,20 @@ TEST(JudgeTable, MarksEveryFilledCellAndCountsTheEmptyOnes)
     }};
     const TableVerdict verdict = JudgeTable(1, 5, -2, 9, rows);
     EXPECT_EQ(verdict.summary, "4 von 6 Werten richtig. 1 Feld ist noch leer.");
+    EXPECT_FALSE(verdict.allRight);
     const Mark expected[3][2] = {{Mark::Right, Mark::Wrong}, {Mark::Right, Mark::None}, {Mark::Right, Mark::Right}};
     for (int row = 0; row < 3; ++row)
         for (int term = 0; term < 2; ++term)
             EXPECT_EQ(verdict.marks[row][term], expected[row][term]) << row << "," << term;
 
     EXPECT_EQ(JudgeTable(1, 5, -2, 9, {}).summary, "0 von 6 Werten richtig. 6 Felder sind noch leer.");
+    std::array<TableRow, 3> solved = rows;
+    solved[0].second = "-11";
+    solved[1].second = "9";
+    const TableVerdict all = JudgeTable(1, 5, -2, 9, solved);
+    EXPECT_EQ(all.summary, "6 von 6 Werten richtig.");
+    EXPECT_TRUE(all.allRight);
+
     const TableVerdict none = JudgeTable(0, 0, 0, 0, rows);
     EXPECT_EQ(none.summary, "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
     EXPECT_EQ(none.marks[0][0], Mark::None);

@@ -159,6 +159,7 @@ void TForm2::Button1Click()
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
     help->say(verdict.tip);
+    practice.checked(verdict.allRight, QString::fromStdString(verdict.tip));
 }
 
 void TForm2::Button2Click()
@@ -176,6 +177,7 @@ void TForm2::Button2Click()
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
     taskText->follow();
+    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 
@@ -186,6 +188,7 @@ void TForm2::HinweisClick()
         return;
     }
     help->showHint(EquationHints(A, B, C, D, worksheetTexts()));
+    practice.hintShown();
 }
 
 // Fills the worksheet from the first row that is not right on; the pupil's right rows stay.
@@ -211,4 +214,5 @@ void TForm2::LoesungswegClick()
     clearVerdictColours();
     help->restartHints();
     help->showSolution(filled.lines);
+    practice.solutionShown();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainers/practice.h"
 #include "widgets/form.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     TaskText *taskText;  // the task row as one text for a screen reader
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
+    // The record of the task on the worksheet.
+    PracticeLog practice;
 
     // "&Hinweis", "Lösungs&weg" and the label Tipp.
     TrainerHelp *help;

@@ -113,7 +113,9 @@ void TForm3::Button1Click()
                 StringGrid1->setCellMark(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
-    help->say(TableMistake(A, B, C, D, rows));
+    const std::string mistake = TableMistake(A, B, C, D, rows);
+    help->say(mistake);
+    practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
 void TForm3::Button2Click()
@@ -141,6 +143,7 @@ void TForm3::Button2Click()
         }
     Label1->setCaption(QString());
     help->newTask();
+    practice.newTask(trainer::kSubstitution, taskText());
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 
@@ -152,6 +155,7 @@ void TForm3::HinweisClick()
         return;
     }
     help->showHint(TableHints(A, B, C, D, tableRows()));
+    practice.hintShown();
 }
 
 // Fills every empty or wrong cell with its value; right cells stay as typed.
@@ -170,6 +174,7 @@ void TForm3::LoesungswegClick()
                                             Caption(filled.cells[i][term]));
     help->restartHints();
     help->showSolution(filled.lines);
+    practice.solutionShown();
 }
 
 QString TForm3::taskInWords() const
@@ -181,4 +186,13 @@ QString TForm3::taskInWords() const
                     .arg(row - kFirstTaskRow + 1)
                     .arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
     return text;
+}
+
+QString TForm3::taskText() const
+{
+    QStringList pairs;
+    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
+        pairs << QStringLiteral("(%1|%2)").arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
+    return StringGrid1->cell(kFirstTermCol, 0) + QStringLiteral(" und ") + StringGrid1->cell(kFirstTermCol + 1, 0)
+           + QStringLiteral(" für (x|y) = ") + pairs.join(QStringLiteral(", "));
 }

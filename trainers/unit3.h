@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainers/practice.h"
 #include "widgets/form.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ public:
     Label *Label1;    // the verdict of "&Prüfen"
     // "&Hinweis", "Lösungs&weg" and the label Tipp.
     TrainerHelp *help;
+    // The record of the table's task.
+    PracticeLog practice;
 
     void Button1Click();
     void Button2Click();
@@ -38,6 +41,8 @@ public:
 private:
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
+    // The task as the record keeps it: "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)".
+    QString taskText() const;
 };
 
 extern TForm3 *Form3;

@@ -1,0 +1,337 @@
+#include "app/progress.h"
+
+#include "helpers/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+// How long a copy of the program waits for another copy's lock.
+constexpr int kBusyTimeoutMs = 5000;
+
+// SQLite's primary result codes that decide what to do after a failure.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+constexpr char kDamagedSuffix[] = ".defekt";
+// The files SQLite keeps beside a database while it writes.
+constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+const QString kColumns = QStringLiteral("id, time, trainer, task, result, hints, solution_shown, first_mistake");
+
+int SqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+bool Damaged(const QSqlError &error)
+{
+    const int code = SqliteCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+bool Busy(const QSqlError &error)
+{
+    const int code = SqliteCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+// Local time with its offset from UTC, "2025-03-14T10:22:05+01:00": in the
+// order of the calendar as text, so a day's tasks are a range of the index.
+QString TimeText(const QDateTime &time)
+{
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QString DayText(QDate day) { return day.toString(Qt::ISODate); }
+
+std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
+
+// The columns are NOT NULL: an empty text is stored as "", never as NULL.
+QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+// Executes `sql` with the values bound in order; the failure, if any.
+QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return query.lastError();
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    query.exec();
+    return query.lastError();
+}
+
+int g_connections = 0;
+std::unique_ptr<ProgressStore> g_progress;
+} // namespace
+
+ProgressStore::ProgressStore(const QString &path) : m_connection(QStringLiteral("progress%1").arg(++g_connections))
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_notice = QStringLiteral("Der Fortschritt kann nicht aufgezeichnet werden, weil der SQLite-Treiber von Qt "
+                                  "fehlt (Paket „libqt6sql6-sqlite“).");
+        return;
+    }
+    if (path.isEmpty()) {
+        open(QStringLiteral(":memory:"));
+        createTables();
+        return;
+    }
+    m_path = path;
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool writable = QDir().mkpath(folder) && QFileInfo(folder).isWritable()
+                          && (!QFileInfo::exists(path) || QFileInfo(path).isWritable());
+    // A failure to create the tables has been dealt with where it could be.
+    if (!writable || !open(path) || (!createTables() && lasting()))
+        keepInMemory();
+}
+
+ProgressStore::~ProgressStore()
+{
+    std::vector<Task> waiting;
+    waiting.swap(m_unsaved);
+    for (const Task &task : waiting)
+        write(task);
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool ProgressStore::open(const QString &name)
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(name);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    return m_db.open();
+}
+
+bool ProgressStore::createTables()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlError error = Run(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS attempts ("
+                                                   "id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
+                                                   "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
+                                                   "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+                                                   "first_mistake TEXT NOT NULL)"));
+        // The start page's counts: a trainer's tasks of one result, by time.
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
+                                             "ON attempts (trainer, result, time)"));
+        if (!error.isValid())
+            return true;
+        if (!Damaged(error) || m_path.isEmpty())
+            return false;
+        putAside();
+        if (m_path.isEmpty())
+            return false;
+    }
+    return false;
+}
+
+void ProgressStore::putAside()
+{
+    const QString damaged = m_path + QLatin1String(kDamagedSuffix);
+    m_db.close();
+    QFile::remove(damaged);
+    bool moved = QFile::rename(m_path, damaged);
+    for (const char *suffix : kCompanionSuffixes) {
+        const QString companion = m_path + QLatin1String(suffix);
+        QFile::remove(damaged + QLatin1String(suffix));
+        if (QFile::exists(companion))
+            moved = QFile::rename(companion, damaged + QLatin1String(suffix)) && moved;
+    }
+    if (!moved || !open(m_path)) {
+        keepInMemory();
+        return;
+    }
+    if (!m_notice.isEmpty())
+        m_notice += QLatin1Char(' ');
+    m_notice += QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                               "„%1“, und der Fortschritt wird in einer neuen Datei aufgezeichnet.")
+                    .arg(QFileInfo(damaged).fileName());
+}
+
+void ProgressStore::keepInMemory()
+{
+    const QString file = m_path;
+    m_path.clear();
+    open(QStringLiteral(":memory:"));
+    createTables();
+    // What the file holds still counts in this run, as far as it can be read.
+    if (QFileInfo(file).isReadable()
+        && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
+        Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
+        Run(m_db, QStringLiteral("DETACH DATABASE kept"));
+    }
+    if (!m_notice.isEmpty())
+        m_notice += QLatin1Char(' ');
+    m_notice += QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner „%1“ "
+                               "nicht schreiben lässt. Er wird nur aufgezeichnet, bis das Programm endet.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+}
+
+bool ProgressStore::recover(const QSqlError &error)
+{
+    if (Busy(error))
+        return false;
+    if (Damaged(error) && !m_path.isEmpty()) {
+        putAside();
+        return createTables();
+    }
+    if (m_path.isEmpty())
+        return false;
+    keepInMemory();
+    return true;
+}
+
+bool ProgressStore::write(const Task &task)
+{
+    const TaskProgress &p = task.progress;
+    const QVariantList values = {task.id,
+                                 TimeText(task.time),
+                                 NotNull(task.trainer),
+                                 NotNull(task.task),
+                                 QString::fromUtf8(ResultText(p.result)),
+                                 p.hints,
+                                 p.solutionShown ? 1 : 0,
+                                 NotNull(QString::fromStdString(p.firstMistake))};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        if (!error.isValid()) {
+            error = Run(m_db,
+                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
+                                       "hints = excluded.hints, solution_shown = excluded.solution_shown, "
+                                       "first_mistake = excluded.first_mistake")
+                            .arg(kColumns),
+                        values);
+            if (!error.isValid())
+                error = Run(m_db, QStringLiteral("COMMIT"));
+            if (error.isValid())
+                Run(m_db, QStringLiteral("ROLLBACK"));
+        }
+        if (!error.isValid())
+            return true;
+        if (!recover(error))
+            return false;
+    }
+    return false;
+}
+
+void ProgressStore::save(const Task &task)
+{
+    std::vector<Task> waiting;
+    waiting.swap(m_unsaved);
+    for (const Task &earlier : waiting)
+        if (earlier.id != task.id && !write(earlier))
+            m_unsaved.push_back(earlier);
+    if (!write(task))
+        m_unsaved.push_back(task);
+}
+
+DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
+{
+    DayCounts counts;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlError error;
+        {
+            // One range of the index per result: counted without sorting.
+            QSqlQuery query(m_db);
+            query.setForwardOnly(true);
+            query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
+                                         "WHERE trainer = ? AND result = ? AND time >= ? AND time < ?"));
+            for (const TaskResult result : kTaskResults) {
+                query.addBindValue(trainer);
+                query.addBindValue(QString::fromUtf8(ResultText(result)));
+                query.addBindValue(DayText(day));
+                query.addBindValue(DayText(day.addDays(1)));
+                if (!query.exec() || !query.next())
+                    break;
+                counts[result] = query.value(0).toInt();
+            }
+            error = query.lastError();
+        }
+        if (!error.isValid())
+            return counts;
+        counts = {};
+        if (!recover(error))
+            break;
+    }
+    return counts;
+}
+
+bool ProgressStore::writeCsv(const QString &path)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The byte order mark tells spreadsheets that the text is UTF-8.
+    std::string text = "\xEF\xBB\xBF";
+    text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
+                     "Erster benannter Fehler"});
+    while (query.next()) {
+        text += CsvLine({Utf8(query.value(1).toString()), Utf8(query.value(2).toString()),
+                         Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
+                         Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
+                         Utf8(query.value(7).toString())});
+    }
+    if (query.lastError().isValid())
+        return false;
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+bool ProgressStore::clear()
+{
+    m_unsaved.clear();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QSqlError error = Run(m_db, QStringLiteral("DELETE FROM attempts"));
+        if (!error.isValid())
+            return true;
+        if (!recover(error))
+            return false;
+    }
+    return false;
+}
+
+qint64 NewTaskId()
+{
+    // Positive and never 0; 2^63 values leave no room for two tasks to meet.
+    return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) | 1;
+}
+
+QString UserProgressPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Quadrilo/fortschritt.sqlite");
+}
+
+ProgressStore *Progress() { return g_progress.get(); }
+
+void OpenProgress(const QString &path)
+{
+    g_progress.reset();
+    g_progress = std::make_unique<ProgressStore>(path);
+}
+
+void CloseProgress() { g_progress.reset(); }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "rules/practice.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+class QSqlError;
+
+// The record of practice that lasts: one row per counted task in an SQLite
+// database, written in a transaction of its own whenever the task changes.
+// Several copies of the program may share the file: SQLite locks it, and a
+// copy that finds it locked waits its turn.
+class ProgressStore
+{
+public:
+    // One counted task as the record keeps it.
+    struct Task {
+        qint64 id = 0;    // chosen at random when the task is set (NewTaskId), unique in the record
+        QDateTime time;   // when the task was set
+        QString trainer;  // the trainer's caption, "Gleichungen"
+        QString task;     // the task as shown
+        TaskProgress progress;
+    };
+
+    // Opens the record kept in the file at `path`, creating its folder and
+    // the file. A file that is no database, or a damaged one, is put aside as
+    // "<path>.defekt" and a new one started; where nothing can be written the
+    // record lasts for this run only. An empty path keeps it in memory.
+    explicit ProgressStore(const QString &path);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore &) = delete;
+    ProgressStore &operator=(const ProgressStore &) = delete;
+
+    // Writes the task's row, new or changed, in one transaction. A row the
+    // other copy keeps locked beyond the wait is written with the next one.
+    void save(const Task &task);
+    // The trainer's counted tasks that were set on `day`, local time.
+    DayCounts countsOn(QDate day, const QString &trainer);
+    // Writes every task, oldest first, to a CSV file with a head line;
+    // whether the file holds them.
+    bool writeCsv(const QString &path);
+    // Deletes every task; whether they are gone.
+    bool clear();
+
+    // What the pupil should know about the record, said once: that a damaged
+    // file was put aside, or that the record cannot be kept. Empty when all is well.
+    QString notice() const { return m_notice; }
+    // Whether the record lasts beyond this run.
+    bool lasting() const { return !m_path.isEmpty(); }
+
+private:
+    bool open(const QString &name);
+    bool createTables();
+    bool write(const Task &task);
+    // After a failed statement: starts a new file in the place of a damaged
+    // one, or carries on in memory where the file cannot be written. Whether
+    // the statement may be tried again.
+    bool recover(const QSqlError &error);
+    void putAside();
+    void keepInMemory();
+
+    QString m_connection;
+    QString m_path;  // empty: in memory
+    QSqlDatabase m_db;
+    QString m_notice;
+    std::vector<Task> m_unsaved;  // waiting for a lock another copy held too long
+};
+
+// A new task's id: random, so that tasks of several copies of the program,
+// and of the record before it was cleared, never meet.
+qint64 NewTaskId();
+
+// Where the user's record is kept: fortschritt.sqlite in Quadrilo/ of the
+// user's data folder ($XDG_DATA_HOME, else ~/.local/share).
+QString UserProgressPath();
+
+// The record of this run; null until it is opened.
+ProgressStore *Progress();
+// Opens the record of this run at `path` (see ProgressStore), in place of one open before.
+void OpenProgress(const QString &path);
+// Closes the record of this run.
+void CloseProgress();

@@ -1,0 +1,353 @@
+// The start page: its tiles open the trainers as the menu does and show the
+// record of the day, kept in a data folder of each test's own.
+
+#include "support.h"
+
+#include "announcements.h"
+#include "app/progress.h"
+#include "app/startup.h"
+#include "app/unit1.h"
+#include "trainers/unit2.h"
+#include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
+#include "widgets/controls.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tile.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kNoTaskToday = QStringLiteral("Heute: noch keine Aufgabe");
+
+class StartPageTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        m_dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
+        ProgramTest::SetUp();
+        Form1->show();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        qputenv("XDG_DATA_HOME", m_dataHome);
+    }
+
+    QTemporaryDir m_dir;
+
+private:
+    QByteArray m_dataHome;
+};
+
+std::vector<Tile *> Tiles()
+{
+    return {Form1->equationsTile, Form1->substitutionTile, Form1->graphTile, Form1->functionEquationTile,
+            Form1->twoPointsTile, Form1->proportionalTile, Form1->slopeTile, Form1->interceptTile};
+}
+
+QString Accessible(QWidget *widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+// The tile's record, as shown and as a screen reader hears it.
+QString Record(Tile *tile)
+{
+    EXPECT_EQ(Accessible(tile, QAccessible::Description), tile->detail()) << tile->text().toStdString();
+    return tile->detail();
+}
+
+// A new equation with exactly one whole-number solution; gives the solution.
+int NewEquation()
+{
+    Form2->wholeSolutionsOnly = true;
+    Click(Form2, "Button2");
+    return (unit2::D - unit2::B) / (unit2::A - unit2::C);
+}
+
+// Writes "x = solution" in row 2 and checks.
+void Answer(int solution)
+{
+    Type(Form2, "Edit2", QStringLiteral("x"));
+    Type(Form2, "Edit3", QString::number(solution));
+    Click(Form2, "Button1");
+}
+
+// Fills the value table, the first `wrong` values wrong, and checks.
+void FillTable(int wrong)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    for (int k = 0; k < 6; ++k) {
+        const int row = 1 + k / 2, col = 2 + k % 2;
+        const std::int32_t x = grid->cell(0, row).toInt(), y = grid->cell(1, row).toInt();
+        const std::int32_t value = col == 2 ? unit3::A * x * x * x + unit3::B * (y + 2) : unit3::D - x + unit3::C * y * y;
+        grid->setCell(col, row, QString::number(k < wrong ? value + 1 : value));
+    }
+    Click(Form3, "Button1");
+}
+
+TEST_F(StartPageTest, TilesStandInReadingOrderNamedAsTheirMenuEntries)
+{
+    EXPECT_EQ(Child<QLabel>(Form1, "algebra7Heading")->text(), "Algebra 7");
+    EXPECT_EQ(Child<QLabel>(Form1, "algebra8Heading")->text(), "Algebra 8");
+    const std::vector<QAction *> entries = {Form1->MenuItem4,  Form1->MenuItem5,  Form1->MenuItem11, Form1->MenuItem10,
+                                            Form1->MenuItem13, Form1->MenuItem7,  Form1->MenuItem12, Form1->MenuItem8};
+    const std::vector<Tile *> tiles = Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->text(), entries[i]->text().remove(QLatin1Char('&')));
+        EXPECT_EQ(Accessible(tiles[i], QAccessible::Name), tiles[i]->text());
+        // Reading order: left to right, then down.
+        if (i % 2 == 1) {
+            EXPECT_LT(tiles[i - 1]->x(), tiles[i]->x());
+            EXPECT_EQ(tiles[i - 1]->y(), tiles[i]->y());
+        }
+        if (i >= 2) {
+            EXPECT_GT(tiles[i]->y(), tiles[i - 2]->y());
+        }
+    }
+    EXPECT_EQ(Form1->saveProgressButton->text(), "Fortschritt als CSV speichern …");
+    EXPECT_EQ(Form1->clearProgressButton->text(), "Fortschritt löschen …");
+    EXPECT_EQ(Form1->worksheetButton->text(), "Arbeitsblatt drucken …");
+
+    QStringList order;
+    QWidget *w = Form1->equationsTile;
+    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"equationsTile", "substitutionTile", "graphTile", "functionEquationTile",
+                                  "twoPointsTile", "proportionalTile", "slopeTile", "interceptTile",
+                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "equationsTile"}));
+}
+
+TEST_F(StartPageTest, EachTileOpensItsTrainerByMouseEnterAndSpace)
+{
+    struct Case {
+        Tile *tile;
+        QWidget *form;
+        const char *title;
+    };
+    const Case cases[] = {
+        {Form1->equationsTile, Form2, "Gleichungen"},
+        {Form1->substitutionTile, Form3, "Einsetzungsgleichheit"},
+        {Form1->graphTile, Form4, "Graph einer lineare Funktion zeichnen"},
+        {Form1->functionEquationTile, Form4, "Funktionsgleichung linearer Funktionen"},
+        {Form1->twoPointsTile, Form4, "Von zwei Punkten zu linearen Funktionen"},
+        {Form1->proportionalTile, Form4, "Proportionale Funktionen"},
+        {Form1->slopeTile, Form5, "Steigung berechnen"},
+        {Form1->interceptTile, Form5, "y-Achsenabschnitt berechnen"},
+    };
+    const std::pair<const char *, std::function<void(Tile *)>> ways[] = {
+        {"mouse", [](Tile *tile) { QTest::mouseClick(tile, Qt::LeftButton); }},
+        {"Return", [](Tile *tile) { QTest::keyClick(tile, Qt::Key_Return); }},
+        {"Enter", [](Tile *tile) { QTest::keyClick(tile, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [](Tile *tile) { QTest::keyClick(tile, Qt::Key_Space); }},
+    };
+    for (const Case &c : cases)
+        for (const auto &[way, press] : ways) {
+            SCOPED_TRACE(std::string(c.title) + " by " + way);
+            // The mode of the window opened before must not linger.
+            Form4->setWindowTitle(QString());
+            Form5->setWindowTitle(QString());
+            WhileModal([&] { press(c.tile); },
+                       [&](QWidget *modal) {
+                           EXPECT_EQ(modal, c.form);
+                           EXPECT_EQ(modal->windowTitle(), QString::fromUtf8(c.title));
+                       });
+        }
+    // Other keys do not open a tile.
+    QTest::keyClick(Form1->equationsTile, Qt::Key_A);
+    QTest::keyClick(Form1->equationsTile, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StartPageTest, RecordOpensOnceThePageIsPainted)
+{
+    Form1->hide();
+    Form1->openRecordAfterFirstPaint(UserProgressPath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Progress(), nullptr);
+    EXPECT_EQ(Form1->equationsTile->detail(), "");
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(Progress() != nullptr);
+    EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
+}
+
+TEST_F(StartPageTest, EquationTileCountsEachTaskAsTheRulesSay)
+{
+    Form1->openRecord(UserProgressPath());
+    for (Tile *tile : Tiles())
+        EXPECT_EQ(Record(tile), kNoTaskToday);
+    WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
+               [](QWidget *) {
+                   Click(Form2, "Button1");  // no task yet: nothing to count
+                   Answer(NewEquation());
+                   ASSERT_TRUE(Form2->Label10->caption().startsWith("Alles richtig.")) << "right at once";
+                   int x = NewEquation();
+                   Answer(x + 1);
+                   Answer(x);
+                   x = NewEquation();
+                   Form2->practice.hintShown();
+                   Answer(x);
+                   NewEquation();
+                   Form2->practice.solutionShown();
+                   NewEquation();
+                   Form2->practice.hintShown();  // a hint alone does not count
+                   x = NewEquation();
+                   Answer(x + 1);
+                   NewEquation();  // left open; the new one is never checked
+                   EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday) << "counted before the window closed";
+               });
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 5 Aufgaben, 1 auf Anhieb richtig, 2 später richtig, 1 mit Lösungsweg, 1 offen");
+    for (Tile *tile : Tiles())
+        EXPECT_EQ(Record(tile), tile == Form1->equationsTile ? Record(tile) : kNoTaskToday);
+
+    // Reopened, the window shows the task set last, still to be done.
+    WhileModal([] { QTest::keyClick(Form1->equationsTile, Qt::Key_Space); },
+               [](QWidget *) { Answer(NewEquation()); });
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 6 Aufgaben, 2 auf Anhieb richtig, 2 später richtig, 1 mit Lösungsweg, 1 offen");
+}
+
+TEST_F(StartPageTest, ValueTableTileCountsSixOfSixAsAllRight)
+{
+    Form1->openRecord(UserProgressPath());
+    WhileModal([] { QTest::mouseClick(Form1->substitutionTile, Qt::LeftButton); },
+               [](QWidget *) {
+                   Click(Form3, "Button2");
+                   FillTable(0);
+                   ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.");
+                   Click(Form3, "Button2");
+                   FillTable(1);
+                   FillTable(0);
+                   Click(Form3, "Button2");
+                   FillTable(6);
+               });
+    EXPECT_EQ(Record(Form1->substitutionTile),
+              "Heute: 3 Aufgaben, 1 auf Anhieb richtig, 1 später richtig, 0 mit Lösungsweg, 1 offen");
+}
+
+TEST_F(StartPageTest, RecordSurvivesARestart)
+{
+    Form1->openRecord(UserProgressPath());
+    Answer(NewEquation());
+    Click(Form3, "Button2");
+    FillTable(2);
+    // The program ends and starts anew, on the same data folder.
+    DestroyForms();
+    CloseProgress();
+    CreateForms();
+    Form1->openRecord(UserProgressPath());
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 1 Aufgabe, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 0 offen");
+    EXPECT_EQ(Record(Form1->substitutionTile),
+              "Heute: 1 Aufgabe, 0 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("Quadrilo/fortschritt.sqlite"))));
+    EXPECT_FALSE(Form1->messageLabel->isVisible());
+}
+
+TEST_F(StartPageTest, ADamagedOrUnwritableRecordIsToldOnce)
+{
+    struct Case {
+        const char *name;
+        QString file;  // a file written where the record or its folder would be
+        const char *told;
+    };
+    const Case cases[] = {
+        {"damaged", UserProgressPath(), "war beschädigt"},
+        {"unwritable", m_dir.filePath(QStringLiteral("Quadrilo")), "nicht gespeichert"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseProgress();
+        QDir(m_dir.filePath(QStringLiteral("Quadrilo"))).removeRecursively();
+        QFile::remove(m_dir.filePath(QStringLiteral("Quadrilo")));
+        QDir().mkpath(m_dir.path());
+        QFile file(c.file);
+        QDir().mkpath(QFileInfo(c.file).absolutePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kein Fortschritt");
+        file.close();
+
+        Announcements heard;
+        Form1->openRecord(UserProgressPath());
+        const std::vector<QString> spoken = heard.afterEvents();
+        ASSERT_EQ(spoken.size(), 1u);
+        EXPECT_TRUE(spoken[0].contains(QString::fromUtf8(c.told))) << spoken[0].toStdString();
+        EXPECT_TRUE(Form1->messageLabel->isVisible());
+        EXPECT_EQ(Form1->messageLabel->text(), spoken[0]);
+        // The record still counts, and the news is not told again.
+        WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
+                   [](QWidget *) { Answer(NewEquation()); });
+        EXPECT_EQ(heard.afterEvents().size(), 1u);
+        EXPECT_EQ(Record(Form1->equationsTile),
+                  "Heute: 1 Aufgabe, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 0 offen");
+    }
+}
+
+TEST_F(StartPageTest, ClearingAsksFirst)
+{
+    Form1->openRecord(UserProgressPath());
+    Answer(NewEquation());
+    Form1->showRecord();
+    const auto answer = [](const char *button) {
+        WhileModal([] { QTest::mouseClick(Form1->clearProgressButton, Qt::LeftButton); },
+                   [button](QWidget *modal) {
+                       EXPECT_EQ(modal->objectName(), "clearProgressQuestion");
+                       Click(modal, button);
+                   });
+    };
+    answer("clearProgressNo");
+    EXPECT_TRUE(Record(Form1->equationsTile).startsWith("Heute: 1 Aufgabe"));
+    answer("clearProgressYes");
+    EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
+    EXPECT_EQ(Form1->messageLabel->text(), "Der Fortschritt ist gelöscht.");
+}
+
+TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
+{
+    Form1->openRecord(UserProgressPath());
+    Answer(NewEquation());
+    const QString task = Form2->Label1->caption() + " = " + Form2->Label3->caption();
+    const QString csv = m_dir.filePath(QStringLiteral("meine Übungen.csv"));
+    WhileModal([] { QTest::mouseClick(Form1->saveProgressButton, Qt::LeftButton); },
+               [&](QWidget *modal) {
+                   auto *dialog = qobject_cast<QFileDialog *>(modal);
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                   // The pupil types the file's whole path and presses Enter.
+                   auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(csv);
+                   QTest::keyClick(name, Qt::Key_Return);
+               });
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Form1->messageLabel->text().toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler");
+    const QStringList fields = lines[1].split(QLatin1Char(';'));
+    ASSERT_EQ(fields.size(), 7);
+    EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODate).isValid()) << fields[0].toStdString();
+    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", ""}));
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
+}
+
+} // namespace

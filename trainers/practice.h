@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/progress.h"
+
+#include <QString>
+
+// The trainers as the record of practice and the start page name them: the
+// captions of their menu entries.
+namespace trainer {
+inline constexpr char kEquations[] = "Gleichungen";
+inline constexpr char kSubstitution[] = "Einsetzungsgleichheit";
+inline constexpr char kGraph[] = "Graph Zeichnen";
+inline constexpr char kFunctionEquation[] = "Funktionsgleichung";
+inline constexpr char kTwoPoints[] = "Funktionsgleichung aus zwei Punkten";
+inline constexpr char kProportional[] = "Proportionale Funktionen";
+inline constexpr char kSlope[] = "Steigung ausrechnen";
+inline constexpr char kIntercept[] = "Y-Achsenabschnitt";
+} // namespace trainer
+
+// A trainer window's part of the record of practice: its handlers tell it
+// what happens to the task on screen, one call per event, and it keeps the
+// task's row in the record (Progress) up to date. Events before the first
+// task are ignored.
+class PracticeLog
+{
+public:
+    // A new task, as shown, in place of the one before, which stays as it was
+    // left (open, if it was checked but never all right).
+    void newTask(const char *trainer, const QString &task);
+    // A check: whether everything was right, and the mistake it named, if any.
+    void checked(bool allRight, const QString &mistake = {});
+    void hintShown();
+    void solutionShown();
+
+    // The current task's events so far.
+    const TaskProgress &progress() const { return m_task.progress; }
+
+private:
+    void changed(const TaskProgress &progress);
+
+    ProgressStore::Task m_task;
+};
