@@ -78,9 +78,18 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
         sizeBox->addItem(SizeText(size) + QStringLiteral(" (passt nicht auf diesen Bildschirm)"), size);
         sizes->item(sizeBox->count() - 1)->setEnabled(false);
     }
-    sizeBox->setAccessibleName(QStringLiteral("Größe der Fenster"));
     auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
     sizeLabel->setBuddy(sizeBox);
+    // The names carry the value. On Linux a screen reader names the list by
+    // its label and hears its current text as the list's own name, but says
+    // no value of its own; elsewhere the list's name is what it hears.
+    const auto nameSize = [this, sizeLabel] {
+        const QString named = QStringLiteral("Größe der Fenster: ") + sizeBox->currentText();
+        sizeBox->setAccessibleName(named);
+        sizeLabel->setAccessibleName(named);
+    };
+    nameSize();
+    connect(sizeBox, &QComboBox::currentIndexChanged, this, nameSize);
     auto *sizeNote = new QLabel(QStringLiteral("Eine neue Größe gilt ab dem nächsten Start."), this);
     sizeNote->setObjectName(QStringLiteral("sizeNote"));
     sizeBox->setAccessibleDescription(sizeNote->text());

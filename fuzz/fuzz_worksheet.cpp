@@ -5,7 +5,9 @@
 // are wrong, with the sentence for the first of them; where the rows below it are worked
 // on rightly from the changed row, they are Folgefehler, named in the tip. An empty row
 // between written ones is skipped. Swapping the two sides of a row never changes a
-// verdict. The fuzz input chooses task, steps, notation and the empty row.
+// verdict. Steps may add sums of several terms; a correct step after the last row changes
+// nothing, a faulty one makes that row wrong. The fuzz input chooses task, steps,
+// notation and the empty row.
 
 #include "helpers/linearreader.h"
 #include "rules/worksheet.h"
@@ -302,13 +304,20 @@ public:
             }
             return text + Magnitude(operand) + Blank();
         }
-        // A term or a sum, added or taken away: "+ 3x", "−2x − 5", "−(2x + 5)"
+        // A term or a sum, added or taken away: "+ 3x", "−2x − 5", "−(2x + 5)", or a
+        // sum of several terms that add up to it: "+ 5x − 2 − 3x + 7"
         if (!step.term.a.IsZero() && !step.term.b.IsZero() && in_.Between(0, 3) == 0)
             return text + Minus() + Blank() + "(" + SideText({-step.term.a, -step.term.b}) + ")" + Blank();
+        if (in_.Between(0, 3) == 0) {
+            const Side part{SmallPart(), SmallPart()};
+            return text + SideText(part, true) + SideText({step.term.a - part.a, step.term.b - part.b}, true);
+        }
         return text + SideText(step.term, true);
     }
 
 private:
+    Q SmallPart() { return Q::Make(in_.Between(-9, 9), in_.Between(0, 3) == 0 ? 2 : 1); }
+
     // "1,5", "0.25"; empty when the fraction has no finite decimal form.
     std::string Decimal(std::int64_t n, std::int64_t d)
     {
@@ -657,6 +666,33 @@ void CheckSwap(Choices &in, Sheet sheet, const Answer &task)
     CheckVerdict(sheet, task, "sides swapped");
 }
 
+// A faulty step after the last row makes that row wrong, with the step's sentence.
+void CheckTrailingStep(Choices &in, Writer &w, Sheet sheet, const Answer &task)
+{
+    const std::size_t n = sheet.texts.size() - 1;
+    const std::string row = std::to_string(n + 1);
+    const std::string byZero = "Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung (Zeile " + row + ").";
+    const std::string byX = "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung (Zeile " + row + ").";
+    const std::string notLinear = "Der Schritt in Zeile " + row + " ist nicht linear: Dort wird ";
+    const std::pair<std::string, std::string> faults[] = {
+        {w.Times() + w.Blank() + "0", byZero},
+        {in.Pick({":", "\xC3\xB7"}) + w.Blank() + "0", byZero},
+        {w.Times() + w.Blank() + in.Pick({"x", "2x", "(x + 1)"}), byX},
+        {"+" + w.Blank() + "x\xC2\xB7x", notLinear + "x mit x malgenommen."},
+        {w.Minus() + w.Blank() + "1/x", notLinear + "durch einen Term mit x geteilt."},
+        {"+" + w.Blank() + in.Pick({"3 ?", "(2", "2 :"}), "Der Schritt in Zeile " + row + " ist nicht lesbar."},
+    };
+    const auto &fault = faults[in.Between(0, 5)];
+    sheet.texts[n].step = in.Pick({"", "| "}) + fault.first;
+    const WorksheetVerdict verdict = Judge(sheet);
+    std::string marks = Expected(sheet, task).first;
+    marks.back() = 'W';
+    if (Marks(verdict) != marks || verdict.sentence != fault.second)
+        Fail("a faulty step after the last row: judged " + Marks(verdict) + " \"" + verdict.sentence + "\", expected "
+                 + marks + " \"" + fault.second + "\"",
+             sheet);
+}
+
 void Run(Choices &in)
 {
     Writer w(in);
@@ -712,6 +748,12 @@ void Run(Choices &in)
     // Now and then a row left empty between written ones.
     if (in.Between(0, 3) == 0)
         sheet.gap = in.Between(1, n);
+    // A correct step after the last row leads nowhere yet and changes nothing.
+    if (in.Between(0, 3) == 0) {
+        sheet.texts[n].step = w.StepText(ChooseStep(in, sheet.rows[n]));
+        if (!ReadStep(sheet.texts[n].step))
+            Fail("a step is not readable", sheet);
+    }
 
     // Every row right.
     const Expectation right = Expected(sheet, task);
@@ -719,6 +761,8 @@ void Run(Choices &in)
         Fail("the check itself is wrong", sheet);
     CheckVerdict(sheet, task, "a correct worksheet");
     CheckSwap(in, sheet, task);
+    if (in.Between(0, 3) == 0)
+        CheckTrailingStep(in, w, sheet, task);
 
     // One row changed: a number, a term that is not linear, or the solution rounded.
     const std::size_t k = in.Between(1, n);

@@ -8,13 +8,14 @@ std::int32_t PixelY(double y)
     return static_cast<std::int32_t>(RoundHalfEven(kOriginY - static_cast<long double>(kScale) * y));
 }
 
-double UnitX(std::int32_t pixelX)
+std::int32_t NextLine(std::int32_t at, std::int32_t origin, std::int32_t spacing, int direction)
 {
-    return static_cast<double>((static_cast<long double>(pixelX) - kOriginX) / kScale);
-}
-
-double UnitY(std::int32_t pixelY)
-{
-    return static_cast<double>((kOriginY - static_cast<long double>(pixelY)) / kScale);
+    const std::int64_t offset = std::int64_t{at} - origin;
+    std::int64_t below = offset / spacing;  // the line at or below `at`, counted from the origin
+    if (offset % spacing != 0 && offset < 0)
+        --below;
+    const bool onLine = offset % spacing == 0;
+    const std::int64_t line = direction > 0 ? below + 1 : (onLine ? below - 1 : below);
+    return static_cast<std::int32_t>(origin + line * spacing);
 }
 } // namespace plane

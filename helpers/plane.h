@@ -20,11 +20,13 @@ std::int32_t PixelY(double y);
 // A lattice point's pixel.
 constexpr TPoint Pixel(TPoint units) { return {PixelX(units.X), PixelY(units.Y)}; }
 
-// Pixels to function units: the extended-precision quotient, stored as a double.
-double UnitX(std::int32_t pixelX);
-double UnitY(std::int32_t pixelY);
+// The next line of a grid with lines at origin + k·spacing, from `at` in the
+// direction +1 or -1: from a line its neighbour, from between two lines the
+// nearer one on that side.
+std::int32_t NextLine(std::int32_t at, std::int32_t origin, std::int32_t spacing, int direction);
 
-// A pixel's distance from the origin in hundredths of a unit (one pixel is two).
-constexpr std::int64_t HundredthsX(std::int32_t pixelX) { return std::int64_t{pixelX - kOriginX} * (100 / kScale); }
-constexpr std::int64_t HundredthsY(std::int32_t pixelY) { return std::int64_t{kOriginY - pixelY} * (100 / kScale); }
+// A pixel's distance from the origin in hundredths of a unit (one pixel is
+// two), exact for every pixel: the difference is taken in 64 bits.
+constexpr std::int64_t HundredthsX(std::int32_t pixelX) { return (std::int64_t{pixelX} - kOriginX) * (100 / kScale); }
+constexpr std::int64_t HundredthsY(std::int32_t pixelY) { return (kOriginY - std::int64_t{pixelY}) * (100 / kScale); }
 } // namespace plane

@@ -49,6 +49,16 @@ std::string AsciiMinus(std::string utf8)
     return utf8;
 }
 
+std::string DecimalCommas(std::string utf8)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i + 1 < utf8.size(); ++i)
+        if (utf8[i] == '.' && digit(utf8[i + 1]) && (i == 0 || (!letter(utf8[i - 1]) && utf8[i - 1] != '.')))
+            utf8[i] = ',';
+    return utf8;
+}
+
 std::string NoMinusOnZero(std::string number)
 {
     if (number.size() > 1 && number[0] == '-' && number.find_first_not_of("0.", 1) == std::string::npos)

@@ -18,6 +18,11 @@ std::string Trimmed(const std::string &utf8);
 // The text with every "−" (U+2212) written as "-".
 std::string AsciiMinus(std::string utf8);
 
+// The text as a German voice should read its numbers: every decimal point
+// (a "." before a digit, not after a letter) becomes the decimal comma, so
+// that "2.000" is read as two, not as two thousand.
+std::string DecimalCommas(std::string utf8);
+
 // A number text without the minus of a negative zero: "-0.00" becomes "0.00";
 // any other text stays as it is.
 std::string NoMinusOnZero(std::string number);

@@ -6,13 +6,10 @@
 #include "helpers/text.h"
 #include "rules/slope.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
-// How far a clicked point may lie above or below the graph, in units.
-constexpr long double kTolerance = 0.2L;
-// The same in hundredths of a unit, for the exact rules.
+// How far a clicked point may lie above or below the graph: 0.2 units, in hundredths.
 constexpr std::int64_t kToleranceHundredths = 20;
 
 const char kOnePointMissing[] = "Klicke noch einen Punkt auf der Geraden an";
@@ -32,9 +29,9 @@ __int128 Abs(__int128 v) { return v < 0 ? -v : v; }
 
 bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel)
 {
-    const double x = plane::UnitX(pixel.X), y = plane::UnitY(pixel.Y);
-    const double e = static_cast<double>(static_cast<long double>(m) * x + c);
-    return std::fabs(static_cast<long double>(e) - y) < kTolerance;
+    // |m·x + c − y| < 0.2 in hundredths; 128 bits hold m·x for every pixel.
+    const __int128 x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);
+    return Abs(m * x + __int128{c} * 100 - y) < kToleranceHundredths;
 }
 
 std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint second)

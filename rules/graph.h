@@ -11,7 +11,8 @@
 // The verdicts of the function-graph trainer.
 
 // Whether a clicked pixel lies on the graph of y = m·x + c: less than 0.2
-// units above or below it.
+// units above or below it, computed exactly, so that a pixel exactly 0.2 off
+// is wrong for every line.
 bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel);
 
 // The two clicked points of graph-drawing mode: "Der 1. Punkt ist richtig und 2. Punkt ist richtig".

@@ -75,8 +75,9 @@ std::string InterceptVerdict(TPoint P, TPoint Q)
     // Indented as the mode's other texts, clear of the answer field.
     if (NoTask(P, Q))
         return "                 " + NoTaskYet(kNewPointsCaption);
-    const std::int32_t rise = Q.Y - P.Y;
-    const std::int32_t run = Q.X - P.X;
+    // In 64 bits no difference of two 32-bit coordinates overflows.
+    const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
+    const std::int64_t run = std::int64_t{Q.X} - P.X;
     const double E = static_cast<double>(static_cast<long double>(P.Y)
                                          - static_cast<long double>(rise) / static_cast<long double>(run) * P.X);
     return "                 c = " + NoMinusOnZero(FixedText(E, 5, 3));

@@ -32,6 +32,7 @@ std::string SlopeCorrection(TPoint P, TPoint Q);
 // The y-intercept of the line, shown in intercept mode: "                 c = -2.500".
 std::string InterceptVerdict(TPoint P, TPoint Q);
 
-// The slope in intercept mode's equation, as a whole number ("2", "-3", "-0")
-// or a fraction reduced by search, its sign in the numerator ("-2/3").
+// The slope in intercept mode's equation, as a whole number ("2", "-3", and
+// "0" without a minus also for a slope of -0) or a fraction reduced by search,
+// its sign in the numerator ("-2/3").
 std::string SlopeText(double M);

@@ -13,8 +13,9 @@ std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std:
 std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std::int32_t y);
 
 // Whether a cell holds the whole number `value`: decimal digits with an
-// optional sign ("-" or "−"), blanks around, or a decimal of that value with only zeros
-// after the point or comma ("-5,00"). Base prefixes ("x10", "$1F") are wrong.
+// optional sign ("-", "−" or "+", right after it), blanks around, or a decimal
+// of that value with only zeros after the point or comma ("-5,00", "+7.0").
+// Base prefixes ("x10", "$1F") and numbers beyond 32 bits are wrong.
 bool CellRight(const std::string &entry, std::int32_t value);
 
 // One task row as the grid shows it: x, y and the pupil's two values.

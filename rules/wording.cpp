@@ -1,9 +1,54 @@
 #include "rules/wording.h"
 
+#include "helpers/numtext.h"
+
 #include <algorithm>
 
 std::string NoTaskYet(std::string button)
 {
     button.erase(std::remove(button.begin(), button.end(), '&'), button.end());
     return "Es gibt noch keine Aufgabe. Drücke zuerst „" + button + "“.";
+}
+
+std::string AltKey(const std::string &caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        const char next = caption[i + 1];
+        if (next == '&') {  // "&&" is an ampersand of the text
+            ++i;
+            continue;
+        }
+        if (next >= 'a' && next <= 'z')
+            return std::string("Alt+") + static_cast<char>(next - 'a' + 'A');
+        if (static_cast<unsigned char>(next) < 0x80)
+            return std::string("Alt+") + next;
+        // A letter of two bytes in UTF-8; ä, ö and ü become capitals.
+        if (i + 2 >= caption.size())
+            return std::string();
+        std::string letter = caption.substr(i + 1, 2);
+        if (letter == "ä" || letter == "ö" || letter == "ü")
+            letter[1] = static_cast<char>(letter[1] - 0x20);
+        return "Alt+" + letter;
+    }
+    return std::string();
+}
+
+std::string NoTaskYetSpoken(const std::string &button)
+{
+    const std::string key = AltKey(button);
+    return key.empty() ? NoTaskYet(button) : "Es gibt noch keine Aufgabe. Drücke " + key + ".";
+}
+
+std::string SpokenEquation(std::int32_t m, std::int32_t c)
+{
+    const std::string text = "y(x) = ";
+    if (m == 0)
+        return text + IntegerText(c);
+    const std::string slope = m == 1 ? "x" : m == -1 ? "-x" : IntegerText(m) + "x";
+    if (c == 0)
+        return text + slope;
+    // The magnitude in 64 bits: the most negative c has none in 32.
+    return text + slope + (c > 0 ? " + " : " - ") + IntegerText(c > 0 ? std::int64_t{c} : -std::int64_t{c});
 }

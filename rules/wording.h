@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Sentences that every trainer says in the same words.
@@ -11,3 +12,18 @@ inline constexpr char kNewPointsCaption[] = "&Neue Punkte";
 // Before the first task: `button` is the new-task button's caption, e.g.
 // "&Neue Punkte"; the sentence names it without its accelerator.
 std::string NoTaskYet(std::string button);
+
+// The key that presses a button with this caption: "&Neu" gives "Alt+N",
+// "Lösungs&weg" "Alt+W", "&Übernehmen" "Alt+Ü"; a caption without an
+// accelerator gives "".
+std::string AltKey(const std::string &caption);
+
+// Before the first task, as a screen reader says it: the key of the new-task
+// button with the caption `button`, "Es gibt noch keine Aufgabe. Drücke Alt+N.".
+std::string NoTaskYetSpoken(const std::string &button);
+
+// The equation y(x) = m·x + c of a graph-drawing task as a screen reader
+// speaks it: as shown ("y(x) = 2x + 3", "y(x) = -x - 4"), but with m = 0 the
+// number alone, "y(x) = 3" and "y(x) = 0", where the window shows "y(x) =  + 3"
+// and "y(x) = ".
+std::string SpokenEquation(std::int32_t m, std::int32_t c);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Plants known faults in the readers and the worksheet judge, one at a time, in a
-scratch copy of the tree, and reports which checks catch each: the plain tests of the
-helpers and the fuzz targets, run exactly as .ci/run runs them.
+"""Plants known faults in the readers, the rules, the settings and the announcer, one at
+a time, in a scratch copy of the tree, and reports which checks catch each: the plain
+tests of the helpers and rules, the window tests a fault names, and the fuzz targets,
+run exactly as .ci/run runs them.
 
     python3 scripts/planted_faults.py [--scratch DIR] [--only NAME ...]
 
@@ -16,7 +17,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# name, file, [(text in the file, what it becomes)]; every text must occur exactly once.
+# name, file, [(text in the file, what it becomes)], optionally the window tests that
+# run besides the plain ones; every text must occur exactly once.
 FAULTS = [
     ("decimal digits ignored", "helpers/parse.cpp",
      [("            number = number * 10.0L + (text[p] - '0');\n            ++digits;\n            ++fractionDigits;\n",
@@ -52,9 +54,44 @@ FAULTS = [
     ("division computed as multiplication (steps)", "helpers/linear.cpp",
      [("    case StepKind::Divide:\n        return Div(side, step.operand);",
        "    case StepKind::Divide:\n        return Mul(side, step.operand);")]),
+    # A click exactly 0.2 units off the line.
+    ("tolerance edge judged right", "rules/graph.cpp",
+     [("return Abs(m * x + __int128{c} * 100 - y) < kToleranceHundredths;",
+       "return Abs(m * x + __int128{c} * 100 - y) <= kToleranceHundredths;")]),
+    ("graph check in 64 bits", "rules/graph.cpp",
+     [("const __int128 x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);\n    return Abs(m * x",
+       "const std::int64_t x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);\n    return Abs(m * x")]),
+    # What a screen reader hears of a task with slope 0.
+    ("slope 0 and intercept 0 spoken as nothing", "rules/wording.cpp",
+     [("        return text + IntegerText(c);", "        return c == 0 ? text : text + IntegerText(c);")]),
+    # Readers and rules against the fuzz targets' own reckoning.
+    ("exact numbers of 19 digits wrap", "helpers/exactnumber.cpp",
+     [("constexpr std::size_t kMaxDigits = 18;", "constexpr std::size_t kMaxDigits = 19;")]),
+    ("a faulty step after the last row leaves the row right", "rules/worksheet.cpp",
+     [("            if (last > 0)\n                verdict.rows[last].right = false;\n", "")]),
+    ("solution set places dropped", "helpers/linearreader.cpp",
+     [("places.push_back(DecimalPlaces(", "places.push_back(0 * DecimalPlaces(")]),
+    # Whole numbers at the limits of their types.
+    ("pixel difference in 32 bits", "helpers/plane.h",
+     [("(std::int64_t{pixelX} - kOriginX)", "std::int64_t{pixelX - kOriginX}")]),
+    ("intercept differences in 32 bits", "rules/slope.cpp",
+     [("const std::int64_t rise = std::int64_t{Q.Y} - P.Y;\n    const std::int64_t run = std::int64_t{Q.X} - P.X;\n    const double",
+       "const std::int64_t rise = Q.Y - P.Y;\n    const std::int64_t run = Q.X - P.X;\n    const double")]),
+    # Settings and the announcer.
+    ("a size between the offered ones taken", "app/settings.cpp",
+     [("if (ok && std::find(std::begin(kSizes), std::end(kSizes), size) != std::end(kSizes))",
+       "if (ok && size >= kSizes[0] && size <= std::end(kSizes)[-1])")], ["test_settings"]),
+    ("a closed window's announcements spoken later", "widgets/access.cpp",
+     [("            m_pending.clear();\n            m_flush.stop();\n", "")], ["test_speech"]),
+    # What the headers promise.
+    ("the slope text says -0", "rules/slope.cpp",
+     [("return NoMinusOnZero(FixedText(M, 1, 0));", "return FixedText(M, 1, 0);")]),
+    ("a cell with a plus refused", "rules/table.cpp",
+     [("(number[0] == '-' || number[0] == '+')", "number[0] == '-'")]),
 ]
 
-PLAIN_TESTS = ["test_helpers", "test_rational", "test_linear", "test_worksheet"]
+PLAIN_TESTS = ["test_helpers", "test_rational", "test_linear", "test_worksheet", "test_rules", "test_wholesolution"]
+WINDOW_TESTS = sorted({test for fault in FAULTS for test in (fault[3] if len(fault) > 3 else [])})
 
 
 def run(cmd, cwd, log):
@@ -87,8 +124,9 @@ def sync_tree(scratch):
         shutil.copyfile(source, target)  # a new time stamp, so that make builds it again
 
 
-def check(scratch, log):
-    """Builds and runs every check; gives the names of those that fail."""
+def check(scratch, log, window_tests):
+    """Builds and runs the plain tests, the given window tests and the fuzz targets;
+    gives the names of those that fail."""
     tree = os.path.join(scratch, "tree")
     plain, fuzz = os.path.join(scratch, "build"), os.path.join(scratch, "build-fuzz")
     if not os.path.exists(os.path.join(plain, "CMakeCache.txt")):
@@ -97,9 +135,11 @@ def check(scratch, log):
         run(["cmake", "-S", tree, "-B", fuzz, "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DQUADRILO_FUZZ=ON",
              "-DCMAKE_CXX_COMPILER=clang++-14", "-DBUILD_TESTING=OFF"], tree, log)
     failed = []
-    if run(["cmake", "--build", plain, "-j2", "--target"] + PLAIN_TESTS, tree, log) != 0:
+    tests = PLAIN_TESTS + window_tests
+    if run(["cmake", "--build", plain, "-j2", "--target"] + tests, tree, log) != 0:
         return ["build"]
-    for test in PLAIN_TESTS:
+    os.environ["QT_QPA_PLATFORM"] = "offscreen"
+    for test in tests:
         if run([os.path.join(plain, "tests", test), "--gtest_brief=1"], tree, log) != 0:
             failed.append(test)
     if run(["cmake", "--build", fuzz, "-j2"], tree, log) != 0:
@@ -137,13 +177,13 @@ def main():
     tree = os.path.join(args.scratch, "tree")
 
     faults = [f for f in FAULTS if not args.only or f[0] in args.only]
-    baseline = check(args.scratch, log)
+    baseline = check(args.scratch, log, WINDOW_TESTS)
     print(f"{'unchanged tree':52} {'fails ' + ', '.join(baseline) if baseline else 'passes'}", flush=True)
     caught = 0
-    for name, file, edits in faults:
+    for name, file, edits, *window_tests in faults:
         original = plant(tree, file, edits)
         try:
-            failed = check(args.scratch, log)
+            failed = check(args.scratch, log, window_tests[0] if window_tests else [])
         finally:
             open(os.path.join(tree, file), "w").write(original)
         caught += bool(failed)

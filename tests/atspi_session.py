@@ -28,6 +28,11 @@ KEY_PAUSE = 0.25
 BURST_DELAY_MS = 40
 
 
+# The X key names of the signs a pupil types.
+KEY_OF = {"-": "minus", "+": "plus", " ": "space", "/": "slash", ":": "colon", "(": "parenleft",
+          ")": "parenright", ".": "period", ",": "comma"}
+
+
 class Event:
     def __init__(self, kind, role, name, detail1, description):
         self.kind = kind
@@ -44,7 +49,8 @@ class Accessibility:
     """The program's accessible tree and the events it sends."""
 
     LISTENED = ["object:state-changed:showing", "object:state-changed:focused",
-                "object:property-change:accessible-name", "object:property-change:accessible-description"]
+                "object:property-change:accessible-name", "object:property-change:accessible-description",
+                "object:text-caret-moved", "object:text-selection-changed"]
 
     def __init__(self, session, display):
         import pyatspi
@@ -146,6 +152,10 @@ class Accessibility:
             self.xdotool("key", last)
             for modifier in reversed(modifiers):
                 self.xdotool("keyup", modifier)
+
+    def type_text(self, text):
+        """Types the text quickly, key by key, as a pupil would."""
+        self.burst(*[KEY_OF.get(c, c) for c in text])
 
     def burst(self, *keys):
         """Presses the keys quickly one after another, as a pupil's quick taps."""

@@ -51,11 +51,35 @@ def expect_one_window(access, trainer, title):
             raise Failure("'%s' enthält ein eigenes Fenster: [%s | %s]" % (title, inner.getRoleName(), inner.name))
 
 
-def open_with_task(display, session, access, menu_keys, title, key, start):
-    """Opens a trainer, a window with nothing inside that is one, and asks
-    for a new task with the key; returns the trainer and the task announced,
-    which begins with `start`."""
+def expect_opening(access, since, title, start):
+    """The trainer opened says its title, then `start`, and where help is."""
+    opening = access.wait_announcement("Ansage beim Öffnen von '%s'" % title, since,
+                                       lambda text: text.startswith(title + ". "))
+    expect_startswith("Ansage beim Öffnen", opening, "%s. %s" % (title, start))
+    if not opening.endswith(" Hilfe mit F1."):
+        raise Failure("Ansage beim Öffnen ohne F1: %r" % opening)
+    access.pump(2 * ANNOUNCEMENT_PAUSE)
+    return opening
+
+
+def expect_help(access, task_start):
+    """F1 says the task, the latest verdict and the keys, in one announcement."""
+    text = announced(access, "F1", "F1")
+    expect_startswith("Hilfe auf F1", text, task_start)
+    for part in ("Tasten: ", "Alt+P: Prüfen", "F1: diese Hilfe"):
+        if part not in text:
+            raise Failure("Hilfe auf F1 ohne %r: %r" % (part, text))
+    return text
+
+
+def open_with_task(display, session, access, menu_keys, title, key, start, opening=None):
+    """Opens a trainer, a window with nothing inside that is one, that says it
+    has no task yet (or what `opening` says), and asks for a new task with the
+    key; returns the trainer and the task announced, which begins with `start`."""
+    since = access.mark()
     _, trainer = open_trainer(display, session, access, menu_keys, title)
+    expect_opening(access, since, title,
+                   opening or "Es gibt noch keine Aufgabe. Drücke Alt+%s." % key.split("+")[1].upper())
     expect_one_window(access, trainer, title)
     task = announced(access, "neue Aufgabe", key)
     expect_startswith("Ansage der Aufgabe", task, start)
@@ -124,6 +148,47 @@ def expect_startswith(what, text, start):
         raise Failure("%s: %r beginnt nicht mit %r" % (what, text, start))
 
 
+def showing_texts(access, trainer):
+    """What a screen reader's review of the window reads: the names of what
+    shows, and the text of text objects."""
+    texts = []
+    for inner in access.descendants(trainer):
+        # An announcement takes no room on the screen: a review passes it by.
+        if not inner.getState().contains(access.pyatspi.STATE_SHOWING) or inner.getRoleName() == "notification":
+            continue
+        text = inner.name or ""
+        try:
+            text += " " + inner.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+        texts.append(text)
+    return texts
+
+
+EQUATION_FIELDS = ["Gleichung", "Umformung, Zeile 1", "linke Seite, Zeile 2", "rechte Seite, Zeile 2",
+                   "Umformung, Zeile 2", "linke Seite, Zeile 3", "rechte Seite, Zeile 3", "Umformung, Zeile 3",
+                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Neu"]
+TEXT_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
+
+
+def expect_focus_told_first(access, key, name):
+    """The key moves the focus to `name`, and a screen reader hears of the
+    focus before any caret or selection event of that field: Orca would take
+    the field for focused already and not say it."""
+    since = access.mark()
+    access.keys(key)
+    focused = access.wait_event("Fokus nach %s" % key, since,
+                                lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+    if focused.name != name:
+        raise Failure("%s führt zu %r statt %r" % (key, focused.name, name))
+    access.pump(ANNOUNCEMENT_PAUSE)
+    for event in access.events[since:]:
+        if event is focused:
+            break
+        if event.kind in TEXT_EVENTS and event.name == name:
+            raise Failure("%s: %s vor dem Fokus auf %r" % (key, event.kind, name))
+
+
 def check_equations(display, session, access):
     title = "Gleichungen"
     since = access.mark()
@@ -132,9 +197,33 @@ def check_equations(display, session, access):
     equation = task[len("Neue Gleichung: "):]
     if equation.count(" = ") != 1:
         raise Failure("Gleichung ohne ein \"=\": %r" % task)
-    expect("Name der Aufgabe", role_of(access, trainer, equation), "label")
-    access.keys("Tab", "3", "x")
+    # The equation is one read-only text, reached before the first field, and
+    # a review of the window reads its right side once.
+    fields = [inner for inner in access.descendants(trainer) if inner.name == "Gleichung"]
+    expect("Felder der Gleichung", len(fields), 1)
+    expect("Rolle der Gleichung", fields[0].getRoleName(), "text")
+    expect("Text der Gleichung", fields[0].queryText().getText(0, -1), equation)
+    right = equation.split(" = ")[1]
+    texts = showing_texts(access, trainer)
+    if sum(right in text for text in texts) != 1:
+        raise Failure("die rechte Seite %r steht beim Überblick nicht einmal in %r" % (right, texts))
+
+    # Every Tab and Shift+Tab through the filled fields is told as a focus first.
+    access.keys("2")
+    for name in EQUATION_FIELDS[2:] + EQUATION_FIELDS[:2]:
+        expect_focus_told_first(access, "Tab", name)
+        if name != "Gleichung" and name != "Prüfen" and name != "Neu":
+            access.keys("2")
+    for name in [EQUATION_FIELDS[0]] + EQUATION_FIELDS[:0:-1]:
+        expect_focus_told_first(access, "shift+Tab", name)
+
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Löse die Gleichung %s. " % equation)
+    close_trainer(display, session, access, title)
+    # Opened again, it says its task.
+    since = access.mark()
+    open_trainer(display, session, access, ["alt+7", "g"], title)
+    expect_opening(access, since, title, "Aufgabe: Löse die Gleichung %s." % equation)
     close_trainer(display, session, access, title)
 
 
@@ -150,55 +239,74 @@ def check_substitution(display, session, access):
     access.wait_focus("den Zelleditor", since, "text", "Zeile 1, Term 1")
     since = access.mark()
     access.keys("Return")
-    access.wait_focus("die Zelle nach Return", since, "table cell", "7")
+    access.wait_focus("die Zelle nach Return", since, "table cell", "Zeile 1, Term 1: 7")
     since = access.mark()
     access.keys("Right")
-    access.wait_focus("die leere Nachbarzelle", since, "table cell", "leer")
+    access.wait_focus("die leere Nachbarzelle", since, "table cell", "Zeile 1, Term 2: leer")
     expect_verdict_announced(access, trainer, "alt+p")
     since = access.mark()
     access.keys("Left")
     cell = access.wait_focus("die geprüfte Zelle", since, "table cell")
-    if cell.name not in ("7, richtig", "7, falsch"):
+    if cell.name not in ("Zeile 1, Term 1: 7, richtig", "Zeile 1, Term 1: 7, falsch"):
         raise Failure("die geprüfte Zelle sagt %r" % cell.name)
+    # The given cells say which value they hold, the heads which term.
+    table = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "table"][0]
+    names = [cell.name for cell in table if cell is not None]
+    for start in ("Zeile 1, x: ", "Zeile 3, y: ", "Term 1: "):
+        if not any(name.startswith(start) for name in names):
+            raise Failure("keine Zelle beginnt mit %r: %r" % (start, names))
+    expect_help(access, "Aufgabe: Setze ein. Term 1 ist ")
     close_trainer(display, session, access, title)
 
 
 def check_graph(display, session, access):
     title = "Graph einer lineare Funktion zeichnen"
+    # y = 0 reads "y(x) =" alone.
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "g"], title, "alt+f",
-                                   "Neue Funktion: y(x) = ")
+                                   "Neue Funktion: y(x) =")
     expect("Rolle der Bedienleiste", role_of(access, trainer, "Bedienleiste"), "panel")
     if not task.endswith("Klicke zwei Punkte auf der Geraden an"):
         raise Failure("Ansage ohne Anweisung: %r" % task)
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     expect("Zeichenflächen", len(canvas), 1)
     function = task[len("Neue Funktion: "):task.index(". ")]
-    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
+    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s" % function)
+
+    if "Pfeiltasten: " not in canvas[0].description:
+        raise Failure("Beschreibung der Zeichenfläche ohne Tasten: %r" % canvas[0].description)
 
     since = access.mark()
     access.keys("shift+Tab")
     access.wait_focus("die Zeichenfläche", since, "canvas")
-    # The crosshair rests at (1 | −1) after four moves: spoken once, not at each step.
-    expect("Ansage der Fadenkreuzstellung",
-           announced(access, "Fadenkreuz", "shift+Right", "shift+Right", "shift+Down", "shift+Down", burst=True),
+    # An arrow moves one unit: the crosshair rests at (1 | −1) after two
+    # moves, spoken once, not at each step.
+    expect("Ansage der Fadenkreuzstellung", announced(access, "Fadenkreuz", "Right", "Down", burst=True),
            "(1 | %s1)" % MINUS)
     expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | %s1)" % MINUS)
-    access.burst("shift+Left", "shift+Left", "shift+Left", "shift+Left")
+    # Home goes back to the origin; Shift moves a tenth of a unit, and an arrow
+    # from between grid points to the nearest one that way.
+    expect("Ansage nach Pos1", announced(access, "Fadenkreuz", "Home"), "(0 | 0)")
+    expect("Ansage nach Umschalt", announced(access, "Fadenkreuz", "shift+Left", "shift+Left", burst=True),
+           "(%s0,2 | 0)" % MINUS)
+    expect("Ansage nach dem Zehntel", announced(access, "Fadenkreuz", "Left", "Down", burst=True),
+           "(%s1 | %s1)" % (MINUS, MINUS))
     expect("Ansage der zweiten Markierung", announced(access, "Markierung", "Return"),
            "Punkt markiert bei (%s1 | %s1)" % (MINUS, MINUS))
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
     close_trainer(display, session, access, title)
 
 
 def check_function_equation(display, session, access):
     title = "Funktionsgleichung linearer Funktionen"
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "f"], title, "alt+g",
-                                   "Neuer Graph: Gerade durch (%s5 | " % MINUS)
-    if " und (5 | " not in task:
+                                   "Neuer Graph: Gerade durch (0 | ")
+    if ") auf der y-Achse und (" not in task:
         raise Failure("Ansage ohne den zweiten Punkt: %r" % task)
     tab_to(access, "das Feld der Steigung", "text", "Steigung m")
     access.keys("2", "Tab", "1")
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Der Graph ist eine Gerade durch (0 | ")
     close_trainer(display, session, access, title)
 
 
@@ -209,6 +317,7 @@ def check_two_points(display, session, access):
     tab_to(access, "das Feld der Steigung", "text", "Steigung m")
     access.keys("1", "Tab", "1")
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Gib die Funktionsgleichung der Geraden durch P( ")
     close_trainer(display, session, access, title)
 
 
@@ -220,9 +329,10 @@ def check_proportional(display, session, access):
     function = task[len("Neue Funktion: "):task.index(". ")]
     expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
     tab_to(access, "die Zeichenfläche", "canvas", canvas[0].name)
-    announced(access, "Fadenkreuz", "shift+Right", "shift+Right", "shift+Up", "shift+Up", burst=True)
+    announced(access, "Fadenkreuz", "Right", "Up", burst=True)
     expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | 1)")
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
     close_trainer(display, session, access, title)
 
 
@@ -231,14 +341,32 @@ def check_settings(display, session, access):
     title = "Voreinstellungen"
     since = access.mark()
     open_trainer(display, session, access, ["alt+v"], title)
-    # On Linux Qt names a combo box by its value; its label names it by relation.
-    access.wait_focus("die Größe", since, "combo box")
+    # The size box says its value on the focus and at each change: on Linux
+    # Qt names it by its value, and its label names it with the value too.
+    access.wait_focus("die Größe", since, "combo box", "100 %")
+    dialog = access.window(title)
+    def label_name():
+        for inner in access.descendants(dialog):
+            if inner.getRoleName() == "combo box":
+                for relation in inner.getRelationSet():
+                    if relation.getRelationType() == access.pyatspi.RELATION_LABELLED_BY:
+                        return relation.getTarget(0).name
+        return None
+    expect("Name der Größe nach ihrem Schild", label_name(), "Größe der Fenster: 100 %")
+    since = access.mark()
+    access.keys("Down")
+    access.wait_event("neuer Wert der Größe", since,
+                      lambda e: e.kind == "object:property-change:accessible-name" and e.role == "combo box"
+                      and e.name == "125 %")
+    expect("Name der Größe nach dem Wechsel", label_name(), "Größe der Fenster: 125 %")
+    access.keys("Up")
     tab_to(access, "den Schalter", "check box", "Gleichungen: nur ganzzahlige Lösungen")
     close_trainer(display, session, access, title)
 
 
-def check_slope_trainer(display, session, access, mode_key, title, panel, answer):
-    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ")
+def check_slope_trainer(display, session, access, mode_key, title, panel, answer, opening=None):
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ",
+                                   opening)
     for name in ("Bedienleiste", panel):
         expect("Rolle von '%s'" % name, role_of(access, trainer, name), "panel")
     if " ) und Q( " not in task:
@@ -246,6 +374,7 @@ def check_slope_trainer(display, session, access, mode_key, title, panel, answer
     tab_to(access, "das Antwortfeld", "text", answer)
     access.keys("1")
     expect_verdict_announced(access, trainer, "alt+p")
+    expect_help(access, "Aufgabe: Die Punkte sind P( ")
     close_trainer(display, session, access, title)
 
 
@@ -254,8 +383,9 @@ def check_slope(display, session, access):
 
 
 def check_intercept(display, session, access):
+    # The points of the slope task before are this mode's task too.
     check_slope_trainer(display, session, access, "a", "y-Achsenabschnitt berechnen", "Nebenrechnung",
-                        "y-Achsenabschnitt c")
+                        "y-Achsenabschnitt c", "Aufgabe: Die Punkte sind P( ")
 
 
 def drive(display, session, access):

@@ -5,8 +5,12 @@ Orca's debug log records every "SPEECH OUTPUT" even without a speech server;
 the test prints those lines (the transcript) and checks that what a pupil
 must hear is among them, in order.
 
+Orca speaks in the language of LANGUAGE: "de" gives its German role words
+("Rahmen", "Druckknopf", "Benachrichtigung"), anything else its English ones.
+
 usage: orca_test.py PROGRAM
 """
+import fractions
 import os
 import re
 import shutil
@@ -25,6 +29,12 @@ SETTLE_SECONDS = 0.6
 KEY_PAUSE = 0.35
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+
+GERMAN = os.environ.get("LANGUAGE", "").startswith("de")
+# Orca's words for the roles a pupil hears.
+ROLE = {"frame": "Rahmen", "notification": "Benachrichtigung", "push button": "Druckknopf"} if GERMAN else \
+    {"frame": "frame", "notification": "notification", "push button": "push button"}
+MINUS = "\u2212"
 
 
 class Orca:
@@ -95,12 +105,17 @@ class Listening:
         self.expected = []
 
     def open(self, menu_keys, title):
+        """Orca must say the window and the program's words on opening it."""
         self.display.focus(self.session.wait_for_window(MAIN_TITLE))
         settle(self.access)
+        since = self.access.mark()
         self.access.keys(*menu_keys)
         self.display.focus(self.session.wait_for_window(title))
         self.access.window(title)
-        self.expected.append(title + " frame")
+        self.expected.append(title + " " + ROLE["frame"])
+        opening = self.access.wait_announcement("Ansage beim Öffnen", since,
+                                                lambda text: text.startswith(title + ". "))
+        self.expected.append(ROLE["notification"] + " " + opening)
         settle(self.access)
 
     def close(self, title):
@@ -116,7 +131,14 @@ class Listening:
             self.access.burst(*keys)
         else:
             self.access.keys(*keys)
-        self.expected.append("notification " + self.access.wait_announcement(what, since))
+        text = self.access.wait_announcement(what, since)
+        self.expected.append(ROLE["notification"] + " " + text)
+        settle(self.access)
+        return text
+
+    def type(self, text):
+        """Types into the field that has the focus."""
+        self.access.type_text(text)
         settle(self.access)
 
     def focus(self, what, keys, role, name=None, spoken=None):
@@ -128,12 +150,55 @@ class Listening:
         settle(self.access)
 
 
+SIDE = re.compile(r"^(-?\d+)x(?: ([+-]) (\d+))?$")
+
+
+def equation_of(task):
+    """A, B, C, D of the announced "Neue Gleichung: Ax + B = Cx + D"."""
+    sides = task.split(": ", 1)[1].replace(MINUS, "-").split(" = ")
+    numbers = []
+    for side in sides:
+        match = SIDE.match(side)
+        if not match:
+            raise Failure("Gleichung nicht lesbar: %r" % task)
+        numbers += [int(match.group(1)), int((match.group(2) or "+") + (match.group(3) or "0"))]
+    return numbers
+
+
+def side(k, m):
+    return "%dx" % k + (" + %d" % m if m > 0 else " - %d" % -m if m < 0 else "")
+
+
+def signed(k, what=""):
+    """The step that takes k·what away: "-5x", "+3"; "" when k is 0."""
+    return "" if k == 0 else ("-%d%s" % (k, what) if k > 0 else "+%d%s" % (-k, what))
+
+
 def equations(pupil):
+    """A task solved by ear: the equation heard, each field named on Tab,
+    the solution typed row by row, the verdict and F1 heard."""
     pupil.open(["alt+7", "g"], "Gleichungen")
-    pupil.announcement("neue Gleichung", "alt+n")
-    pupil.focus("linke Seite", ["Tab"], "text", "linke Seite, Zeile 2")
-    pupil.access.keys("x")
-    pupil.announcement("Bewertung", "alt+p")
+    while True:
+        A, B, C, D = equation_of(pupil.announcement("neue Gleichung", "alt+n"))
+        if A != C:
+            break
+    pupil.focus("Gleichung", ["shift+Tab"], "text", "Gleichung")
+    pupil.focus("Umformung", ["Tab"], "text", "Umformung, Zeile 1")
+    k = A - C
+    rows = [signed(C, "x"), side(k, B), "%d" % D, signed(B), "%dx" % k, "%d" % (D - B),
+            ":%d" % k if k > 0 else ":(%d)" % k, "x", str(fractions.Fraction(D - B, k))]
+    names = ["linke Seite, Zeile 2", "rechte Seite, Zeile 2", "Umformung, Zeile 2", "linke Seite, Zeile 3",
+             "rechte Seite, Zeile 3", "Umformung, Zeile 3", "linke Seite, Zeile 4", "rechte Seite, Zeile 4"]
+    for text, name in zip(rows, [None] + names):
+        if name:
+            pupil.focus(name, ["Tab"], "text", name)
+        if text:
+            pupil.type(text)
+    verdict = pupil.announcement("Bewertung", "alt+p")
+    if not verdict.startswith("Alles richtig."):
+        raise Failure("die Lösung %r wurde nicht als richtig bewertet: %r" % (rows, verdict))
+    pupil.focus("Prüfen", ["Tab"], "push button", "Prüfen", spoken="Prüfen " + ROLE["push button"])
+    pupil.announcement("Hilfe", "F1")
     pupil.close("Gleichungen")
 
 
@@ -142,23 +207,48 @@ def substitution(pupil):
     pupil.open(["alt+7", "t", "e"], title)
     pupil.announcement("neue Terme", "alt+n")
     pupil.focus("Zelleditor", ["7"], "text", "Zeile 1, Term 1")
-    pupil.focus("Zelle nach Return", ["Return"], "table cell", "7")
+    pupil.focus("Zelle nach Return", ["Return"], "table cell", "Zeile 1, Term 1: 7")
     pupil.announcement("Bewertung", "alt+p")
-    pupil.focus("Nachbarzelle", ["Right"], "table cell", "leer")
-    pupil.focus("geprüfte Zelle", ["Left"], "table cell", spoken="7, ")
+    pupil.focus("Nachbarzelle", ["Right"], "table cell", "Zeile 1, Term 2: leer")
+    pupil.focus("geprüfte Zelle", ["Left"], "table cell", spoken="Zeile 1, Term 1: 7, ")
+    pupil.announcement("Hilfe", "F1")
     pupil.close(title)
 
 
+FUNCTION = re.compile(r"y\(x\) =\s*(-?\d*)(x?)(?:\s*([+-]) (\d+))?\.")
+
+
+def function_of(task):
+    """m and c of the announced "Neue Funktion: y(x) = mx + c. …"."""
+    match = FUNCTION.search(task.replace(MINUS, "-"))
+    if not match:
+        raise Failure("Funktion nicht lesbar: %r" % task)
+    number, x, sign, c = match.groups()
+    m = 0 if not x else int(number + "1") if number in ("", "-") else int(number)
+    return m, int((sign or "+") + (c or "0"))
+
+
+def steps(dx, dy):
+    """The arrow keys from the origin to (dx | dy), one unit each."""
+    return ["Right" if dx > 0 else "Left"] * abs(dx) + ["Up" if dy > 0 else "Down"] * abs(dy)
+
+
 def graph(pupil):
+    """A graph drawn by ear: two points of the line reached with the crosshair's grid steps."""
     title = "Graph einer lineare Funktion zeichnen"
     pupil.open(["alt+8", "f", "l", "g"], title)
-    pupil.announcement("neue Funktion", "alt+f")
+    m, c = function_of(pupil.announcement("neue Funktion", "alt+f"))
     pupil.focus("Zeichenfläche", ["shift+Tab"], "canvas", spoken="Zeichenfläche")
-    pupil.announcement("Fadenkreuz", "shift+Right", "shift+Right", "shift+Up", "shift+Up", burst=True)
+    pupil.announcement("Fadenkreuz", "Home", *steps(0, c), burst=True)
     pupil.announcement("Markierung", "space")
-    pupil.announcement("Fadenkreuz", "shift+Left", "shift+Left", "shift+Left", "shift+Left", burst=True)
+    x = 1 if abs(m + c) <= 5 else -1
+    pupil.announcement("Fadenkreuz", "Home", *steps(x, m * x + c), burst=True)
+    pupil.announcement("Fadenkreuz", "shift+Right", "shift+Left", burst=True)
     pupil.announcement("Markierung", "Return")
-    pupil.announcement("Bewertung", "alt+p")
+    verdict = pupil.announcement("Bewertung", "alt+p")
+    if verdict != "Der 1. Punkt ist richtig und 2. Punkt ist richtig":
+        raise Failure("die Punkte von y = %dx + %d wurden nicht als richtig bewertet: %r" % (m, c, verdict))
+    pupil.announcement("Hilfe", "F1")
     pupil.close(title)
 
 
@@ -170,6 +260,7 @@ def slope(pupil):
     pupil.focus("Antwortfeld", ["Tab"] * 5, "text", "Steigung m")
     pupil.access.keys("1")
     pupil.announcement("Bewertung", "alt+p")
+    pupil.announcement("Hilfe", "F1")
     pupil.close(title)
 
 

@@ -16,7 +16,7 @@ from real_x_test import script_main
 
 TITLE = "Graph einer lineare Funktion zeichnen"
 ORIGIN = (300, 270)
-HALF_UNIT = 25
+UNIT = 50
 # Where the verdict label Label1 writes (client coordinates: panel 8, 552 plus label 240, 19).
 VERDICT_AREA = (248, 571, 700, 590)
 
@@ -72,11 +72,11 @@ def drive(display, session):
     session.wait_for_shot("Fadenkreuz am Ursprung nach Umschalt+Tab", trainer,
                           lambda shot: count(shot, around(ORIGIN, 18), blue) > 20)
 
-    first = (ORIGIN[0] + 2 * HALF_UNIT, ORIGIN[1] - 2 * HALF_UNIT)
-    display.keys("shift+Right", "shift+Right", "shift+Up", "shift+Up", "space")
-    second = (ORIGIN[0] - HALF_UNIT, ORIGIN[1] + HALF_UNIT + 1)
-    display.keys("shift+Left", "shift+Left", "shift+Left", "shift+Down", "shift+Down",
-                 "shift+Down", "Down", "Return")
+    # An arrow moves one unit, Shift and an arrow a tenth of one, Home back to the origin.
+    first = (ORIGIN[0] + UNIT, ORIGIN[1] - UNIT)
+    display.keys("Right", "Up", "space")
+    second = (ORIGIN[0] - UNIT // 2, ORIGIN[1] + UNIT // 2)
+    display.keys("Home", *["shift+Left"] * 5, *["shift+Down"] * 5, "Return")
     session.wait_for_shot("zwei Markierungen, Fadenkreuz beim zweiten Punkt", trainer,
                           lambda shot: count(shot, mark_area(first), dark) > 3
                           and count(shot, mark_area(second), dark) > 3

@@ -157,6 +157,7 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                                        {"Edit9", "rechte Seite, Zeile 4", ""},
                                        {"Button1", "Prüfen", nullptr},
                                        {"Button2", "Neu", nullptr},
+                                       {"taskText", "Gleichung", nullptr},
                                        {"Label10", "", "Bewertung"}});
                });
     WhileModal([] { Form1->MenuItem5Click(); },
@@ -174,8 +175,10 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                                            {"Button1", "Koordinatensystem löschen", nullptr},
                                            {"BitBtn1", "Schließen", nullptr},
                                            {"Label1", "", "Anweisung und Bewertung"},
-                                           {"drawingArea", "Zeichenfläche, Fadenkreuz bei (0 | 0)",
-                                            "Leere Zeichenfläche."}});
+                                           {"drawingArea", "Zeichenfläche, Fadenkreuz bei (0 | 0)", nullptr}});
+                       // The drawing area names its keys after the picture.
+                       EXPECT_EQ(Description(Form4->drawingArea),
+                                 QStringLiteral("Leere Zeichenfläche. ") + SpokenText(PointerSurface::KeysText()));
                        EXPECT_EQ(Name(Form4->Button3), Form4->Button3->text().remove(QLatin1Char('&')));
                        EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->drawingArea)->role(),
                                  QAccessible::Canvas);
@@ -247,7 +250,7 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
              Form4->Button3Click();
          },
          [] { Form4->Button2Click(); }, Form4->Label1,
-         [] { return std::vector<QString>{Minus("Neuer Graph: Gerade durch (-5 | ")}; }},
+         [] { return std::vector<QString>{QStringLiteral("Neuer Graph: Gerade durch (0 | "), QStringLiteral(") auf der y-Achse und (")}; }},
         {"two points",
          Form4,
          [] {
@@ -291,6 +294,9 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
     };
     for (const Case &c : cases) {
         c.window->show();
+        // What the window says on opening is not the task's announcement.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        QCoreApplication::processEvents();
         Announcements heard;
         c.newTask();
         const std::vector<QString> task = heard.afterEvents();
@@ -308,8 +314,9 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
     }
 }
 
-// Names use the minus sign that speech says as "minus"; the equation's name
-// has both sides and the "=" between them.
+// Names use the minus sign that speech says as "minus". The equation is one
+// text with both sides and the "=" between them, reached by Tab; the labels
+// that show it are hidden from a screen reader, so that it is read once.
 TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
 {
     tickWhere([] {
@@ -317,10 +324,27 @@ TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
         return RandomBelow(30) - 15 < 0;
     });
     Reseed();
+    Form2->show();
+    EXPECT_EQ(Form2->taskText->text(), QString());
     Form2->Button2Click();
     ASSERT_TRUE(Form2->Label1->caption().contains(QLatin1Char('-')));
-    EXPECT_EQ(Name(Form2->Label1), SpokenText(Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()));
-    EXPECT_FALSE(Name(Form2->Label3).contains(QLatin1Char('-')));
+    EXPECT_EQ(Form2->taskText->text(),
+              SpokenText(Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()));
+    EXPECT_TRUE(Form2->taskText->isReadOnly());
+    std::vector<Seen> seen;
+    Walk(QAccessible::queryAccessibleInterface(Form2), seen);
+    int equations = 0;
+    for (const Seen &s : seen) {
+        EXPECT_NE(s.object, QStringLiteral("Label1"));
+        EXPECT_NE(s.object, QStringLiteral("Label2"));
+        EXPECT_NE(s.object, QStringLiteral("Label3"));
+        equations += s.object == QStringLiteral("taskText") ? 1 : 0;
+    }
+    EXPECT_EQ(equations, 1);
+    // It covers the labels that show the task, so that its focus frame surrounds them.
+    for (const QLabel *label : {Form2->Label1, Form2->Label2, Form2->Label3})
+        EXPECT_TRUE(Form2->taskText->geometry().contains(label->geometry())) << label->objectName().toStdString();
+    Form2->hide();
 
     Form5->enterMode(unit5::Mode::Slope);
     tickWhere([] { return RandomBelow(11) - 5 < 0; });
@@ -346,7 +370,14 @@ protected:
         Form4->enterMode(unit4::Mode::Graph);
     }
     void press(int x, int y) { QTest::mouseClick(Form4, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
-    QString description() const { return Description(Form4->drawingArea); }
+    // What the drawing shows; the keys follow it.
+    QString description() const
+    {
+        const QString all = Description(Form4->drawingArea);
+        const QString keys = QLatin1Char(' ') + SpokenText(PointerSurface::KeysText());
+        EXPECT_TRUE(all.endsWith(keys)) << all.toStdString();
+        return all.left(all.size() - keys.size());
+    }
 };
 
 TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
@@ -376,13 +407,14 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     Click(Form4, "Button1");
     EXPECT_EQ(description(), task + QStringLiteral("Leere Zeichenfläche."));
 
-    // Function-equation mode: two lattice points of the line, never slope or intercept.
+    // Function-equation mode: what the grid shows of the line, its crossing with
+    // the y-axis and the nearest lattice point, never slope or intercept as numbers.
     Form4->enterMode(unit4::Mode::Equation);
     tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
-                                 + Minus(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. "
-                                         "Gerade durch (-5 | -19) und (5 | 11)."));
+                                 + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. ")
+                                 + QString::fromUtf8("Gerade durch (0 | −4) auf der y-Achse und (1 | −1)."));
 
     // Many marks: only the latest are listed.
     for (int i = 0; i < 25; ++i)
@@ -392,6 +424,57 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     Form4->hide();
     Form4->show();
     EXPECT_EQ(description(), QStringLiteral("Leere Zeichenfläche."));
+    Form4->hide();
+}
+
+TEST(DrawingWords, ALineIsNamedByWhatTheGridShowsOfIt)
+{
+    const struct {
+        std::int32_t slope, intercept;
+        const char *words;
+    } cases[] = {
+        {3, -4, "Gerade durch (0 | −4) auf der y-Achse und (1 | −1)"},
+        {5, 3, "Gerade durch (0 | 3) auf der y-Achse und (−1 | −2)"},
+        {-5, -5, "Gerade durch (0 | −5) auf der y-Achse und (−1 | 0)"},
+        {0, 5, "Gerade durch (0 | 5) auf der y-Achse und (1 | 5)"},
+        // Beyond the grid's edge the line is named by two lattice points inside it.
+        {2, 9, "Gerade durch (−2 | 5) und (−3 | 3)"},
+        {20, 0, "Gerade durch (0 | 0) auf der y-Achse"},
+        {0, 9, "Gerade ohne Gitterpunkt im Koordinatensystem"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DrawingDescription::LineOnGrid(c.slope, c.intercept), QString::fromUtf8(c.words)) << c.words;
+}
+
+// Every task of graph-drawing mode is spoken as an equation a pupil can draw,
+// also with slope 0, where the window shows "y(x) =  + 3" or "y(x) = ".
+TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
+{
+    Form4->show();
+    enterGraphMode();
+    // The window's opening words, said once it is active, are not the task's.
+    Form4->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
+    Announcements().afterEvents();
+    for (std::int32_t m = -5; m <= 4; ++m)
+        for (std::int32_t c = -5; c <= 4; ++c) {
+            seedFunction(m, c);
+            const QString shown = unit4::EquationText(m, c);
+            const QString equation = SpokenText(m == 0 ? QStringLiteral("y(x) = %1").arg(c) : shown);
+            Announcements heard;
+            Click(Form4, "Button3");
+            ASSERT_EQ(Form4->Label3->caption(), shown);
+            EXPECT_EQ(heard.afterEvents(), std::vector<QString>{QStringLiteral("Neue Funktion: ") + equation
+                                                               + QStringLiteral(". Klicke zwei Punkte auf der Geraden an")})
+                << m << " " << c;
+            EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: ") + equation + QStringLiteral(". ")))
+                << description().toStdString();
+            // The solution line is drawn once two points are clicked: here by the worked solution.
+            Click(Form4, "Loesungsweg");
+            Click(Form4, "Button2");
+            EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
+                << description().toStdString();
+        }
     Form4->hide();
 }
 
@@ -421,22 +504,26 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
 
-                   // (1 | 3): two half units right, six up; the crosshair steps by half units with Shift.
-                   for (int i = 0; i < 2; ++i)
-                       Key(Qt::Key_Right, Qt::ShiftModifier);
-                   for (int i = 0; i < 6; ++i)
-                       Key(Qt::Key_Up, Qt::ShiftModifier);
+                   // (1 | 3): an arrow key moves one unit, to the next grid point.
+                   Key(Qt::Key_Right);
+                   for (int i = 0; i < 3; ++i)
+                       Key(Qt::Key_Up);
                    Key(Qt::Key_Space);
                    EXPECT_EQ(unit4::P[1].X, 350);
                    EXPECT_EQ(unit4::P[1].Y, 120);
                    EXPECT_EQ(Name(Form4->drawingArea), QStringLiteral("Zeichenfläche, Fadenkreuz bei (1 | 3)"));
 
-                   // (−1 | −1), with single-pixel steps on the way.
-                   for (int i = 0; i < 4; ++i)
-                       Key(Qt::Key_Left, Qt::ShiftModifier);
-                   for (int i = 0; i < 8; ++i)
-                       Key(Qt::Key_Down, Qt::ShiftModifier);
+                   // (−1 | −1) by way of Home: Shift moves a tenth of a unit, and an
+                   // arrow from between grid points goes to the nearest one that way.
+                   Key(Qt::Key_Home);
+                   EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
+                   Key(Qt::Key_Left, Qt::ShiftModifier);
+                   Key(Qt::Key_Down, Qt::ShiftModifier);
+                   EXPECT_EQ(Name(Form4->drawingArea), Minus("Zeichenfläche, Fadenkreuz bei (-0,1 | -0,1)"));
+                   Key(Qt::Key_Left);
                    Key(Qt::Key_Down);
+                   EXPECT_EQ(Form4->drawingArea->position(), QPoint(250, 320));
+                   Key(Qt::Key_Down, Qt::ShiftModifier);
                    Key(Qt::Key_Up);
                    Key(Qt::Key_Return);
                    EXPECT_EQ(unit4::P[2].X, 250);
@@ -514,11 +601,11 @@ TEST_F(DrawingTest, ProportionalLineDrawnWithTheKeyboardAlone)
                    Accelerator(Form4->Button3, Qt::Key_A);  // "Neue &Aufgabe"
                    ASSERT_TRUE(unit4::OriginLine.drawing);
                    Form4->drawingArea->setFocus();
-                   // (4 | 3): eight half units right, six up.
-                   for (int i = 0; i < 8; ++i)
-                       Key(Qt::Key_Right, Qt::ShiftModifier);
-                   for (int i = 0; i < 6; ++i)
-                       Key(Qt::Key_Up, Qt::ShiftModifier);
+                   // (4 | 3): four units right, three up.
+                   for (int i = 0; i < 4; ++i)
+                       Key(Qt::Key_Right);
+                   for (int i = 0; i < 3; ++i)
+                       Key(Qt::Key_Up);
                    Key(Qt::Key_Space);
                    ASSERT_TRUE(unit4::OriginLine.click.has_value());
                    EXPECT_EQ(*unit4::OriginLine.click, (TPoint{500, 120}));
@@ -533,10 +620,14 @@ TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
     WhileModal([] { Form1->MenuItem13Click(); },
                [](QWidget *) {
                    Form4->drawingArea->setFocus();
-                   for (int i = 0; i < 20; ++i) {
-                       Key(Qt::Key_Left, Qt::ShiftModifier);
-                       Key(Qt::Key_Down, Qt::ShiftModifier);
-                   }
+                   // The last grid point inside, then the edge of the area.
+                   for (int i = 0; i < 6; ++i)
+                       Key(Qt::Key_Left);
+                   for (int i = 0; i < 5; ++i)
+                       Key(Qt::Key_Down);
+                   EXPECT_EQ(Form4->drawingArea->position(), QPoint(0, 520));
+                   Key(Qt::Key_Left);
+                   Key(Qt::Key_Down);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(0, 549));
                    Key(Qt::Key_Enter);
                    EXPECT_EQ(Form4->ANZ, 1);
@@ -565,7 +656,7 @@ std::vector<Opening> Openings()
     return {
         {"equations", &TForm1::MenuItem4Click, []() -> QWidget * { return Form2; },
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Hinweis",
-          "Loesungsweg", "Button2"}},
+          "Loesungsweg", "Button2", "taskText"}},
         {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
          {"StringGrid1", "Button1", "Hinweis", "Loesungsweg", "Button2"}},
         {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
@@ -600,6 +691,94 @@ TEST_F(AccessTest, TabWalksTheControlsInOrderAndRoundAgain)
                        expected.push_back(expected.front());
                        EXPECT_EQ(walked, expected) << o.name;
                    });
+}
+
+// Opening a trainer says its title and its task, or the key that sets one; F1
+// says the task, the latest instruction or verdict and the keys, in every mode.
+TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
+{
+    struct Case {
+        const char *name;
+        void (TForm1::*open)();
+        Form *(*window)();
+        const char *title, *newTaskKey, *newTask, *check;
+        Label *(*verdict)();
+        // What the task is called in words, read off the window.
+        std::function<QString()> task;
+    };
+    const auto form4 = []() -> Form * { return Form4; };
+    const auto form5 = []() -> Form * { return Form5; };
+    const auto label1 = []() { return Form4->Label1; };
+    const auto label5 = []() { return Form5->Label5; };
+    const Case cases[] = {
+        {"equations", &TForm1::MenuItem4Click, []() -> Form * { return Form2; }, "Gleichungen", "Alt+N", "Button2",
+         "Button1", [] { return Form2->Label10; },
+         [] { return QStringLiteral("Löse die Gleichung ") + Form2->taskText->text(); }},
+        {"substitution", &TForm1::MenuItem5Click, []() -> Form * { return Form3; }, "Einsetzungsgleichheit", "Alt+N",
+         "Button2", "Button1", [] { return Form3->Label1; },
+         [] { return QStringLiteral("Setze ein. ") + Form3->taskInWords(); }},
+        {"graph drawing", &TForm1::MenuItem11Click, form4, "Graph einer lineare Funktion zeichnen", "Alt+F",
+         "Button3", "Button2", label1,
+         [] { return QStringLiteral("Zeichne den Graphen von ") + Form4->Label3->caption(); }},
+        {"function equation", &TForm1::MenuItem10Click, form4, "Funktionsgleichung linearer Funktionen", "Alt+G",
+         "Button3", "Button2", label1, [] { return QStringLiteral("Der Graph ist eine Gerade durch (0 | "); }},
+        {"two points", &TForm1::MenuItem13Click, form4, "Von zwei Punkten zu linearen Funktionen", "Alt+N", "Button3",
+         "Button2", label1, [] { return unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ); }},
+        {"proportional", &TForm1::MenuItem7Click, form4, "Proportionale Funktionen", "Alt+A", "Button3", "Button2",
+         label1, [] { return QStringLiteral("Zeichne den Graphen von ") + Form4->Label3->caption(); }},
+        {"slope", &TForm1::MenuItem12Click, form5, "Steigung berechnen", "Alt+N", "Button3", "Button2", label5,
+         [] { return QStringLiteral("Die Punkte sind ") + Form5->Label1->caption(); }},
+        {"intercept", &TForm1::MenuItem8Click, form5, "y-Achsenabschnitt berechnen", "Alt+N", "Button3", "Button2",
+         label5, [] { return QStringLiteral(" und ") + Form5->Label2->caption(); }},
+    };
+    for (const Case &c : cases) {
+        // Both modes of the slope trainer share their points: each begins as in a fresh program.
+        if (c.window() == Form5)
+            Form5->P = Form5->Q = unit5::TPoint{};
+        const QString title = QString::fromUtf8(c.title);
+        const QString noTask = QStringLiteral("Es gibt noch keine Aufgabe. Drücke %1.").arg(QString::fromUtf8(c.newTaskKey));
+        Announcements heard;
+        WhileModal([&] { (Form1->*c.open)(); },
+                   [&](QWidget *) {
+                       QTest::qWait(1);
+                       EXPECT_EQ(heard.afterEvents(),
+                                 std::vector<QString>{title + QStringLiteral(". ") + noTask + QStringLiteral(" Hilfe mit F1.")})
+                           << c.name;
+                       heard.spoken.clear();
+                       Key(Qt::Key_F1);
+                       ASSERT_EQ(heard.afterEvents().size(), 1u) << c.name;
+                       const QString help = heard.spoken.front();
+                       EXPECT_TRUE(help.startsWith(noTask + QStringLiteral(" Tasten: "))) << help.toStdString();
+                       EXPECT_TRUE(help.endsWith(QStringLiteral("F1: diese Hilfe, Escape: Fenster schließen.")))
+                           << help.toStdString();
+                       EXPECT_TRUE(help.contains(QString::fromUtf8(c.newTaskKey) + QStringLiteral(": Neu")))
+                           << help.toStdString();
+                       EXPECT_TRUE(help.contains(QStringLiteral("Alt+P: Prüfen"))) << help.toStdString();
+
+                       Click(c.window(), c.newTask);
+                       Click(c.window(), c.check);
+                       heard.afterEvents();
+                       heard.spoken.clear();
+                       Key(Qt::Key_F1);
+                       ASSERT_EQ(heard.afterEvents().size(), 1u) << c.name;
+                       const QString withTask = heard.spoken.front();
+                       EXPECT_TRUE(withTask.startsWith(QStringLiteral("Aufgabe: "))) << withTask.toStdString();
+                       EXPECT_TRUE(withTask.contains(SpokenText(c.task()))) << withTask.toStdString();
+                       EXPECT_TRUE(withTask.contains(SpokenText(c.verdict()->caption().trimmed())))
+                           << withTask.toStdString();
+                       heard.spoken.clear();
+                   });
+        // Opened again, it says its task.
+        WhileModal([&] { (Form1->*c.open)(); },
+                   [&](QWidget *) {
+                       QTest::qWait(1);
+                       ASSERT_EQ(heard.afterEvents().size(), 1u) << c.name;
+                       EXPECT_TRUE(heard.spoken.front().startsWith(title + QStringLiteral(". Aufgabe: ")))
+                           << heard.spoken.front().toStdString();
+                       EXPECT_TRUE(heard.spoken.front().contains(SpokenText(c.task())))
+                           << heard.spoken.front().toStdString();
+                   });
+    }
 }
 
 // Alt and the underlined letter press each button; Enter in a field presses none.

@@ -322,6 +322,8 @@ TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
                    EXPECT_EQ(Tipp(), "Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
                    SetTask(5, 4, 3, 10);
                    Announcements listener;
+                   // The window's opening words come first and are not a hint.
+                   listener.afterEvents();
                    const char *const hints[] = {"Hinweis 1/3: Bringe alle Terme mit x auf eine Seite.",
                                                 "Hinweis 2/3: Rechne | −3x.", "Hinweis 3/3: 2x + 4 = 10",
                                                 "Hinweis 3/3: 2x + 4 = 10"};

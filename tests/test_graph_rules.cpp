@@ -1,8 +1,10 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/wording.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -22,10 +24,76 @@ TEST(Plane, PixelsAndUnitsMapBothWays)
     EXPECT_EQ(plane::PixelY(-0.5), 295);
     EXPECT_EQ(plane::PixelY(0.25), 258);   // 257.5 rounds to the even 258
     EXPECT_EQ(plane::PixelY(-0.75), 308);  // 307.5 rounds to the even 308
-    EXPECT_DOUBLE_EQ(plane::UnitX(325), 0.5);
-    EXPECT_DOUBLE_EQ(plane::UnitY(301), -0.62);
     EXPECT_EQ(plane::HundredthsX(301), 2);
     EXPECT_EQ(plane::HundredthsY(295), -50);
+    // At the ends of a pixel's type the difference from the origin still holds.
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(plane::HundredthsX(kMin), (std::int64_t{kMin} - 300) * 2);
+    EXPECT_EQ(plane::HundredthsX(kMax), (std::int64_t{kMax} - 300) * 2);
+    EXPECT_EQ(plane::HundredthsY(kMin), (270 - std::int64_t{kMin}) * 2);
+    EXPECT_EQ(plane::HundredthsY(kMax), (270 - std::int64_t{kMax}) * 2);
+}
+
+// Every task of graph-drawing mode and every column of the window: the pixels
+// exactly 10 above and below the line are 0.2 off and wrong, 9 off are right.
+TEST(OnGraph, ExactlyTwoTenthsOffIsWrongForEveryTaskAndColumn)
+{
+    int edges = 0;
+    for (std::int32_t m = -5; m <= 4; ++m)
+        for (std::int32_t c = -5; c <= 4; ++c)
+            for (std::int32_t x = 0; x < 980; ++x) {
+                const std::int32_t y = 270 - m * (x - 300) - 50 * c;  // the line's pixel in this column
+                ASSERT_TRUE(OnGraph(m, c, {x, y}));
+                for (const std::int32_t off : {-9, 9})
+                    ASSERT_TRUE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                for (const std::int32_t off : {-10, 10}) {
+                    ASSERT_FALSE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                    ++edges;
+                }
+            }
+    EXPECT_EQ(edges, 100 * 980 * 2);
+}
+
+// Lines and pixels at the ends of their types: m·x and c·100 overflow 32 and 64 bits.
+TEST(OnGraph, HoldsAtTheLimitsOfWholeNumbers)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t m, c;
+        TPoint pixel;
+        bool on;
+    } cases[] = {
+        {0, kMax, {300, 270}, false},         // y = c lies far above the origin
+        {0, 0, {300, kMin}, false},           // far above the x axis
+        {0, 0, {kMax, 270}, true},            // far along it
+        {0, 0, {kMin, 265}, true},            // 0.1 above it at the far left
+        {kMax, 0, {301, 270}, false},         // 0.02·m is no small number
+        {kMax, kMin, {300, 270}, false},      // c·100 beyond 32 bits
+        {1, 0, {kMax, 270 - (kMax - 300)}, true},  // y = x at the window's far right
+        {kMin, 0, {kMin, 270}, false},        // m·x just beyond 64 bits
+        {kMax, kMax, {kMin, kMin}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OnGraph(c.m, c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
+}
+
+TEST(Plane, NextGridLineFromALineAndFromBetweenLines)
+{
+    const struct {
+        std::int32_t at;
+        int direction;
+        std::int32_t next;
+    } cases[] = {
+        {300, 1, 350}, {300, -1, 250},  // from a line to its neighbours
+        {303, 1, 350}, {303, -1, 300},  // from between, to the nearer line on that side
+        {297, 1, 300}, {297, -1, 250},
+        {-1, 1, 0},    {-1, -1, -50},  // left of the first line of the area
+        {0, -1, -50},  {549, 1, 550},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plane::NextLine(c.at, 300, 50, c.direction), c.next) << c.at << " " << c.direction;
 }
 
 TEST(PointsVerdict, ClickedPointsAreJudgedWithinTheVerticalTolerance)
@@ -48,6 +116,22 @@ TEST(PointsVerdict, ClickedPointsAreJudgedWithinTheVerticalTolerance)
     };
     for (const Case &c : cases)
         EXPECT_EQ(PointsVerdict(c.m, c.c, c.first, c.second), c.verdict) << c.m << " " << c.c;
+}
+
+TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t m, c;
+        const char *spoken;
+    } cases[] = {
+        {2, 3, "y(x) = 2x + 3"},   {-1, -4, "y(x) = -x - 4"}, {1, 0, "y(x) = x"},   {-3, 4, "y(x) = -3x + 4"},
+        {-5, -1, "y(x) = -5x - 1"}, {4, 1, "y(x) = 4x + 1"},   {-1, 0, "y(x) = -x"},
+        {0, 3, "y(x) = 3"},        {0, -2, "y(x) = -2"},       {0, 0, "y(x) = 0"},   {0, -5, "y(x) = -5"},
+        {kMin, kMin, "y(x) = -2147483648x - 2147483648"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SpokenEquation(c.m, c.c), c.spoken) << c.m << " " << c.c;
 }
 
 TEST(EquationVerdict, SlopeAndInterceptAreJudgedAsExactTexts)
@@ -169,6 +253,16 @@ TEST(TwoPointsVerdict, ReadsTheNotationsAndSaysWhatItCouldNotRead)
         {{1, 1}, {3, 6}, "2.5", "1,5-", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)"},
         {{0, 4}, {5, 4}, "0", "4", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
         {{0, 4}, {5, 4}, "-0", "4,0", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        // 18 digits are read exactly; 19 and more are refused, never wrapped (2^64 + 4)
+        {{0, 4}, {5, 4}, "0/999999999999999999", "399999999999999996/99999999999999999",
+         "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{0, 4}, {5, 4}, "0,000000000000000000", "18446744073709551620",
+         "Die Steigung ist falsch (Eingabe nicht lesbar) und der y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)"},
+        // the ends of 32 bits: the line through them, exactly
+        {{-2147483647 - 1, -2147483647 - 1}, {2147483647, 2147483647}, "1", "0",
+         "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
+        {{-2147483647 - 1, 2147483647}, {2147483647, -2147483647 - 1}, "-1", "-1",
+         "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TwoPointsVerdict(c.P, c.Q, c.slope, c.intercept), c.verdict) << c.slope << "|" << c.intercept;
@@ -239,9 +333,29 @@ TEST(ProportionalSlopeVerdict, ReadsTheSlopeExactly)
         {"-2.49", "Die Steigung ist falsch"},
         {"-5/2x", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
         {"", "Die Steigung ist falsch (keine Eingabe)"},
+        {"-25000000000000000/10000000000000000", "Die Steigung ist richtig"},
+        {"-2,500000000000000000", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
+        {"-18446744073709551621/2", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ProportionalSlopeVerdict(m, c.typed), c.verdict) << c.typed;
+}
+
+// Slopes and pixels at the ends of their types, where m·x overflows 64 bits.
+TEST(OnProportional, HoldsAtTheLimitsOfWholeNumbers)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+    // (2^63 − 1)·0.02 is far from −0.02, though both are −2 hundredths modulo 2^64.
+    EXPECT_FALSE(OnProportional(*Rational::Make(kMax, 1), {301, 271}));
+    // y = x/(2^63 − 1) is the x axis within far less than a pixel, also at the window's far left.
+    EXPECT_TRUE(OnProportional(*Rational::Make(1, kMax), {kMin32, 270}));
+    EXPECT_FALSE(OnProportional(*Rational::Make(1, kMax), {kMin32, 260}));
+    EXPECT_TRUE(OnProportional(*Rational::Make(-1, 1), {kMax32, kMax32 - 30}));  // y = -x at the far right
+    EXPECT_FALSE(OnProportional(*Rational::Make(-1, 1), {kMax32, kMax32 - 20}));
+    EXPECT_FALSE(AtOrigin({kMin32, kMin32}));
+    EXPECT_TRUE(AtOrigin({309, 279}));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ QStringList Covered(QWidget *window)
             continue;
         for (QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (sibling == label || !sibling->isVisibleTo(window) || qobject_cast<Label *>(sibling)
-                || qobject_cast<PointerSurface *>(sibling))
+                || qobject_cast<PointerSurface *>(sibling) || qobject_cast<TaskText *>(sibling))
                 continue;
             for (const QRect &box : InkedCharacters(label))
                 if (box.intersects(sibling->geometry())) {

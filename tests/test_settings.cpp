@@ -88,6 +88,9 @@ TEST_F(SettingsFileTest, EveryUnusableValueFallsBackAloneToItsDefault)
         {"switch in capitals", "[General]\nwholeSolutionsOnly=TRUE\n", Make(100, true)},
         {"empty file", "", Make(100, false)},
         {"size not offered", "[General]\nsize=7\nwholeSolutionsOnly=true\n", Make(100, true)},
+        {"size between offered ones", "[General]\nsize=175\nwholeSolutionsOnly=true\n", Make(100, true)},
+        {"size just above the default", "[General]\nsize=110\nwholeSolutionsOnly=true\n", Make(100, true)},
+        {"size above the largest", "[General]\nsize=250\nwholeSolutionsOnly=true\n", Make(100, true)},
         {"size zero", "[General]\nsize=0\nwholeSolutionsOnly=true\n", Make(100, true)},
         {"negative size", "[General]\nsize=-200\nwholeSolutionsOnly=true\n", Make(100, true)},
         {"size with decimals", "[General]\nsize=150.0\nwholeSolutionsOnly=true\n", Make(100, true)},
@@ -407,15 +410,18 @@ TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)
                    EXPECT_EQ(ok->text().remove('&'), "OK");
                    EXPECT_EQ(cancel->text().remove('&'), "Abbrechen");
                    EXPECT_TRUE(ok->isDefault());
-                   // On Linux a screen reader takes a list's name from its label and reads its value as
-                   // its text.
-                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster");
+                   // The list's name says its value, on the focus and after every change.
+                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster: 100 %");
+                   QTest::keyClick(dialog->sizeBox, Qt::Key_Down);
+                   EXPECT_EQ(dialog->sizeBox->accessibleName(), "Größe der Fenster: 125 %");
+                   QTest::keyClick(dialog->sizeBox, Qt::Key_Up);
                    auto *sizeLabel = qobject_cast<QLabel *>(QAccessible::queryAccessibleInterface(dialog->sizeBox)
                                                                 ->relations(QAccessible::Label)
                                                                 .value(0)
                                                                 .first->object());
                    ASSERT_NE(sizeLabel, nullptr);
                    EXPECT_EQ(sizeLabel->text(), "&Größe der Fenster:");
+                   EXPECT_EQ(sizeLabel->accessibleName(), "Größe der Fenster: 100 %");
                    const std::pair<QWidget *, const char *> names[] = {
                        {dialog->wholeSolutionsBox, "Gleichungen: nur ganzzahlige Lösungen"},
                        {dialog->defaultsButton, "Standard wiederherstellen"},

@@ -401,6 +401,7 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
         WhileModal([&] { c.entry->trigger(); },
                    [&](QWidget *) {
                        SetTask({1, -1}, {3, 2});
+                       QCoreApplication::processEvents();  // the window's opening words
                        Announcements listener;
                        for (int press = 0; press < 4; ++press) {
                            const int level = press < 3 ? press + 1 : 3;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,34 @@ TEST(SlopeVerdict, TheCorrectionShownIsJudgedRightWhenTyped)
     EXPECT_EQ(tasks, 8910);  // every pair of points a task can draw
 }
 
+// Points at the ends of 32 bits, where a difference taken in 32 bits would
+// wrap, and typed numbers of 19 digits and more, which never wrap to a small one.
+TEST(SlopeVerdict, LimitsOfWholeNumbersAndLongNumbers)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(RationalText(SlopeThrough({kMin, kMin}, {kMax, kMax})), "1");
+    EXPECT_EQ(RationalText(SlopeThrough({kMin, kMax}, {kMax, kMin})), "-1");
+    EXPECT_EQ(RationalText(SlopeThrough({0, kMin}, {1, kMax})), "4294967295");
+    EXPECT_EQ(RationalText(SlopeThrough({kMax, 0}, {kMin, 1})), "-1/4294967295");
+    EXPECT_EQ(InterceptVerdict({-1, kMin}, {1, kMax}), "                 c = -0.500");
+    EXPECT_EQ(InterceptVerdict({kMin, 0}, {kMax, 1}), "                 c = 0.500");
+
+    const TPoint o{0, 0}, q11{1, 1};
+    const std::string fr = "Der Zaehler ist falsch. Der Nenner ist richtig.";
+    ExpectVerdicts({
+        {o, {1, kMin}, "-2147483648", "1", "-2147483648", rr + ok},
+        {o, {-1, kMax}, "2147483647", "-1", "-2147483647", rr + ok},
+        {o, q11, "1", "1", "999999999999999999/999999999999999999", rr + ok},
+        // 2^64 + 1, which wraps to 1 in 64 bits; 19 and 20 digits
+        {o, q11, "18446744073709551617", "1", "1", fr + ok},
+        {o, q11, "1", "18446744073709551617", "1", rf + ok},
+        {o, q11, "1", "1", "18446744073709551617/18446744073709551617", rr + wrong + "1.00"},
+        {o, q11, "1", "1", "1,0000000000000000000", rr + wrong + "1.00"},
+        {o, q11, "1", "1", "1000000000000000001/1000000000000000001", rr + wrong + "1.00"},
+    });
+}
+
 TEST(SlopeVerdict, BeforeTheFirstTaskAsksForOne)
 {
     const std::string noTask = "Es gibt noch keine Aufgabe. Drücke zuerst „Neue Punkte“.";
@@ -169,6 +199,7 @@ TEST(SlopeText, WholeNumbersAndReducedFractions)
     for (const Case &c : cases)
         EXPECT_EQ(SlopeText(static_cast<double>(c.rise) / c.run), c.text)
             << c.rise << "/" << c.run;
+    EXPECT_EQ(SlopeText(-0.0), "0");
 }
 
 } // namespace

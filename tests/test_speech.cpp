@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
 #include <vector>
 
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
@@ -40,6 +42,7 @@ TEST(SpokenText, MinusSignsBecomeSpokenMinusAndHyphensStay)
         {"(-0,5 | -1)", "(\u22120,5 | \u22121)"},
         {"der y-Achsenabschnitt ist falsch", "der y-Achsenabschnitt ist falsch"},
         {"den Zaehler- und Nennerwert, x-, y-Werte", "den Zaehler- und Nennerwert, x-, y-Werte"},
+        {"y(x) = -0.667 x + c", "y(x) = \u22120,667 x + c"},
         {"-", "\u2212"},
         {"", ""},
     };
@@ -94,6 +97,24 @@ TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
     QCoreApplication::processEvents();
     form.show();
     EXPECT_TRUE(listener.afterEvents().empty());
+
+    // What was still waiting when the window closed is never spoken: not when
+    // it opens again at once, nor later; only what is new.
+    form.announce(QStringLiteral("vier"));
+    verdict->setCaption(QStringLiteral("fünf"));
+    form.hide();
+    form.show();
+    form.announce(QStringLiteral("sechs"));
+    EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("sechs")});
+    listener.spoken.clear();
+    form.announce(QStringLiteral("sieben"));
+    form.hide();
+    form.show();
+    EXPECT_TRUE(listener.afterEvents().empty());
+    form.hide();
+    QCoreApplication::processEvents();
+    form.show();
+    EXPECT_TRUE(listener.afterEvents().empty());
 }
 
 // A trainer is a window and a panel a group in it: Orca's flat review then
@@ -107,6 +128,47 @@ TEST(Roles, TrainerIsAWindowPanelAGroupDrawingAreaACanvas)
     EXPECT_EQ(RoleOf(&form), QAccessible::Window);
     EXPECT_EQ(RoleOf(panel), QAccessible::Grouping);
     EXPECT_EQ(RoleOf(surface), QAccessible::Canvas);
+}
+
+// Orca takes a field whose caret or selection moves first for focused already
+// and then ignores the focus event: the field's name is never said. Qt tells a
+// screen reader of a new focus when the move is done, so while a Tab moves the
+// focus nothing moves in the texts: the field reached selects its text, and
+// the field left drops its selection, only afterwards.
+TEST(FocusSpeech, TextsStayStillWhileTheFocusMovesAndSelectAfterwards)
+{
+    Form form("Form9", QStringLiteral("Probe"));
+    auto *first = new Edit(&form, "Edit1", 10, 10, 80, 23);
+    auto *second = new Edit(&form, "Edit2", 10, 40, 80, 23);
+    first->setText(QStringLiteral("3x"));
+    second->setText(QStringLiteral("-4"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    second->setFocus();
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first->hasSelectedText());
+
+    for (const auto &[from, to, key] : {std::tuple{first, second, Qt::Key_Tab}, std::tuple{second, first, Qt::Key_Backtab}}) {
+        std::vector<std::unique_ptr<QSignalSpy>> moves;
+        for (QLineEdit *edit : {first, second}) {
+            moves.push_back(std::make_unique<QSignalSpy>(edit, &QLineEdit::selectionChanged));
+            moves.push_back(std::make_unique<QSignalSpy>(edit, &QLineEdit::cursorPositionChanged));
+        }
+        QTest::keyClick(from, key);
+        ASSERT_EQ(QApplication::focusWidget(), to);
+        for (const auto &spy : moves)
+            EXPECT_TRUE(spy->isEmpty()) << "a text moved with the focus";
+        QCoreApplication::processEvents();
+        // The selection as always: the field reached is all selected, the one left is not.
+        EXPECT_EQ(to->selectedText(), to->text());
+        EXPECT_FALSE(from->hasSelectedText());
+    }
+
+    // Keys typed at once after the Tab replace the text, as always.
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClicks(second, QStringLiteral("7"));
+    EXPECT_EQ(second->text(), QStringLiteral("7"));
 }
 
 class GridSpeech : public testing::Test
@@ -126,6 +188,8 @@ protected:
         QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
         return table->cellAt(row - 1, col)->text(QAccessible::Name);
     }
+    // What a screen reader says for a column's head.
+    QString head(int col) const { return grid->horizontalHeaderItem(col)->data(Qt::AccessibleTextRole).toString(); }
     QLineEdit *openEditor(int col, int row)
     {
         grid->setCurrentCell(row - 1, col);
@@ -137,39 +201,48 @@ protected:
     StringGrid *grid = new StringGrid(&form, "StringGrid1", 10, 10, 380, 106, 4, 4, 2, 1);
 };
 
-TEST_F(GridSpeech, ACellSaysItsTextOrLeerAndItsVerdictUntilItsTextChanges)
+TEST_F(GridSpeech, ACellSaysItsPlaceItsTextOrLeerAndItsVerdictUntilItsTextChanges)
 {
     grid->setCell(0, 1, QStringLiteral("-3"));
     grid->setCell(2, 1, QStringLiteral("-17"));
     grid->setCell(3, 1, QStringLiteral("4"));
     grid->setCell(2, 0, QStringLiteral("2x\u00b3 -3(y+2)"));
-    EXPECT_EQ(spoken(0, 1), kMinus + QStringLiteral("3"));
-    EXPECT_EQ(spoken(2, 2), QStringLiteral("leer"));
-    EXPECT_EQ(spoken(1, 3), QStringLiteral("leer"));
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, Spalte 1: ") + kMinus + QStringLiteral("3"));
+    grid->setColumnNames({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Term 1")});
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: ") + kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(2, 2), QStringLiteral("Zeile 2, Term 1: leer"));
+    EXPECT_EQ(spoken(1, 3), QStringLiteral("Zeile 3, y: leer"));
+    // A column without a name is named by its number.
+    EXPECT_EQ(spoken(3, 1), QStringLiteral("Zeile 1, Spalte 4: 4"));
+    // The head names its column and says the term.
+    EXPECT_EQ(head(2), QStringLiteral("Term 1: 2x\u00b3 ") + kMinus + QStringLiteral("3(y+2)"));
+    grid->setCell(0, 0, QStringLiteral("x"));
+    EXPECT_EQ(head(0), QStringLiteral("x"));
+    EXPECT_EQ(head(3), QStringLiteral("Spalte 4"));
 
     grid->setCellMark(2, 1, Mark::Right);
     grid->setCellMark(3, 1, Mark::Wrong);
-    EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17, richtig"));
-    EXPECT_EQ(spoken(3, 1), QStringLiteral("4, falsch"));
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: ") + kMinus + QStringLiteral("17, richtig"));
+    EXPECT_EQ(spoken(3, 1), QStringLiteral("Zeile 1, Spalte 4: 4, falsch"));
     const QColor right = grid->cellColor(2, 1), wrong = grid->cellColor(3, 1);
     EXPECT_GT(right.green(), right.red() + 30);
     EXPECT_GT(wrong.red(), wrong.green() + 30);
     // Fixed cells take no verdict.
     grid->setCellMark(0, 1, Mark::Right);
     EXPECT_EQ(grid->cellMark(0, 1), Mark::None);
-    EXPECT_EQ(spoken(0, 1), kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: ") + kMinus + QStringLiteral("3"));
 
     grid->setCell(3, 1, QStringLiteral("5"));
     EXPECT_EQ(grid->cellMark(3, 1), Mark::None);
-    EXPECT_EQ(spoken(3, 1), QStringLiteral("5"));
+    EXPECT_EQ(spoken(3, 1), QStringLiteral("Zeile 1, Spalte 4: 5"));
     EXPECT_FALSE(grid->cellColor(3, 1).isValid());
 
     grid->setCellMark(2, 1, Mark::None);
-    EXPECT_EQ(spoken(2, 1), kMinus + QStringLiteral("17"));
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: ") + kMinus + QStringLiteral("17"));
     EXPECT_FALSE(grid->cellColor(2, 1).isValid());
 
     grid->setCell(2, 1, QString());
-    EXPECT_EQ(spoken(2, 1), QStringLiteral("leer"));
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: leer"));
 }
 
 TEST_F(GridSpeech, TheEditorIsNamedByItsCellAndReturnStaysOnTheCell)
@@ -179,7 +252,7 @@ TEST_F(GridSpeech, TheEditorIsNamedByItsCellAndReturnStaysOnTheCell)
     EXPECT_EQ(editor->accessibleName(), QStringLiteral("Zeile 2, Spalte 4"));
     QTest::keyClick(editor, Qt::Key_Escape);
 
-    grid->setCellNamer([](int col, int row) { return QStringLiteral("Zeile %1, Term %2").arg(row).arg(col - 1); });
+    grid->setColumnNames({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Term 1"), QStringLiteral("Term 2")});
     editor = openEditor(2, 3);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->accessibleName(), QStringLiteral("Zeile 3, Term 1"));
@@ -191,7 +264,7 @@ TEST_F(GridSpeech, TheEditorIsNamedByItsCellAndReturnStaysOnTheCell)
     EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(grid->currentColumn(), 2);
-    EXPECT_EQ(spoken(2, 3), kMinus + QStringLiteral("8"));
+    EXPECT_EQ(spoken(2, 3), QStringLiteral("Zeile 3, Term 1: ") + kMinus + QStringLiteral("8"));
 }
 
 class CrosshairSpeech : public testing::Test
@@ -213,12 +286,13 @@ protected:
 TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
 {
     Announcements listener;
-    QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(surface, Qt::Key_Up);
+    // An arrow moves one unit of 25 pixels, Shift and an arrow a tenth of it.
+    QTest::keyClick(surface, Qt::Key_Right);
+    QTest::keyClick(surface, Qt::Key_Right);
+    QTest::keyClick(surface, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.spoken.empty(); }, 5000));
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
-    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(150 | 99)")});
+    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(150 | 98)")});
 
     // Marking is spoken at once, and the rest after the press says nothing more.
     listener.spoken.clear();
@@ -227,6 +301,13 @@ TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
     EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("Punkt markiert bei (150 | 100)")});
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
     EXPECT_EQ(listener.spoken.size(), 1u);
+
+    // Home brings the crosshair home, and the position is spoken as after any move.
+    listener.spoken.clear();
+    QTest::keyClick(surface, Qt::Key_Home);
+    EXPECT_EQ(surface->position(), QPoint(100, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.spoken.empty(); }, 5000));
+    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(100 | 100)")});
 
     // Without the focus the crosshair stays silent.
     listener.spoken.clear();

@@ -286,7 +286,8 @@ TEST_F(SubstitutionTest, OnlyTheTasksCellsTakeInputOrSpeak)
     for (int row = 1; row <= 3; ++row)
         for (int col = 2; col <= 3; ++col) {
             EXPECT_TRUE(grid->isInputCell(col, row));
-            EXPECT_EQ(grid->item(row - 1, col)->data(Qt::AccessibleTextRole).toString(), "leer");
+            EXPECT_EQ(grid->item(row - 1, col)->data(Qt::AccessibleTextRole).toString(),
+                      QStringLiteral("Zeile %1, Term %2: leer").arg(row).arg(col - 1));
         }
     // The cursor keys stop at the last answer cell of a row and of a column.
     grid->setFocus();
@@ -327,8 +328,8 @@ TEST_F(SubstitutionTest, AMarkedCellShowsItsVerdictAlsoWithoutColour)
     EXPECT_GT(count(right), 5);
     EXPECT_GT(count(wrong), 5);
     EXPECT_NE(right, wrong);
-    EXPECT_EQ(grid->item(0, 2)->data(Qt::AccessibleTextRole).toString(), "12, richtig");
-    EXPECT_EQ(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(), "12, falsch");
+    EXPECT_EQ(grid->item(0, 2)->data(Qt::AccessibleTextRole).toString(), "Zeile 1, Term 1: 12, richtig");
+    EXPECT_EQ(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(), "Zeile 2, Term 1: 12, falsch");
 }
 
 // Each case fills the six cells of the pupil, row by row, column 2 before

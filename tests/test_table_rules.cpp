@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 TEST(TermValues, FollowTheTerms)
@@ -10,6 +13,24 @@ TEST(TermValues, FollowTheTerms)
     EXPECT_EQ(FirstTermValue(-2, -10, -4, -4), 128 + 20);
     EXPECT_EQ(SecondTermValue(-2, 9, -4, 3), 9 + 4 - 18);
     EXPECT_EQ(SecondTermValue(1, -10, 3, -4), -10 - 3 + 16);
+}
+
+// Values at the ends of 32 bits: in the terms' own order nothing overflows
+// where another order (B·y + 2·B, D + C·y² − x) or a narrower type would.
+TEST(TermValues, ReachTheLimitsInTheTermsOwnOrder)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(FirstTermValue(1, 0, 1290, 0), 2146689000);
+    EXPECT_EQ(FirstTermValue(-1, 0, 1290, -2), -2146689000);
+    EXPECT_EQ(FirstTermValue(1, kMax, 0, -1), kMax);
+    EXPECT_EQ(FirstTermValue(1, kMin, 0, -1), kMin);
+    EXPECT_EQ(FirstTermValue(1, 1, 0, kMax - 2), kMax);
+    EXPECT_EQ(FirstTermValue(kMax, kMax, 1, -3), 0);
+    EXPECT_EQ(SecondTermValue(1, kMax, 1, 1), kMax);
+    EXPECT_EQ(SecondTermValue(-1, kMin, -1, 1), kMin);
+    EXPECT_EQ(SecondTermValue(1, 0, 0, 46340), 2147395600);
+    EXPECT_EQ(SecondTermValue(-1, -1, 0, -46340), -2147395601);
 }
 
 TEST(CellRight, AcceptsTheWholeNumberOnly)
@@ -27,6 +48,15 @@ TEST(CellRight, AcceptsTheWholeNumberOnly)
         {"$1F", 31, false},   {"0x10", 16, false},   {"x10", 16, false},    {"%101", 5, false},
         {"- 5", -5, false},   {"5 5", 55, false},    {"fünf", 5, false},    {"5e0", 5, false},
         {"4294967301", 5, false}, {".0", 0, false},  {"1.0.0", 1, false},   {"", 0, false},
+        // a "+" only right before the digits
+        {"+7,0", 7, true},    {" +7 ", 7, true},     {"+ 7", 7, false},     {"+-7", -7, false},
+        {"-+7", -7, false},   {"++7", 7, false},     {"7+", 7, false},
+        // the ends of 32 bits; 19 digits and more never wrap to a small number
+        {"2147483647", 2147483647, true},    {"-2147483648", -2147483647 - 1, true},
+        {"2147483648", -2147483647 - 1, false}, {"-2147483649", 2147483647, false},
+        {"4294967296", 0, false},            {"18446744073709551616", 0, false},
+        {"18446744073709551621", 5, false},  {"-18446744073709551621", -5, false},
+        {"0000000000000000005", 5, true},    {"5,0000000000000000000", 5, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CellRight(c.text, c.value), c.right) << '"' << c.text << '"';

@@ -2,6 +2,8 @@
 
 #include "helpers/plane.h"
 
+#include <algorithm>
+
 namespace {
 // The description names at most this many of the latest click marks.
 constexpr int kListedMarks = 20;
@@ -76,6 +78,35 @@ QString DrawingDescription::text() const
 QString DrawingDescription::PointText(QPoint pixel)
 {
     return Pair(plane::HundredthsX(pixel.x()), plane::HundredthsY(pixel.y()));
+}
+
+QString DrawingDescription::LineOnGrid(std::int32_t slope, std::int32_t intercept)
+{
+    const auto inGrid = [](std::int64_t v) { return v >= plane::kLowest && v <= plane::kHighest; };
+    const auto y = [&](std::int32_t x) { return std::int64_t{slope} * x + intercept; };
+    // Lattice points of the line in the grid, nearest to the y-axis first, right before left.
+    QList<TPoint> points;
+    for (std::int32_t distance = 0; points.size() < 2 && distance <= plane::kHighest - plane::kLowest; ++distance)
+        for (const std::int32_t x : {distance, -distance}) {
+            if (points.size() < 2 && !(x == 0 && !points.isEmpty()) && inGrid(x) && inGrid(y(x)))
+                points.append({x, static_cast<std::int32_t>(y(x))});
+        }
+    const auto pair = [](TPoint p) { return Pair(std::int64_t{p.X} * 100, std::int64_t{p.Y} * 100); };
+    const QString onAxis = QStringLiteral(" auf der y-Achse");
+    if (points.isEmpty())
+        return QStringLiteral("Gerade ohne Gitterpunkt im Koordinatensystem");
+    QString text = QStringLiteral("Gerade durch ") + pair(points[0]) + (points[0].X == 0 ? onAxis : QString());
+    if (points.size() == 2)
+        text += QStringLiteral(" und ") + pair(points[1]);
+    return text;
+}
+
+QString DrawingDescription::OriginLineThrough(const Rational &m)
+{
+    const std::int32_t run = static_cast<std::int32_t>(m.Den());
+    const std::int32_t rise = static_cast<std::int32_t>(m.Num());
+    const std::int32_t k = plane::kHighest / std::max(run, rise < 0 ? -rise : rise);
+    return LineThrough({-k * run, -k * rise}, {k * run, k * rise});
 }
 
 QString DrawingDescription::LineThrough(TPoint from, TPoint to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "helpers/rational.h"
 
 #include <QList>
 #include <QPoint>
@@ -29,6 +30,13 @@ public:
     static QString PointText(QPoint pixel);
     // A line through two lattice points, given in units: "Gerade durch (−5 | 3) und (5 | −2)".
     static QString LineThrough(TPoint from, TPoint to);
+    // The line y = slope·x + intercept by what the grid shows of it: where it
+    // crosses the y-axis and the lattice point nearest to that, both inside
+    // the grid. "Gerade durch (0 | −4) auf der y-Achse und (1 | −1)".
+    static QString LineOnGrid(std::int32_t slope, std::int32_t intercept);
+    // A line through the origin with the slope m, by the lattice points
+    // farthest out in the grid, as the picture shows them.
+    static QString OriginLineThrough(const Rational &m);
 
 private:
     bool m_coordinateSystem = false;

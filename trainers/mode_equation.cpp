@@ -86,9 +86,8 @@ private:
         c.setPenColor(kBlack);
         c.moveTo(TX(kLowest), TY(F(kLowest)));
         c.lineTo(TX(kHighest), TY(F(kHighest)));
-        // Two lattice points of the line, not its slope and intercept: those are what the pupil reads off.
-        const QString line
-            = DrawingDescription::LineThrough({kLowest, YA + kLowest * X1}, {kHighest, YA + kHighest * X1});
+        // What the pupil reads off the grid, not the slope and intercept themselves.
+        const QString line = DrawingDescription::LineOnGrid(X1, YA);
         form.description().addLine(line);
         c.setBrushColor(form.buttonFace());
         return line;

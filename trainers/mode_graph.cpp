@@ -5,6 +5,7 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
+#include "rules/wording.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -55,7 +56,7 @@ public:
         P.newTask();
         form.ANZ = 0;
         form.Label3->setCaption(EquationText(M, form.C));
-        form.announce(QStringLiteral("Neue Funktion: ") + form.Label3->caption());
+        form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
         Canvas &c = form.canvas();
         form.clearArea();
         c.setBrushColor(form.buttonFace());
@@ -95,11 +96,11 @@ public:
         c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
         c.lineTo(plane::PixelX(plane::kHighest), plane::PixelY(C + plane::kHighest * M));
         c.setPenColor(kBlack);
-        form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + EquationText(M, C));
+        form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
         form.describe();
     }
 
-    QString toDraw() const override { return GraphTask ? EquationText(M, form.C) : QString(); }
+    QString toDraw() const override { return GraphTask ? Caption(SpokenEquation(M, form.C)) : QString(); }
 
     std::string mistake() const override { return GraphMistake(M, form.C, P.clickedForTask(), P[1], P[2]); }
 

@@ -27,16 +27,6 @@ constexpr SlopeFraction kOriginSlopes[] = {
 };
 constexpr std::int32_t kOriginSlopeCount = sizeof(kOriginSlopes) / sizeof(kOriginSlopes[0]);
 
-// A line through the origin in words, by the lattice points farthest out in
-// the grid, as the picture shows them.
-QString OriginLineThrough(const Rational &m)
-{
-    const std::int32_t run = static_cast<std::int32_t>(m.Den());
-    const std::int32_t rise = static_cast<std::int32_t>(m.Num());
-    const std::int32_t k = plane::kHighest / std::max(run, rise < 0 ? -rise : rise);
-    return DrawingDescription::LineThrough({-k * run, -k * rise}, {k * run, k * rise});
-}
-
 class Proportional final : public GraphMode
 {
 public:
@@ -58,7 +48,7 @@ public:
         OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
                       *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
         form.announce(OriginLine.drawing ? QStringLiteral("Neue Funktion: ") + LineText(line())
-                                         : QStringLiteral("Neuer Graph: ") + OriginLineThrough(OriginLine.m));
+                                         : QStringLiteral("Neuer Graph: ") + DrawingDescription::OriginLineThrough(OriginLine.m));
         form.Edit1->clear();
         showTask();
         draw(false, std::nullopt);
@@ -133,7 +123,7 @@ private:
         form.drawArea();
         if (!OriginLine.drawing) {
             form.drawLine(line(), kBlack);
-            form.description().addLine(OriginLineThrough(OriginLine.m));
+            form.description().addLine(DrawingDescription::OriginLineThrough(OriginLine.m));
         } else if (OriginLine.click) {
             const TPoint at = *OriginLine.click;
             if (!AtOrigin(at)) {

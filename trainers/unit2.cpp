@@ -5,6 +5,7 @@
 #include "rules/hints_equation.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -85,7 +86,11 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     help = new TrainerHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
     help->tipp()->setFont(sans);
 
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, help->hintButton(),
+    taskText = new TaskText(this, "taskText", {Label1, Label2, Label3});
+    taskText->setFont(sans);
+    taskText->setAccessibleName(QStringLiteral("Gleichung"));
+
+    SetTabOrder({taskText, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Button1, help->hintButton(),
                  help->solutionButton(), Button2});
     setActiveControl(Edit1);
 
@@ -101,10 +106,6 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Edit9->setAccessibleName(QStringLiteral("rechte Seite, Zeile 4"));
     for (Edit *edit : {Edit1, Edit4, Edit7})
         edit->setAccessibleDescription(QStringLiteral("der Schritt, mit dem beide Seiten umgeformt werden"));
-    // The task's first label names the whole equation, so that a screen
-    // reader never reads its sides without the "=" between them.
-    Label1->setAccessibleDescription(QStringLiteral("Gleichung"));
-    Label3->setAccessibleDescription(QStringLiteral("rechte Seite der Gleichung"));
     Label10->setAccessibleDescription(QStringLiteral("Bewertung"));
     Label10->setAnnounced(true);
 
@@ -114,6 +115,8 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm2::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         help->watch(edit);
+
+    setBriefing([this] { return EquationBriefing(*this); });
 
     FormCreate();
 }
@@ -185,9 +188,8 @@ void TForm2::Button2Click()
     Label3->setCaption(SideText(C, D));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
-    const QString equation = SpokenText(Label1->caption() + QStringLiteral(" = ") + Label3->caption());
-    Label1->setAccessibleName(equation);
-    announce(QStringLiteral("Neue Gleichung: ") + equation);
+    taskText->follow();
+    announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 
 void TForm2::HinweisClick()

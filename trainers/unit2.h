@@ -12,6 +12,7 @@ class Edit;
 class Label;
 class TrainerHelp;
 struct WorksheetRow;
+class TaskText;
 
 // The equation trainer: random equations A·x + B = C·x + D and a worksheet of
 // four rows to solve them in.
@@ -25,6 +26,7 @@ public:
     Button *Button2;  // "&Neu"
     Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+    TaskText *taskText;  // the task row as one text for a screen reader
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
 

@@ -5,6 +5,7 @@
 #include "rules/mistakes.h"
 #include "rules/table.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 #include "widgets/help.h"
@@ -78,15 +79,14 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
         QStringLiteral("x und y sind vorgegeben; trage in jeder Zeile die Werte der beiden Terme ein"));
     Label1->setAccessibleDescription(QStringLiteral("Bewertung"));
     Label1->setAnnounced(true);
-    StringGrid1->setCellNamer([](int col, int row) {
-        return QStringLiteral("Zeile %1, Term %2").arg(row - kFirstTaskRow + 1).arg(col - kFirstTermCol + 1);
-    });
+    StringGrid1->setColumnNames({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Term 1"), QStringLiteral("Term 2")});
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(help->hintButton(), &QPushButton::clicked, this, &TForm3::HinweisClick);
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm3::LoesungswegClick);
     connect(StringGrid1, &StringGrid::cellTextChanged, help, &TrainerHelp::restartHints);
+    setBriefing([this] { return SubstitutionBriefing(*this); });
 }
 
 std::array<TableRow, 3> TForm3::tableRows() const
@@ -138,7 +138,7 @@ void TForm3::Button2Click()
         }
     Label1->setCaption(QString());
     help->newTask();
-    announce(taskInWords());
+    announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 
 void TForm3::HinweisClick()
@@ -171,7 +171,7 @@ void TForm3::LoesungswegClick()
 
 QString TForm3::taskInWords() const
 {
-    QString text = QStringLiteral("Neue Terme: Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
+    QString text = QStringLiteral("Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
                    + QStringLiteral(", Term 2 ist ") + StringGrid1->cell(kFirstTermCol + 1, 0) + QLatin1Char('.');
     for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
         text += QStringLiteral(" Zeile %1: x = %2, y = %3.")

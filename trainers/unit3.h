@@ -32,11 +32,12 @@ public:
     void HinweisClick();
     void LoesungswegClick();
 
+    // The task as a screen reader says it: both terms and the x and y of each row.
+    QString taskInWords() const;
+
 private:
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
-    // The new task as a screen reader announces it: both terms and the x and y of each row.
-    QString taskInWords() const;
 };
 
 extern TForm3 *Form3;

@@ -4,6 +4,7 @@
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -53,8 +54,6 @@ QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTa
 using namespace unit4;
 
 namespace {
-// The keyboard's big step: half a unit, from one grid or half-grid line to the next.
-constexpr int kHalfUnit = plane::kScale / 2;
 // Hints and worked solutions stand in the free column right of the drawing area.
 constexpr int kTippLeft = 620, kTippTop = 12, kTippRight = 968;
 
@@ -86,7 +85,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     help->tipp()->show();
 
     drawingArea = new PointerSurface(this, "drawingArea", QRect(0, 0, kAreaRight, kAreaBottom),
-                                        QPoint(plane::kOriginX, plane::kOriginY), kHalfUnit);
+                                        QPoint(plane::kOriginX, plane::kOriginY), plane::kScale);
     // No line runs past the white area, into the window's background.
     canvas().setLineClip(drawingArea->geometry());
 
@@ -118,6 +117,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
         m_description.clear();
         describe();
     });
+
+    setBriefing([this] { return GraphBriefing(*this); });
 
     FormCreate();
 }
@@ -195,7 +196,7 @@ void TForm4::pruefen()
 
 void TForm4::HinweisClick()
 {
-    if (!m_mode || !m_mode->hasTask()) {
+    if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
         return;
     }
@@ -206,7 +207,7 @@ void TForm4::HinweisClick()
 
 void TForm4::LoesungswegClick()
 {
-    if (!m_mode || !m_mode->hasTask()) {
+    if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
         return;
     }
@@ -216,12 +217,14 @@ void TForm4::LoesungswegClick()
     drawSketch(solution.sketch);
 }
 
+bool TForm4::hasTask() const { return m_mode && m_mode->hasTask(); }
+
 void TForm4::describe()
 {
     // In a drawing task the function to draw comes first; it is the task, not its answer.
     const QString toDraw = m_mode ? m_mode->toDraw() : QString();
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
-    drawingArea->setAccessibleDescription(SpokenText(task + m_description.text()));
+    drawingArea->describe(task + m_description.text());
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }

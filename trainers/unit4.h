@@ -65,6 +65,8 @@ public:
     // Sets the window up for a mode before it is shown; sets no task.
     void enterMode(unit4::Mode mode);
     // The mode as the window title tells it, and as the new-task button's caption tells it.
+    // Whether the mode entered last has a task.
+    bool hasTask() const;
     bool titleSays(unit4::Mode mode) const;
     bool buttonSays(unit4::Mode mode) const;
 

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/wording.h"
+#include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
@@ -111,6 +112,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm5::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
         help->watch(edit);
+
+    setBriefing([this] { return SlopeBriefing(*this); });
 
     FormCreate();
 }

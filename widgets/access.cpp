@@ -1,5 +1,6 @@
 #include "widgets/access.h"
 
+#include "helpers/text.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/pointersurface.h"
@@ -62,8 +63,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Hide)
+        // What a closed window still had to say dies with it: reopened, it
+        // speaks only what is new.
+        if (watched == parent() && event->type() == QEvent::Hide) {
             hide();
+            m_pending.clear();
+            m_flush.stop();
+        }
+        // What was said to the closed window stays unsaid: the window says
+        // what it holds once it opens (Form).
+        if (watched == parent() && event->type() == QEvent::Show && !event->spontaneous())
+            m_pending.clear();
         return false;
     }
 
@@ -114,11 +124,29 @@ public:
     }
 };
 
+// Marks a widget that a screen reader does not see.
+const char kHidden[] = "quadriloHiddenFromScreenReaders";
+
+class HiddenFromReaders : public QAccessibleWidget
+{
+public:
+    explicit HiddenFromReaders(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface *WidgetRoles(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (widget->property(kHidden).toBool())
+        return new HiddenFromReaders(widget);
     // A trainer is a window of its own, not a dialog: Orca introduces
     // whatever it says inside a dialog with the dialog's name and all of its
     // labels, so each announcement would come with the whole window read aloud.
@@ -141,7 +169,7 @@ QAccessibleInterface *WidgetRoles(const QString &className, QObject *object)
 
 QString SpokenText(const QString &text)
 {
-    QString spoken = text;
+    QString spoken = QString::fromStdString(DecimalCommas(text.toStdString()));
     for (qsizetype i = 0; i < spoken.size(); ++i) {
         if (spoken[i] != QLatin1Char('-'))
             continue;
@@ -164,6 +192,16 @@ void AnnounceCaption(QLabel *label)
 {
     UseWidgetRoles();
     Announcer::of(label)->add(label);
+}
+
+void HideFromScreenReaders(QWidget *widget)
+{
+    UseWidgetRoles();
+    widget->setProperty(kHidden, true);
+    // An interface made before is made anew, as hidden.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<HiddenFromReaders *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void UseWidgetRoles()

@@ -10,7 +10,8 @@ class QWidget;
 
 // The text as a screen reader should speak it: every "-" that is not a hyphen
 // ("y-Achse", "Zähler- und Nennerwert") becomes the minus sign "−", which
-// speech says as "minus".
+// speech says as "minus", and every decimal point the decimal comma
+// (DecimalCommas). The texts on the screen keep their points.
 QString SpokenText(const QString &text);
 
 // Speaks the text once, as a notification of the widget's window; the focus
@@ -21,6 +22,10 @@ void Announce(QWidget *widget, const QString &text);
 // anything, in the place of its latest announcement; a label announced twice
 // in one event is spoken once.
 void AnnounceCaption(QLabel *label);
+
+// Keeps the widget out of a screen reader's way: it is there, but not shown
+// to it, as when another control reads the same text.
+void HideFromScreenReaders(QWidget *widget);
 
 // Gives our widgets their roles for screen readers (idempotent; every widget
 // that needs it calls it on construction).

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -173,6 +175,115 @@ void Edit::setByProgram(bool byProgram)
     setAccessibleDescription(!byProgram                   ? m_ownDescription
                              : m_ownDescription.isEmpty() ? kByProgram
                                                           : kByProgram + QStringLiteral(", ") + m_ownDescription);
+}
+
+namespace {
+bool ByKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+} // namespace
+
+void Edit::focusInEvent(QFocusEvent *event)
+{
+    // A dialog being shown hands its field a focus of its own, before the
+    // window and with it the field has the focus: no screen reader hears of
+    // that one, so nothing need wait.
+    if (!ByKeyboard(event->reason()) || !hasFocus()) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // Qt tells a screen reader of the focus when this handler is done; the
+    // selection follows in the next round of the event loop, or at the first key.
+    QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelecting);
+    m_selectPending = true;
+    QTimer::singleShot(0, this, &Edit::selectIfTabbedIn);
+}
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    m_selectPending = false;
+    const Qt::FocusReason reason = event->reason();
+    if (!hasSelectedText() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // A popup's focus reason keeps the selection; it goes once the new focus is told.
+    QFocusEvent keepingSelection(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&keepingSelection);
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus())
+            deselect();
+    });
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    selectIfTabbedIn();
+    QLineEdit::keyPressEvent(event);
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent *event)
+{
+    selectIfTabbedIn();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void Edit::selectIfTabbedIn()
+{
+    if (!m_selectPending)
+        return;
+    m_selectPending = false;
+    if (hasFocus() && !hasSelectedText())
+        selectAll();
+}
+
+TaskText::TaskText(QWidget *parent, const char *name, std::initializer_list<QLabel *> shown)
+    : QLineEdit(parent), m_shown(shown)
+{
+    Name(this, name);
+    setReadOnly(true);
+    setFrame(false);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel *label : m_shown)
+        HideFromScreenReaders(label);
+    follow();
+}
+
+void TaskText::follow()
+{
+    QStringList captions;
+    QRect place;
+    for (const QLabel *label : m_shown) {
+        if (!label->text().isEmpty())
+            captions << label->text();
+        place |= label->geometry();
+    }
+    // The labels of an empty task show "=" alone: no task to read.
+    setText(captions.size() == m_shown.size() ? SpokenText(captions.join(QLatin1Char(' '))) : QString());
+    constexpr int kFrameMargin = 3;
+    setGeometry(place.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
+}
+
+void TaskText::focusInEvent(QFocusEvent *event)
+{
+    // Nothing to type over, so nothing is selected: a selection made here would
+    // reach a screen reader before the focus does (see Edit).
+    QFocusEvent withoutSelecting(QEvent::FocusIn, ByKeyboard(event->reason()) ? Qt::OtherFocusReason : event->reason());
+    QLineEdit::focusInEvent(&withoutSelecting);
+}
+
+void TaskText::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void Edit::setMark(Mark mark)

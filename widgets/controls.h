@@ -82,6 +82,11 @@ int MarkSignWidth(const QFontMetrics &metrics);
 // verdict after its name ("linke Seite, Zeile 2, richtig"). The mark goes as
 // soon as the pupil changes the text: it belongs to the text it judged. A
 // Folgefehler is also the field's accessible description.
+//
+// Reached by Tab, it selects its text as any field does, but only once a
+// screen reader has been told of the new focus, and the field left behind
+// drops its selection only then too: a selection that came first would make
+// Orca take the field for focused already and never say its name.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -99,15 +104,44 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void setByProgram(bool byProgram);
+    // Selects the text if a Tab brought the focus and nothing was typed since.
+    void selectIfTabbedIn();
 
     Mark m_mark = Mark::None;
     bool m_byProgram = false;
     QString m_ownDescription;
     // What setMark added to the accessible name.
     QString m_spokenMark;
+    bool m_selectPending = false;
+};
+
+// The task as a line of text that a screen reader reaches with Tab and reads
+// at its own pace, sign by sign. It lies over the labels that show the task to
+// the eye and paints nothing but a focus frame around them; they are hidden
+// from a screen reader, so that the task is read once, and mouse presses pass
+// through to them.
+class TaskText : public QLineEdit
+{
+    Q_OBJECT
+public:
+    TaskText(QWidget *parent, const char *name, std::initializer_list<QLabel *> shown);
+
+    // Takes the labels' captions and place anew, after they changed.
+    void follow();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QList<QLabel *> m_shown;
 };
 
 // How a screen reader hears that the program wrote a text.

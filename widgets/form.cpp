@@ -1,5 +1,6 @@
 #include "widgets/form.h"
 
+#include "rules/wording.h"
 #include "widgets/access.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <QAbstractButton>
+#include <QShortcut>
 
 namespace {
 constexpr int kDesignedPointSize = 8;
@@ -19,6 +22,14 @@ QMargins FrameMargins(const QWidget *window)
     const QRect frame = window->frameGeometry(), client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                     frame.bottom() - client.bottom());
+}
+
+// A sentence with its stop, so that speech pauses after it.
+QString WithStop(QString sentence)
+{
+    if (!sentence.isEmpty() && !QStringLiteral(".!?").contains(sentence.back()))
+        sentence += QLatin1Char('.');
+    return sentence;
 }
 } // namespace
 
@@ -69,9 +80,51 @@ Form::Form(const char *name, const QString &title) : m_canvas(this)
     designed.setPointSize(kDesignedPointSize);
     setFont(designed);
     UseWidgetRoles();
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { announce(helpText()); });
 }
 
 void Form::announce(const QString &text) { Announce(this, text); }
+
+void Form::setBriefing(std::function<Briefing()> briefing) { m_briefing = std::move(briefing); }
+
+QString Form::taskSentence(const Briefing &briefing) const
+{
+    if (briefing.task.isEmpty())
+        return QString::fromStdString(NoTaskYetSpoken(briefing.newTaskCaption.toStdString()));
+    return QStringLiteral("Aufgabe: ") + briefing.task;
+}
+
+QString Form::openingText() const
+{
+    if (!m_briefing)
+        return QString();
+    return windowTitle() + QStringLiteral(". ") + WithStop(taskSentence(m_briefing())) + QStringLiteral(" Hilfe mit F1.");
+}
+
+QString Form::helpText() const
+{
+    if (!m_briefing)
+        return QString();
+    const Briefing briefing = m_briefing();
+    QStringList sentences{taskSentence(briefing)};
+    if (!briefing.latest.trimmed().isEmpty() && briefing.latest != briefing.task)
+        sentences << briefing.latest.trimmed();
+    if (!briefing.tip.trimmed().isEmpty())
+        sentences << QStringLiteral("Tipp: ") + briefing.tip.trimmed();
+    QStringList keys;
+    for (const QAbstractButton *button : briefing.buttons) {
+        const QString key = QString::fromStdString(AltKey(button->text().toStdString()));
+        if (button->isVisible() && button->isEnabled() && !key.isEmpty())
+            keys << key + QStringLiteral(": ") + QString(button->text()).remove(QLatin1Char('&'));
+    }
+    keys << QStringLiteral("F1: diese Hilfe") << QStringLiteral("Escape: Fenster schließen");
+    const QString moving = briefing.moving.isEmpty() ? QString() : briefing.moving + QLatin1Char(' ');
+    sentences << QStringLiteral("Tasten: ") + moving + keys.join(QStringLiteral(", "));
+    for (QString &sentence : sentences)
+        sentence = WithStop(sentence);
+    return sentences.join(QLatin1Char(' '));
+}
 
 void Form::setClientSize(int width, int height) { resize(width, height); }
 
@@ -125,6 +178,18 @@ void Form::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         m_canvas.erase();
         Q_EMIT erased();
+        m_opening = true;
     }
     QDialog::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Said once the window is active, after a screen reader has named it and
+    // its focus, not in their midst.
+    if (event->type() == QEvent::ActivationChange && m_opening && isActiveWindow()) {
+        m_opening = false;
+        announce(openingText());
+    }
 }

@@ -25,12 +25,22 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
 
 // A trainer window: built by hand from fixed geometry, shown modally with
 // ShowModal, centred over the window it was opened from and wholly on that
 // window's screen, hidden (not destroyed) on close. It offers a canvas for its
 // client area and reports mouse presses on the client area (presses on
 // controls that take them never arrive) through mouseDown.
+//
+// For a screen reader it says where the pupil is: each time it opens, its
+// title and its task (or how to set one), and on F1 the task, the latest
+// instruction or verdict, the tip and the keys, from its briefing.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -50,6 +60,20 @@ public:
     // Speaks the text once through a screen reader; the focus stays (see Announce).
     void announce(const QString &text);
 
+    // What the window says of itself, asked afresh each time.
+    struct Briefing {
+        QString task;            // the task in words; empty before the first
+        QString newTaskCaption;  // the new-task button's caption, for "no task yet"
+        QString latest;          // the instruction or verdict on display
+        QString tip;
+        QString moving;  // how the keys move about the window, in sentences
+        QList<QAbstractButton *> buttons;  // named with their Alt keys
+    };
+    void setBriefing(std::function<Briefing()> briefing);
+    // What a screen reader hears when the window opens, and on F1; nothing without a briefing.
+    QString openingText() const;
+    QString helpText() const;
+
     Canvas &canvas() { return m_canvas; }
 
     // A press of the left mouse button at a client pixel, as a keyboard
@@ -65,7 +89,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The task, or how to set one.
+    QString taskSentence(const Briefing &briefing) const;
+
     Canvas m_canvas;
+    std::function<Briefing()> m_briefing;
+    // Shown anew and not yet active: the opening is still to be said.
+    bool m_opening = false;
 };

@@ -1,5 +1,6 @@
 #include "widgets/pointersurface.h"
 
+#include "helpers/plane.h"
 #include "widgets/access.h"
 #include "widgets/form.h"
 
@@ -20,8 +21,8 @@ constexpr int kArmEnd = 18;
 const QColor kCrosshairColor(0, 0, 255);
 } // namespace
 
-PointerSurface::PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int bigStep)
-    : QWidget(window), m_window(window), m_home(home), m_position(home), m_bigStep(bigStep)
+PointerSurface::PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int unit)
+    : QWidget(window), m_window(window), m_home(home), m_position(home), m_unit(unit)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(area);
@@ -39,31 +40,51 @@ PointerSurface::PointerSurface(Form *window, const char *name, const QRect &area
 
 void PointerSurface::setSpokenPosition(std::function<QString(QPoint)> text) { m_spokenPosition = std::move(text); }
 
-void PointerSurface::moveBy(int dx, int dy)
+QString PointerSurface::KeysText()
+{
+    return QStringLiteral("Pfeiltasten: das Fadenkreuz eine Einheit weiter, zum nächsten Gitterpunkt; "
+                          "Umschalt+Pfeiltaste: ein Zehntel weiter; Pos1: zurück zum Ursprung; "
+                          "Leertaste oder Eingabe: Punkt markieren.");
+}
+
+void PointerSurface::describe(const QString &picture)
+{
+    setAccessibleDescription(SpokenText(picture + QLatin1Char(' ') + KeysText()));
+}
+
+void PointerSurface::moveTo(QPoint to)
 {
     const QRect area = geometry();
-    m_position.setX(std::clamp(m_position.x() + dx, area.left(), area.right()));
-    m_position.setY(std::clamp(m_position.y() + dy, area.top(), area.bottom()));
+    m_position = QPoint(std::clamp(to.x(), area.left(), area.right()), std::clamp(to.y(), area.top(), area.bottom()));
     update();
     m_rest.start();
     Q_EMIT moved(m_position);
 }
 
+int PointerSurface::nextLineX(int direction) const { return plane::NextLine(m_position.x(), m_home.x(), m_unit, direction); }
+
+int PointerSurface::nextLineY(int direction) const { return plane::NextLine(m_position.y(), m_home.y(), m_unit, direction); }
+
 void PointerSurface::keyPressEvent(QKeyEvent *event)
 {
-    const int step = event->modifiers() & Qt::ShiftModifier ? m_bigStep : 1;
+    const bool fine = event->modifiers() & Qt::ShiftModifier;
+    const int tenth = std::max(1, m_unit / 10);
+    const QPoint at = m_position;
     switch (event->key()) {
     case Qt::Key_Left:
-        moveBy(-step, 0);
+        moveTo({fine ? at.x() - tenth : nextLineX(-1), at.y()});
         break;
     case Qt::Key_Right:
-        moveBy(step, 0);
+        moveTo({fine ? at.x() + tenth : nextLineX(1), at.y()});
         break;
     case Qt::Key_Up:
-        moveBy(0, -step);
+        moveTo({at.x(), fine ? at.y() - tenth : nextLineY(-1)});
         break;
     case Qt::Key_Down:
-        moveBy(0, step);
+        moveTo({at.x(), fine ? at.y() + tenth : nextLineY(1)});
+        break;
+    case Qt::Key_Home:
+        moveTo(m_home);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:

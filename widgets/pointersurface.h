@@ -10,9 +10,10 @@
 class Form;
 
 // A transparent layer over a window's drawing area that lets the keyboard
-// point: the arrow keys move a crosshair by one pixel, with Shift by a big
-// step, and Space or Enter presses the left mouse button of the window at the
-// crosshair (the window's mouseDown). Mouse presses pass through to the window
+// point on a grid of `unit` pixels around `home`: the arrow keys move a
+// crosshair to the next grid line, with Shift by a tenth of a unit, Home
+// brings it back home, and Space or Enter presses the left mouse button of
+// the window at the crosshair (the window's mouseDown). Mouse presses pass through to the window
 // beneath. The crosshair is painted on the screen
 // only, never onto the window's canvas, and only while the layer has the focus.
 // Given a way to say a position, it tells a screen reader where the crosshair
@@ -23,7 +24,7 @@ class PointerSurface : public QWidget
 public:
     // `area` in the window's coordinates; the crosshair starts at `home`
     // whenever the window is shown anew.
-    PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int bigStep);
+    PointerSurface(Form *window, const char *name, const QRect &area, QPoint home, int unit);
 
     // The crosshair's pixel, in the parent's coordinates.
     QPoint position() const { return m_position; }
@@ -33,6 +34,11 @@ public:
     // kRestMilliseconds, and "Punkt markiert bei …" on Space or Enter.
     void setSpokenPosition(std::function<QString(QPoint)> text);
     static constexpr int kRestMilliseconds = 300;
+
+    // The keys of the surface, in words for a screen reader.
+    static QString KeysText();
+    // The accessible description: what the picture shows, then the keys.
+    void describe(const QString &picture);
 
 Q_SIGNALS:
     // The crosshair went elsewhere, by a key or by showing the window anew.
@@ -46,12 +52,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void moveBy(int dx, int dy);
+    void moveTo(QPoint to);
+    // The next grid line from the crosshair in a direction (+1 or -1), on each axis.
+    int nextLineX(int direction) const;
+    int nextLineY(int direction) const;
 
     Form *m_window;
     QPoint m_home;
     QPoint m_position;
-    int m_bigStep;
+    int m_unit;
     std::function<QString(QPoint)> m_spokenPosition;
     // Runs from the latest key move to the rest.
     QTimer m_rest;

@@ -124,8 +124,10 @@ StringGrid::StringGrid(QWidget *parent, const char *name, int left, int top, int
     const QBrush buttonFace = palette().brush(QPalette::Button);
     const QBrush text = palette().brush(QPalette::Active, QPalette::Text);
     for (int col = 0; col < colCount; ++col) {
-        if (fixedRows == 1)
+        if (fixedRows == 1) {
             setHorizontalHeaderItem(col, new QTableWidgetItem);
+            updateSpokenHead(col);
+        }
         for (int row = 0; row < rowCount - fixedRows; ++row) {
             auto *item = new QTableWidgetItem;
             if (col < fixedCols) {
@@ -208,7 +210,7 @@ void StringGrid::setCell(int col, int row, const QString &text)
     cellItem->setText(text);
     // A body cell follows its text by itself; the fixed row is the header.
     if (row < m_fixedRows)
-        cellItem->setData(Qt::AccessibleTextRole, SpokenText(text));
+        updateSpokenHead(col);
 }
 
 void StringGrid::setCellMark(int col, int row, Mark mark)
@@ -267,7 +269,8 @@ void StringGrid::updateSpokenText(QTableWidgetItem *cellItem)
         return;
     }
     const QString text = cellItem->text().trimmed();
-    QString spoken = text.isEmpty() ? QStringLiteral("leer") : SpokenText(text);
+    QString spoken = cellName(cellItem->column(), cellItem->row() + m_fixedRows) + QStringLiteral(": ")
+                     + (text.isEmpty() ? QStringLiteral("leer") : SpokenText(text));
     const QString mark = MarkWord(Mark(cellItem->data(kMarkRole).toInt()));
     if (!mark.isEmpty())
         spoken += QStringLiteral(", ") + mark;
@@ -297,13 +300,37 @@ bool StringGrid::isInputCell(int col, int row) const
     return cellItem && (cellItem->flags() & Qt::ItemIsEditable);
 }
 
-void StringGrid::setCellNamer(std::function<QString(int col, int row)> name) { m_cellNamer = std::move(name); }
+void StringGrid::updateSpokenHead(int col)
+{
+    QTableWidgetItem *head = horizontalHeaderItem(col);
+    if (!head)
+        return;
+    const QString text = head->text().trimmed(), name = columnName(col);
+    head->setData(Qt::AccessibleTextRole,
+                  text.isEmpty() || text == name ? name : name + QStringLiteral(": ") + SpokenText(text));
+}
+
+void StringGrid::setColumnNames(const QStringList &names)
+{
+    m_columnNames = names;
+    for (int col = 0; col < columnCount(); ++col) {
+        updateSpokenHead(col);
+        for (int row = 0; row < rowCount(); ++row)
+            if (QTableWidgetItem *cellItem = item(row, col))
+                updateSpokenText(cellItem);
+    }
+}
+
+QString StringGrid::columnName(int col) const
+{
+    if (col < m_columnNames.size() && !m_columnNames[col].isEmpty())
+        return m_columnNames[col];
+    return QStringLiteral("Spalte %1").arg(col + 1);
+}
 
 QString StringGrid::cellName(int col, int row) const
 {
-    if (m_cellNamer)
-        return m_cellNamer(col, row);
-    return QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col + 1);
+    return QStringLiteral("Zeile %1, ").arg(row - m_fixedRows + 1) + columnName(col);
 }
 
 void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTableWidget>
 
-#include <functional>
+#include <QStringList>
 
 // A grid of text cells addressed as (column, row), row 0 at the top. The
 // leading fixed columns and the fixed top row are drawn in the button-face
@@ -21,9 +21,10 @@
 // four-digit number: a column that is dragged narrower stops there, and one
 // whose fixed-row text grows widens with it.
 //
-// For a screen reader a cell says its text, "leer" when it has none, and
-// "richtig" or "falsch" when marked (a closed cell says nothing); the cell editor is named by its place
-// (setCellNamer).
+// For a screen reader a cell says its place, its text, "leer" when it has
+// none, and "richtig" or "falsch" when marked ("Zeile 1, Term 1: 7, richtig");
+// a closed cell says nothing. The cell editor is named by the place ("Zeile 1,
+// Term 1"), and a column head by its column's name and text ("Term 1: 2x³ −3(y+2)").
 class StringGrid : public QTableWidget
 {
     Q_OBJECT
@@ -59,9 +60,10 @@ public:
     // Whether the pupil can type into the cell.
     bool isInputCell(int col, int row) const;
 
-    // The name of an editable cell's editor, from the cell's place: "Zeile 2, Term 1".
-    // Without a namer: "Zeile 2, Spalte 3".
-    void setCellNamer(std::function<QString(int col, int row)> name);
+    // The columns' names for a screen reader, from the first on ("x", "y",
+    // "Term 1"); a column without one is "Spalte 5". Rows are "Zeile 1" on,
+    // from the first row below the fixed one.
+    void setColumnNames(const QStringList &names);
 
     // Hands the text of an open cell editor to its cell, as leaving the cell would.
     void commitEdit();
@@ -82,11 +84,13 @@ protected:
 private:
     QTableWidgetItem *bodyItem(int col, int row) const;
     void keepReadable(int col);
-    // What a screen reader says for the cell: its text or "leer", and its mark.
+    // What a screen reader says for the cell: its place, its text or "leer", and its mark.
     void updateSpokenText(QTableWidgetItem *cellItem);
+    void updateSpokenHead(int col);
+    QString columnName(int col) const;
     QString cellName(int col, int row) const;
 
-    std::function<QString(int col, int row)> m_cellNamer;
+    QStringList m_columnNames;
 
     int m_fixedCols;
     int m_fixedRows;
