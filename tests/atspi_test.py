@@ -167,7 +167,8 @@ def showing_texts(access, trainer):
 
 EQUATION_FIELDS = ["Gleichung", "Umformung, Zeile 1", "linke Seite, Zeile 2", "rechte Seite, Zeile 2",
                    "Umformung, Zeile 2", "linke Seite, Zeile 3", "rechte Seite, Zeile 3", "Umformung, Zeile 3",
-                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Neu"]
+                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Hinweis", "Lösungsweg", "Neu"]
+EQUATION_BUTTONS = ("Prüfen", "Hinweis", "Lösungsweg", "Neu")
 TEXT_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
 
 
@@ -212,7 +213,7 @@ def check_equations(display, session, access):
     access.keys("2")
     for name in EQUATION_FIELDS[2:] + EQUATION_FIELDS[:2]:
         expect_focus_told_first(access, "Tab", name)
-        if name != "Gleichung" and name != "Prüfen" and name != "Neu":
+        if name != "Gleichung" and name not in EQUATION_BUTTONS:
             access.keys("2")
     for name in [EQUATION_FIELDS[0]] + EQUATION_FIELDS[:0:-1]:
         expect_focus_told_first(access, "shift+Tab", name)
