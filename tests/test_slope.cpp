@@ -401,6 +401,7 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
         WhileModal([&] { c.entry->trigger(); },
                    [&](QWidget *) {
                        SetTask({1, -1}, {3, 2});
+                       QCoreApplication::processEvents();  // the window's opening words
                        Announcements listener;
                        // The window's opening words come first and are not a hint.
                        listener.afterEvents();

@@ -196,7 +196,7 @@ void TForm4::pruefen()
 
 void TForm4::HinweisClick()
 {
-    if (!m_mode || !m_mode->hasTask()) {
+    if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
         return;
     }
@@ -207,7 +207,7 @@ void TForm4::HinweisClick()
 
 void TForm4::LoesungswegClick()
 {
-    if (!m_mode || !m_mode->hasTask()) {
+    if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
         return;
     }
