@@ -670,7 +670,8 @@ void CheckSwap(Choices &in, Sheet sheet, const Answer &task)
 void CheckTrailingStep(Choices &in, Writer &w, Sheet sheet, const Answer &task)
 {
     const std::size_t n = sheet.texts.size() - 1;
-    const std::string row = std::to_string(n + 1);
+    // The sentences count the worksheet's lines, an empty one between rows included.
+    const std::string row = std::to_string(Line(sheet, n) + 1);
     const std::string byZero = "Mit 0 malnehmen oder durch 0 teilen ist keine Äquivalenzumformung (Zeile " + row + ").";
     const std::string byX = "Mit einem Term mit x malnehmen oder teilen ist keine Äquivalenzumformung (Zeile " + row + ").";
     const std::string notLinear = "Der Schritt in Zeile " + row + " ist nicht linear: Dort wird ";
@@ -678,14 +679,14 @@ void CheckTrailingStep(Choices &in, Writer &w, Sheet sheet, const Answer &task)
         {w.Times() + w.Blank() + "0", byZero},
         {in.Pick({":", "\xC3\xB7"}) + w.Blank() + "0", byZero},
         {w.Times() + w.Blank() + in.Pick({"x", "2x", "(x + 1)"}), byX},
-        {"+" + w.Blank() + "x\xC2\xB7x", notLinear + "x mit x malgenommen."},
-        {w.Minus() + w.Blank() + "1/x", notLinear + "durch einen Term mit x geteilt."},
+        {"+" + w.Blank() + "x\xC2\xB7x", notLinear + "x mit x multipliziert."},
+        {w.Minus() + w.Blank() + "1/x", notLinear + "durch einen Term mit x dividiert."},
         {"+" + w.Blank() + in.Pick({"3 ?", "(2", "2 :"}), "Der Schritt in Zeile " + row + " ist nicht lesbar."},
     };
     const auto &fault = faults[in.Between(0, 5)];
     sheet.texts[n].step = in.Pick({"", "| "}) + fault.first;
     const WorksheetVerdict verdict = Judge(sheet);
-    std::string marks = Expected(sheet, task).first;
+    std::string marks = Expected(sheet, task).marks;
     marks.back() = 'W';
     if (Marks(verdict) != marks || verdict.sentence != fault.second)
         Fail("a faulty step after the last row: judged " + Marks(verdict) + " \"" + verdict.sentence + "\", expected "
