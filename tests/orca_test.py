@@ -224,7 +224,9 @@ def function_of(task):
     if not match:
         raise Failure("Funktion nicht lesbar: %r" % task)
     number, x, sign, c = match.groups()
-    m = 0 if not x else int(number + "1") if number in ("", "-") else int(number)
+    if not x:  # "y(x) = −1": a constant function, the number is c
+        return 0, int(number or "0")
+    m = int(number + "1") if number in ("", "-") else int(number)
     return m, int((sign or "+") + (c or "0"))
 
 
