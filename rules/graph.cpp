@@ -49,12 +49,22 @@ std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TP
     return PointsVerdict(m, c, first, second);
 }
 
+bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+{
+    return clicked >= 2 && OnGraph(m, c, first) && OnGraph(m, c, second);
+}
+
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA)
 {
     return std::string(slope == IntegerText(X1) ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
            + (intercept == IntegerText(YA) ? " und der y-Achsenabschnitt ist richtig"
                                            : " und der y-Achsenabschnitt ist falsch");
+}
+
+bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA)
+{
+    return slope == IntegerText(X1) && intercept == IntegerText(YA);
 }
 
 Linear LineThroughPoints(TPoint P, TPoint Q)
@@ -71,10 +81,18 @@ std::string TwoPointsVerdict(TPoint P, TPoint Q, const std::string &slope, const
            + Entry(intercept, ReadExactNumber(intercept), line.b);
 }
 
+bool TwoPointsRight(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept)
+{
+    const Linear line = LineThroughPoints(P, Q);
+    return ReadExactNumber(slope) == line.a && ReadExactNumber(intercept) == line.b;
+}
+
 std::string ProportionalSlopeVerdict(Rational m, const std::string &slope)
 {
     return "Die Steigung" + Entry(slope, ReadExactNumber(slope), m);
 }
+
+bool ProportionalSlopeRight(Rational m, const std::string &slope) { return ReadExactNumber(slope) == m; }
 
 bool OnProportional(Rational m, TPoint pixel)
 {
@@ -96,4 +114,9 @@ std::string ProportionalPointVerdict(Rational m, std::optional<TPoint> click)
     if (AtOrigin(*click))
         return "Jede Ursprungsgerade geht durch den Ursprung: klicke einen anderen Punkt der Geraden an";
     return OnProportional(m, *click) ? "Der Punkt ist richtig" : "Der Punkt ist falsch";
+}
+
+bool ProportionalPointRight(Rational m, std::optional<TPoint> click)
+{
+    return click && !AtOrigin(*click) && OnProportional(m, *click);
 }

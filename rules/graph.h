@@ -23,10 +23,16 @@ std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint s
 // asks for the points still missing instead of judging.
 std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
 
+// Whether the check of graph-drawing mode found everything right: both clicks
+// made for the task lie on the graph.
+bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+
 // Slope and intercept typed in function-equation mode, compared as texts with
 // the task's whole numbers: "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch".
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA);
+
+bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA);
 
 // The line through two lattice points of different x, exactly: y = a·x + b.
 Linear LineThroughPoints(TPoint P, TPoint Q);
@@ -35,9 +41,11 @@ Linear LineThroughPoints(TPoint P, TPoint Q);
 // read exactly and judged by value: "Die Steigung ist richtig und der
 // y-Achsenabschnitt ist falsch (Eingabe nicht lesbar)".
 std::string TwoPointsVerdict(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept);
+bool TwoPointsRight(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept);
 
 // Proportional functions, reading off: the slope typed for y = m·x, read exactly.
 std::string ProportionalSlopeVerdict(Rational m, const std::string &slope);
+bool ProportionalSlopeRight(Rational m, const std::string &slope);
 
 // Proportional functions, drawing: whether a clicked pixel lies on y = m·x,
 // less than 0.2 units above or below it, computed exactly.
@@ -47,3 +55,4 @@ bool OnProportional(Rational m, TPoint pixel);
 bool AtOrigin(TPoint pixel);
 // The latest click made for the drawing task, if there is one.
 std::string ProportionalPointVerdict(Rational m, std::optional<TPoint> click);
+bool ProportionalPointRight(Rational m, std::optional<TPoint> click);

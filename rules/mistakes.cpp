@@ -87,18 +87,29 @@ std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const
     return {};
 }
 
+bool InterceptRight(TPoint P, TPoint Q, const std::string &answer)
+{
+    return !NoTask(P, Q) && ReadExactNumber(answer) == LineThroughPoints(P, Q).b;
+}
+
 std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer)
 {
     if (NoTask(P, Q) || IsBlank(answer))
         return {};
-    const Linear line = LineThroughPoints(P, Q);
-    const auto c = ReadExactNumber(answer);
-    if (Is(c, line.b))
+    if (InterceptRight(P, Q, answer))
         return "Der y-Achsenabschnitt ist richtig.";
-    std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + ExactText(line.b) + ".";
-    if (Is(c, XIntercept(line.a, line.b)))
-        tip += std::string(" ") + kZero;
+    std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + ExactText(LineThroughPoints(P, Q).b) + ".";
+    if (const std::string mistake = InterceptMistake(P, Q, answer); !mistake.empty())
+        tip += " " + mistake;
     return tip;
+}
+
+std::string InterceptMistake(TPoint P, TPoint Q, const std::string &answer)
+{
+    if (NoTask(P, Q) || InterceptRight(P, Q, answer))
+        return {};
+    const Linear line = LineThroughPoints(P, Q);
+    return Is(ReadExactNumber(answer), XIntercept(line.a, line.b)) ? kZero : std::string();
 }
 
 std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)

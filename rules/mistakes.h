@@ -26,6 +26,10 @@ std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const
 // falsch. Er ist c = 1/3." (c exactly), the x-intercept named when that was given. The
 // answer is read as the slope trainer reads answers; an empty field is not judged.
 std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer);
+// Whether the intercept typed is exactly that of the line through P and Q.
+bool InterceptRight(TPoint P, TPoint Q, const std::string &answer);
+// The mistake InterceptTip names, alone: the x-intercept given; empty when none.
+std::string InterceptMistake(TPoint P, TPoint Q, const std::string &answer);
 
 // Graph-drawing mode, y = m·x + c: the two clicked points of the pair (clicked as
 // ClickedPointsVerdict takes it) lying on the line with slope and intercept swapped or

@@ -19,6 +19,28 @@ constexpr int kDenominatorLimit = 10;
 constexpr long double kWholeDistance = 0.01L;
 
 bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
+
+// The fields of slope mode judged one by one.
+struct SlopeJudgement {
+    bool numeratorRight, denominatorRight, signWrong, slopeRight;
+};
+
+SlopeJudgement JudgeSlope(TPoint P, TPoint Q, const SlopeEntries &entries)
+{
+    const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
+    const std::int64_t run = std::int64_t{Q.X} - P.X;
+    const Rational K = SlopeThrough(P, Q);
+    // Unreadable answers have no value, so they are wrong.
+    const std::optional<Rational> E = ReadExactNumber(entries.answer);
+
+    int F = 0;
+    const std::int64_t Z1 = ParseInteger(AsciiMinus(entries.numerator), F);
+    const std::int64_t Z2 = ParseInteger(AsciiMinus(entries.denominator), F);
+    // A zero denominator field has no quotient whose sign could be judged.
+    const std::optional<Rational> quotient = Rational::Make(Z1, Z2);
+    return {std::llabs(rise) == std::llabs(Z1), std::llabs(run) == std::llabs(Z2),
+            !K.IsZero() && quotient && *quotient == Neg(K), E && *E == K};
+}
 } // namespace
 
 Rational SlopeThrough(TPoint P, TPoint Q)
@@ -42,32 +64,26 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
 {
     if (NoTask(P, Q))
         return NoTaskYet(kNewPointsCaption);
-    const std::int64_t rise = std::int64_t{Q.Y} - P.Y;
-    const std::int64_t run = std::int64_t{Q.X} - P.X;
-    const Rational K = SlopeThrough(P, Q);
-    // Unreadable answers have no value, so they are wrong.
-    const std::optional<Rational> E = ReadExactNumber(entries.answer);
-
-    int F = 0;
-    const std::int64_t Z1 = ParseInteger(AsciiMinus(entries.numerator), F);
-    const std::int64_t Z2 = ParseInteger(AsciiMinus(entries.denominator), F);
-    const bool numeratorRight = std::llabs(rise) == std::llabs(Z1);
-    const bool denominatorRight = std::llabs(run) == std::llabs(Z2);
-    // A zero denominator field has no quotient whose sign could be judged.
-    const std::optional<Rational> quotient = Rational::Make(Z1, Z2);
-    const bool signWrong = !K.IsZero() && quotient && *quotient == Neg(K);
-
+    const SlopeJudgement judged = JudgeSlope(P, Q, entries);
     std::string verdict;
-    if (signWrong)
+    if (judged.signWrong)
         verdict = "Das Vorzeichen des Differenzenquotienten ist falsch.";
     else
-        verdict = std::string(numeratorRight ? "Der Zaehler ist richtig." : "Der Zaehler ist falsch.")
-                  + (denominatorRight ? " Der Nenner ist richtig." : " Der Nenner ist falsch.");
-    if (E && *E == K)
+        verdict = std::string(judged.numeratorRight ? "Der Zaehler ist richtig." : "Der Zaehler ist falsch.")
+                  + (judged.denominatorRight ? " Der Nenner ist richtig." : " Der Nenner ist falsch.");
+    if (judged.slopeRight)
         verdict += " Die Steigung (m) ist richtig.";
     else
         verdict += " Die Steigung ist falsch. m=" + SlopeCorrection(P, Q);
     return verdict;
+}
+
+bool SlopeAllRight(TPoint P, TPoint Q, const SlopeEntries &entries)
+{
+    if (NoTask(P, Q))
+        return false;
+    const SlopeJudgement judged = JudgeSlope(P, Q, entries);
+    return judged.numeratorRight && judged.denominatorRight && !judged.signWrong && judged.slopeRight;
 }
 
 std::string InterceptVerdict(TPoint P, TPoint Q)

@@ -22,6 +22,8 @@ Rational SlopeThrough(TPoint P, TPoint Q);
 // fields hold the differences themselves, their signs judged only through the
 // quotient. Before the first task (P and Q both the origin) it asks for one.
 std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries);
+// Whether all three fields are right: numerator, denominator, their sign and the slope.
+bool SlopeAllRight(TPoint P, TPoint Q, const SlopeEntries &entries);
 
 // The slope as a wrong verdict names it: two decimals where they are exact
 // ("0.25", "-1.50", "3.00"), else the reduced fraction with the rounded value

@@ -150,8 +150,10 @@ TEST(EquationVerdict, SlopeAndInterceptAreJudgedAsExactTexts)
         {"3", "- 4", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch"},
         {"", "4", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(EquationVerdict(c.slope, c.intercept, 3, -4), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, 3, -4), c.verdict == std::string(cases[0].verdict));
+    }
 }
 
 TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
@@ -160,6 +162,11 @@ TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, on, off), kSecondWrong);
+    // All right only with both points of a pair on the line.
+    EXPECT_FALSE(ClickedPointsRight(2, 1, 1, on, on));
+    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, on, off));
+    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, off, on));
+    EXPECT_TRUE(ClickedPointsRight(2, 1, 2, on, on));
 }
 
 // A number as the pupil may type it: "-2/3", or with a decimal comma where the value has an end.
@@ -264,8 +271,11 @@ TEST(TwoPointsVerdict, ReadsTheNotationsAndSaysWhatItCouldNotRead)
         {{-2147483647 - 1, 2147483647}, {2147483647, -2147483647 - 1}, "-1", "-1",
          "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(TwoPointsVerdict(c.P, c.Q, c.slope, c.intercept), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(TwoPointsRight(c.P, c.Q, c.slope, c.intercept), c.verdict == std::string(cases[0].verdict))
+            << c.slope << "|" << c.intercept;
+    }
 }
 
 // The slopes of the proportional tasks: a line through (den | num) of the grid, |m| at most 4.
@@ -294,9 +304,11 @@ TEST(ProportionalPointVerdict, EveryLatticePointOfTheLineIsRightTheOriginAndPoin
                 const std::string where = RationalText(m) + " at (" + std::to_string(x) + "|" + std::to_string(y) + ")";
                 if (x == 0 && y == 0) {
                     EXPECT_EQ(ProportionalPointVerdict(m, pixel), origin) << where;
+                    EXPECT_FALSE(ProportionalPointRight(m, pixel)) << where;
                     continue;
                 }
                 EXPECT_EQ(ProportionalPointVerdict(m, pixel), on ? right : wrong) << where;
+                EXPECT_EQ(ProportionalPointRight(m, pixel), on) << where;
                 onLine += on ? 1 : 0;
                 if (on) {
                     // 9 pixels above or below is 0.18 off; 11 pixels is 0.22 off.
@@ -337,8 +349,10 @@ TEST(ProportionalSlopeVerdict, ReadsTheSlopeExactly)
         {"-2,500000000000000000", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
         {"-18446744073709551621/2", "Die Steigung ist falsch (Eingabe nicht lesbar)"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(ProportionalSlopeVerdict(m, c.typed), c.verdict) << c.typed;
+        EXPECT_EQ(ProportionalSlopeRight(m, c.typed), c.verdict == std::string("Die Steigung ist richtig")) << c.typed;
+    }
 }
 
 // Slopes and pixels at the ends of their types, where m·x overflows 64 bits.

@@ -102,8 +102,13 @@ TEST(InterceptTip, NamesTheInterceptExactly)
         {{-1, 0}, {2, 1}, "  ", ""},
         {{0, 0}, {0, 0}, "0", ""},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(InterceptTip(c.p, c.q, c.answer), c.tip) << c.answer;
+        // The record counts what the tip calls right, and keeps the mistake it names.
+        EXPECT_EQ(InterceptRight(c.p, c.q, c.answer), c.tip == right) << c.answer;
+        const bool named = c.tip.size() > wrong.size() && c.tip.find(zero) != std::string::npos;
+        EXPECT_EQ(InterceptMistake(c.p, c.q, c.answer), named ? zero : "") << c.answer;
+    }
 }
 
 TEST(GraphMistake, Table)

@@ -20,20 +20,24 @@ struct Check {
     std::string verdict;
 };
 
-void ExpectVerdicts(const std::vector<Check> &cases)
-{
-    for (const Check &c : cases)
-        EXPECT_EQ(SlopeVerdict(c.p, c.q, {c.answer, c.numerator, c.denominator}), c.verdict)
-            << "P(" << c.p.X << "|" << c.p.Y << ") Q(" << c.q.X << "|" << c.q.Y << ") " << c.numerator << " / "
-            << c.denominator << " m=" << c.answer;
-}
-
 const std::string rr = "Der Zaehler ist richtig. Der Nenner ist richtig.";
 const std::string ff = "Der Zaehler ist falsch. Der Nenner ist falsch.";
 const std::string rf = "Der Zaehler ist richtig. Der Nenner ist falsch.";
 const std::string sign = "Das Vorzeichen des Differenzenquotienten ist falsch.";
 const std::string ok = " Die Steigung (m) ist richtig.";
 const std::string wrong = " Die Steigung ist falsch. m=";
+
+// Each verdict, and whether it counts as all right: exactly when all three fields are.
+void ExpectVerdicts(const std::vector<Check> &cases)
+{
+    for (const Check &c : cases) {
+        const SlopeEntries entries{c.answer, c.numerator, c.denominator};
+        EXPECT_EQ(SlopeVerdict(c.p, c.q, entries), c.verdict)
+            << "P(" << c.p.X << "|" << c.p.Y << ") Q(" << c.q.X << "|" << c.q.Y << ") " << c.numerator << " / "
+            << c.denominator << " m=" << c.answer;
+        EXPECT_EQ(SlopeAllRight(c.p, c.q, entries), c.verdict == rr + ok) << c.verdict;
+    }
+}
 
 TEST(SlopeVerdict, SlopeVerdicts)
 {

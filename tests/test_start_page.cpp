@@ -7,6 +7,8 @@
 #include "app/progress.h"
 #include "app/startup.h"
 #include "app/unit1.h"
+#include "helpers/plane.h"
+#include "rules/graph.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -239,6 +241,103 @@ TEST_F(StartPageTest, ValueTableTileCountsSixOfSixAsAllRight)
                });
     EXPECT_EQ(Record(Form1->substitutionTile),
               "Heute: 3 Aufgaben, 1 auf Anhieb richtig, 1 später richtig, 0 mit Lösungsweg, 1 offen");
+}
+
+// A trainer of the graph and slope windows as a pupil works it: a new task,
+// and an answer right or wrong; each answer is checked after it is given.
+struct Worked {
+    Tile *tile;
+    QWidget *form;
+    std::function<void(bool right)> answer;
+};
+
+void TypeNumber(QWidget *form, const char *field, Rational value)
+{
+    Type(form, field, QString::fromStdString(RationalText(value)));
+}
+
+// A click on the drawing at a point in units.
+void ClickUnits(TPoint at)
+{
+    QTest::mouseClick(Form4, Qt::LeftButton, Qt::NoModifier, QPoint(plane::PixelX(at.X), plane::PixelY(at.Y)));
+}
+
+std::vector<Worked> GraphAndSlopeTrainers()
+{
+    using namespace unit4;
+    auto slopeOf = [] { return LineThroughPoints(Form5->P, Form5->Q); };
+    return {
+        {Form1->graphTile, Form4,
+         [](bool right) {
+             // (0 | c) and a second point of the line inside the grid; wrong: one unit above the first.
+             const int x = std::abs(M + Form4->C) <= 5 ? 1 : -1;
+             ClickUnits({0, Form4->C + (right ? 0 : Form4->C < 5 ? 1 : -1)});
+             ClickUnits({x, M * x + Form4->C});
+         }},
+        {Form1->functionEquationTile, Form4,
+         [](bool right) {
+             Type(Form4, "Edit1", QString::number(X1));
+             Type(Form4, "Edit2", QString::number(right ? Form4->YA : Form4->YA + 1));
+         }},
+        {Form1->twoPointsTile, Form4,
+         [](bool right) {
+             const Linear line = LineThroughPoints(PointP, PointQ);
+             TypeNumber(Form4, "Edit1", right ? line.a : Rational(99));
+             TypeNumber(Form4, "Edit2", line.b);
+         }},
+        {Form1->proportionalTile, Form4,
+         [](bool right) {
+             const Rational m = OriginLine.m;
+             if (!OriginLine.drawing)
+                 return TypeNumber(Form4, "Edit1", right ? m : Rational(99));
+             // The lattice point (den | num) lies on the line; one unit nearer the x-axis does not.
+             const int num = static_cast<int>(m.Num()), den = static_cast<int>(m.Den());
+             ClickUnits({den, right ? num : num - (num > 0 ? 1 : -1)});
+         }},
+        {Form1->slopeTile, Form5,
+         [slopeOf](bool right) {
+             Type(Form5, "Edit2", QString::number(Form5->Q.Y - Form5->P.Y));
+             Type(Form5, "Edit3", QString::number(Form5->Q.X - Form5->P.X));
+             TypeNumber(Form5, "Edit1", right ? slopeOf().a : Rational(99));
+         }},
+        {Form1->interceptTile, Form5,
+         [slopeOf](bool right) { TypeNumber(Form5, "Edit1", right ? slopeOf().b : Rational(99)); }},
+    };
+}
+
+TEST_F(StartPageTest, GraphAndSlopeTilesCountEachTaskAsTheRulesSay)
+{
+    Form1->openRecord(UserProgressPath());
+    for (const Worked &trainer : GraphAndSlopeTrainers()) {
+        SCOPED_TRACE(trainer.tile->text().toStdString());
+        WhileModal([&] { QTest::mouseClick(trainer.tile, Qt::LeftButton); },
+                   [&](QWidget *) {
+                       QWidget *form = trainer.form;
+                       auto answer = [&](bool right) {
+                           trainer.answer(right);
+                           Click(form, "Button2");
+                       };
+                       // No task yet: nothing to count. (The slope window keeps its points
+                       // for the other mode, where they are a task already.)
+                       if (!(form == Form5 ? Form5->hasTask() : Form4->hasTask()))
+                           Click(form, "Button2");
+                       Click(form, "Button3");
+                       answer(true);
+                       Click(form, "Button3");
+                       answer(false);
+                       answer(true);
+                       Click(form, "Button3");
+                       Click(form, "Loesungsweg");
+                       Click(form, "Button3");
+                       Click(form, "Hinweis");  // a hint alone does not count
+                       Click(form, "Button3");
+                       answer(false);
+                       Click(form, "Button3");  // left open; the new one is never checked
+                   });
+        EXPECT_EQ(Record(trainer.tile).toStdString(),
+                  "Heute: 4 Aufgaben, 1 auf Anhieb richtig, 1 später richtig, 1 mit Lösungsweg, 1 offen");
+    }
+    EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
 }
 
 TEST_F(StartPageTest, RecordSurvivesARestart)

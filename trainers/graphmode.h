@@ -2,6 +2,7 @@
 
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
+#include "trainers/practice.h"
 
 #include <QColor>
 #include <QString>
@@ -36,8 +37,11 @@ public:
     virtual bool clicksAreTheTask() const { return false; }
     // A press on the drawing at a pixel, already counted in ANZ: a click mark.
     virtual void press(int X, int Y);
-    // Judges the answer of the task there is and writes the verdict.
-    virtual void check() = 0;
+    // Judges the answer of the task there is and writes the verdict; whether
+    // everything was right, or nothing when there was no answer to judge yet.
+    virtual std::optional<bool> check() = 0;
+    // The task there is as the record of practice keeps it.
+    virtual QString task() const = 0;
     // The function the pupil is to draw, spoken before the drawing; empty when there is none.
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.
@@ -48,6 +52,9 @@ public:
     // fields or the clicks, so that a check then judges it right; gives the way
     // there and what it adds to the drawing.
     virtual GraphSolution solve() = 0;
+
+    // The mode's task in the record of practice: each mode keeps its own task.
+    PracticeLog practice;
 
 protected:
     // The number typed into a field, when it can be read.

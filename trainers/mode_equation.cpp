@@ -40,11 +40,15 @@ public:
         form.Edit2->clear();
     }
 
-    void check() override
+    std::optional<bool> check() override
     {
-        form.Label1->setCaption(Caption(
-            EquationVerdict(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA)));
+        const std::string slope = form.Edit1->text().toStdString(), intercept = form.Edit2->text().toStdString();
+        form.Label1->setCaption(Caption(EquationVerdict(slope, intercept, X1, form.YA)));
+        return EquationRight(slope, intercept, X1, form.YA);
     }
+
+    // The line as the drawing shows it.
+    QString task() const override { return DrawingDescription::LineOnGrid(X1, form.YA); }
 
     std::string mistake() const override
     {

@@ -84,13 +84,13 @@ public:
         form.markClick(X, Y);
     }
 
-    void check() override
+    std::optional<bool> check() override
     {
         const std::int32_t C = form.C;
         form.Label1->setCaption(Caption(ClickedPointsVerdict(M, C, P.clickedForTask(), P[1], P[2])));
         // Before two points are clicked the line would give the answer away.
         if (P.clickedForTask() < 2)
-            return;
+            return std::nullopt;
         Canvas &c = form.canvas();
         c.setPenColor(kGreen);
         c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
@@ -98,7 +98,10 @@ public:
         c.setPenColor(kBlack);
         form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
         form.describe();
+        return ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
     }
+
+    QString task() const override { return form.Label3->caption(); }
 
     QString toDraw() const override { return GraphTask ? Caption(SpokenEquation(M, form.C)) : QString(); }
 

@@ -40,10 +40,18 @@ public:
         form.Label5->setCaption(kInterceptInstruction);
     }
 
-    void check() override { form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q))); }
+    bool check() override
+    {
+        form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q)));
+        return InterceptRight(form.P, form.Q, form.Edit1->text().toStdString());
+    }
 
     // The answer judged: right, or wrong with the exact intercept.
     std::string tip() const override { return InterceptTip(form.P, form.Q, form.Edit1->text().toStdString()); }
+    std::string mistake() const override
+    {
+        return InterceptMistake(form.P, form.Q, form.Edit1->text().toStdString());
+    }
 
     HintSteps hints() const override { return InterceptHints(form.P, form.Q); }
 

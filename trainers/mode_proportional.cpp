@@ -63,19 +63,31 @@ public:
         draw(false, std::nullopt);
     }
 
-    void check() override
+    std::optional<bool> check() override
     {
         std::optional<Linear> pupil;
+        std::optional<bool> allRight;
         if (OriginLine.drawing) {
             form.Label1->setCaption(Caption(ProportionalPointVerdict(OriginLine.m, OriginLine.click)));
+            // Without a click, or with one at the origin, nothing was judged.
+            if (OriginLine.click && !AtOrigin(*OriginLine.click))
+                allRight = ProportionalPointRight(OriginLine.m, OriginLine.click);
         } else {
-            form.Label1->setCaption(
-                Caption(ProportionalSlopeVerdict(OriginLine.m, form.Edit1->text().toStdString())));
+            const std::string slope = form.Edit1->text().toStdString();
+            form.Label1->setCaption(Caption(ProportionalSlopeVerdict(OriginLine.m, slope)));
             if (const std::optional<Rational> m = Typed(form.Edit1); m && *m != OriginLine.m)
                 pupil = Linear{*m, Rational()};
+            allRight = ProportionalSlopeRight(OriginLine.m, slope);
         }
         draw(true, pupil);
         form.describe();
+        return allRight;
+    }
+
+    // To draw: the equation; to read off: the line as the drawing shows it.
+    QString task() const override
+    {
+        return OriginLine.drawing ? LineText(line()) : DrawingDescription::OriginLineThrough(OriginLine.m);
     }
 
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }

@@ -30,9 +30,10 @@ public:
         form.Label5->setCaption(kSlopeInstruction);
     }
 
-    void check() override
+    bool check() override
     {
         form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries())));
+        return SlopeAllRight(form.P, form.Q, entries());
     }
 
     std::string tip() const override { return SlopeMistake(form.P, form.Q, entries()); }

@@ -49,17 +49,20 @@ public:
         draw(false, std::nullopt);
     }
 
-    void check() override
+    std::optional<bool> check() override
     {
-        form.Label1->setCaption(Caption(TwoPointsVerdict(PointP, PointQ, form.Edit1->text().toStdString(),
-                                                         form.Edit2->text().toStdString())));
+        const std::string slope = form.Edit1->text().toStdString(), intercept = form.Edit2->text().toStdString();
+        form.Label1->setCaption(Caption(TwoPointsVerdict(PointP, PointQ, slope, intercept)));
         const std::optional<Rational> m = Typed(form.Edit1), c = Typed(form.Edit2);
         std::optional<Linear> pupil;
         if (m && c && Linear{*m, *c} != LineThroughPoints(PointP, PointQ))
             pupil = Linear{*m, *c};
         draw(true, pupil);
         form.describe();
+        return TwoPointsRight(PointP, PointQ, slope, intercept);
     }
+
+    QString task() const override { return TwoPointsInstruction(PointP, PointQ); }
 
     std::string mistake() const override
     {

@@ -24,10 +24,12 @@ public:
     virtual void enter() = 0;
     // A new task on the points P and Q that the window has just drawn and shown.
     virtual void newTask() = 0;
-    // Judges the answer and writes the verdict.
-    virtual void check() = 0;
+    // Judges the answer and writes the verdict; whether everything was right.
+    virtual bool check() = 0;
     // What the label Tipp says after a check: the named mistake; empty when none fits.
     virtual std::string tip() const { return {}; }
+    // The named mistake of the answer just checked, as the record keeps it; empty when none fits.
+    virtual std::string mistake() const { return tip(); }
     // The three hints of the task there is.
     virtual HintSteps hints() const = 0;
     // Puts the worked solution of the task there is into the fields, so that a

@@ -32,16 +32,17 @@ void ResetModule()
 }
 
 namespace {
-// The modes in the order of Mode: title, new-task caption and the part that does the mode's work.
+// The modes in the order of Mode: title, new-task caption, the trainer as the
+// record names it and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *newTask;
+    const char *title, *newTask, *trainer;
     std::unique_ptr<GraphMode> (*make)(TForm4 &form);
 };
 const ModeEntry kModes[] = {
-    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", &MakeGraphMode},
-    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", &MakeEquationMode},
-    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, &MakeTwoPointsMode},
-    {"Proportionale Funktionen", "Neue &Aufgabe", &MakeProportionalMode},
+    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, &MakeGraphMode},
+    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, &MakeEquationMode},
+    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, &MakeTwoPointsMode},
+    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, &MakeProportionalMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
@@ -136,6 +137,7 @@ void TForm4::enterMode(Mode mode)
     if (m_mode != m_parts[index].get())
         help->newTask();
     m_mode = m_parts[index].get();
+    m_trainer = EntryOf(mode).trainer;
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));
@@ -159,8 +161,10 @@ void TForm4::Button3Click()
     canvas().fillAll();
     m_description.clear();
     help->newTask();
-    if (m_mode)
+    if (m_mode) {
         m_mode->newTask();
+        m_mode->practice.newTask(m_trainer, m_mode->task());
+    }
     describe();
 }
 
@@ -189,9 +193,12 @@ void TForm4::pruefen()
         Label1->setCaption(Caption(NoTaskYet(Button3->text().toStdString())));
         return;
     }
-    m_mode->check();
+    const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
-    help->say(m_mode->mistake());
+    const std::string mistake = m_mode->mistake();
+    help->say(mistake);
+    if (allRight)
+        m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
 
 void TForm4::HinweisClick()
@@ -203,6 +210,7 @@ void TForm4::HinweisClick()
     const GraphHints hints = m_mode->hints();
     help->showHint(hints.text);
     drawSketch(hints.sketch[static_cast<std::size_t>(help->shownHint() - 1)]);
+    m_mode->practice.hintShown();
 }
 
 void TForm4::LoesungswegClick()
@@ -215,6 +223,7 @@ void TForm4::LoesungswegClick()
     help->restartHints();
     help->showSolution(solution.lines);
     drawSketch(solution.sketch);
+    m_mode->practice.solutionShown();
 }
 
 bool TForm4::hasTask() const { return m_mode && m_mode->hasTask(); }

@@ -105,6 +105,8 @@ public:
 private:
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
+    // The trainer of that mode, as the record names it.
+    const char *m_trainer = nullptr;
     std::vector<std::unique_ptr<GraphMode>> m_parts;
     DrawingDescription m_description;
 };

@@ -20,14 +20,15 @@ constexpr int kTippLeft = 580, kTippTop = 12, kTippRight = 830;
 
 namespace unit5 {
 namespace {
-// The modes in the order of Mode: title and the part that does the mode's work.
+// The modes in the order of Mode: title, the trainer as the record names it
+// and the part that does the mode's work.
 struct ModeEntry {
-    const char *title;
+    const char *title, *trainer;
     std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
 };
 const ModeEntry kModes[] = {
-    {"Steigung berechnen", &MakeSlopeMode},
-    {"y-Achsenabschnitt berechnen", &MakeInterceptMode},
+    {"Steigung berechnen", trainer::kSlope, &MakeSlopeMode},
+    {"y-Achsenabschnitt berechnen", trainer::kIntercept, &MakeInterceptMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
@@ -128,12 +129,17 @@ void TForm5::enterMode(Mode mode)
     if (!m_parts[index])
         m_parts[index] = EntryOf(mode).make(*this);
     // The other mode's verdict and answer mean nothing here.
-    if (m_mode != m_parts[index].get()) {
+    const bool otherMode = m_mode != m_parts[index].get();
+    if (otherMode) {
         Label5->setCaption(QString());
         Edit1->clear();
         help->newTask();
     }
     m_mode = m_parts[index].get();
+    m_trainer = EntryOf(mode).trainer;
+    // The points stay; in this mode they are a task of its own.
+    if (otherMode && hasTask())
+        practice.newTask(m_trainer, pointsInWords());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -187,6 +193,7 @@ void TForm5::Button3Click()
     drawPoints();
     showPoints();
     m_mode->newTask();
+    practice.newTask(m_trainer, pointsInWords());
 }
 
 QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
@@ -195,10 +202,12 @@ void TForm5::Button2Click()
 {
     if (!m_mode)
         return;
-    m_mode->check();
+    const bool allRight = m_mode->check();
     // What went wrong, or the mode's own verdict, after the verdict of the label.
-    if (hasTask())
+    if (hasTask()) {
         help->say(m_mode->tip());
+        practice.checked(allRight, QString::fromStdString(m_mode->mistake()));
+    }
 }
 
 void TForm5::HinweisClick()
@@ -208,6 +217,7 @@ void TForm5::HinweisClick()
         return;
     }
     help->showHint(m_mode->hints());
+    practice.hintShown();
 }
 
 void TForm5::LoesungswegClick()
@@ -219,4 +229,5 @@ void TForm5::LoesungswegClick()
     const std::vector<std::string> lines = m_mode->solve();
     help->restartHints();
     help->showSolution(lines);
+    practice.solutionShown();
 }

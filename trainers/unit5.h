@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "trainers/practice.h"
 #include "trainers/slopemode.h"
 #include "widgets/form.h"
 
@@ -53,6 +54,8 @@ public:
     TrainerHelp *help;
 
     unit5::TPoint P, Q;
+    // The task on screen in the record of practice.
+    PracticeLog practice;
 
     void reset();
     void Button1Click();
@@ -79,6 +82,8 @@ private:
 
     // The part of the mode entered last; none before the first.
     SlopeMode *m_mode = nullptr;
+    // The trainer of that mode, as the record names it.
+    const char *m_trainer = nullptr;
     std::vector<std::unique_ptr<SlopeMode>> m_parts;
 };
 
