@@ -108,6 +108,29 @@ void ClickAt(int x, int y, Qt::MouseButton button = Qt::LeftButton)
 
 QColor At(int x, int y) { return Form4->canvas().pixelColor(x, y); }
 
+// Whether a row of the strip under the grid, right of the y axis, holds a
+// horizontal stroke of the colour: the legend's key to it.
+bool StrokeUnderTheGrid(const QColor &color)
+{
+    for (int y = 521; y < 550; ++y) {
+        int run = 0;
+        for (int x = 300; x < 600; ++x) {
+            run = At(x, y) == color ? run + 1 : 0;
+            if (run >= 15)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The legend: "Lösung" in green and "deine Gerade" in orange.
+bool LegendShown()
+{
+    const bool green = StrokeUnderTheGrid(QColor(0, 128, 0)), orange = StrokeUnderTheGrid(QColor(255, 140, 0));
+    EXPECT_EQ(green, orange) << "the legend keys both colours";
+    return green && orange;
+}
+
 // Whether the colour lies within `reach` pixels of (x, y), for lines whose ends are rounded.
 bool Near(int x, int y, const QColor &color, int reach = 1)
 {
@@ -359,6 +382,7 @@ TEST_F(GraphTest, TwoPointsAreCheckedExactlyAndBothLinesShown)
             EXPECT_TRUE(Near(40, 0, kGreen)) << "at the top edge of the area";
             EXPECT_EQ(At(400, 120), kBlack) << "the dots lie on top";
             EXPECT_EQ(Count(kOrange) > 0, c.pupilLine) << c.slope << "|" << c.intercept;
+            EXPECT_EQ(LegendShown(), c.pupilLine) << c.slope << "|" << c.intercept;
             EXPECT_EQ(Form4->canvas().penColor(), kBlack);
         }
         // The pupil's y = -0.33x + 2 crosses the y axis at pixel 170.
@@ -590,10 +614,10 @@ TEST_F(GraphTest, NoVerdictWithoutATask)
         EXPECT_EQ(Count(kGreen), 0);
         newFunction(2, 1);
     });
-    // The hidden slope field holds the stored number: still no task of this mode.
+    // The stored number of the hidden slope field is no task of this mode.
     const QString number = Form4->Edit1->text();
     InMode(Form1->MenuItem10, [&] {
-        EXPECT_EQ(Form4->Edit1->text(), number);
+        Type(Form4, "Edit1", number);
         Type(Form4, "Edit2", "0");
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), NoTask("Neuer Graph"));
@@ -605,8 +629,9 @@ TEST_F(GraphTest, NoVerdictWithoutATask)
     });
     // A graph-drawing task writes the slope anew: the function-equation task is gone.
     InMode(Form1->MenuItem11, [&] { newFunction(-1, 2); });
+    const QString written = Form4->Edit1->text();
     InMode(Form1->MenuItem10, [&] {
-        Type(Form4, "Edit1", Form4->Edit1->text());
+        Type(Form4, "Edit1", written);
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), NoTask("Neuer Graph"));
     });
@@ -720,8 +745,31 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
     EXPECT_EQ(Form4->B, 22);
     EXPECT_EQ(Form4->C, 3);
     EXPECT_EQ(Form4->YA, -4);
-    EXPECT_EQ(Form4->Edit1->text(), "e1");
-    EXPECT_EQ(Form4->Edit2->text(), "e2");
+}
+
+TEST_F(GraphTest, AnotherModeOpensWithEmptyAnswerFieldsTheSameModeKeepsThem)
+{
+    // Graph drawing writes its number into the hidden slope field.
+    InMode(Form1->MenuItem11, [&] { newFunction(2, 1); });
+    ASSERT_NE(Form4->Edit1->text(), "");
+    InMode(Form1->MenuItem10, [&] {
+        EXPECT_EQ(Form4->Edit1->text(), "");
+        EXPECT_EQ(Form4->Edit2->text(), "");
+        newGraph(3, -4);
+        Type(Form4, "Edit1", "3");
+        Type(Form4, "Edit2", "-1");
+    });
+    // Reopened in the same mode, the pupil's answers are still there.
+    InMode(Form1->MenuItem10, [&] {
+        EXPECT_EQ(Form4->Edit1->text(), "3");
+        EXPECT_EQ(Form4->Edit2->text(), "-1");
+    });
+    InMode(Form1->MenuItem13, [&] {
+        EXPECT_EQ(Form4->Edit1->text(), "");
+        EXPECT_EQ(Form4->Edit2->text(), "");
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), NoTask("Neue Punkte"));
+    });
 }
 
 TEST_F(GraphTest, ErasingAndReopeningLeaveNoDrawingButTheTask)
@@ -815,11 +863,13 @@ TEST_F(GraphTest, ProportionalTasksTakeTurnsBetweenDrawingAndReadingOff)
         EXPECT_EQ(Form4->Label1->caption(), right);
         EXPECT_TRUE(Near(200, 345, kGreen));
         EXPECT_TRUE(Near(599, 45, kGreen));
+        EXPECT_TRUE(LegendShown()) << "the pupil's line and the solution";
 
         // Only the latest click counts; its picture replaces the earlier one's.
         ClickAt(500, 140);
         EXPECT_FALSE(Near(400, 195, kOrange)) << "the earlier line is gone";
         EXPECT_EQ(Count(kGreen), 0);
+        EXPECT_FALSE(LegendShown()) << "the pupil's line alone";
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), "Der Punkt ist falsch");
         ClickAt(300, 270);

@@ -26,6 +26,9 @@ using plane::kScale;
 constexpr std::int32_t kMarginLeft = 50, kMarginTop = 20;
 // A marked point's disc, and how far the sizes of a slope triangle stand off its legs.
 constexpr int kHintDotRadius = 4, kLegGap = 4;
+// The legend: room inside its frame, the length of a colour's stroke, the gap
+// from a stroke to its name and from a name to the next stroke.
+constexpr int kLegendPadding = 4, kLegendStroke = 20, kLegendGap = 4, kLegendSpacing = 12;
 
 QString UnitPointText(TPoint units)
 {
@@ -135,6 +138,7 @@ void TForm4::clearArea()
     Canvas &c = canvas();
     c.setBrushColor(kWhite);
     c.rectangle(0, 0, kAreaRight, kAreaBottom);
+    m_pupilLine = m_solutionLine = false;
     koordinatensystem(kLowest, kHighest, kLowest, kHighest, kScale);
 }
 
@@ -183,6 +187,41 @@ void TForm4::drawLineThrough(QPointF at, QPointF direction, const QColor &color)
     c.moveTo(start.x(), start.y());
     c.lineTo(end.x(), end.y());
     c.setPenColor(kBlack);
+    m_pupilLine = m_pupilLine || color == kPupil;
+    m_solutionLine = m_solutionLine || color == kGreen;
+}
+
+void TForm4::drawLegend()
+{
+    if (!m_pupilLine || !m_solutionLine)
+        return;
+    // In the strip under the grid, right-aligned, on a framed white box that
+    // no line crosses: a short stroke of each colour before its name.
+    const QFontMetrics metrics(font());
+    const QString solution = QStringLiteral("Lösung"), pupil = QStringLiteral("deine Gerade");
+    const int textWidth = metrics.horizontalAdvance(solution) + metrics.horizontalAdvance(pupil);
+    const int width = 2 * (kLegendPadding + kLegendStroke + kLegendGap) + textWidth + kLegendSpacing;
+    const int height = metrics.height() + 2 * kLegendPadding;
+    const int right = kAreaRight - kLegendPadding, bottom = kAreaBottom - 2;
+    const int left = right - width, top = bottom - height;
+    Canvas &c = canvas();
+    c.setPenColor(kBlack);
+    c.setBrushColor(kWhite);
+    c.rectangle(left, top, right, bottom);
+    int x = left + kLegendPadding;
+    const int middle = top + height / 2;
+    for (const auto &[color, name] : {std::pair{kGreen, solution}, std::pair{kPupil, pupil}}) {
+        c.setPenColor(color);
+        for (int dy = -1; dy <= 1; ++dy) {
+            c.moveTo(x, middle + dy);
+            c.lineTo(x + kLegendStroke - 1, middle + dy);
+        }
+        x += kLegendStroke + kLegendGap;
+        c.setPenColor(kBlack);
+        c.textOut(x, top + kLegendPadding, name);
+        x += metrics.horizontalAdvance(name) + kLegendSpacing;
+    }
+    c.setBrushColor(buttonFace());
 }
 
 void TForm4::drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil)
@@ -195,6 +234,7 @@ void TForm4::drawAnswers(const Linear &line, bool solution, const std::optional<
         drawLine(line, kGreen);
         m_description.addLine(QStringLiteral("grüne Lösungsgerade ") + LineText(line));
     }
+    drawLegend();
 }
 
 void TForm4::markClick(int X, int Y)
@@ -234,5 +274,6 @@ void TForm4::drawSketch(const Sketch &sketch)
         m_description.addLine(QStringLiteral("blau markierter Punkt ") + UnitPointText(at));
     }
     c.setPenColor(kBlack);
+    drawLegend();
     describe();
 }

@@ -115,6 +115,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
+        m_pupilLine = m_solutionLine = false;
         m_description.clear();
         describe();
     });
@@ -133,9 +134,12 @@ void TForm4::enterMode(Mode mode)
         m_parts[index] = EntryOf(mode).make(*this);
     if (m_mode)
         m_mode->leave();
-    // Hints and a worked solution belong to the mode they were given in.
-    if (m_mode != m_parts[index].get())
+    // Hints, a worked solution and the answers belong to the mode they were given in.
+    if (m_mode != m_parts[index].get()) {
         help->newTask();
+        Edit1->clear();
+        Edit2->clear();
+    }
     m_mode = m_parts[index].get();
     m_trainer = EntryOf(mode).trainer;
 

@@ -107,6 +107,11 @@ private:
     GraphMode *m_mode = nullptr;
     // The trainer of that mode, as the record names it.
     const char *m_trainer = nullptr;
+    // Whether the drawing shows the pupil's orange line and the green solution line.
+    bool m_pupilLine = false, m_solutionLine = false;
+
+    // The key to the two colours, while both lines are shown.
+    void drawLegend();
     std::vector<std::unique_ptr<GraphMode>> m_parts;
     DrawingDescription m_description;
 };
