@@ -986,8 +986,16 @@ void Monkey::openTrainer(QAction *entry, Form *form)
             modal->close();
     });
     stuck.start(kStuckMs);
-    if (form == Form4)
+    if (form == Form4) {
         m_anz = 0;
+        // Another mode of the graph trainer opens with empty answer fields.
+        const unit4::Mode mode = entry == Form1->MenuItem11   ? unit4::Mode::Graph
+                                 : entry == Form1->MenuItem10 ? unit4::Mode::Equation
+                                 : entry == Form1->MenuItem13 ? unit4::Mode::TwoPoints
+                                                              : unit4::Mode::Proportional;
+        if (!Form4->titleSays(mode))
+            m_fields[Form4->Edit1] = m_fields[Form4->Edit2] = QString();
+    }
     // Another mode of the slope trainer drops the answer of the one before.
     if (form == Form5) {
         const unit5::Mode mode = entry == Form1->MenuItem12 ? unit5::Mode::Slope : unit5::Mode::Intercept;
