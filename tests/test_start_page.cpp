@@ -329,13 +329,16 @@ TEST_F(StartPageTest, GraphAndSlopeTilesCountEachTaskAsTheRulesSay)
                        Click(form, "Button3");
                        Click(form, "Loesungsweg");
                        Click(form, "Button3");
+                       Click(form, "Hinweis");  // right after a hint: not at once
+                       answer(true);
+                       Click(form, "Button3");
                        Click(form, "Hinweis");  // a hint alone does not count
                        Click(form, "Button3");
                        answer(false);
                        Click(form, "Button3");  // left open; the new one is never checked
                    });
         EXPECT_EQ(Record(trainer.tile).toStdString(),
-                  "Heute: 4 Aufgaben, 1 auf Anhieb richtig, 1 später richtig, 1 mit Lösungsweg, 1 offen");
+                  "Heute: 5 Aufgaben, 1 auf Anhieb richtig, 2 später richtig, 1 mit Lösungsweg, 1 offen");
     }
     EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
 }
