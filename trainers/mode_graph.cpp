@@ -57,10 +57,7 @@ public:
         form.ANZ = 0;
         form.Label3->setCaption(EquationText(M, form.C));
         form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
-        Canvas &c = form.canvas();
-        form.clearArea();
-        c.setBrushColor(form.buttonFace());
-        c.setPenColor(kBlack);
+        form.koordinatensystem();
         form.Label1->setCaption(kClickInstruction);
 
         // The number for the slope field; the function-equation task's slope is gone.
@@ -76,9 +73,7 @@ public:
     void press(int X, int Y) override
     {
         if (form.ANZ == 2) {
-            Canvas &c = form.canvas();
-            c.moveTo(form.A, form.B - 1);
-            c.lineTo(X, Y - 1);
+            form.draw(picture::Join{picture::Spot::OfPixel({form.A, form.B}), picture::Spot::OfPixel({X, Y})});
             form.ANZ = 0;
         }
         form.markClick(X, Y);
@@ -91,12 +86,8 @@ public:
         // Before two points are clicked the line would give the answer away.
         if (P.clickedForTask() < 2)
             return std::nullopt;
-        Canvas &c = form.canvas();
-        c.setPenColor(kGreen);
-        c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
-        c.lineTo(plane::PixelX(plane::kHighest), plane::PixelY(C + plane::kHighest * M));
-        c.setPenColor(kBlack);
-        form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
+        // From the grid's left edge to its right edge.
+        form.draw(picture::Line{picture::Ink::Solution, {Rational(M), Rational(C)}, false});
         form.describe();
         return ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
     }

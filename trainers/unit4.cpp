@@ -115,8 +115,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
-        m_pupilLine = m_solutionLine = false;
-        m_description.clear();
+        m_picture.elements.clear();
         describe();
     });
 
@@ -163,7 +162,7 @@ void TForm4::Button2Click() { pruefen(); }
 void TForm4::Button3Click()
 {
     canvas().fillAll();
-    m_description.clear();
+    m_picture.elements.clear();
     help->newTask();
     if (m_mode) {
         m_mode->newTask();
@@ -237,7 +236,7 @@ void TForm4::describe()
     // In a drawing task the function to draw comes first; it is the task, not its answer.
     const QString toDraw = m_mode ? m_mode->toDraw() : QString();
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
-    drawingArea->describe(task + m_description.text());
+    drawingArea->describe(task + DrawingDescription::Of(m_picture));
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }

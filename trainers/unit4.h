@@ -1,13 +1,13 @@
 #pragma once
 
 #include "helpers/linear.h"
+#include "helpers/picture.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/graphmode.h"
 #include "widgets/form.h"
 
-#include <QPointF>
 #include <QString>
 
 #include <cstdint>
@@ -78,28 +78,22 @@ public:
     void HinweisClick();
     void LoesungswegClick();
 
-    void koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY, std::int32_t AB);
     void pruefen();
 
-    // The drawing that the modes share.
-    // The drawing area filled white with the coordinate system on it, in the current pen.
-    void clearArea();
-    // The same in a black pen, which it leaves black; the brush in the button face.
-    void drawArea();
+    // The drawing that the modes share: a picture painted element by element
+    // as it grows; a new coordinate system covers what was drawn before.
+    void draw(picture::Element element);
+    const picture::Picture &picture() const { return m_picture; }
+    // The drawing area filled white with the grid, the axes and their numbers.
+    void koordinatensystem();
     // The line y = a·x + b across the whole drawing area.
-    void drawLine(const Linear &line, const QColor &color);
-    // The line through a pixel in a direction, across the whole drawing area.
-    void drawLineThrough(QPointF at, QPointF direction, const QColor &color);
+    void drawLine(const Linear &line, picture::Ink ink, picture::Named named = picture::Named::Equation);
     // The pupil's line and the solution `line` after a check, each when given.
     void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
     // The click mark "x" at a pixel.
     void markClick(int X, int Y);
-    // What a hint or a worked solution adds to the drawing, in the hint colour
-    // and the solution line in green.
+    // What a hint or a worked solution adds to the drawing.
     void drawSketch(const Sketch &sketch);
-    QColor buttonFace() const;
-    DrawingDescription &description() { return m_description; }
-    // The drawing area's accessible description follows the drawing.
     void describe();
 
 private:
@@ -107,13 +101,11 @@ private:
     GraphMode *m_mode = nullptr;
     // The trainer of that mode, as the record names it.
     const char *m_trainer = nullptr;
-    // Whether the drawing shows the pupil's orange line and the green solution line.
-    bool m_pupilLine = false, m_solutionLine = false;
 
     // The key to the two colours, while both lines are shown.
     void drawLegend();
     std::vector<std::unique_ptr<GraphMode>> m_parts;
-    DrawingDescription m_description;
+    picture::Picture m_picture;
 };
 
 extern TForm4 *Form4;
