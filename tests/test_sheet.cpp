@@ -4,6 +4,7 @@
 
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
+#include "trainers/drawingdescription.h"
 #include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -54,6 +55,24 @@ QString PdfText(const QString &path)
 }
 
 QString Points(const Label *p, const Label *q) { return p->caption() + QStringLiteral(" und ") + q->caption(); }
+
+// The first line a picture draws, and its points.
+std::optional<Linear> LineOf(const picture::Picture &shown)
+{
+    for (const picture::Element &element : shown.elements)
+        if (const auto *line = std::get_if<picture::Line>(&element))
+            return line->line;
+    return std::nullopt;
+}
+
+std::vector<picture::Point> PointsOf(const picture::Picture &shown)
+{
+    std::vector<picture::Point> points;
+    for (const picture::Element &element : shown.elements)
+        if (const auto *point = std::get_if<picture::Point>(&element))
+            points.push_back(*point);
+    return points;
+}
 
 TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
 {
@@ -118,22 +137,52 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
     const SheetTask read = MakeSheet(SheetTrainer::ReadGraph, 1, kVersion, false).tasks[0];
-    ASSERT_TRUE(read.picture && read.picture->line);
-    EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
-    EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
+    ASSERT_TRUE(read.picture && LineOf(*read.picture));
+    EXPECT_EQ(LineOf(*read.picture)->a, Rational(unit4::X1));
+    EXPECT_EQ(LineOf(*read.picture)->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
     const SheetTask points = MakeSheet(SheetTrainer::TwoPoints, 1, kVersion, false).tasks[0];
     ASSERT_TRUE(points.picture);
-    EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
-    EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
+    ASSERT_EQ(PointsOf(*points.picture).size(), 2u);
+    EXPECT_EQ(PointsOf(*points.picture)[0].at, unit4::PointP);
+    EXPECT_EQ(PointsOf(*points.picture)[1].at, unit4::PointQ);
 
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
     Form4->Button3Click();
     const SheetTask origin = MakeSheet(SheetTrainer::Proportional, 1, kVersion, false).tasks[0];
     EXPECT_EQ(origin.text, QStringList{Form4->Label3->caption()});
+}
+
+// The window and the sheet draw a task from one picture, so a screen reader
+// hears the same of both.
+TEST_F(SheetTest, WindowAndSheetDescribeTheSameTaskAlike)
+{
+    const std::pair<unit4::Mode, SheetTrainer> cases[] = {{unit4::Mode::Graph, SheetTrainer::DrawGraph},
+                                                          {unit4::Mode::Equation, SheetTrainer::ReadGraph},
+                                                          {unit4::Mode::TwoPoints, SheetTrainer::TwoPoints},
+                                                          {unit4::Mode::Proportional, SheetTrainer::Proportional}};
+    for (const auto &[mode, trainer] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        // Graph drawing draws before it seeds, the others after.
+        seedWithVersion();
+        Form4->enterMode(mode);
+        Form4->Button3Click();
+        const SheetTask task = MakeSheet(trainer, 1, kVersion, false).tasks[0];
+        ASSERT_TRUE(task.picture);
+        const QString window = DrawingDescription::Of(Form4->picture());
+        EXPECT_EQ(window, DrawingDescription::Of(*task.picture));
+        EXPECT_TRUE(window.startsWith(QStringLiteral("Koordinatensystem"))) << window.toStdString();
+        if (mode == unit4::Mode::Equation) {
+            EXPECT_TRUE(window.contains(QStringLiteral("Gerade durch"))) << window.toStdString();
+        }
+        if (mode == unit4::Mode::TwoPoints) {
+            EXPECT_TRUE(window.contains(QStringLiteral("Punkt P")) && window.contains(QStringLiteral("Punkt Q")))
+                << window.toStdString();
+        }
+    }
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
@@ -165,10 +214,10 @@ QStringList Texts(const Sheet &sheet)
                          .arg(task.table->B).arg(task.table->C).arg(task.table->D);
         for (const auto &picture : {task.picture, task.solutionPicture})
             if (picture) {
-                if (picture->line)
-                    texts << QString::fromStdString(RationalText(picture->line->a) + " " + RationalText(picture->line->b));
-                for (const auto &[name, at] : picture->points)
-                    texts << QStringLiteral("%1 %2 %3").arg(name).arg(at.X).arg(at.Y);
+                if (const std::optional<Linear> line = LineOf(*picture))
+                    texts << QString::fromStdString(RationalText(line->a) + " " + RationalText(line->b));
+                for (const picture::Point &point : PointsOf(*picture))
+                    texts << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(point.name)).arg(point.at.X).arg(point.at.Y);
             }
     }
     return texts;

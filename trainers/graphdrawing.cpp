@@ -42,12 +42,15 @@ void TForm4::draw(picture::Element element)
     PaintPicture(m_picture, m_picture.elements.size() - 1, target, ScreenStyle(), ScreenTransform());
 }
 
+void TForm4::draw(const std::vector<picture::Element> &elements)
+{
+    for (const picture::Element &element : elements)
+        draw(element);
+}
+
 void TForm4::koordinatensystem() { draw(picture::System{}); }
 
-void TForm4::drawLine(const Linear &line, picture::Ink ink, picture::Named named)
-{
-    draw(picture::Line{ink, line, true, named});
-}
+void TForm4::drawLine(const Linear &line, picture::Ink ink) { draw(picture::Line{ink, line, true}); }
 
 void TForm4::drawLegend()
 {
@@ -69,13 +72,44 @@ void TForm4::markClick(int X, int Y) { draw(picture::Mark{picture::Spot::OfPixel
 
 void TForm4::drawSketch(const Sketch &sketch)
 {
-    if (sketch.line)
-        drawLine(*sketch.line, picture::Ink::Solution);
-    if (const auto &t = sketch.triangle)
-        draw(picture::Triangle{t->from, t->corner, t->to, t->dx, t->dy, "Δx = " + NumberText(std::int64_t{t->dx}),
-                               "Δy = " + NumberText(std::int64_t{t->dy})});
-    for (const TPoint at : sketch.points)
-        draw(picture::Point{picture::Ink::Hint, at, {}});
+    draw(SketchElements(sketch));
     drawLegend();
     describe();
+}
+
+std::vector<picture::Element> unit4::ReadingTask(std::int32_t slope, std::int32_t intercept)
+{
+    // Across the grid; the grid's points show what the pupil reads off.
+    return {picture::Line{picture::Ink::Task, {Rational(slope), Rational(intercept)}, false, picture::Named::GridPoints}};
+}
+
+std::vector<picture::Element> unit4::PointsTask(TPoint P, TPoint Q)
+{
+    return {picture::Point{picture::Ink::Task, P, "P"}, picture::Point{picture::Ink::Task, Q, "Q"}};
+}
+
+std::vector<picture::Element> unit4::OriginLineTask(const Rational &m)
+{
+    return {picture::Line{picture::Ink::Task, {m, Rational()}, true, picture::Named::FarPoints}};
+}
+
+std::vector<picture::Element> unit4::SketchElements(const Sketch &sketch)
+{
+    std::vector<picture::Element> elements;
+    if (sketch.line)
+        elements.push_back(picture::Line{picture::Ink::Solution, *sketch.line, true});
+    if (const auto &t = sketch.triangle)
+        elements.push_back(picture::Triangle{t->from, t->corner, t->to, t->dx, t->dy,
+                                             "Δx = " + NumberText(std::int64_t{t->dx}),
+                                             "Δy = " + NumberText(std::int64_t{t->dy})});
+    for (const TPoint at : sketch.points)
+        elements.push_back(picture::Point{picture::Ink::Hint, at, {}});
+    return elements;
+}
+
+picture::Picture unit4::TaskPicture(const std::vector<picture::Element> &task)
+{
+    picture::Picture shown{{picture::System{}}};
+    shown.elements.insert(shown.elements.end(), task.begin(), task.end());
+    return shown;
 }

@@ -78,8 +78,7 @@ private:
     QString Geradenzeichnen()
     {
         form.koordinatensystem();
-        // Across the grid; the grid's points show what the pupil reads off.
-        form.draw(picture::Line{picture::Ink::Task, {Rational(X1), Rational(form.YA)}, false, picture::Named::GridPoints});
+        form.draw(ReadingTask(X1, form.YA));
         return DrawingDescription::LineOnGrid(X1, form.YA);
     }
 };

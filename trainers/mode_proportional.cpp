@@ -133,7 +133,7 @@ private:
     {
         form.koordinatensystem();
         if (!OriginLine.drawing) {
-            form.drawLine(line(), picture::Ink::Task, picture::Named::FarPoints);
+            form.draw(OriginLineTask(OriginLine.m));
         } else if (OriginLine.click) {
             const TPoint at = *OriginLine.click;
             if (!AtOrigin(at))

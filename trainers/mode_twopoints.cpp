@@ -92,8 +92,7 @@ private:
     {
         form.koordinatensystem();
         form.drawAnswers(LineThroughPoints(PointP, PointQ), solution, pupil);
-        form.draw(picture::Point{picture::Ink::Task, PointP, "P"});
-        form.draw(picture::Point{picture::Ink::Task, PointQ, "Q"});
+        form.draw(PointsTask(PointP, PointQ));
     }
 };
 } // namespace

@@ -83,11 +83,12 @@ public:
     // The drawing that the modes share: a picture painted element by element
     // as it grows; a new coordinate system covers what was drawn before.
     void draw(picture::Element element);
+    void draw(const std::vector<picture::Element> &elements);
     const picture::Picture &picture() const { return m_picture; }
     // The drawing area filled white with the grid, the axes and their numbers.
     void koordinatensystem();
     // The line y = a·x + b across the whole drawing area.
-    void drawLine(const Linear &line, picture::Ink ink, picture::Named named = picture::Named::Equation);
+    void drawLine(const Linear &line, picture::Ink ink);
     // The pupil's line and the solution `line` after a check, each when given.
     void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
     // The click mark "x" at a pixel.
@@ -164,4 +165,16 @@ QString EquationText(std::int32_t m, std::int32_t c);
 QString LineText(const Linear &line);
 // The two-points task's instruction: "... durch P( 2 | 3 ) und Q( -1 | 4 ) an".
 QString TwoPointsInstruction(TPoint P, TPoint Q);
+
+// What a graph task shows in its coordinate system when it is set, in the
+// window and on a sheet alike: the line to read off, y = slope·x + intercept
+// across the grid; the points P and Q; the line y = m·x through the origin.
+std::vector<picture::Element> ReadingTask(std::int32_t slope, std::int32_t intercept);
+std::vector<picture::Element> PointsTask(TPoint P, TPoint Q);
+std::vector<picture::Element> OriginLineTask(const Rational &m);
+// What a hint or a worked solution adds: the solution line, the slope
+// triangle with its sizes, the points it marks.
+std::vector<picture::Element> SketchElements(const Sketch &sketch);
+// The coordinate system with these on it.
+picture::Picture TaskPicture(const std::vector<picture::Element> &task);
 } // namespace unit4

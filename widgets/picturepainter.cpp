@@ -175,7 +175,7 @@ void Painter::system()
     for (int i = kLowest; i < kHighest; ++i)
         m_target.line(QPointF(m_t.x(i + 0.5), bottom), QPointF(m_t.x(i + 0.5), top), halves);
 
-    // The axes with their arrows and names.
+    // The axes with their arrows.
     const PicturePen axis = pen(s.axis, s.axisWidth);
     const QPointF yEnd(nx, top - s.axisAfterY), xEnd(right + s.axisAfterX, ny);
     const auto arrow = [&](QPointF end, QPointF back, QPointF across) {
@@ -187,33 +187,29 @@ void Painter::system()
     m_target.line(yEnd, QPointF(nx, bottom + s.axisBefore), axis);
     if (!s.glyphArrows)
         arrow(yEnd, QPointF(0, 1), QPointF(1, 0));
-    write(yEnd, s.yName, QStringLiteral("y"), s.axis, PictureText::Label);
     if (s.glyphArrows)
         write(xEnd, s.xArrow, QStringLiteral(">"), s.axis, PictureText::Label);
     m_target.line(QPointF(left - s.axisBefore, ny), xEnd, axis);
     if (!s.glyphArrows)
         arrow(xEnd, QPointF(-1, 0), QPointF(0, 1));
-    write(xEnd, s.xName, QStringLiteral("x"), s.axis, PictureText::Label);
 
-    // Ticks and numbers; no "0".
+    // Ticks and numbers, no "0"; a sheet's text reads each x number before the y number of the same value.
     const PicturePen ticks = pen(s.axis, s.tickWidth);
-    for (int j = kLowest; j <= kHighest; ++j) {
-        if (j == 0)
-            continue;
-        const QPointF at(nx, m_t.y(j));
-        m_target.line(at - QPointF(s.tick, 0), at + QPointF(s.tick, 0), ticks);
-        TextPlace place = s.yNumber;
-        if (j < 0)
-            place.offset += s.negativeYNumber;
-        write(at, place, QString::fromStdString(IntegerText(j)), s.axis, PictureText::Number);
-    }
     for (int i = kLowest; i <= kHighest; ++i) {
         if (i == 0)
             continue;
-        const QPointF at(m_t.x(i), ny);
-        m_target.line(at - QPointF(0, s.tick), at + QPointF(0, s.tick), ticks);
-        write(at, s.xNumber, QString::fromStdString(IntegerText(i)), s.axis, PictureText::Number);
+        const QPointF onX(m_t.x(i), ny), onY(nx, m_t.y(i));
+        m_target.line(onX - QPointF(0, s.tick), onX + QPointF(0, s.tick), ticks);
+        m_target.line(onY - QPointF(s.tick, 0), onY + QPointF(s.tick, 0), ticks);
+        const QString number = QString::fromStdString(IntegerText(i));
+        write(onX, s.xNumber, number, s.axis, PictureText::Number);
+        TextPlace beside = s.yNumber;
+        if (i < 0)
+            beside.offset += s.negativeYNumber;
+        write(onY, beside, number, s.axis, PictureText::Number);
     }
+    write(xEnd, s.xName, QStringLiteral("x"), s.axis, PictureText::Label);
+    write(yEnd, s.yName, QStringLiteral("y"), s.axis, PictureText::Label);
 }
 
 void Painter::operator()(const Line &line)

@@ -12,6 +12,7 @@
 #include "trainers/unit4.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 // The answers' blanks.
@@ -40,26 +41,29 @@ QStringList Lines(const std::vector<std::string> &lines)
     return text;
 }
 
-// The worked solution, and its picture: the solution line, the points it marks
-// and those named in the task.
+// The worked solution, and its picture: the solution line and the points it
+// marks, under the points the task names.
 void AddSolution(SheetTask &task, const GraphSolution &solution)
 {
     task.solution = Lines(solution.lines);
-    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points()};
-    for (const TPoint &at : solution.sketch.points)
-        if (std::none_of(picture.points.begin(), picture.points.end(), [at](const auto &named) { return named.second == at; }))
-            picture.points.emplace_back(QString(), at);
-    task.solutionPicture = picture;
+    std::vector<picture::Element> named;
+    if (task.picture)
+        std::copy_if(task.picture->elements.begin(), task.picture->elements.end(), std::back_inserter(named),
+                     [](const picture::Element &e) { return std::holds_alternative<picture::Point>(e); });
+    const auto isNamed = [&](TPoint at) {
+        return std::any_of(named.begin(), named.end(),
+                           [at](const picture::Element &e) { return std::get<picture::Point>(e).at == at; });
+    };
+    std::vector<picture::Element> shown;
+    for (const picture::Element &e : unit4::SketchElements(solution.sketch)) {
+        // No slope triangle on paper yet.
+        const auto *point = std::get_if<picture::Point>(&e);
+        if (!std::holds_alternative<picture::Triangle>(e) && !(point && isNamed(point->at)))
+            shown.push_back(e);
+    }
+    shown.insert(shown.end(), named.begin(), named.end());
+    task.solutionPicture = unit4::TaskPicture(shown);
 }
-
-SheetPicture NamedPoints(const PointsDraw &points)
-{
-    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}};
-}
-
-SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
-
-Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
 
 QString InstructionOf(SheetTrainer trainer)
 {
@@ -110,7 +114,7 @@ SheetTask DrawGraphTask(const GraphDraw &d)
 {
     SheetTask task;
     task.text = QStringList{unit4::EquationText(d.m, d.c)};
-    task.picture = SheetPicture{};
+    task.picture = unit4::TaskPicture({});
     AddSolution(task, DrawingSolution(d.m, d.c));
     return task;
 }
@@ -118,7 +122,7 @@ SheetTask DrawGraphTask(const GraphDraw &d)
 SheetTask ReadGraphTask(const GraphDraw &d)
 {
     SheetTask task;
-    task.picture = LineOnly(WholeLine(d.m, d.c));
+    task.picture = unit4::TaskPicture(unit4::ReadingTask(d.m, d.c));
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     AddSolution(task, ReadingSolution(d.m, d.c));
     return task;
@@ -128,7 +132,7 @@ SheetTask TwoPointsTask(const PointsDraw &d)
 {
     SheetTask task;
     task.text = QStringList{PointsText(d)};
-    task.picture = NamedPoints(d);
+    task.picture = unit4::TaskPicture(unit4::PointsTask(d.P, d.Q));
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
     return task;
@@ -140,10 +144,10 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
     const Linear line{m, Rational()};
     if (drawing) {
         task.text = QStringList{unit4::LineText(line)};
-        task.picture = SheetPicture{};
+        task.picture = unit4::TaskPicture({});
     } else {
         task.text = QStringList{QStringLiteral("Lies die Steigung m ab.")};
-        task.picture = LineOnly(line);
+        task.picture = unit4::TaskPicture(unit4::OriginLineTask(m));
         task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
     }
     AddSolution(task, ProportionalSolution(m, drawing));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "helpers/linear.h"
-#include "helpers/point.h"
+#include "helpers/picture.h"
 #include "rules/tasks.h"
 
 #include <QString>
@@ -28,20 +27,13 @@ const std::vector<SheetTrainerName> &SheetTrainers();
 inline constexpr int kFewestTasks = 1, kMostTasks = 20, kDefaultTasks = 8;
 inline constexpr int kFirstVersion = 1, kLastVersion = 9999;
 
-// Lines and points shown in a coordinate system from -5 to 5.
-struct SheetPicture {
-    using Points = std::vector<std::pair<QString, TPoint>>;  // a point's name may be empty
-    std::optional<Linear> line;
-    Points points;
-};
-
 struct SheetTask {
     // The task, a line each: "3x + 7 = -12x - 5".
     QStringList text;
     // A value table to fill in.
     std::optional<TableDraw> table;
-    // A coordinate system with this picture, empty to draw in.
-    std::optional<SheetPicture> picture;
+    // A coordinate system with what it shows, as the window shows the task; empty to draw in.
+    std::optional<picture::Picture> picture;
     // Ruled lines to work on; with a step column they are an equation's worksheet.
     int workLines = 0;
     bool stepColumn = false;
@@ -52,7 +44,7 @@ struct SheetTask {
 
     // The worked solution, a line each, and its coordinate system with the solution line.
     QStringList solution;
-    std::optional<SheetPicture> solutionPicture;
+    std::optional<picture::Picture> solutionPicture;
 };
 
 struct Sheet {

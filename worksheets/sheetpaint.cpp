@@ -3,6 +3,7 @@
 #include "helpers/plane.h"
 #include "trainers/captions.h"
 #include "trainers/unit3.h"
+#include "widgets/picturepainter.h"
 #include "worksheets/sheet.h"
 
 #include <QFile>
@@ -36,13 +37,50 @@ constexpr double kTitleSize = 15, kTextSize = 11, kSmallSize = 9, kSolutionSize 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(110, 110, 110);
 const QColor kRule(150, 150, 150);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 // The coordinate system: the grid from -5 to 5 and, around it, room for the
 // arrows and the axes' names, in units of the grid.
 constexpr double kGridUnits = plane::kHighest - plane::kLowest;
 constexpr double kAround = 0.8;
+
+// The look of a coordinate system on paper, `unit` and `mm` device units to a
+// unit of the grid and to a millimetre: the window's colours, the points a
+// solution marks in its line's colour, arrow heads, the numbers centred on
+// their ticks; lines stop at the grid's edge.
+PictureStyle PaperStyle(double unit, double mm)
+{
+    PictureStyle s = ScreenStyle();
+    s.pixels = false;
+    s.frame = Qt::transparent;
+    s.hint = s.solution;
+    s.gridWidth = 0.2 * mm;
+    s.halfGridWidth = 0.12 * mm;
+    s.axisWidth = 0.3 * mm;
+    s.tickWidth = 0.25 * mm;
+    s.lineWidth = 0.45 * mm;
+    s.margins = QMarginsF(kAround * unit, kAround * unit, kAround * unit, kAround * unit);
+    s.linesInGrid = true;
+    s.axisBefore = 0.5 * kAround * unit;
+    s.axisAfterX = s.axisAfterY = 0.75 * kAround * unit;
+    s.tick = 0.12 * unit;
+    s.glyphArrows = false;
+    s.head = 0.3 * unit;
+    s.xName = {QPointF(s.head, 0.2 * unit), Qt::AlignRight | Qt::AlignTop};
+    s.yName = {QPointF(0.3 * unit, -s.head), Qt::AlignLeft | Qt::AlignTop};
+    s.xNumber = {QPointF(0, 0.15 * unit), Qt::AlignHCenter | Qt::AlignTop};
+    s.yNumber = {QPointF(-0.15 * unit, 0), Qt::AlignRight | Qt::AlignVCenter};
+    s.negativeYNumber = QPointF();
+    s.pointName = {QPointF(0.15 * unit, -0.05 * unit), Qt::AlignLeft | Qt::AlignBottom};
+    s.mark = {QPointF(), Qt::AlignHCenter | Qt::AlignVCenter};
+    s.pointRadius = s.hintRadius = 0.13 * unit;
+    s.joinLift = 0;
+    s.legGap = 0.1 * unit;
+    s.legendPadding = s.legendGap = s.legendRight = 0.1 * unit;
+    s.legendStroke = 0.5 * unit;
+    s.legendSpacing = 0.3 * unit;
+    s.legendBottom = 0.05 * unit;
+    return s;
+}
 
 // A line as it is drawn: a bracket is never broken across lines ("(−3 − 5)"),
 // so its blanks do not break.
@@ -124,8 +162,7 @@ private:
     double layLines(QPainter *p, const QFont &font, double left, double top, double width,
                     const QStringList &lines) const;
     void drawTable(QPainter &p, double left, double top, double width, const TableDraw &table) const;
-    void drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
-                     const QColor &lineColor) const;
+    void drawPicture(QPainter &p, double left, double top, double side, const picture::Picture &picture) const;
     void drawFraction(QPainter &p, double left, double top) const;
     void drawWorkLines(QPainter &p, double left, double top, double width, int lines, bool stepColumn,
                        double stepTop) const;
@@ -169,7 +206,7 @@ double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPo
     if (task.picture) {
         const double side = std::min(inner, kTaskPicture);
         if (p)
-            drawPicture(*p, left, y + 2, side, *task.picture, kBlack);
+            drawPicture(*p, left, y + 2, side, *task.picture);
         y += 2 + side;
     }
     if (task.workLines > 0) {
@@ -203,7 +240,7 @@ double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number,
     if (task.solutionPicture) {
         const double side = std::min(inner, kSolutionPicture);
         if (p)
-            drawPicture(*p, left, y + 2, side, *task.solutionPicture, kGreen);
+            drawPicture(*p, left, y + 2, side, *task.solutionPicture);
         y += 2 + side;
     }
     return y - at.y() + kTaskGap;
@@ -360,94 +397,20 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
     p.setBrush(Qt::NoBrush);
 }
 
-void SheetPainter::drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
-                               const QColor &lineColor) const
+void SheetPainter::drawPicture(QPainter &p, double left, double top, double side,
+                               const picture::Picture &picture) const
 {
     using plane::kHighest;
     using plane::kLowest;
     const double unit = side / (kGridUnits + 2 * kAround);
-    const double originX = left + (kAround - kLowest) * unit;
-    const double originY = top + (kAround + kHighest) * unit;
-    const auto at = [&](double x, double y) { return QPointF(mm(originX + x * unit), mm(originY - y * unit)); };
-
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // The half-unit grid dotted, the whole-unit grid solid, as in the trainer.
-    for (int i = 2 * kLowest + 1; i < 2 * kHighest; i += 2) {
-        p.setPen(QPen(kRed, mm(0.12), Qt::DotLine));
-        p.drawLine(at(i / 2.0, kLowest), at(i / 2.0, kHighest));
-        p.drawLine(at(kLowest, i / 2.0), at(kHighest, i / 2.0));
-    }
-    p.setPen(QPen(kRed, mm(0.2)));
-    for (int i = kLowest; i <= kHighest; ++i) {
-        if (i == 0)
-            continue;
-        p.drawLine(at(i, kLowest), at(i, kHighest));
-        p.drawLine(at(kLowest, i), at(kHighest, i));
-    }
-
-    // The axes with arrows, names and numbers.
-    const double reach = kHighest + kAround * 0.75;
-    p.setPen(QPen(kBlack, mm(0.3)));
-    p.drawLine(at(kLowest - kAround * 0.5, 0), at(reach, 0));
-    p.drawLine(at(0, kLowest - kAround * 0.5), at(0, reach));
-    const double head = 0.3;
-    p.setBrush(kBlack);
-    p.drawPolygon(QPolygonF{at(reach + head, 0), at(reach - head, head * 0.6), at(reach - head, -head * 0.6)});
-    p.drawPolygon(QPolygonF{at(0, reach + head), at(head * 0.6, reach - head), at(-head * 0.6, reach - head)});
-    p.setBrush(Qt::NoBrush);
-
+    const PictureTransform transform{QPointF(mm(left + (kAround - kLowest) * unit), mm(top + (kAround + kHighest) * unit)),
+                                     mm(unit)};
     QFont numbers = Font(kSmallSize);
     numbers.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.42))));
-    p.setFont(numbers);
-    const double box = unit * 0.9;
-    for (int i = kLowest; i <= kHighest; ++i) {
-        if (i == 0)
-            continue;
-        p.setPen(QPen(kBlack, mm(0.25)));
-        p.drawLine(at(i, -0.12), at(i, 0.12));
-        p.drawLine(at(-0.12, i), at(0.12, i));
-        const QString text = IntegerCaption(i);
-        const QPointF below = at(i, -0.15);
-        p.drawText(QRectF(below.x() - mm(box / 2), below.y(), mm(box), mm(unit * 0.5)), Qt::AlignHCenter | Qt::AlignTop,
-                   text);
-        const QPointF beside = at(-0.15, i);
-        p.drawText(QRectF(beside.x() - mm(box), beside.y() - mm(unit * 0.25), mm(box), mm(unit * 0.5)),
-                   Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-    const QPointF xName = at(reach + head, -0.2), yName = at(0.3, reach + head);
-    p.drawText(QRectF(xName.x() - mm(unit * 0.5), xName.y(), mm(unit * 0.5), mm(unit * 0.6)),
-               Qt::AlignRight | Qt::AlignTop, QStringLiteral("x"));
-    p.drawText(QRectF(yName.x(), yName.y(), mm(unit * 0.6), mm(unit * 0.6)), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("y"));
-
-    // The line, cut off at the grid's edge.
-    if (picture.line) {
-        const auto value = [](const Rational &r) { return static_cast<double>(r.Num()) / static_cast<double>(r.Den()); };
-        const double a = value(picture.line->a), b = value(picture.line->b);
-        p.save();
-        p.setClipRect(QRectF(at(kLowest, kHighest), at(kHighest, kLowest)));
-        p.setPen(QPen(lineColor, mm(0.45)));
-        p.drawLine(at(kLowest, a * kLowest + b), at(kHighest, a * kHighest + b));
-        p.restore();
-    }
-
-    // Named points on top.
     QFont names = Font(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
-    for (const auto &[name, point] : picture.points) {
-        const QPointF centre = at(point.X, point.Y);
-        p.setPen(Qt::NoPen);
-        // The task's named points in black, the solution's own in its line's colour.
-        p.setBrush(name.isEmpty() ? lineColor : kBlack);
-        p.drawEllipse(centre, mm(unit * 0.13), mm(unit * 0.13));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(kBlack);
-        p.setFont(names);
-        p.drawText(QRectF(centre.x() + mm(unit * 0.15), centre.y() - mm(unit * 0.75), mm(unit), mm(unit * 0.7)),
-                   Qt::AlignLeft | Qt::AlignBottom, name);
-    }
-    p.restore();
+    PainterTarget target(p, numbers, numbers, names);
+    PaintPicture(picture, 0, target, PaperStyle(mm(unit), mm(1)), transform);
 }
 
 void SheetPainter::drawFraction(QPainter &p, double left, double top) const
