@@ -239,6 +239,21 @@ void Edit::selectIfTabbedIn()
         selectAll();
 }
 
+void EnterMovesOn(QObject *context, std::vector<Edit *> fields, std::function<void()> last)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        QObject::connect(fields[i], &QLineEdit::returnPressed, context, [fields, i, last] {
+            for (std::size_t next = i + 1; next < fields.size(); ++next) {
+                Edit *field = fields[next];
+                if (field->isVisibleTo(field->window()) && field->isEnabled()) {
+                    field->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+            }
+            last();
+        });
+}
+
 TaskText::TaskText(QWidget *parent, const char *name, std::initializer_list<QLabel *> shown)
     : QLineEdit(parent), m_shown(shown)
 {

@@ -11,7 +11,9 @@
 class QFontMetrics;
 class QPainter;
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 // Small controls placed at fixed pixel positions, each named by its objectName.
 
@@ -121,6 +123,11 @@ private:
     QString m_spokenMark;
     bool m_selectPending = false;
 };
+
+// Enter in one of `fields`, given in reading order, takes the focus to the
+// next of them that is shown, as Tab would; in the last one shown it calls
+// `last` (the window's check). `context` ends the connections.
+void EnterMovesOn(QObject *context, std::vector<Edit *> fields, std::function<void()> last);
 
 // The task as a line of text that a screen reader reaches with Tab and reads
 // at its own pace, sign by sign. It lies over the labels that show the task to
