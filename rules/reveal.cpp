@@ -1,6 +1,6 @@
 #include "rules/reveal.h"
 
-#include "rules/wording.h"
+#include "helpers/text.h"
 
 bool MayShowSolution(Reveal reveal, bool allRight) { return reveal == Reveal::Solution || allRight; }
 

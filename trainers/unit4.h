@@ -22,7 +22,7 @@ class Edit;
 class Label;
 class Panel;
 class PointerSurface;
-class TrainerHelp;
+class HintHelp;
 struct Sketch;
 
 namespace unit4 {
@@ -58,7 +58,7 @@ public:
     Panel *Panel1;
     PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
-    TrainerHelp *help;
+    HintHelp *help;
 
     // What a check may show of the solution before everything is right.
     Reveal reveal = Reveal::Solution;

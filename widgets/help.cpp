@@ -1,6 +1,9 @@
 #include "widgets/help.h"
 
+#include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QStringList>
 
 namespace {
 constexpr int kHintWidth = 75, kSolutionWidth = 90, kButtonHeight = 25, kGap = 5;
@@ -23,8 +26,6 @@ TrainerHelp::TrainerHelp(QWidget *parent, QPoint buttons, QPoint tipp, int tippW
     m_tipp->setAnnounced(true);
 }
 
-void TrainerHelp::showHint(const HintSteps &hints) { m_tipp->setCaption(QString::fromStdString(m_ladder.Next(hints))); }
-
 void TrainerHelp::showSolution(const std::vector<std::string> &lines)
 {
     QStringList text;
@@ -33,15 +34,28 @@ void TrainerHelp::showSolution(const std::vector<std::string> &lines)
     m_tipp->setCaption(QStringLiteral("Lösungsweg:\n") + text.join(QLatin1Char('\n')));
 }
 
+void TrainerHelp::showGrowing(const std::vector<std::string> &lines)
+{
+    QStringList text;
+    for (const std::string &line : lines)
+        text << QString::fromStdString(line);
+    // The lines before were heard when they came.
+    m_tipp->setAnnounced(false);
+    m_tipp->setCaption(text.join(QLatin1Char('\n')));
+    m_tipp->setAnnounced(true);
+    if (!text.isEmpty())
+        Announce(m_tipp, text.back());
+}
+
 void TrainerHelp::say(const std::string &sentence) { m_tipp->setCaption(QString::fromStdString(sentence)); }
 
 void TrainerHelp::newTask()
 {
-    m_ladder.Restart();
+    restartHints();
     m_tipp->setCaption(QString());
 }
 
 void TrainerHelp::watch(Edit *field)
 {
-    connect(field, &QLineEdit::textEdited, this, [this] { m_ladder.Restart(); });
+    connect(field, &QLineEdit::textEdited, this, [this] { restartHints(); });
 }
