@@ -234,7 +234,7 @@ void TForm4::LoesungswegClick()
     canvas().fillAll();
     m_description.clear();
     m_mode->redraw();
-    Label1->setCaption(m_mode->instruction());
+    Label1->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(solution.lines);
     drawSketch(solution.sketch);

@@ -233,8 +233,8 @@ void TForm5::LoesungswegClick()
         return;
     }
     const std::vector<std::string> lines = m_mode->solve();
-    // The verdict of an earlier check judged other entries.
-    Label5->setCaption(m_mode->instruction());
+    // The verdict of an earlier check judged other entries: the instruction, heard before, instead.
+    Label5->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(lines);
     practice.solutionShown();

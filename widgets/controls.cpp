@@ -35,6 +35,14 @@ void Label::setCaption(const QString &caption)
         AnnounceCaption(this);
 }
 
+void Label::setCaptionQuietly(const QString &caption)
+{
+    const bool announced = m_announced;
+    m_announced = false;
+    setCaption(caption);
+    m_announced = announced;
+}
+
 void Label::setWrapWidth(int width)
 {
     m_wrapWidth = width;

@@ -28,6 +28,8 @@ public:
     Label(QWidget *parent, const char *name, int left, int top, const QString &caption);
 
     void setCaption(const QString &caption);
+    // The same without announcing it: a text that was heard when it first came.
+    void setCaptionQuietly(const QString &caption);
     QString caption() const { return text(); }
     // From now on the caption wraps into lines of this width and the label
     // grows downwards instead.

@@ -40,9 +40,7 @@ void TrainerHelp::showGrowing(const std::vector<std::string> &lines)
     for (const std::string &line : lines)
         text << QString::fromStdString(line);
     // The lines before were heard when they came.
-    m_tipp->setAnnounced(false);
-    m_tipp->setCaption(text.join(QLatin1Char('\n')));
-    m_tipp->setAnnounced(true);
+    m_tipp->setCaptionQuietly(text.join(QLatin1Char('\n')));
     if (!text.isEmpty())
         Announce(m_tipp, text.back());
 }
