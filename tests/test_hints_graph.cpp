@@ -84,6 +84,14 @@ TEST(GraphHints, ExactTexts)
     EXPECT_EQ(InterceptHints({1, -1}, {3, 2}),
               (HintSteps{"Setze P (1 | −1) in y = m · x + c ein.", "3/2 · 1 + c = −1", "c = −1 − 3/2 · 1 = −5/2"}));
     EXPECT_EQ(InterceptHints({-4, 2}, {2, -1})[2], "c = 2 − (−1/2) · (−4) = 0");
+
+    // The worked solutions' first steps.
+    EXPECT_EQ(ReadingSolution(3, 2).lines.front(), "Die Gerade schneidet die y-Achse in (0 | 2): c = 2.");
+    EXPECT_EQ(ProportionalSolution(*Rational::Make(3, 2), false).lines.front(),
+              "Steigungsdreieck vom Ursprung zu (2 | 3): Δx = 2, Δy = 3.");
+    EXPECT_EQ(ProportionalSolution(*Rational::Make(-3, 2), true).lines.front(),
+              "y(x) = −3/2 x geht durch (0 | 0) und (2 | −3).");
+    EXPECT_EQ(InterceptSolution({1, -1}, {3, 2}).lines.front(), "Setze P (1 | −1) in y = m · x + c ein:");
 }
 
 // Hint 1 of the graph and slope windows is the same sentence for every task,
