@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -309,6 +310,9 @@ TEST_F(TeachingTest, HeldBackVerdictsNameNoValueOfTheAnswer)
                                Type(Form5, "Edit1", "99");
                                Click(Form5, "Button2");
                                const QString label = Form5->Label5->caption(), tip = Tipp(Form5->help);
+                               // Held back, the label names no number at all.
+                               if (held)
+                                   EXPECT_FALSE(label.contains(QRegularExpression("[0-9]"))) << label.toStdString();
                                if (slope)
                                    EXPECT_EQ(label.contains("m="), !held) << label.toStdString();
                                else
@@ -333,19 +337,26 @@ TEST_F(TeachingTest, HeldBackVerdictsNameNoValueOfTheAnswer)
                            EXPECT_EQ(Pixels(kGreen) > 0, !held) << "tick " << tick;
                        }
                    });
-        WhileModal([] { Form1->MenuItem13->trigger(); },
-                   [&](QWidget *) {
-                       for (std::uint32_t tick = 1; tick <= 20; ++tick) {
-                           setTick(tick);
-                           Reseed();
-                           Click(Form4, "Button3");
-                           Type(Form4, "Edit1", "99");
-                           Type(Form4, "Edit2", "99");
-                           Click(Form4, "Button2");
-                           EXPECT_EQ(Pixels(kGreen) > 0, !held) << "tick " << tick;
-                           EXPECT_EQ(Tipp(Form4->help).endsWith(hintKey), held);
-                       }
-                   });
+        for (QAction *entry : {Form1->MenuItem13, Form1->MenuItem10})
+            WhileModal([entry] { entry->trigger(); },
+                       [&](QWidget *) {
+                           const bool twoPoints = Form4->buttonSays(unit4::Mode::TwoPoints);
+                           for (std::uint32_t tick = 1; tick <= 20; ++tick) {
+                               setTick(tick);
+                               Reseed();
+                               Click(Form4, "Button3");
+                               Type(Form4, "Edit1", "99");
+                               Type(Form4, "Edit2", "99");
+                               Click(Form4, "Button2");
+                               const QString label = Form4->Label1->caption();
+                               EXPECT_TRUE(label.contains("falsch")) << label.toStdString();
+                               EXPECT_FALSE(label.contains(QRegularExpression("[0-9]"))) << label.toStdString();
+                               // Reading a drawn line off draws nothing after a check.
+                               if (twoPoints)
+                                   EXPECT_EQ(Pixels(kGreen) > 0, !held) << "tick " << tick;
+                               EXPECT_EQ(Tipp(Form4->help).endsWith(hintKey), held);
+                           }
+                       });
         WhileModal([] { Form1->MenuItem7->trigger(); },
                    [&](QWidget *) {
                        for (std::uint32_t tick = 1; tick <= 20; ++tick) {
