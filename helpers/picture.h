@@ -75,7 +75,7 @@ struct Point {
 };
 
 // A slope triangle under a line: from `from` along x to the corner, then along
-// y to `to`, with its legs' sizes ("Δx = 1", "Δy = −3").
+// y to `to`, with its legs' sizes ("Δx = 1", "Δy = −3"); an empty size is not written.
 struct Triangle {
     TPoint from, corner, to;
     std::int32_t dx = 0, dy = 0;

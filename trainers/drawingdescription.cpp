@@ -96,7 +96,7 @@ QString DrawingDescription::Of(const picture::Picture &picture)
             addLine(QStringLiteral("blaues Steigungsdreieck von ") + SpotText(Spot::Of(t->from))
                     + QStringLiteral(" über ") + SpotText(Spot::Of(t->corner)) + QStringLiteral(" nach ")
                     + SpotText(Spot::Of(t->to)) + QStringLiteral(", ") + QString::fromStdString(t->run)
-                    + QStringLiteral(", ") + QString::fromStdString(t->rise));
+                    + (t->rise.empty() ? QString() : QStringLiteral(", ") + QString::fromStdString(t->rise)));
         }
     }
 

@@ -99,9 +99,10 @@ std::vector<picture::Element> unit4::SketchElements(const Sketch &sketch)
     if (sketch.line)
         elements.push_back(picture::Line{picture::Ink::Solution, *sketch.line, true});
     if (const auto &t = sketch.triangle)
+        // A Δy left to count is neither written nor spoken.
         elements.push_back(picture::Triangle{t->from, t->corner, t->to, t->dx, t->dy,
                                              "Δx = " + NumberText(std::int64_t{t->dx}),
-                                             "Δy = " + NumberText(std::int64_t{t->dy})});
+                                             sketch.riseToCount ? std::string() : "Δy = " + NumberText(std::int64_t{t->dy})});
     for (const TPoint at : sketch.points)
         elements.push_back(picture::Point{picture::Ink::Hint, at, {}});
     return elements;

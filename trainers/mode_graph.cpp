@@ -57,7 +57,7 @@ public:
         form.ANZ = 0;
         form.Label3->setCaption(EquationText(M, form.C));
         form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
-        form.koordinatensystem();
+        redraw();
         form.Label1->setCaption(kClickInstruction);
 
         // The number for the slope field; the function-equation task's slope is gone.
@@ -86,11 +86,21 @@ public:
         // Before two points are clicked the line would give the answer away.
         if (P.clickedForTask() < 2)
             return std::nullopt;
+        const bool allRight = ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        if (!MayShowSolution(form.reveal, allRight))
+            return allRight;
         // From the grid's left edge to its right edge.
         form.draw(picture::Line{picture::Ink::Solution, {Rational(M), Rational(C)}, false});
         form.describe();
-        return ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        return allRight;
     }
+
+    bool solved() const override { return ClickedPointsRight(M, form.C, P.clickedForTask(), P[1], P[2]); }
+
+    QString instruction() const override { return GraphTask ? kClickInstruction : QString(); }
+
+    // The empty coordinate system: the clicks of the pair are not drawn again.
+    void redraw() override { form.koordinatensystem(); }
 
     QString task() const override { return form.Label3->caption(); }
 

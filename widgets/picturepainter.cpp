@@ -282,9 +282,10 @@ void Painter::operator()(const Triangle &t)
     m_target.text(QPointF(half(from.x() + corner.x() - runSize.width()),
                           t.dy >= 0 ? corner.y() + gap : corner.y() - gap - runSize.height()),
                   run, m_style.hint, PictureText::Label);
-    m_target.text(QPointF(t.dx > 0 ? corner.x() + gap : corner.x() - gap - riseSize.width(),
-                          half(corner.y() + to.y() - riseSize.height())),
-                  rise, m_style.hint, PictureText::Label);
+    if (!rise.isEmpty())
+        m_target.text(QPointF(t.dx > 0 ? corner.x() + gap : corner.x() - gap - riseSize.width(),
+                              half(corner.y() + to.y() - riseSize.height())),
+                      rise, m_style.hint, PictureText::Label);
 }
 
 void Painter::operator()(const Legend &legend)
