@@ -2,11 +2,23 @@
 
 #include "helpers/plane.h"
 
+#include <algorithm>
+
 namespace picture {
 Spot Spot::OfPixel(TPoint pixel)
 {
     return {*Rational::Make(std::int64_t{pixel.X} - plane::kOriginX, plane::kScale),
             *Rational::Make(plane::kOriginY - std::int64_t{pixel.Y}, plane::kScale)};
+}
+
+void Picture::add(const Element &element)
+{
+    if (std::holds_alternative<System>(element))
+        elements.clear();
+    else if (!std::holds_alternative<Mark>(element)
+             && std::find(elements.begin(), elements.end(), element) != elements.end())
+        return;
+    elements.push_back(element);
 }
 
 bool Picture::shows(Ink ink) const

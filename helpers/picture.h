@@ -33,7 +33,9 @@ enum class Ink { Task, Pupil, Solution, Hint };
 
 // The drawing area with the grid, the axes and their numbers from plane::kLowest
 // to plane::kHighest. It covers everything drawn before it.
-struct System {};
+struct System {
+    friend bool operator==(const System &, const System &) { return true; }
+};
 
 // How the spoken description names a line.
 enum class Named {
@@ -49,21 +51,32 @@ struct Line {
     Linear line;
     bool wholeArea = false;
     Named named = Named::Equation;
+
+    friend bool operator==(const Line &l, const Line &r)
+    {
+        return l.ink == r.ink && l.line == r.line && l.wholeArea == r.wholeArea && l.named == r.named;
+    }
 };
 
 // The pupil's line through the origin and a clicked place, across the whole area.
 struct OriginRay {
     Spot through;
+
+    friend bool operator==(const OriginRay &l, const OriginRay &r) { return l.through == r.through; }
 };
 
 // The two clicks of a pair, joined.
 struct Join {
     Spot from, to;
+
+    friend bool operator==(const Join &l, const Join &r) { return l.from == r.from && l.to == r.to; }
 };
 
 // The mark of a click.
 struct Mark {
     Spot at;
+
+    friend bool operator==(const Mark &l, const Mark &r) { return l.at == r.at; }
 };
 
 // A point of the task (named "P", "Q") or one that a hint or a solution marks
@@ -72,6 +85,8 @@ struct Point {
     Ink ink = Ink::Task;
     TPoint at;
     std::string name;
+
+    friend bool operator==(const Point &l, const Point &r) { return l.ink == r.ink && l.at == r.at && l.name == r.name; }
 };
 
 // A slope triangle under a line: from `from` along x to the corner, then along
@@ -80,11 +95,18 @@ struct Triangle {
     TPoint from, corner, to;
     std::int32_t dx = 0, dy = 0;
     std::string run, rise;
+
+    friend bool operator==(const Triangle &l, const Triangle &r)
+    {
+        return l.from == r.from && l.corner == r.corner && l.to == r.to && l.run == r.run && l.rise == r.rise;
+    }
 };
 
 // The key to the lines' colours: each ink with its name.
 struct Legend {
     std::vector<std::pair<Ink, std::string>> entries;
+
+    friend bool operator==(const Legend &l, const Legend &r) { return l.entries == r.entries; }
 };
 
 using Element = std::variant<System, Line, OriginRay, Join, Mark, Point, Triangle, Legend>;
@@ -94,6 +116,10 @@ struct Picture {
 
     // Whether the line of this ink is drawn since the latest coordinate system.
     bool shows(Ink ink) const;
+    // Adds a thing drawn: a coordinate system covers all before it, and a thing
+    // drawn again over the same picture is kept once, but for the marks of
+    // clicks, which count each.
+    void add(const Element &element);
 };
 
 } // namespace picture

@@ -468,6 +468,10 @@ TEST(DrawingWords, ThePictureIsReadFromItsLatestCoordinateSystemOn)
     e.emplace_back(picture::Triangle{{0, 1}, {1, 1}, {1, 3}, 1, 2, "Δx = 1", "Δy = 2"});
     e.emplace_back(Join{Spot::Of({0, 0}), Spot::Of({1, 1})});
     e.emplace_back(Legend{{{Ink::Solution, "Lösung"}}});
+    // Drawn again it is kept once; a click's mark counts each time.
+    const std::size_t drawn = e.size();
+    shown.add(Line{Ink::Solution, line, true});
+    EXPECT_EQ(e.size(), drawn);
     EXPECT_EQ(DrawingDescription::Of(shown),
               Minus("Koordinatensystem, x und y von -5 bis 5, Gitterlinien bei jeder ganzen Einheit, gepunktet bei "
                     "jeder halben. grüne Lösungsgerade y(x) = 2x + 1. orange Gerade deiner Eingabe y(x) = x + 2. "
@@ -476,11 +480,12 @@ TEST(DrawingWords, ThePictureIsReadFromItsLatestCoordinateSystemOn)
 
     Picture clicked{{System{}}};
     for (int i = 0; i < 21; ++i)
-        clicked.elements.push_back(picture::Mark{Spot::OfPixel({300 + i, 270})});
+        clicked.add(picture::Mark{Spot::OfPixel({300 + i, 270})});
+    clicked.add(picture::Mark{Spot::OfPixel({320, 270})});
     EXPECT_TRUE(DrawingDescription::Of(clicked).endsWith(
-        Minus("Markierte Punkte: (0,02 | 0), (0,04 | 0), (0,06 | 0), (0,08 | 0), (0,1 | 0), (0,12 | 0), (0,14 | 0), "
+        Minus("Markierte Punkte: (0,04 | 0), (0,06 | 0), (0,08 | 0), (0,1 | 0), (0,12 | 0), (0,14 | 0), "
               "(0,16 | 0), (0,18 | 0), (0,2 | 0), (0,22 | 0), (0,24 | 0), (0,26 | 0), (0,28 | 0), (0,3 | 0), "
-              "(0,32 | 0), (0,34 | 0), (0,36 | 0), (0,38 | 0), (0,4 | 0). Dazu 1 frühere.")))
+              "(0,32 | 0), (0,34 | 0), (0,36 | 0), (0,38 | 0), (0,4 | 0), (0,4 | 0). Dazu 2 frühere.")))
         << DrawingDescription::Of(clicked).toStdString();
     EXPECT_EQ(DrawingDescription::Of(Picture{}), QStringLiteral("Leere Zeichenfläche."));
 }

@@ -533,7 +533,7 @@ TEST(PicturePainter, LinesEndAtTheGridOnPaperAndAtTheAreaInTheWindow)
     paper.linesInGrid = true;
     RecordingTarget onPaper;
     // 4 device units to a unit, the origin at (100, 100): the grid from 80 to 120.
-    PaintPicture(steep, 0, onPaper, paper, PictureTransform{QPointF(100, 100), 4});
+    PaintPicture(steep, onPaper, paper, PictureTransform{QPointF(100, 100), 4});
     ASSERT_EQ(onPaper.lines.size(), 1u);
     // y = 3x + 1/2 leaves the grid at y = -5 and 5, x = -11/6 and 3/2.
     EXPECT_NEAR(onPaper.lines[0].from.x(), 100 - 4 * 11.0 / 6, 1e-9);
@@ -542,7 +542,7 @@ TEST(PicturePainter, LinesEndAtTheGridOnPaperAndAtTheAreaInTheWindow)
     EXPECT_NEAR(onPaper.lines[0].to.y(), 80, 1e-9);
 
     RecordingTarget onScreen;
-    PaintPicture(steep, 0, onScreen, ScreenStyle(), ScreenTransform());
+    PaintPicture(steep, onScreen, ScreenStyle(), ScreenTransform());
     ASSERT_EQ(onScreen.lines.size(), 1u);
     // From the area's bottom pixel row 549 to its top row 0, at whole pixels.
     // Pixel x = 300 + (245 − pixel y) / 3.
@@ -553,7 +553,7 @@ TEST(PicturePainter, LinesEndAtTheGridOnPaperAndAtTheAreaInTheWindow)
     // Texts stand where the style puts them from their anchors: the screen's
     // y numbers left of the axis, a negative one two pixels further.
     RecordingTarget system;
-    PaintPicture(Picture{{System{}}}, 0, system, ScreenStyle(), ScreenTransform());
+    PaintPicture(Picture{{System{}}}, system, ScreenStyle(), ScreenTransform());
     const auto at = [&](const char *text) {
         std::vector<QPointF> found;
         for (const auto &[where, what] : system.texts)

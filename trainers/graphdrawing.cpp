@@ -8,7 +8,6 @@
 #include "trainers/captions.h"
 #include "widgets/picturepainter.h"
 
-#include <utility>
 
 using namespace unit4;
 
@@ -33,13 +32,12 @@ QString unit4::LineText(const Linear &line)
     return text;
 }
 
-void TForm4::draw(picture::Element element)
+void TForm4::draw(const picture::Element &element)
 {
-    if (std::holds_alternative<picture::System>(element))
-        m_picture.elements.clear();
-    m_picture.elements.push_back(std::move(element));
+    // Painted where it stands now, on top of all, though the picture may hold it already.
     CanvasTarget target(canvas(), font());
-    PaintPicture(m_picture, m_picture.elements.size() - 1, target, ScreenStyle(), ScreenTransform());
+    PaintElement(element, target, ScreenStyle(), ScreenTransform());
+    m_picture.add(element);
 }
 
 void TForm4::draw(const std::vector<picture::Element> &elements)
@@ -103,8 +101,11 @@ std::vector<picture::Element> unit4::SketchElements(const Sketch &sketch)
         elements.push_back(picture::Triangle{t->from, t->corner, t->to, t->dx, t->dy,
                                              "Δx = " + NumberText(std::int64_t{t->dx}),
                                              sketch.riseToCount ? std::string() : "Δy = " + NumberText(std::int64_t{t->dy})});
-    for (const TPoint at : sketch.points)
-        elements.push_back(picture::Point{picture::Ink::Hint, at, {}});
+    picture::Point marked{picture::Ink::Hint, {}, {}};
+    for (const TPoint at : sketch.points) {
+        marked.at = at;
+        elements.emplace_back(marked);
+    }
     return elements;
 }
 

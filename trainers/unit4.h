@@ -86,7 +86,7 @@ public:
 
     // The drawing that the modes share: a picture painted element by element
     // as it grows; a new coordinate system covers what was drawn before.
-    void draw(picture::Element element);
+    void draw(const picture::Element &element);
     void draw(const std::vector<picture::Element> &elements);
     const picture::Picture &picture() const { return m_picture; }
     // The drawing area filled white with the grid, the axes and their numbers.

@@ -327,12 +327,19 @@ void Painter::operator()(const Legend &legend)
 int Pixel(double v) { return static_cast<int>(std::lround(v)); }
 } // namespace
 
-void PaintPicture(const Picture &picture, std::size_t first, PictureTarget &target, const PictureStyle &style,
+void PaintPicture(const Picture &picture, PictureTarget &target, const PictureStyle &style,
                   const PictureTransform &transform)
 {
     Painter painter(target, style, transform);
-    for (std::size_t i = first; i < picture.elements.size(); ++i)
-        std::visit(painter, picture.elements[i]);
+    for (const Element &element : picture.elements)
+        std::visit(painter, element);
+}
+
+void PaintElement(const Element &element, PictureTarget &target, const PictureStyle &style,
+                  const PictureTransform &transform)
+{
+    Painter painter(target, style, transform);
+    std::visit(painter, element);
 }
 
 void CanvasTarget::line(QPointF from, QPointF to, const PicturePen &pen)

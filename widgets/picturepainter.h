@@ -14,7 +14,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <cstddef>
 
 class Canvas;
 class QPainter;
@@ -139,6 +138,9 @@ private:
     QFont m_fonts[3];
 };
 
-// Paints the picture's elements from `first` on, in their order.
-void PaintPicture(const picture::Picture &picture, std::size_t first, PictureTarget &target,
-                  const PictureStyle &style, const PictureTransform &transform);
+// Paints the picture's elements in their order.
+void PaintPicture(const picture::Picture &picture, PictureTarget &target, const PictureStyle &style,
+                  const PictureTransform &transform);
+// Paints one element on top of what the target shows.
+void PaintElement(const picture::Element &element, PictureTarget &target, const PictureStyle &style,
+                  const PictureTransform &transform);

@@ -410,7 +410,7 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, double side
     QFont names = Font(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
     PainterTarget target(p, numbers, numbers, names);
-    PaintPicture(picture, 0, target, PaperStyle(mm(unit), mm(1)), transform);
+    PaintPicture(picture, target, PaperStyle(mm(unit), mm(1)), transform);
 }
 
 void SheetPainter::drawFraction(QPainter &p, double left, double top) const
