@@ -36,24 +36,7 @@ int main(int argc, char *argv[])
         QApplication application(argc, argv);
         return WriteSheetFromCommandLine();
     }
-    std::unique_ptr<QApplication> application;
-    const auto start = [&] {
-        application = std::make_unique<QApplication>(argc, argv);
-        // Lets the desktop match the windows to the installed desktop entry and icon.
-        QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
-        SetProgramIcon();
-        LoadGermanQtTexts(*application);
-        CreateForms();
-    };
-    start();
-    if (LowerSizeToFit()) {
-        DestroyForms();
-        application.reset();
-        start();
-    }
-    ApplySettings(ThisRun().chosen);
-    Form1->openRecordAfterFirstPaint(UserProgressPath());
-    Form1->showMaximized();
+    const std::unique_ptr<QApplication> application = StartProgram(argc, argv);
     TellLoweredSize(Form1);
     const int result = QApplication::exec();
     DestroyForms();

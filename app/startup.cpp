@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/progress.h"
 #include "app/settings.h"
 #include "app/unit1.h"
 #include "trainers/unit2.h"
@@ -16,7 +17,6 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include <initializer_list>
 #include <memory>
 
 void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/de.quadrilo.Quadrilo.svg"))); }
@@ -30,15 +30,28 @@ void LoadGermanQtTexts(QApplication &application)
 
 void CreateForms()
 {
+    CreateMainWindow();
+    CreateTrainerWindows();
+}
+
+void CreateMainWindow()
+{
     // The trainers' module variables start from a fresh program's values.
     unit2::ResetModule();
     unit3::ResetModule();
     unit4::ResetModule();
     Form1 = new TForm1;
+}
+
+bool CreateTrainerWindows()
+{
+    if (Form2)
+        return false;
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    return true;
 }
 
 void DestroyForms()
@@ -53,6 +66,22 @@ void DestroyForms()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+}
+
+std::unique_ptr<QApplication> StartProgram(int &argc, char **argv)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (LowerSizeToFit()) {
+        application.reset();
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    // Lets the desktop match the windows to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
+    LoadGermanQtTexts(*application);
+    CreateMainWindow();
+    Form1->completeStartAfterFirstPaint(UserProgressPath());
+    Form1->showMaximized();
+    return application;
 }
 
 namespace {
@@ -85,14 +114,17 @@ void ReadSettingsAtStart(const QString &path)
     SetScaleFactorFor(run.chosen.size);
 }
 
-void ApplySettings(const Settings &settings) { Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly; }
+void ApplySettings(const Settings &settings)
+{
+    if (Form2)
+        Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly;
+}
 
 int LargestSizeFor(const QScreen &screen)
 {
     QSize largest;
-    for (const QWidget *form : std::initializer_list<const QWidget *>{Form2, Form3, Form4, Form5})
-        if (form)
-            largest = largest.expandedTo(form->size());
+    for (const QSize size : {TForm2::kClientSize, TForm3::kClientSize, TForm4::kClientSize, TForm5::kClientSize})
+        largest = largest.expandedTo(size);
     const qreal ratio = screen.devicePixelRatio();
     const QSize available = (QSizeF(screen.availableGeometry().size()) * ratio).toSize();
     // The screen's own ratio, without the size in effect.

@@ -3,7 +3,9 @@
 #include "app/sheetdialog.h"
 
 #include "app/progress.h"
+#include "app/settings.h"
 #include "app/settingsdialog.h"
+#include "app/startup.h"
 #include "helpers/chance.h"
 #include "trainers/practice.h"
 #include "trainers/unit2.h"
@@ -128,46 +130,57 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click() { showTrainer(Form2); }
+void TForm1::MenuItem4Click()
+{
+    completeStart();
+    showTrainer(Form2);
+}
 
 void TForm1::MenuItem5Click()
 {
+    completeStart();
     Reseed();
     showTrainer(Form3);
 }
 
 void TForm1::MenuItem7Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Proportional);
     showTrainer(Form4);
 }
 
 void TForm1::MenuItem11Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Graph);
     showTrainer(Form4);
 }
 
 void TForm1::MenuItem10Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Equation);
     showTrainer(Form4);
 }
 
 void TForm1::MenuItem13Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::TwoPoints);
     showTrainer(Form4);
 }
 
 void TForm1::MenuItem12Click()
 {
+    completeStart();
     Form5->enterMode(unit5::Mode::Slope);
     showTrainer(Form5);
 }
 
 void TForm1::MenuItem8Click()
 {
+    completeStart();
     Form5->enterMode(unit5::Mode::Intercept);
     showTrainer(Form5);
 }
@@ -262,8 +275,6 @@ void TForm1::buildStartPage()
 
 void TForm1::showTrainer(Form *form)
 {
-    // A task set before the record is open would go unrecorded.
-    openPendingRecord();
     form->ShowModal();
     showRecord();
 }
@@ -274,24 +285,32 @@ void TForm1::openRecord(const QString &path)
     showRecord();
 }
 
-void TForm1::openRecordAfterFirstPaint(const QString &path)
+void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
 {
-    m_pendingRecord = path;
-    equationsTile->installEventFilter(this);
+    m_startPending = true;
+    m_pendingRecord = recordPath;
+    installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == equationsTile && event->type() == QEvent::Paint && !m_pendingRecord.isEmpty())
-        QTimer::singleShot(0, this, &TForm1::openPendingRecord);
+    // Once the paint has reached the screen, at the event loop's next turn.
+    if (watched == this && event->type() == QEvent::Paint && m_startPending)
+        QTimer::singleShot(0, this, &TForm1::completeStart);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::openPendingRecord()
+void TForm1::completeStart()
 {
-    if (m_pendingRecord.isEmpty())
+    if (!m_startPending)
         return;
-    equationsTile->removeEventFilter(this);
+    m_startPending = false;
+    removeEventFilter(this);
+    // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
+    SetProgramIcon();
+    if (CreateTrainerWindows())
+        ApplySettings(ThisRun().chosen);
+    // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
 }
 
