@@ -1,8 +1,9 @@
 #include "app/startup.h"
 
-#include "app/progress.h"
-#include "app/settings.h"
 #include "app/unit1.h"
+#include "record/progress.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -36,6 +37,7 @@ void CreateForms()
 
 void CreateMainWindow()
 {
+    SetSettingsTarget({LargestSizeFor, ApplySettings});
     // The trainers' module variables start from a fresh program's values.
     unit2::ResetModule();
     unit3::ResetModule();

@@ -1,12 +1,12 @@
 #include "app/unit1.h"
 
-#include "app/sheetdialog.h"
+#include "worksheets/sheetdialog.h"
 
-#include "app/progress.h"
-#include "app/settings.h"
-#include "app/settingsdialog.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
+#include "record/progress.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "trainers/practice.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"

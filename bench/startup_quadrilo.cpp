@@ -1,9 +1,9 @@
 // The program's start-up as app/main.cpp runs it, ending as soon as the main
 // window is first painted.
-#include "app/settings.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "idle.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 
