@@ -24,6 +24,8 @@ bool DisplayAvailable()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
     const bool worksheet = PrepareSheetCommand(argc, argv);
     if (!worksheet && !DisplayAvailable()) {
         std::fprintf(stderr, "Quadrilo braucht eine grafische Oberfläche; ohne Bildschirm starten mit: xvfb-run %s\n",

@@ -9,6 +9,7 @@
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/form.h"
+#include "worksheets/sheet.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,7 +19,76 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <cstdio>
 #include <memory>
+#include <string_view>
+
+namespace {
+// The usage's lines stay this narrow; its second column starts after this many characters.
+constexpr int kUsageWidth = 96, kUsageIndent = 25;
+} // namespace
+
+QString UsageText()
+{
+    QString trainers;
+    int lineLength = kUsageIndent + 16;
+    const std::vector<SheetTrainerName> &names = SheetTrainers();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString name = QString::fromLatin1(names[i].option) + (i + 1 < names.size() ? QStringLiteral(",") : QString());
+        if (i > 0 && lineLength + 1 + name.size() > kUsageWidth) {
+            trainers += QLatin1Char('\n') + QString(kUsageIndent, QLatin1Char(' '));
+            lineLength = kUsageIndent;
+        } else if (i > 0) {
+            trainers += QLatin1Char(' ');
+            ++lineLength;
+        }
+        trainers += name;
+        lineLength += name.size();
+    }
+    return QStringLiteral(
+               "Aufruf: quadrilo [QT-OPTIONEN]\n"
+               "        quadrilo --worksheet DATEI.pdf --trainer NAME [--tasks ANZAHL] [--nummer NUMMER]\n"
+               "\n"
+               "Ohne Angaben öffnet Quadrilo sein Fenster mit den Übungen zur Algebra der Klassen 7 und 8.\n"
+               "\n"
+               "Ein Arbeitsblatt als PDF, ohne Fenster und ohne Bildschirm:\n"
+               "  --worksheet DATEI.pdf  wohin das Arbeitsblatt geschrieben wird\n"
+               "  --trainer NAME         welche Aufgaben: %1\n"
+               "  --tasks ANZAHL         wie viele Aufgaben, %2 bis %3 (sonst %4)\n"
+               "  --nummer NUMMER        die Version des Blatts, %5 bis %6: dieselbe Nummer ergibt mit\n"
+               "                         demselben Trainer und derselben Anzahl dasselbe Blatt (sonst eine\n"
+               "                         neue Nummer); nach --worksheet auch --version NUMMER\n"
+               "Gleichungen folgen der Voreinstellung für ganzzahlige Lösungen. Rückgabewert: 0, wenn das\n"
+               "Blatt geschrieben ist, 2 bei einer falschen Angabe, 1, wenn sich die Datei nicht schreiben lässt.\n"
+               "\n"
+               "  -h, --help             zeigt diese Hilfe\n"
+               "  --version              zeigt die Version von Quadrilo\n"
+               "\n"
+               "Beispiel: quadrilo --worksheet blatt.pdf --trainer steigung --tasks 10 --nummer 42\n")
+        .arg(trainers)
+        .arg(kFewestTasks)
+        .arg(kMostTasks)
+        .arg(kDefaultTasks)
+        .arg(kFirstVersion)
+        .arg(kLastVersion);
+}
+
+std::optional<int> AnswerHelpOrVersion(int argc, char **argv)
+{
+    bool help = false, version = false, worksheet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        help = help || argument == "--help" || argument == "-h";
+        if (argument == "--worksheet" || argument.substr(0, 12) == "--worksheet=")
+            worksheet = true;
+        version = version || (argument == "--version" && !worksheet);
+    }
+    if (!help && !version)
+        return std::nullopt;
+    const QString text = help ? UsageText() : QStringLiteral("Quadrilo %1\n").arg(QStringLiteral(QUADRILO_VERSION));
+    std::fputs(text.toUtf8().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/de.quadrilo.Quadrilo.svg"))); }
 

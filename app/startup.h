@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QScreen;
@@ -13,6 +14,13 @@ struct Settings;
 void SetProgramIcon();
 // Qt's own texts (context menus, standard buttons) in German.
 void LoadGermanQtTexts(QApplication &application);
+// Answers --help (or -h) with the usage and --version with the program's
+// version, on standard output, before any window: the exit status, or nothing
+// when neither is asked. After --worksheet, --version is the sheet's number.
+std::optional<int> AnswerHelpOrVersion(int argc, char **argv);
+// The usage text of --help.
+QString UsageText();
+
 // Creates the five windows, main window first, with the trainers' module
 // variables at a fresh program's values; each trainer window's creation
 // handler runs here.

@@ -2,6 +2,7 @@
 
 #include "worksheets/sheetdialog.h"
 
+#include "app/helpdialogs.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -109,6 +111,22 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem12);
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
+
+    helpMenu = SubMenu(this, "helpMenu", QStringLiteral("&Hilfe"));
+    keysEntry = Entry(helpMenu, "keysEntry", QStringLiteral("&Tastenkürzel"));
+    aboutEntry = Entry(helpMenu, "aboutEntry", QStringLiteral("Ü&ber Quadrilo"));
+    MainMenu1->addMenu(helpMenu);
+    helpMenu->addAction(keysEntry);
+    helpMenu->addAction(aboutEntry);
+    connect(keysEntry, &QAction::triggered, this, &TForm1::keysClick);
+    connect(aboutEntry, &QAction::triggered, this, &TForm1::aboutClick);
+    // The start page's keys; a trainer window, being a window of its own, has its own.
+    auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, &TForm1::worksheetClick);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
@@ -238,7 +256,7 @@ void TForm1::buildStartPage()
     grid->addLayout(buttons, 6, 0, 1, 2);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
-    connect(worksheetButton, &QPushButton::clicked, this, [this] { ShowWorksheetDialog(this); });
+    connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
 
     messageLabel = new QLabel(page);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
@@ -271,6 +289,15 @@ void TForm1::buildStartPage()
     for (const auto &[name, caption] : bars)
         if (auto *bar = startPage->findChild<QWidget *>(QString::fromLatin1(name)))
             bar->setAccessibleName(QString::fromUtf8(caption));
+}
+
+void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
+
+void TForm1::keysClick() { ShowKeysDialog(this); }
+
+void TForm1::aboutClick()
+{
+    ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
 }
 
 void TForm1::showTrainer(Form *form)

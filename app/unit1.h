@@ -35,6 +35,10 @@ public:
     QAction *MenuItem12;  // "&Steigung ausrechnen"
     QAction *MenuItem8;   // "Y-&Achsenabschnitt"
     QAction *MenuItem13;  // "Funktionsgleichung aus zwei &Punkten"
+    // After the menus above: "&Hilfe" with "&Tastenkürzel" and "Ü&ber Quadrilo".
+    QMenu *helpMenu;
+    QAction *keysEntry;
+    QAction *aboutEntry;
 
     void MenuItem1Click();
     void MenuItem4Click();
@@ -66,6 +70,9 @@ public:
     void showRecord();
     void saveProgressClick();
     void clearProgressClick();
+    void worksheetClick();
+    void keysClick();
+    void aboutClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
