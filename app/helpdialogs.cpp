@@ -7,15 +7,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-// The list's room, in lines and average characters of the dialog's font.
-constexpr int kListLines = 30;
-constexpr int kListChars = 90;
+#include <algorithm>
 
+namespace {
 QList<KeyLine> Lines(std::initializer_list<std::pair<const char *, const char *>> lines)
 {
     QList<KeyLine> out;
@@ -54,9 +55,9 @@ QList<KeySection> KeySections()
                                {"Strg+Q", "beendet Quadrilo"}})});
     sections.push_back({QStringLiteral("In jedem Übungsfenster"),
                         Lines({{"Tab, Umschalt+Tab", "wechselt zwischen den Feldern und Knöpfen"},
-                               {"Alt+Buchstabe", "drückt den Knopf, in dessen Aufschrift der Buchstabe "
-                                                 "unterstrichen ist; haben zwei Knöpfe denselben, springt es "
-                                                 "zwischen ihnen, und die Leertaste drückt den gewählten"},
+                               {"Alt+Buchstabe", "drückt den Knopf mit diesem unterstrichenen Buchstaben"},
+                               {"Alt+Buchstabe zweier Knöpfe", "springt zwischen beiden; die Leertaste drückt den "
+                                                               "gewählten"},
                                {"Alt+P", "Prüfen"},
                                {"Alt+H", "Hinweis"},
                                {"Alt+W", "Lösungsweg"},
@@ -108,13 +109,27 @@ void ShowKeysDialog(QWidget *parent)
     }
     list->header()->setStretchLastSection(true);
     list->resizeColumnToContents(0);
+    list->resizeColumnToContents(1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    const QFontMetrics metrics = dialog.fontMetrics();
-    dialog.resize(metrics.averageCharWidth() * kListChars, metrics.height() * kListLines);
+    // Every line at once where the screen has room, else as much as fits.
+    int rows = 0, rowHeight = list->fontMetrics().height();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        rows += 1 + list->topLevelItem(i)->childCount();
+        rowHeight = std::max(rowHeight, list->sizeHintForRow(0));
+    }
+    const QMargins margins = layout->contentsMargins();
+    const int frame = 2 * list->frameWidth() + margins.left() + margins.right();
+    QSize wanted(list->columnWidth(0) + list->columnWidth(1) + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                     + frame,
+                 (rows + 1) * rowHeight + list->header()->sizeHint().height() + buttons->sizeHint().height()
+                     + layout->spacing() + frame);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(wanted);
     PlaceOver(&dialog, parent);
     list->setFocus();
     dialog.exec();
