@@ -188,8 +188,17 @@ void ReadSettingsAtStart(const QString &path)
 
 void ApplySettings(const Settings &settings)
 {
-    if (Form2)
-        Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly;
+    if (Form1)
+        Form1->taskOnOpen = settings.taskOnOpen;
+    // The trainer windows take them once they are made.
+    if (!Form2)
+        return;
+    Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly;
+    const Reveal reveal = settings.solutionOnlyWithWay ? Reveal::RightOrWrong : Reveal::Solution;
+    Form2->reveal = reveal;
+    Form3->reveal = reveal;
+    Form4->reveal = reveal;
+    Form5->reveal = reveal;
 }
 
 int LargestSizeFor(const QScreen &screen)

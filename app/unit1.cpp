@@ -151,56 +151,56 @@ void TForm1::MenuItem1Click() { EditSettings(this); }
 void TForm1::MenuItem4Click()
 {
     completeStart();
-    showTrainer(Form2);
+    showTrainer(Form2, Form2->Button2);
 }
 
 void TForm1::MenuItem5Click()
 {
     completeStart();
     Reseed();
-    showTrainer(Form3);
+    showTrainer(Form3, Form3->Button2);
 }
 
 void TForm1::MenuItem7Click()
 {
     completeStart();
     Form4->enterMode(unit4::Mode::Proportional);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem11Click()
 {
     completeStart();
     Form4->enterMode(unit4::Mode::Graph);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem10Click()
 {
     completeStart();
     Form4->enterMode(unit4::Mode::Equation);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem13Click()
 {
     completeStart();
     Form4->enterMode(unit4::Mode::TwoPoints);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem12Click()
 {
     completeStart();
     Form5->enterMode(unit5::Mode::Slope);
-    showTrainer(Form5);
+    showTrainer(Form5, Form5->Button3);
 }
 
 void TForm1::MenuItem8Click()
 {
     completeStart();
     Form5->enterMode(unit5::Mode::Intercept);
-    showTrainer(Form5);
+    showTrainer(Form5, Form5->Button3);
 }
 
 void TForm1::buildStartPage()
@@ -300,8 +300,10 @@ void TForm1::aboutClick()
     ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
 }
 
-void TForm1::showTrainer(Form *form)
+void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
 {
+    if (taskOnOpen)
+        newTask->click();
     form->ShowModal();
     showRecord();
 }
