@@ -63,11 +63,15 @@ QList<KeySection> KeySections()
                                {"Alt+W", "Lösungsweg"},
                                {"F1", "sagt einem Bildschirmleser die Aufgabe, die letzte Meldung, den Tipp "
                                       "und die Tasten"},
+                               {"Eingabe", "in einem Antwortfeld: weiter zum nächsten, im letzten prüft es wie "
+                                           "Prüfen"},
                                {"Escape", "schließt das Fenster"}})});
     sections.push_back({QStringLiteral("Gleichungen und Einsetzungsgleichheit"),
                         Lines({{"Alt+N", "Neu: eine neue Aufgabe"},
                                {"Pfeiltasten", "wechseln in der Tabelle der Einsetzungsgleichheit die Zelle"},
-                               {"Eingabe", "schließt eine Zelle der Tabelle ab"}})});
+                               {"Eingabe", "schließt eine Zelle der Tabelle ab und geht weiter zur nächsten, "
+                                           "nach der letzten prüft es"},
+                               {"Tab", "verlässt die Tabelle"}})});
     KeySection graph{QStringLiteral("Lineare und proportionale Funktionen (Graphen)"),
                      Lines({{"Alt+F", "Neue Funktion (Graph Zeichnen)"},
                             {"Alt+G", "Neuer Graph (Funktionsgleichung)"},
