@@ -139,7 +139,7 @@ void ShowKeysDialog(QWidget *parent)
     dialog.exec();
 }
 
-QString AboutTitle() { return QStringLiteral("Quadrilo %1").arg(QStringLiteral(QUADRILO_VERSION)); }
+QString ProgramAndVersion() { return QStringLiteral("Quadrilo %1").arg(QStringLiteral(QUADRILO_VERSION)); }
 
 QStringList AboutLines(const QString &recordPath, const QString &settingsPath)
 {
@@ -153,7 +153,7 @@ QStringList AboutLines(const QString &recordPath, const QString &settingsPath)
 
 void ShowAboutBox(QWidget *parent, const QString &recordPath, const QString &settingsPath)
 {
-    MessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Quadrilo"), AboutTitle(), QMessageBox::Close, parent);
+    MessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Quadrilo"), ProgramAndVersion(), QMessageBox::Close, parent);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(AboutLines(recordPath, settingsPath).join(QStringLiteral("\n\n")));

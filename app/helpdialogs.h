@@ -22,9 +22,10 @@ QList<KeySection> KeySections();
 // The dialog "Tastenkürzel" (objectName keysDialog), shown modally.
 void ShowKeysDialog(QWidget *parent);
 
-// The lines of "Über Quadrilo": name and version, what it is, its licence,
-// where the record and the settings are kept.
-QString AboutTitle();
+// "Quadrilo 1.0.0": the version as the project gives it.
+QString ProgramAndVersion();
+// The lines of "Über Quadrilo" under it: what it is, its licence, where the
+// record and the settings are kept.
 QStringList AboutLines(const QString &recordPath, const QString &settingsPath);
 // The box "Über Quadrilo" (objectName aboutBox), shown modally.
 void ShowAboutBox(QWidget *parent, const QString &recordPath, const QString &settingsPath);

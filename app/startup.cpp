@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/helpdialogs.h"
 #include "app/unit1.h"
 #include "record/progress.h"
 #include "settings/settings.h"
@@ -30,15 +31,15 @@ constexpr int kUsageWidth = 96, kUsageIndent = 25;
 
 QString UsageText()
 {
-    QString trainers;
-    int lineLength = kUsageIndent + 16;
+    QString trainers = QStringLiteral("welche Aufgaben:");
+    int lineLength = kUsageIndent + static_cast<int>(trainers.size());
     const std::vector<SheetTrainerName> &names = SheetTrainers();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString name = QString::fromLatin1(names[i].option) + (i + 1 < names.size() ? QStringLiteral(",") : QString());
-        if (i > 0 && lineLength + 1 + name.size() > kUsageWidth) {
+        if (lineLength + 1 + name.size() > kUsageWidth) {
             trainers += QLatin1Char('\n') + QString(kUsageIndent, QLatin1Char(' '));
             lineLength = kUsageIndent;
-        } else if (i > 0) {
+        } else {
             trainers += QLatin1Char(' ');
             ++lineLength;
         }
@@ -53,7 +54,7 @@ QString UsageText()
                "\n"
                "Ein Arbeitsblatt als PDF, ohne Fenster und ohne Bildschirm:\n"
                "  --worksheet DATEI.pdf  wohin das Arbeitsblatt geschrieben wird\n"
-               "  --trainer NAME         welche Aufgaben: %1\n"
+               "  --trainer NAME         %1\n"
                "  --tasks ANZAHL         wie viele Aufgaben, %2 bis %3 (sonst %4)\n"
                "  --nummer NUMMER        die Version des Blatts, %5 bis %6: dieselbe Nummer ergibt mit\n"
                "                         demselben Trainer und derselben Anzahl dasselbe Blatt (sonst eine\n"
@@ -85,7 +86,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char **argv)
     }
     if (!help && !version)
         return std::nullopt;
-    const QString text = help ? UsageText() : QStringLiteral("Quadrilo %1\n").arg(QStringLiteral(QUADRILO_VERSION));
+    const QString text = help ? UsageText() : ProgramAndVersion() + QLatin1Char('\n');
     std::fputs(text.toUtf8().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
