@@ -56,8 +56,6 @@ QList<KeySection> KeySections()
     sections.push_back({QStringLiteral("In jedem Übungsfenster"),
                         Lines({{"Tab, Umschalt+Tab", "wechselt zwischen den Feldern und Knöpfen"},
                                {"Alt+Buchstabe", "drückt den Knopf mit diesem unterstrichenen Buchstaben"},
-                               {"Alt+Buchstabe zweier Knöpfe", "springt zwischen beiden; die Leertaste drückt den "
-                                                               "gewählten"},
                                {"Alt+P", "Prüfen"},
                                {"Alt+H", "Hinweis"},
                                {"Alt+W", "Lösungsweg"},
