@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -267,12 +268,15 @@ TEST_F(MenuTest, TastenkuerzelListsEveryKeyOfTheMainWindowAndOfEveryTrainerMode)
             << menu->title().toStdString();
     EXPECT_TRUE(listed(QString::fromStdString(AltKey(Form1->MenuItem1->text().toStdString())), "Voreinstellungen"));
 
-    // Every button a trainer window shows in any of its modes, with its Alt key.
+    // Every button a trainer window shows in any of its modes, with its Alt
+    // key, which no other button of the window shares.
     const auto everyButton = [&](QWidget *form, const std::string &mode) {
+        std::set<std::string> keys;
         for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
             const std::string key = AltKey(button->text().toStdString());
             if (key.empty() || !button->isVisibleTo(form))
                 continue;
+            EXPECT_TRUE(keys.insert(key).second) << mode << ": " << key << " twice";
             EXPECT_TRUE(listed(QString::fromStdString(key), QString(button->text()).remove(QLatin1Char('&'))))
                 << mode << ": " << key << " " << button->text().toStdString();
         }
