@@ -8,7 +8,6 @@
 #include "trainers/captions.h"
 #include "widgets/picturepainter.h"
 
-
 using namespace unit4;
 
 QString unit4::LineText(const Linear &line)
