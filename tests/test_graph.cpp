@@ -565,6 +565,24 @@ TEST(PicturePainter, LinesEndAtTheGridOnPaperAndAtTheAreaInTheWindow)
     EXPECT_EQ(at("x"), std::vector<QPointF>{QPointF(564, 275)});
     EXPECT_EQ(at("5"), (std::vector<QPointF>{QPointF(547, 275), QPointF(282, 12)}));
     EXPECT_EQ(at("-5"), (std::vector<QPointF>{QPointF(47, 275), QPointF(280, 512)}));
+    EXPECT_EQ(system.lines.size(), 2u * 10 + 2u * 10 + 2 + 2u * 10) << "grid, half grid, axes, ticks";
+
+    // A style may leave out the half grid, write a real minus, and give a task
+    // line that would hide an axis or the border a colour of its own.
+    paper.halfGrid = Qt::NoPen;
+    paper.realMinus = true;
+    paper.edge = QColor(0, 0, 140);
+    RecordingTarget plain;
+    Picture lines{{System{}}};
+    for (const int c : {0, 1, plane::kHighest})
+        lines.elements.emplace_back(Line{Ink::Task, {Rational(), Rational(c)}, false});
+    PaintPicture(lines, plain, paper, PictureTransform{QPointF(100, 100), 4});
+    ASSERT_EQ(plain.lines.size(), 2u * 10 + 2 + 2u * 10 + 3);
+    EXPECT_EQ(plain.lines[42].color, paper.edge);
+    EXPECT_EQ(plain.lines[43].color, kBlack);
+    EXPECT_EQ(plain.lines[44].color, paper.edge);
+    EXPECT_TRUE(std::any_of(plain.texts.begin(), plain.texts.end(),
+                            [](const auto &text) { return text.second == QStringLiteral("\u22125"); }));
 }
 
 // The clip takes away what lies outside it and changes nothing inside.

@@ -170,9 +170,9 @@ void Painter::system()
     for (int i = kLowest; i <= kHighest; ++i)
         if (i != 0)
             m_target.line(QPointF(m_t.x(i), bottom), QPointF(m_t.x(i), top), whole);
-    for (int j = kLowest; j < kHighest; ++j)
+    for (int j = kLowest; j < kHighest && s.halfGrid != Qt::NoPen; ++j)
         m_target.line(QPointF(left, m_t.y(j + 0.5)), QPointF(right, m_t.y(j + 0.5)), halves);
-    for (int i = kLowest; i < kHighest; ++i)
+    for (int i = kLowest; i < kHighest && s.halfGrid != Qt::NoPen; ++i)
         m_target.line(QPointF(m_t.x(i + 0.5), bottom), QPointF(m_t.x(i + 0.5), top), halves);
 
     // The axes with their arrows.
@@ -201,7 +201,9 @@ void Painter::system()
         const QPointF onX(m_t.x(i), ny), onY(nx, m_t.y(i));
         m_target.line(onX - QPointF(0, s.tick), onX + QPointF(0, s.tick), ticks);
         m_target.line(onY - QPointF(s.tick, 0), onY + QPointF(s.tick, 0), ticks);
-        const QString number = QString::fromStdString(IntegerText(i));
+        QString number = QString::fromStdString(IntegerText(i));
+        if (s.realMinus)
+            number.replace(QLatin1Char('-'), QChar(0x2212));
         write(onX, s.xNumber, number, s.axis, PictureText::Number);
         TextPlace beside = s.yNumber;
         if (i < 0)
@@ -215,8 +217,13 @@ void Painter::system()
 void Painter::operator()(const Line &line)
 {
     const double a = Value(line.line.a), b = Value(line.line.b);
-    const PicturePen stroke = pen(inkColor(line.ink), m_style.lineWidth,
-                                  line.ink == Ink::Solution ? m_style.solutionStroke : Qt::SolidLine);
+    PicturePen stroke = pen(inkColor(line.ink), m_style.lineWidth,
+                            line.ink == Ink::Solution ? m_style.solutionStroke : Qt::SolidLine);
+    const Rational c = line.line.b;
+    const bool onEdge = line.line.a.IsZero()
+                        && (c.IsZero() || c == Rational(plane::kLowest) || c == Rational(plane::kHighest));
+    if (line.ink == Ink::Task && onEdge && m_style.edge.isValid())
+        stroke = pen(m_style.edge, m_style.edgeWidth);
     if (line.wholeArea || m_style.linesInGrid) {
         // Device unit by device unit to the right the line climbs by a; in the origin's column it is at b.
         acrossArea(QPointF(m_t.origin.x(), m_t.origin.y() - m_t.scale * b), QPointF(1, -a), stroke);
@@ -271,7 +278,7 @@ void Painter::operator()(const Point &point)
 void Painter::operator()(const Triangle &t)
 {
     const QPointF from = m_t.at(t.from), corner = m_t.at(t.corner), to = m_t.at(t.to);
-    const PicturePen stroke = pen(m_style.hint, m_style.lineWidth);
+    const PicturePen stroke = pen(m_style.hint, m_style.triangleWidth);
     m_target.line(from, corner, stroke);
     m_target.line(corner, to, stroke);
     // Δx under the leg when the triangle rises above it, else over it; Δy on the far side of its leg.

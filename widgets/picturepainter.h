@@ -56,8 +56,15 @@ struct PictureStyle {
     bool pixels = false;
     QColor area, frame, grid, axis, text;
     QColor task, pupil, solution, hint;
-    double gridWidth = 0, halfGridWidth = 0, axisWidth = 0, tickWidth = 0, lineWidth = 0;
+    double gridWidth = 0, halfGridWidth = 0, axisWidth = 0, tickWidth = 0, lineWidth = 0, triangleWidth = 0;
+    // Qt::NoPen: no half-unit grid.
     Qt::PenStyle halfGrid = Qt::DotLine, solutionStroke = Qt::SolidLine;
+    // A task line on an axis or on the grid's border, which it would hide: in
+    // this colour and width; an invalid colour: as any task line.
+    QColor edge;
+    double edgeWidth = 0;
+    // The axes' numbers with a real minus "−".
+    bool realMinus = false;
     // The drawing area around the grid, and whether lines stop at the grid's edge instead.
     QMarginsF margins;
     bool linesInGrid = false;
