@@ -406,7 +406,8 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
     const Case cases[] = {
         {2, 1, {350, 120}, {250, 320}, kBothRight},
         {2, 1, {350, 131}, {250, 320}, kFirstWrong},
-        {-5, 1, {301, 220}, {297, 220}, kSecondWrong}, // 1 and 3 pixels aside at the line's y
+        // 1 pixel right of (0 | 1), 3 pixels left of (1 | −4): 0.1 and 0.3 units off vertically
+        {-5, 1, {301, 220}, {347, 470}, kSecondWrong},
     };
     for (const Case &c : cases) {
         InMode(Form1->MenuItem11, [&] {
@@ -421,6 +422,27 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
             EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(c.verdict));
         });
     }
+}
+
+// One point clicked twice draws no line: nothing is judged, no solution line drawn.
+TEST_F(GraphTest, TwoClicksTooCloseAreNoAnswer)
+{
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(2, 1);
+        ClickAt(300, 220);
+        ClickAt(301, 221);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der "
+                                            "Geraden an, die mindestens eine Einheit auseinanderliegen.");
+        EXPECT_EQ(Count(kGreen), 0);
+        EXPECT_EQ(Form4->help->tipp()->caption(), QString());
+        // Two points far enough apart are judged again.
+        ClickAt(350, 120);
+        ClickAt(250, 320);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(kBothRight));
+        EXPECT_GT(Count(kGreen), 0);
+    });
 }
 
 TEST_F(GraphTest, ClicksAreMarkedAndJoinedAndTheSolutionLineIsGreen)
@@ -1154,12 +1176,13 @@ TEST_F(GraphTest, HintsStartAgainWhenTheAnswerChanges)
 TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
 {
     const std::string swappedLine =
-        "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, m sagt, wie steil die "
-        "Gerade ist.";
+        "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die y-Achse schneidet, m sagt, wie "
+        "steil die Gerade ist.";
     const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
     const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
     const std::string zero =
-        "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+        "Das ist die Nullstelle, die Stelle, an der die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der "
+        "Wert bei x = 0.";
     const std::string swappedQuotient =
         "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
 

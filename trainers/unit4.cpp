@@ -200,7 +200,7 @@ void TForm4::pruefen()
     const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
     const std::string mistake = m_mode->mistake();
-    help->say(mistake);
+    help->say(m_mode->tip());
     if (allRight)
         m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
