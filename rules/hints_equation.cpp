@@ -268,7 +268,10 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
         }
     at.current = task;
     if (at.first > 1) {
-        const WorksheetRow &row = rows[at.first - 1];
+        WorksheetRow row = rows[at.first - 1];
+        // A whole row typed into the left field, as the judge reads it.
+        if (const std::size_t eq = row.left.find('='); IsBlank(row.right) && eq != std::string::npos)
+            row = {row.left.substr(0, eq), row.left.substr(eq + 1), row.step};
         const auto left = ReadSide(row.left), right = ReadSide(row.right);
         at.current = left && right ? std::optional<Sides>(Sides{*left, *right}) : std::nullopt;
     }

@@ -1232,6 +1232,14 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         {unit4::Mode::TwoPoints, "2/3", "-5/2", swappedQuotient},
         {unit4::Mode::TwoPoints, "3/2", "5/3", zero},
         {unit4::Mode::TwoPoints, "3/2", "-5/2", ""},
+        // read as numbers; what a number still needs follows the mistake
+        {unit4::Mode::Equation, "−3,0", " 2", ""},
+        {unit4::Mode::Equation, "-3", "zwei", "„zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "zwei", "Kürze noch: −3. „zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "2", "Kürze noch: −3."},
+        {unit4::Mode::TwoPoints, "-2,5", "1,5", swappedLine},
+        {unit4::Mode::TwoPoints, "2/3", "5/3",
+         "Bei beiden Punkten sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y)."},
     };
     for (const Typed &t : typed) {
         Form4->enterMode(t.mode);
@@ -1244,6 +1252,15 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         Click(Form4, "Button2");
         EXPECT_EQ(Tipp(), t.tip) << t.slope << ", " << t.intercept;
     }
+
+    // Proportional functions, reading off y = 2/3·x: the slope upside down.
+    Form4->enterMode(unit4::Mode::Proportional);
+    newProportional(2, 3);
+    if (unit4::OriginLine.drawing)  // drawing and reading off take turns
+        newProportional(2, 3);
+    Type(Form4, "Edit1", "3/2");
+    Click(Form4, "Button2");
+    EXPECT_EQ(Tipp(), "Zähler und Nenner sind vertauscht: m = Δy : Δx.");
 }
 
 } // namespace

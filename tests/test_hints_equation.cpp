@@ -137,6 +137,8 @@ TEST(EquationHints, TheThreeHintsOfEachState)
          {"Du ziehst auf beiden Seiten 4 ab.", "Rechne | −4 auf beiden Seiten aus.", "2x = 6"}},
         {"a wrong first row: from the task", {5, 4, 3, 10}, {{"8x + 4", "10", ""}},
          {"Bringe alle Terme mit x auf eine Seite.", "Rechne | −3x.", "2x + 4 = 10"}},
+        {"a whole row in the left field", {5, 4, 3, 10}, {{"2x + 4 = 10", "", ""}},
+         {"Bringe die Zahlen auf die andere Seite.", "Rechne | −4.", "2x = 6"}},
         {"a row of fractions", {5, 4, 3, 10}, {{"1/2 x + 2/5", "19/10", ""}},
          {"Bringe die Zahlen auf die andere Seite.", "Rechne | −2/5.", "1/2 x = 3/2"}},
     };
