@@ -434,6 +434,10 @@ TEST_F(GraphTest, TwoClicksTooCloseAreNoAnswer)
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der "
                                             "Geraden an, die mindestens eine Einheit auseinanderliegen.");
+        // The long sentence stands whole inside the panel.
+        const QRect label = Form4->Label1->geometry();
+        EXPECT_GE(label.width(), Form4->Label1->fontMetrics().horizontalAdvance(Form4->Label1->text()));
+        EXPECT_LE(label.right(), Form4->Panel1->contentsRect().right());
         EXPECT_EQ(Count(kGreen), 0);
         EXPECT_EQ(Form4->help->tipp()->caption(), QString());
         // Two points far enough apart are judged again.
