@@ -313,8 +313,9 @@ TEST_F(TeachingTest, HeldBackVerdictsNameNoValueOfTheAnswer)
                                Click(Form5, "Button2");
                                const QString label = Form5->Label5->caption(), tip = Tipp(Form5->help);
                                // Held back, the label names no number at all.
-                               if (held)
+                               if (held) {
                                    EXPECT_FALSE(label.contains(QRegularExpression("[0-9]"))) << label.toStdString();
+                               }
                                if (slope)
                                    EXPECT_EQ(label.contains("m="), !held) << label.toStdString();
                                else
@@ -354,8 +355,9 @@ TEST_F(TeachingTest, HeldBackVerdictsNameNoValueOfTheAnswer)
                                EXPECT_TRUE(label.contains("falsch")) << label.toStdString();
                                EXPECT_FALSE(label.contains(QRegularExpression("[0-9]"))) << label.toStdString();
                                // Reading a drawn line off draws nothing after a check.
-                               if (twoPoints)
+                               if (twoPoints) {
                                    EXPECT_EQ(Pixels(kGreen) > 0, !held) << "tick " << tick;
+                               }
                                EXPECT_EQ(Tipp(Form4->help).endsWith(hintKey), held);
                            }
                        });
