@@ -380,8 +380,14 @@ std::string SideSlip(const std::string &n, const Sides &above, const Sides &now,
                 if (const auto part = PartSum(Part(was, x), Part(added, x), x))
                     sum = *part;
         if (sum.empty()) {
-            const Rational lead = added.a.IsZero() ? added.b : added.a;
-            sum = TermText(was) + " " + (lead.Num() < 0 ? "" : "+ ") + TermText(added) + " = " + TermText(should);
+            sum = TermText(was);
+            for (const bool x : {true, false})
+                if (const Rational part = Part(added, x); !part.IsZero()) {
+                    const bool minus = part.Num() < 0;
+                    sum += (minus ? " \xE2\x88\x92 " : " + ") + TermText(x ? Linear{minus ? Neg(part) : part, Rational()}
+                                                                     : Linear{Rational(), minus ? Neg(part) : part});
+                }
+            sum += " = " + TermText(should);
         }
     } else if (step.kind == StepKind::Multiply || step.kind == StepKind::Divide) {
         const bool two = !was.a.IsZero() && !was.b.IsZero();

@@ -386,6 +386,9 @@ TEST(JudgeWorksheet, NamesTheRealCause)
         {"a side worked out wrongly", 6, -1, 2, 11,
          {{"6x − 1", "2x + 11", "| −2x + 1"}, {"4x", "13", ""}, empty, empty}, "W..", other,
          "In Zeile 2 ist die rechte Seite falsch gerechnet: 11 + 1 = 12."},
+        {"a side worked out wrongly in both its parts", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", "| −2x + 1"}, {"4x", "x + 13", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 ist die rechte Seite falsch gerechnet: 2x + 11 − 2x + 1 = 12."},
         {"the left side multiplied wrongly", 1, 2, 0, 5, {{"x + 2", "5", "·3"}, {"3x + 5", "15", ""}, empty, empty},
          "W..", other, "In Zeile 2 ist die linke Seite falsch gerechnet: (x + 2) · 3 = 3x + 6."},
     });
