@@ -217,8 +217,8 @@ void Painter::system()
 void Painter::operator()(const Line &line)
 {
     const double a = Value(line.line.a), b = Value(line.line.b);
-    PicturePen stroke = pen(inkColor(line.ink), m_style.lineWidth,
-                            line.ink == Ink::Solution ? m_style.solutionStroke : Qt::SolidLine);
+    PicturePen stroke = line.ink == Ink::Solution ? pen(m_style.solution, m_style.solutionWidth, m_style.solutionStroke)
+                                                  : pen(inkColor(line.ink), m_style.lineWidth);
     const Rational c = line.line.b;
     const bool onEdge = line.line.a.IsZero()
                         && (c.IsZero() || c == Rational(plane::kLowest) || c == Rational(plane::kHighest));
@@ -283,16 +283,16 @@ void Painter::operator()(const Triangle &t)
     m_target.line(corner, to, stroke);
     // Δx under the leg when the triangle rises above it, else over it; Δy on the far side of its leg.
     const QString run = QString::fromStdString(t.run), rise = QString::fromStdString(t.rise);
-    const QSizeF runSize = m_target.textSize(run, PictureText::Label);
-    const QSizeF riseSize = m_target.textSize(rise, PictureText::Label);
+    const QSizeF runSize = m_target.textSize(run, PictureText::Leg);
+    const QSizeF riseSize = m_target.textSize(rise, PictureText::Leg);
     const double gap = m_style.legGap;
     m_target.text(QPointF(half(from.x() + corner.x() - runSize.width()),
                           t.dy >= 0 ? corner.y() + gap : corner.y() - gap - runSize.height()),
-                  run, m_style.hint, PictureText::Label);
+                  run, m_style.hint, PictureText::Leg);
     if (!rise.isEmpty())
         m_target.text(QPointF(t.dx > 0 ? corner.x() + gap : corner.x() - gap - riseSize.width(),
                               half(corner.y() + to.y() - riseSize.height())),
-                      rise, m_style.hint, PictureText::Label);
+                      rise, m_style.hint, PictureText::Leg);
 }
 
 void Painter::operator()(const Legend &legend)

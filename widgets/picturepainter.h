@@ -39,8 +39,9 @@ struct PicturePen {
     Qt::PenStyle style = Qt::SolidLine;
 };
 
-// Which font a text of the picture is written in.
-enum class PictureText { Label, Number, Name };
+// Which font a text of the picture is written in: the axes' names and the
+// legend, the axes' numbers, the points' names, the slope triangle's legs.
+enum class PictureText { Label, Number, Name, Leg };
 
 // Where a text stands: the point of its box that `align` names lies `offset`
 // away from an anchor the painter knows (an axis's end, a tick, a point).
@@ -56,7 +57,8 @@ struct PictureStyle {
     bool pixels = false;
     QColor area, frame, grid, axis, text;
     QColor task, pupil, solution, hint;
-    double gridWidth = 0, halfGridWidth = 0, axisWidth = 0, tickWidth = 0, lineWidth = 0, triangleWidth = 0;
+    double gridWidth = 0, halfGridWidth = 0, axisWidth = 0, tickWidth = 0, lineWidth = 0, solutionWidth = 0,
+           triangleWidth = 0;
     // Qt::NoPen: no half-unit grid.
     Qt::PenStyle halfGrid = Qt::DotLine, solutionStroke = Qt::SolidLine;
     // A task line on an axis or on the grid's border, which it would hide: in
@@ -129,8 +131,8 @@ private:
 class PainterTarget final : public PictureTarget
 {
 public:
-    PainterTarget(QPainter &painter, const QFont &label, const QFont &number, const QFont &name)
-        : m_painter(painter), m_fonts{label, number, name}
+    PainterTarget(QPainter &painter, const QFont &label, const QFont &number, const QFont &name, const QFont &leg)
+        : m_painter(painter), m_fonts{label, number, name, leg}
     {
     }
     void line(QPointF from, QPointF to, const PicturePen &pen) override;
@@ -142,7 +144,7 @@ public:
 
 private:
     QPainter &m_painter;
-    QFont m_fonts[3];
+    QFont m_fonts[4];
 };
 
 // Paints the picture's elements in their order.

@@ -57,7 +57,7 @@ PictureStyle PaperStyle(double unit, double mm)
     s.halfGridWidth = 0.12 * mm;
     s.axisWidth = 0.3 * mm;
     s.tickWidth = 0.25 * mm;
-    s.lineWidth = 0.45 * mm;
+    s.lineWidth = s.solutionWidth = s.triangleWidth = 0.45 * mm;
     s.margins = QMarginsF(kAround * unit, kAround * unit, kAround * unit, kAround * unit);
     s.linesInGrid = true;
     s.axisBefore = 0.5 * kAround * unit;
@@ -409,7 +409,7 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, double side
     numbers.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.42))));
     QFont names = Font(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
-    PainterTarget target(p, numbers, numbers, names);
+    PainterTarget target(p, numbers, numbers, names, numbers);
     PaintPicture(picture, target, PaperStyle(mm(unit), mm(1)), transform);
 }
 
