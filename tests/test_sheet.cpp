@@ -1,6 +1,7 @@
 // Worksheets in the program: their tasks come from the trainers' own draws, the
 // dialog writes and prints them.
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
@@ -100,8 +101,8 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
             EXPECT_EQ(Form3->StringGrid1->cell(0, row).toInt(), task.table->x[row - 1]);
             EXPECT_EQ(Form3->StringGrid1->cell(1, row).toInt(), task.table->y[row - 1]);
         }
-        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(task.table->A, task.table->B));
-        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(task.table->C, task.table->D));
+        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), QString::fromStdString(FirstTermText(task.table->A, task.table->B)));
+        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), QString::fromStdString(SecondTermText(task.table->C, task.table->D)));
     }
 }
 

@@ -56,7 +56,7 @@ Form::Briefing GraphBriefing(const TForm4 &form)
     else if (form.titleSays(Mode::Equation) && form.hasTask())
         briefing.task = QStringLiteral("Der Graph ist eine ") + DrawingDescription::LineOnGrid(unit4::X1, form.YA);
     else if (form.titleSays(Mode::TwoPoints) && form.hasTask())
-        briefing.task = unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ);
+        briefing.task = Caption(TwoPointsInstructionText(unit4::PointP, unit4::PointQ));
     else if (form.titleSays(Mode::Proportional) && form.hasTask())
         briefing.task = unit4::OriginLine.drawing
                             ? QStringLiteral("Zeichne den Graphen von ") + unit4::LineText({unit4::OriginLine.m, Rational()})
@@ -75,8 +75,7 @@ Form::Briefing SlopeBriefing(const TForm5 &form)
 {
     Form::Briefing briefing;
     if (form.P.X != form.Q.X) {
-        briefing.task = QStringLiteral("Die Punkte sind ") + form.Label1->caption() + QStringLiteral(" und ")
-                        + form.Label2->caption();
+        briefing.task = QStringLiteral("Die Punkte sind ") + form.pointsInWords();
         // In intercept mode the slope is given, once a task of that mode set it.
         if (form.titleSays(unit5::Mode::Intercept) && form.Label4->caption().contains(QLatin1Char(' ')))
             briefing.task += QStringLiteral(". ") + form.Label4->caption() + QStringLiteral(" c");

@@ -18,7 +18,7 @@ TForm4 *Form4 = nullptr;
 namespace unit4 {
 std::int32_t X1 = 0, M = 0;
 TClickPair P;
-bool GraphTask = false, EquationTask = false;
+bool GraphTaskSet = false, EquationTaskSet = false;
 TPoint PointP, PointQ;
 TOriginLine OriginLine;
 
@@ -26,7 +26,7 @@ void ResetModule()
 {
     X1 = M = 0;
     P = {};
-    GraphTask = EquationTask = false;
+    GraphTaskSet = EquationTaskSet = false;
     PointP = PointQ = {};
     OriginLine = {};
 }
@@ -162,14 +162,27 @@ void TForm4::Button2Click() { pruefen(); }
 
 void TForm4::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     canvas().fillAll();
     m_description.clear();
     help->newTask();
-    if (m_mode) {
-        m_mode->newTask();
-        m_mode->practice.newTask(m_trainer, m_mode->task());
-    }
     describe();
+}
+
+bool TForm4::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    canvas().fillAll();
+    m_description.clear();
+    help->newTask();
+    m_mode->show(task);
+    m_mode->practice.newTask(m_trainer, m_mode->task());
+    describe();
+    return true;
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
@@ -241,5 +254,7 @@ void TForm4::describe()
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }
+
+QString unit4::LineText(const Linear &line) { return Caption(FunctionText(line)); }
 
 std::optional<Rational> GraphMode::Typed(const Edit *field) { return ReadExactNumber(field->text().toStdString()); }

@@ -74,6 +74,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given task as the new-task button sets a drawn one; false, and
+    // nothing changes, when it is not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void HinweisClick();
     void LoesungswegClick();
@@ -158,7 +161,7 @@ extern std::int32_t X1, M;
 extern TClickPair P;
 // Whether a graph-drawing task and a function-equation task exist. The latter
 // ends when graph-drawing mode writes X1 anew.
-extern bool GraphTask, EquationTask;
+extern bool GraphTaskSet, EquationTaskSet;
 // The two-points task, in units; the same point before the first task.
 extern TPoint PointP, PointQ;
 extern TOriginLine OriginLine;
@@ -166,10 +169,6 @@ extern TOriginLine OriginLine;
 // Back to a fresh program's values.
 void ResetModule();
 
-// The equation of the graph-drawing task: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
-QString EquationText(std::int32_t m, std::int32_t c);
-// y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
+// FunctionText as a caption: "y(x) = 3/4 x".
 QString LineText(const Linear &line);
-// The two-points task's instruction: "... durch P( 2 | 3 ) und Q( -1 | 4 ) an".
-QString TwoPointsInstruction(TPoint P, TPoint Q);
 } // namespace unit4

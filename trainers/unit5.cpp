@@ -165,38 +165,44 @@ void TForm5::Button1Click()
         edit->clear();
 }
 
-void TForm5::drawPoints()
-{
-    P.X = RandomBelow(11) - 5;
-    P.Y = RandomBelow(11) - 5;
-    do
-        Q.X = RandomBelow(9) - 4;
-    while (Q.X == P.X);
-    Q.Y = RandomBelow(9) - 4;
-}
-
 void TForm5::showPoints()
 {
-    Label1->setCaption(QStringLiteral("P( ") + IntegerCaption(P.X) + QStringLiteral(" | ") + IntegerCaption(P.Y)
-                       + QStringLiteral(" )"));
-    Label2->setCaption(QStringLiteral("Q( ") + IntegerCaption(Q.X) + QStringLiteral(" | ") + IntegerCaption(Q.Y)
-                       + QStringLiteral(" )"));
+    Label1->setCaption(Caption(NamedPointText("P", P)));
+    Label2->setCaption(Caption(NamedPointText("Q", Q)));
 }
 
 void TForm5::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     reset();
     Edit1->clear();
     help->newTask();
-    if (!m_mode)
-        return;
-    drawPoints();
+}
+
+bool TForm5::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    reset();
+    Edit1->clear();
+    help->newTask();
+    if (const auto *slope = std::get_if<SlopeTask>(&task)) {
+        P = slope->P;
+        Q = slope->Q;
+    } else if (const auto *intercept = std::get_if<InterceptTask>(&task)) {
+        P = intercept->P;
+        Q = intercept->Q;
+    }
     showPoints();
     m_mode->newTask();
     practice.newTask(m_trainer, pointsInWords());
+    return true;
 }
 
-QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
+QString TForm5::pointsInWords() const { return Caption(PointsText(P, Q)); }
 
 void TForm5::Button2Click()
 {

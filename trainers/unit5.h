@@ -61,6 +61,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given points as "&Neue Punkte" sets drawn ones; false, and
+    // nothing changes, when they are not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormCreate();
     void HinweisClick();
     void LoesungswegClick();
@@ -77,7 +80,6 @@ public:
     bool hasTask() const { return P.X != Q.X; }
 
 private:
-    void drawPoints();
     void showPoints();
 
     // The part of the mode entered last; none before the first.

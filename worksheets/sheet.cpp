@@ -7,8 +7,6 @@
 #include "rules/hints_table.h"
 #include "rules/slope.h"
 #include "trainers/captions.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
 #include "trainers/unit4.h"
 
 #include <algorithm>
@@ -20,17 +18,6 @@ const QString kBlank(8, QLatin1Char('_'));
 constexpr int kInterceptLines = 3;
 // An equation's worksheet: the task's three steps and room to spare.
 constexpr int kEquationLines = 5;
-
-QString PointText(const char *name, TPoint at)
-{
-    return QString::fromLatin1(name) + QStringLiteral("( ") + IntegerCaption(at.X) + QStringLiteral(" | ")
-           + IntegerCaption(at.Y) + QStringLiteral(" )");
-}
-
-QString PointsText(const PointsDraw &points)
-{
-    return PointText("P", points.P) + QStringLiteral(" und ") + PointText("Q", points.Q);
-}
 
 QStringList Lines(const std::vector<std::string> &lines)
 {
@@ -52,9 +39,9 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
     task.solutionPicture = picture;
 }
 
-SheetPicture NamedPoints(const PointsDraw &points)
+SheetPicture NamedPoints(TPoint P, TPoint Q)
 {
-    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}};
+    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}};
 }
 
 SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
@@ -88,17 +75,17 @@ QString InstructionOf(SheetTrainer trainer)
     return QString();
 }
 
-SheetTask EquationTask(const EquationDraw &d)
+SheetTask SheetTaskOf(const EquationTask &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
-    task.text = QStringList{unit2::SideText(d.A, d.B) + QStringLiteral(" = ") + unit2::SideText(d.C, d.D)};
+    task.text = QStringList{Caption(EquationText(d))};
     task.workLines = kEquationLines;
     task.stepColumn = true;
     return task;
 }
 
-SheetTask TableTask(const TableDraw &d)
+SheetTask SheetTaskOf(const TableTask &d)
 {
     SheetTask task;
     task.table = d;
@@ -106,16 +93,16 @@ SheetTask TableTask(const TableDraw &d)
     return task;
 }
 
-SheetTask DrawGraphTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const GraphTask &d)
 {
     SheetTask task;
-    task.text = QStringList{unit4::EquationText(d.m, d.c)};
+    task.text = QStringList{Caption(GraphEquationText(d.m, d.c))};
     task.picture = SheetPicture{};
     AddSolution(task, DrawingSolution(d.m, d.c));
     return task;
 }
 
-SheetTask ReadGraphTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const ReadGraphTask &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
@@ -124,19 +111,21 @@ SheetTask ReadGraphTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask TwoPointsTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const TwoPointsTask &d)
 {
     SheetTask task;
-    task.text = QStringList{PointsText(d)};
-    task.picture = NamedPoints(d);
+    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
+    task.picture = NamedPoints(d.P, d.Q);
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
     return task;
 }
 
-SheetTask ProportionalTask(const Rational &m, bool drawing)
+SheetTask SheetTaskOf(const ProportionalTask &d)
 {
     SheetTask task;
+    const Rational m = d.m;
+    const bool drawing = d.drawing;
     const Linear line{m, Rational()};
     if (drawing) {
         task.text = QStringList{unit4::LineText(line)};
@@ -150,20 +139,19 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
     return task;
 }
 
-SheetTask SlopeTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const SlopeTask &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
-    task.text = QStringList{PointsText(d)};
+    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
     task.fraction = true;
     return task;
 }
 
-SheetTask InterceptTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const InterceptTask &d)
 {
     SheetTask task;
-    const double M = static_cast<double>(static_cast<long double>(d.Q.Y - d.P.Y) / (d.Q.X - d.P.X));
-    task.text = QStringList{PointsText(d), QStringLiteral("y(x) = ") + Caption(SlopeText(M)) + QStringLiteral(" x + c")};
+    task.text = QStringList{Caption(PointsText(d.P, d.Q)), Caption(InterceptEquationFrame(d)) + QStringLiteral(" c")};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
     task.solution = Lines(InterceptSolution(d.P, d.Q).lines);
@@ -200,29 +188,29 @@ Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolution
     for (int i = 0; i < count; ++i) {
         switch (trainer) {
         case SheetTrainer::Equations:
-            sheet.tasks.push_back(EquationTask(DrawEquation(random, wholeSolutionsOnly)));
+            sheet.tasks.push_back(SheetTaskOf(DrawEquation(random, wholeSolutionsOnly)));
             break;
         case SheetTrainer::Table:
-            sheet.tasks.push_back(TableTask(DrawTable(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawTable(random)));
             break;
         case SheetTrainer::DrawGraph:
-            sheet.tasks.push_back(DrawGraphTask(DrawGraphToDraw(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawGraphToDraw(random)));
             break;
         case SheetTrainer::ReadGraph:
-            sheet.tasks.push_back(ReadGraphTask(DrawGraphToRead(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawGraphToRead(random)));
             break;
         case SheetTrainer::TwoPoints:
-            sheet.tasks.push_back(TwoPointsTask(DrawTwoPoints(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawTwoPoints(random)));
             break;
         case SheetTrainer::Proportional:
             // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-            sheet.tasks.push_back(ProportionalTask(DrawOriginSlope(random), i % 2 == 0));
+            sheet.tasks.push_back(SheetTaskOf(DrawProportional(random, i % 2 == 0)));
             break;
         case SheetTrainer::Slope:
-            sheet.tasks.push_back(SlopeTask(DrawSlopePoints(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawSlopePoints(random)));
             break;
         case SheetTrainer::Intercept:
-            sheet.tasks.push_back(InterceptTask(DrawSlopePoints(random)));
+            sheet.tasks.push_back(SheetTaskOf(DrawInterceptPoints(random)));
             break;
         }
     }

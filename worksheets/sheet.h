@@ -39,7 +39,7 @@ struct SheetTask {
     // The task, a line each: "3x + 7 = -12x - 5".
     QStringList text;
     // A value table to fill in.
-    std::optional<TableDraw> table;
+    std::optional<TableTask> table;
     // A coordinate system with this picture, empty to draw in.
     std::optional<SheetPicture> picture;
     // Ruled lines to work on; with a step column they are an equation's worksheet.
