@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 class Form;
 class QAction;
 class QLabel;
@@ -10,6 +13,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class Tile;
+struct TrainerEntry;
 
 // The main window: a menu bar whose entries open the trainer windows, and a
 // start page with a tile for each trainer that opens it as its menu entry
@@ -71,10 +75,13 @@ protected:
 private:
     void buildStartPage();
     void openPendingRecord();
-    // Shows a trainer window modally; its record shows once it is closed.
-    void showTrainer(Form *form);
+    // Opens a trainer's window modally; its record shows once it is closed.
+    void showTrainer(const TrainerEntry &trainer);
+    Tile *tileOf(const char *id) const;
     void say(const QString &message);
 
+    // Each trainer's tile.
+    std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;
     QString m_toldNotice;
     QString m_pendingRecord;  // the record to open after the first paint
 };

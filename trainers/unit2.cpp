@@ -8,6 +8,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -23,7 +24,7 @@ void ResetModule() { A = B = C = D = 0; }
 
 using namespace unit2;
 
-TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
+TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).title))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
     setClientSize(640, 300);

@@ -9,6 +9,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
 
@@ -38,7 +39,7 @@ constexpr int kFirstTermCol = 2;
 
 using namespace unit3;
 
-TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
+TForm3::TForm3() : Form("Form3", QString::fromUtf8(Trainer(trainer::kSubstitution).title))
 {
     // Wider than the table: hints and the worked solution stand right of it.
     setClientSize(830, 300);

@@ -7,6 +7,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
@@ -32,22 +33,22 @@ void ResetModule()
 }
 
 namespace {
-// The modes in the order of Mode: title, new-task caption, the trainer as the
-// record names it and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's),
+// the new-task caption and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *newTask, *trainer;
+    const char *trainer, *newTask;
     std::unique_ptr<GraphMode> (*make)(TForm4 &form);
 };
 const ModeEntry kModes[] = {
-    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, &MakeGraphMode},
-    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, &MakeEquationMode},
-    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, &MakeTwoPointsMode},
-    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, &MakeProportionalMode},
+    {trainer::kGraph, "Neue &Funktion", &MakeGraphMode},
+    {trainer::kFunctionEquation, "Neuer &Graph", &MakeEquationMode},
+    {trainer::kTwoPoints, kNewPointsCaption, &MakeTwoPointsMode},
+    {trainer::kProportional, "Neue &Aufgabe", &MakeProportionalMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 
 QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTask); }
 } // namespace unit4
@@ -141,7 +142,7 @@ void TForm4::enterMode(Mode mode)
         Edit2->clear();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
+    m_trainer = &Trainer(EntryOf(mode).trainer);
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));
@@ -180,7 +181,7 @@ bool TForm4::setTask(const TrainerTask &task)
     m_description.clear();
     help->newTask();
     m_mode->show(task);
-    m_mode->practice.newTask(m_trainer, m_mode->task());
+    m_mode->practice.newTask(m_trainer->id, m_mode->task());
     describe();
     return true;
 }

@@ -23,6 +23,7 @@ class Panel;
 class PointerSurface;
 class HintHelp;
 struct Sketch;
+struct TrainerEntry;
 
 namespace unit4 {
 // The trainer modes. The window title and the caption of the new-task button
@@ -68,6 +69,8 @@ public:
     // Whether the mode entered last has a task.
     bool hasTask() const;
     bool titleSays(unit4::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
     bool buttonSays(unit4::Mode mode) const;
 
     void FormCreate();
@@ -108,8 +111,7 @@ public:
 private:
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
     // Whether the drawing shows the pupil's orange line and the green solution line.
     bool m_pupilLine = false, m_solutionLine = false;
 

@@ -17,6 +17,7 @@ class Edit;
 class Label;
 class Panel;
 class HintHelp;
+struct TrainerEntry;
 
 namespace unit5 {
 // The trainer modes. The window title names the mode; each mode is a part of
@@ -71,6 +72,8 @@ public:
     // Sets the window up for a mode before it is shown; sets no task.
     void enterMode(unit5::Mode mode);
     bool titleSays(unit5::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
 
     // For the modes: the answer field's place and name, and the two points as
     // a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
@@ -84,8 +87,7 @@ private:
 
     // The part of the mode entered last; none before the first.
     SlopeMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
     std::vector<std::unique_ptr<SlopeMode>> m_parts;
 };
 

@@ -12,6 +12,7 @@ class QFontMetrics;
 class QPainter;
 
 #include <initializer_list>
+#include <vector>
 
 // Small controls placed at fixed pixel positions, each named by its objectName.
 
@@ -160,4 +161,4 @@ protected:
 };
 
 // Tab order of the controls, in the order given.
-void SetTabOrder(std::initializer_list<QWidget *> controls);
+void SetTabOrder(const std::vector<QWidget *> &controls);

@@ -7,6 +7,7 @@
 #include "rules/hints_table.h"
 #include "rules/slope.h"
 #include "trainers/captions.h"
+#include "trainers/registry.h"
 #include "trainers/unit4.h"
 
 #include <algorithm>
@@ -47,33 +48,6 @@ SheetPicture NamedPoints(TPoint P, TPoint Q)
 SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
-
-QString InstructionOf(SheetTrainer trainer)
-{
-    switch (trainer) {
-    case SheetTrainer::Equations:
-        return QStringLiteral("Löse die Gleichungen. Schreibe jede Umformung in eine neue Zeile und den Schritt "
-                              "hinter den senkrechten Strich.");
-    case SheetTrainer::Table:
-        return QStringLiteral("Setze x und y jeder Zeile in beide Terme ein und trage die Werte in die Tabelle ein.");
-    case SheetTrainer::DrawGraph:
-        return QStringLiteral("Zeichne den Graphen jeder Funktion in das Koordinatensystem.");
-    case SheetTrainer::ReadGraph:
-        return QStringLiteral("Lies die Steigung und den y-Achsenabschnitt jeder Geraden ab und gib ihre "
-                              "Funktionsgleichung an.");
-    case SheetTrainer::TwoPoints:
-        return QStringLiteral("Gib die Funktionsgleichung der Geraden durch die Punkte P und Q an.");
-    case SheetTrainer::Proportional:
-        return QStringLiteral("Zeichne den Graphen, wo die Funktionsgleichung gegeben ist; lies die Steigung m ab, "
-                              "wo die Ursprungsgerade gezeichnet ist.");
-    case SheetTrainer::Slope:
-        return QStringLiteral("Berechne die Steigung m der Geraden durch P und Q: erst den Differenzenquotienten, "
-                              "dann seinen Wert.");
-    case SheetTrainer::Intercept:
-        return QStringLiteral("Berechne den y-Achsenabschnitt c der Geraden durch P und Q.");
-    }
-    return QString();
-}
 
 SheetTask SheetTaskOf(const EquationTask &d)
 {
@@ -159,60 +133,17 @@ SheetTask SheetTaskOf(const InterceptTask &d)
 }
 } // namespace
 
-const std::vector<SheetTrainerName> &SheetTrainers()
-{
-    static const std::vector<SheetTrainerName> trainers = {
-        {SheetTrainer::Equations, "gleichungen", "Gleichungen"},
-        {SheetTrainer::Table, "einsetzen", "Einsetzungsgleichheit"},
-        {SheetTrainer::DrawGraph, "graph-zeichnen", "Graph zeichnen"},
-        {SheetTrainer::ReadGraph, "funktionsgleichung", "Funktionsgleichung"},
-        {SheetTrainer::TwoPoints, "zwei-punkte", "Funktionsgleichung aus zwei Punkten"},
-        {SheetTrainer::Proportional, "proportional", "Proportionale Funktionen"},
-        {SheetTrainer::Slope, "steigung", "Steigung ausrechnen"},
-        {SheetTrainer::Intercept, "achsenabschnitt", "y-Achsenabschnitt"},
-    };
-    return trainers;
-}
-
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly)
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
 {
     Sheet sheet;
-    sheet.trainer = trainer;
+    sheet.trainer = &trainer;
     sheet.version = version;
-    for (const SheetTrainerName &name : SheetTrainers())
-        if (name.trainer == trainer)
-            sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title);
-    sheet.instruction = InstructionOf(trainer);
+    sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(trainer.sheetTitle);
+    sheet.instruction = QString::fromUtf8(trainer.sheetInstruction);
 
     RandomSource random(static_cast<std::uint32_t>(version));
-    for (int i = 0; i < count; ++i) {
-        switch (trainer) {
-        case SheetTrainer::Equations:
-            sheet.tasks.push_back(SheetTaskOf(DrawEquation(random, wholeSolutionsOnly)));
-            break;
-        case SheetTrainer::Table:
-            sheet.tasks.push_back(SheetTaskOf(DrawTable(random)));
-            break;
-        case SheetTrainer::DrawGraph:
-            sheet.tasks.push_back(SheetTaskOf(DrawGraphToDraw(random)));
-            break;
-        case SheetTrainer::ReadGraph:
-            sheet.tasks.push_back(SheetTaskOf(DrawGraphToRead(random)));
-            break;
-        case SheetTrainer::TwoPoints:
-            sheet.tasks.push_back(SheetTaskOf(DrawTwoPoints(random)));
-            break;
-        case SheetTrainer::Proportional:
-            // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-            sheet.tasks.push_back(SheetTaskOf(DrawProportional(random, i % 2 == 0)));
-            break;
-        case SheetTrainer::Slope:
-            sheet.tasks.push_back(SheetTaskOf(DrawSlopePoints(random)));
-            break;
-        case SheetTrainer::Intercept:
-            sheet.tasks.push_back(SheetTaskOf(DrawInterceptPoints(random)));
-            break;
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        sheet.tasks.push_back(
+            std::visit([](const auto &task) { return SheetTaskOf(task); }, trainer.sheetTask(random, i, wholeSolutionsOnly)));
     return sheet;
 }

@@ -2,6 +2,7 @@
 
 #include "helpers/plane.h"
 #include "trainers/captions.h"
+#include "trainers/registry.h"
 #include "worksheets/sheet.h"
 
 #include <QFile>
@@ -145,7 +146,7 @@ double SheetPainter::textHeight(const QFont &font, double width, const QString &
 int SheetPainter::columns() const
 {
     // A value table needs the page's whole width; so do its substitutions.
-    return m_sheet.trainer == SheetTrainer::Table ? 1 : 2;
+    return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 1 : 2;
 }
 
 double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
