@@ -246,7 +246,10 @@ void TForm1::showTrainer(const TrainerEntry &trainer)
 {
     // A task set before the record is open would go unrecorded.
     openPendingRecord();
-    trainer.open()->ShowModal();
+    Form *form = trainer.open();
+    if (taskOnOpen)
+        trainer.newTask();
+    form->ShowModal();
     showRecord();
 }
 

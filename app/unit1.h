@@ -6,6 +6,7 @@
 #include <vector>
 
 class Form;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -68,6 +69,9 @@ public:
     void showRecord();
     void saveProgressClick();
     void clearProgressClick();
+
+    // Opening a trainer sets a new task at once, as its new-task button does.
+    bool taskOnOpen = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,6 +6,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/controls.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,9 @@ bool GiveTable(const TrainerTask &task)
     return table != nullptr;
 }
 
+void PressGraphNewTask() { Form4->Button3->click(); }
+void PressSlopeNewTask() { Form5->Button3->click(); }
+
 bool GiveGraphWindow(const TrainerTask &task) { return Form4->setTask(task); }
 bool GiveSlopeWindow(const TrainerTask &task) { return Form5->setTask(task); }
 
@@ -61,7 +65,7 @@ const std::vector<TrainerEntry> &Trainers()
 {
     static const std::vector<TrainerEntry> trainers = {
         {trainer::kEquations, "Gleichungen", "Gleichungen", 7, "equationsTile",
-         [] { return static_cast<Form *>(Form2); }, &GiveEquation, "Gleichungen",
+         [] { return static_cast<Form *>(Form2); }, [] { Form2->Button2->click(); }, &GiveEquation, "Gleichungen",
          "Löse die Gleichungen. Schreibe jede Umformung in eine neue Zeile und den Schritt hinter den senkrechten "
          "Strich.",
          &SheetEquation, &EquationTaskBriefing},
@@ -71,31 +75,31 @@ const std::vector<TrainerEntry> &Trainers()
              Reseed();
              return static_cast<Form *>(Form3);
          },
-         &GiveTable, "Einsetzungsgleichheit",
+         [] { Form3->Button2->click(); }, &GiveTable, "Einsetzungsgleichheit",
          "Setze x und y jeder Zeile in beide Terme ein und trage die Werte in die Tabelle ein.", &SheetTable,
          &SubstitutionTaskBriefing},
         {trainer::kGraph, "Graph Zeichnen", "Graph einer lineare Funktion zeichnen", 8, "graphTile",
-         &OpenGraphWindow<unit4::Mode::Graph>, &GiveGraphWindow, "Graph zeichnen",
+         &OpenGraphWindow<unit4::Mode::Graph>, &PressGraphNewTask, &GiveGraphWindow, "Graph zeichnen",
          "Zeichne den Graphen jeder Funktion in das Koordinatensystem.", &SheetGraph, &GraphTaskBriefing},
         {trainer::kFunctionEquation, "Funktionsgleichung", "Funktionsgleichung linearer Funktionen", 8,
-         "functionEquationTile", &OpenGraphWindow<unit4::Mode::Equation>, &GiveGraphWindow, "Funktionsgleichung",
+         "functionEquationTile", &OpenGraphWindow<unit4::Mode::Equation>, &PressGraphNewTask, &GiveGraphWindow, "Funktionsgleichung",
          "Lies die Steigung und den y-Achsenabschnitt jeder Geraden ab und gib ihre Funktionsgleichung an.",
          &SheetReadGraph, &ReadGraphTaskBriefing},
         {trainer::kTwoPoints, "Funktionsgleichung aus zwei Punkten", "Von zwei Punkten zu linearen Funktionen", 8,
-         "twoPointsTile", &OpenGraphWindow<unit4::Mode::TwoPoints>, &GiveGraphWindow, "Funktionsgleichung aus zwei Punkten",
+         "twoPointsTile", &OpenGraphWindow<unit4::Mode::TwoPoints>, &PressGraphNewTask, &GiveGraphWindow, "Funktionsgleichung aus zwei Punkten",
          "Gib die Funktionsgleichung der Geraden durch die Punkte P und Q an.", &SheetTwoPoints,
          &TwoPointsTaskBriefing},
         {trainer::kProportional, "Proportionale Funktionen", "Proportionale Funktionen", 8, "proportionalTile",
-         &OpenGraphWindow<unit4::Mode::Proportional>, &GiveGraphWindow, "Proportionale Funktionen",
+         &OpenGraphWindow<unit4::Mode::Proportional>, &PressGraphNewTask, &GiveGraphWindow, "Proportionale Funktionen",
          "Zeichne den Graphen, wo die Funktionsgleichung gegeben ist; lies die Steigung m ab, wo die "
          "Ursprungsgerade gezeichnet ist.",
          &SheetProportional, &ProportionalTaskBriefing},
         {trainer::kSlope, "Steigung ausrechnen", "Steigung berechnen", 8, "slopeTile",
-         &OpenSlopeWindow<unit5::Mode::Slope>, &GiveSlopeWindow, "Steigung ausrechnen",
+         &OpenSlopeWindow<unit5::Mode::Slope>, &PressSlopeNewTask, &GiveSlopeWindow, "Steigung ausrechnen",
          "Berechne die Steigung m der Geraden durch P und Q: erst den Differenzenquotienten, dann seinen Wert.",
          &SheetSlope, &SlopeTaskBriefing},
         {trainer::kIntercept, "Y-Achsenabschnitt", "y-Achsenabschnitt berechnen", 8, "interceptTile",
-         &OpenSlopeWindow<unit5::Mode::Intercept>, &GiveSlopeWindow, "y-Achsenabschnitt",
+         &OpenSlopeWindow<unit5::Mode::Intercept>, &PressSlopeNewTask, &GiveSlopeWindow, "y-Achsenabschnitt",
          "Berechne den y-Achsenabschnitt c der Geraden durch P und Q.", &SheetIntercept, &InterceptTaskBriefing},
     };
     return trainers;

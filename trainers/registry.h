@@ -38,6 +38,8 @@ struct TrainerEntry {
     // Sets its window up to be shown (its mode entered, its random source
     // seeded where the trainer does so) and gives it.
     Form *(*open)();
+    // Presses its opened window's new-task button.
+    void (*newTask)();
     // Sets a task on its opened window as its new-task button sets a drawn
     // one; false, and nothing changes, for a task of another trainer.
     bool (*setTask)(const TrainerTask &task);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/tasks.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -30,6 +31,8 @@ public:
     HintHelp *help;
     // The record of the table's task.
     PracticeLog practice;
+    // What a verdict may say of the values before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     void Button1Click();
     void Button2Click();
@@ -42,6 +45,8 @@ public:
     QString taskInWords() const;
 
 private:
+    // Return in a cell of the terms: on to the next one as the table is read, a check after the last.
+    void cellSubmitted(int col, int row);
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
 
