@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compares the tasks of a git commit with those of the working tree:
-#   compare_tasks.sh COMMIT [VERSIONS] [CLOCKS]
+# Compares the tasks of a git commit with those of the working tree, or of
+# another commit:
+#   compare_tasks.sh COMMIT [VERSIONS] [CLOCKS] [OTHER_COMMIT]
 # Builds both in a temporary folder, then compares the worksheets' text
 # (pdftotext) of every trainer for versions 1..VERSIONS (default 50), and the
 # tasks each trainer window sets for clock values 1..CLOCKS (default 50), the
@@ -8,9 +9,10 @@
 # Exit status 0 when everything is the same, 1 when anything differs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-commit=${1:?usage: compare_tasks.sh COMMIT [VERSIONS] [CLOCKS]}
+commit=${1:?usage: compare_tasks.sh COMMIT [VERSIONS] [CLOCKS] [OTHER_COMMIT]}
 versions=${2:-50}
 clocks=${3:-50}
+other=${4:-}
 trainers=(gleichungen einsetzen graph-zeichnen funktionsgleichung zwei-punkte proportional steigung achsenabschnitt)
 
 tmp=$(mktemp -d)
@@ -25,6 +27,8 @@ prepare() {
   mkdir -p "$src"
   if [[ $name == base ]]; then
     git -C "$root" archive "$commit" | tar -x -C "$src"
+  elif [[ -n $other ]]; then
+    git -C "$root" archive "$other" | tar -x -C "$src"
   else
     (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar -c) | tar -x -C "$src"
   fi
