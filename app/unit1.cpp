@@ -2,8 +2,11 @@
 
 #include "worksheets/sheetdialog.h"
 
+#include "app/helpdialogs.h"
+#include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
+#include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
 #include "trainers/registry.h"
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -105,6 +109,22 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem12);
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
+
+    helpMenu = SubMenu(this, "helpMenu", QStringLiteral("&Hilfe"));
+    keysEntry = Entry(helpMenu, "keysEntry", QStringLiteral("&Tastenkürzel"));
+    aboutEntry = Entry(helpMenu, "aboutEntry", QStringLiteral("Ü&ber Quadrilo"));
+    MainMenu1->addMenu(helpMenu);
+    helpMenu->addAction(keysEntry);
+    helpMenu->addAction(aboutEntry);
+    connect(keysEntry, &QAction::triggered, this, &TForm1::keysClick);
+    connect(aboutEntry, &QAction::triggered, this, &TForm1::aboutClick);
+    // The start page's keys; a trainer window, being a window of its own, has its own.
+    auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, &TForm1::worksheetClick);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
@@ -196,7 +216,7 @@ void TForm1::buildStartPage()
     grid->addLayout(buttons, row++, 0, 1, 2);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
-    connect(worksheetButton, &QPushButton::clicked, this, [this] { ShowWorksheetDialog(this); });
+    connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
 
     messageLabel = new QLabel(page);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
@@ -234,6 +254,15 @@ void TForm1::buildStartPage()
             bar->setAccessibleName(QString::fromUtf8(caption));
 }
 
+void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
+
+void TForm1::keysClick() { ShowKeysDialog(this); }
+
+void TForm1::aboutClick()
+{
+    ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
+}
+
 Tile *TForm1::tileOf(const char *id) const
 {
     for (const auto &[tile, entry] : m_tiles)
@@ -244,8 +273,8 @@ Tile *TForm1::tileOf(const char *id) const
 
 void TForm1::showTrainer(const TrainerEntry &trainer)
 {
-    // A task set before the record is open would go unrecorded.
-    openPendingRecord();
+    // The trainer windows and the record are there from now on.
+    completeStart();
     Form *form = trainer.open();
     if (taskOnOpen)
         trainer.newTask();
@@ -259,24 +288,32 @@ void TForm1::openRecord(const QString &path)
     showRecord();
 }
 
-void TForm1::openRecordAfterFirstPaint(const QString &path)
+void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
 {
-    m_pendingRecord = path;
-    equationsTile->installEventFilter(this);
+    m_startPending = true;
+    m_pendingRecord = recordPath;
+    installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == equationsTile && event->type() == QEvent::Paint && !m_pendingRecord.isEmpty())
-        QTimer::singleShot(0, this, &TForm1::openPendingRecord);
+    // Once the paint has reached the screen, at the event loop's next turn.
+    if (watched == this && event->type() == QEvent::Paint && m_startPending)
+        QTimer::singleShot(0, this, &TForm1::completeStart);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::openPendingRecord()
+void TForm1::completeStart()
 {
-    if (m_pendingRecord.isEmpty())
+    if (!m_startPending)
         return;
-    equationsTile->removeEventFilter(this);
+    m_startPending = false;
+    removeEventFilter(this);
+    // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
+    SetProgramIcon();
+    if (CreateTrainerWindows())
+        ApplySettings(ThisRun().chosen);
+    // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
 }
 

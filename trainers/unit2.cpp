@@ -27,7 +27,7 @@ using namespace unit2;
 TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).title))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
-    setClientSize(640, 300);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     QFont sans(QStringLiteral("Sans"));
     sans.setPixelSize(14);
