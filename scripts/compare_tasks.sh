@@ -46,11 +46,14 @@ CMAKE
 run() {
   local name=$1 out=$tmp/$1/out program=$tmp/$1/build/quadrilo
   mkdir -p "$out"
+  # The sheet's number: --nummer since --version names the program's version.
+  local number=--version
+  if timeout 10 "$program" --help 2>/dev/null | grep -q -- --nummer; then number=--nummer; fi
   for trainer in "${trainers[@]}"; do
     for ((version = 1; version <= versions; ++version)); do
       echo "$trainer $version"
     done
-  done | xargs -P3 -n2 sh -c '"$0" --worksheet "$1/$2/$3.pdf" --trainer "$2" --version "$3" >/dev/null 2>&1 || echo "failed: $2 $3"' "$program" "$out" |
+  done | xargs -P3 -n2 sh -c '"$0" --worksheet "$1/$3/$4.pdf" --trainer "$3" "$2" "$4" >/dev/null 2>&1 || echo "failed: $3 $4"' "$program" "$out" "$number" |
     sed "s/^/$name: /"
   for trainer in "${trainers[@]}"; do
     for ((version = 1; version <= versions; ++version)); do
