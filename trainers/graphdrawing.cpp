@@ -10,27 +10,6 @@
 
 using namespace unit4;
 
-QString unit4::LineText(const Linear &line)
-{
-    const Rational m = line.a, c = line.b;
-    QString slope;
-    if (m.Den() != 1)
-        slope = Caption(RationalText(m)) + QStringLiteral(" x");
-    else if (m.Num() == 1 || m.Num() == -1)
-        slope = m.Num() < 0 ? QStringLiteral("-x") : QStringLiteral("x");
-    else if (!m.IsZero())
-        slope = Caption(RationalText(m)) + QStringLiteral("x");
-
-    QString text = QStringLiteral("y(x) = ") + slope;
-    if (slope.isEmpty())
-        return text + Caption(RationalText(c));
-    if (c.Num() > 0)
-        text += QStringLiteral(" + ") + Caption(RationalText(c));
-    else if (c.Num() < 0)
-        text += QStringLiteral(" - ") + Caption(RationalText(Neg(c)));
-    return text;
-}
-
 void TForm4::draw(const picture::Element &element)
 {
     // Painted where it stands now, on top of all, though the picture may hold it already.
@@ -74,20 +53,24 @@ void TForm4::drawSketch(const Sketch &sketch)
     describe();
 }
 
-std::vector<picture::Element> unit4::ReadingTask(std::int32_t slope, std::int32_t intercept)
+std::vector<picture::Element> unit4::TaskElements(const GraphTask &) { return {}; }
+
+std::vector<picture::Element> unit4::TaskElements(const ReadGraphTask &task)
 {
     // Across the grid; the grid's points show what the pupil reads off.
-    return {picture::Line{picture::Ink::Task, {Rational(slope), Rational(intercept)}, false, picture::Named::GridPoints}};
+    return {picture::Line{picture::Ink::Task, {Rational(task.m), Rational(task.c)}, false, picture::Named::GridPoints}};
 }
 
-std::vector<picture::Element> unit4::PointsTask(TPoint P, TPoint Q)
+std::vector<picture::Element> unit4::TaskElements(const TwoPointsTask &task)
 {
-    return {picture::Point{picture::Ink::Task, P, "P"}, picture::Point{picture::Ink::Task, Q, "Q"}};
+    return {picture::Point{picture::Ink::Task, task.P, "P"}, picture::Point{picture::Ink::Task, task.Q, "Q"}};
 }
 
-std::vector<picture::Element> unit4::OriginLineTask(const Rational &m)
+std::vector<picture::Element> unit4::TaskElements(const ProportionalTask &task)
 {
-    return {picture::Line{picture::Ink::Task, {m, Rational()}, true, picture::Named::FarPoints}};
+    if (task.drawing)
+        return {};
+    return {picture::Line{picture::Ink::Task, {task.m, Rational()}, true, picture::Named::FarPoints}};
 }
 
 std::vector<picture::Element> unit4::SketchElements(const Sketch &sketch)

@@ -24,6 +24,7 @@ class Panel;
 class PointerSurface;
 class HintHelp;
 struct Sketch;
+struct TrainerEntry;
 
 namespace unit4 {
 // The trainer modes. The window title and the caption of the new-task button
@@ -74,12 +75,17 @@ public:
     // Whether the mode entered last has a task.
     bool hasTask() const;
     bool titleSays(unit4::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
     bool buttonSays(unit4::Mode mode) const;
 
     void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given task as the new-task button sets a drawn one; false, and
+    // nothing changes, when it is not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void HinweisClick();
     void LoesungswegClick();
@@ -106,8 +112,7 @@ public:
 private:
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
 
     // The key to the two colours, while both lines are shown.
     void drawLegend();
@@ -157,7 +162,7 @@ extern std::int32_t X1, M;
 extern TClickPair P;
 // Whether a graph-drawing task and a function-equation task exist. The latter
 // ends when graph-drawing mode writes X1 anew.
-extern bool GraphTask, EquationTask;
+extern bool GraphTaskSet, EquationTaskSet;
 // The two-points task, in units; the same point before the first task.
 extern TPoint PointP, PointQ;
 extern TOriginLine OriginLine;
@@ -165,19 +170,16 @@ extern TOriginLine OriginLine;
 // Back to a fresh program's values.
 void ResetModule();
 
-// The equation of the graph-drawing task: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
-QString EquationText(std::int32_t m, std::int32_t c);
-// y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
+// FunctionText as a caption: "y(x) = 3/4 x".
 QString LineText(const Linear &line);
-// The two-points task's instruction: "... durch P( 2 | 3 ) und Q( -1 | 4 ) an".
-QString TwoPointsInstruction(TPoint P, TPoint Q);
 
 // What a graph task shows in its coordinate system when it is set, in the
-// window and on a sheet alike: the line to read off, y = slope·x + intercept
-// across the grid; the points P and Q; the line y = m·x through the origin.
-std::vector<picture::Element> ReadingTask(std::int32_t slope, std::int32_t intercept);
-std::vector<picture::Element> PointsTask(TPoint P, TPoint Q);
-std::vector<picture::Element> OriginLineTask(const Rational &m);
+// window and on a sheet alike: nothing for a graph to draw; the line to read
+// off across the grid; the points P and Q; a line through the origin to read off.
+std::vector<picture::Element> TaskElements(const GraphTask &task);
+std::vector<picture::Element> TaskElements(const ReadGraphTask &task);
+std::vector<picture::Element> TaskElements(const TwoPointsTask &task);
+std::vector<picture::Element> TaskElements(const ProportionalTask &task);
 // What a hint or a worked solution adds: the solution line, the slope
 // triangle with its sizes, the points it marks.
 std::vector<picture::Element> SketchElements(const Sketch &sketch);
