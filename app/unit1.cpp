@@ -3,6 +3,7 @@
 #include "worksheets/sheetdialog.h"
 
 #include "app/helpdialogs.h"
+#include "app/progresswindow.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
@@ -19,7 +20,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -36,9 +37,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-// The widest the start page grows, in average characters of the window's font.
-constexpr int kPageChars = 130;
-
 QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, parent);
@@ -52,17 +50,6 @@ QAction *Entry(QWidget *parent, const char *name, const QString &caption)
     auto *action = new QAction(caption, parent);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-QLabel *Heading(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    label->setFont(font);
-    return label;
 }
 
 QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
@@ -151,12 +138,14 @@ void TForm1::MenuItem1Click() { EditSettings(this); }
 void TForm1::MenuItem4Click()
 {
     completeStart();
+    used(equationsTile);
     showTrainer(Form2, Form2->Button2);
 }
 
 void TForm1::MenuItem5Click()
 {
     completeStart();
+    used(substitutionTile);
     Reseed();
     showTrainer(Form3, Form3->Button2);
 }
@@ -164,6 +153,7 @@ void TForm1::MenuItem5Click()
 void TForm1::MenuItem7Click()
 {
     completeStart();
+    used(proportionalTile);
     Form4->enterMode(unit4::Mode::Proportional);
     showTrainer(Form4, Form4->Button3);
 }
@@ -171,6 +161,7 @@ void TForm1::MenuItem7Click()
 void TForm1::MenuItem11Click()
 {
     completeStart();
+    used(graphTile);
     Form4->enterMode(unit4::Mode::Graph);
     showTrainer(Form4, Form4->Button3);
 }
@@ -178,6 +169,7 @@ void TForm1::MenuItem11Click()
 void TForm1::MenuItem10Click()
 {
     completeStart();
+    used(functionEquationTile);
     Form4->enterMode(unit4::Mode::Equation);
     showTrainer(Form4, Form4->Button3);
 }
@@ -185,6 +177,7 @@ void TForm1::MenuItem10Click()
 void TForm1::MenuItem13Click()
 {
     completeStart();
+    used(twoPointsTile);
     Form4->enterMode(unit4::Mode::TwoPoints);
     showTrainer(Form4, Form4->Button3);
 }
@@ -192,6 +185,7 @@ void TForm1::MenuItem13Click()
 void TForm1::MenuItem12Click()
 {
     completeStart();
+    used(slopeTile);
     Form5->enterMode(unit5::Mode::Slope);
     showTrainer(Form5, Form5->Button3);
 }
@@ -199,6 +193,7 @@ void TForm1::MenuItem12Click()
 void TForm1::MenuItem8Click()
 {
     completeStart();
+    used(interceptTile);
     Form5->enterMode(unit5::Mode::Intercept);
     showTrainer(Form5, Form5->Button3);
 }
@@ -207,53 +202,60 @@ void TForm1::buildStartPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("startPageContent"));
-    auto *grid = new QGridLayout(page);
+    auto *layout = new TileLayout(page);
     const int em = fontMetrics().height();
-    grid->setContentsMargins(em, em, em, em);
-    grid->setHorizontalSpacing(em);
-    grid->setVerticalSpacing(em * 2 / 3);
+    layout->setContentsMargins(em, em * 2 / 3, em, em);
+    layout->setSpacing(em * 2 / 3);
 
-    // Every tile leaves room for a busy day's record, so that tiles side by side line up.
-    DayCounts busy;
-    busy.byResult.fill(999);
-    const QString room = QString::fromStdString(TodaySummary(busy));
-    const auto tile = [page, &room](const char *name, const char *caption) {
-        return new Tile(page, name, QString::fromUtf8(caption), room);
+    continueButton = PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
+    continueButton->setEnabled(false);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(em / 2);
+    top->addWidget(continueButton);
+    top->addStretch();
+    layout->addRow(top);
+
+    const auto tile = [page](const char *name, const char *caption, TilePicture picture) {
+        return new Tile(page, name, QString::fromUtf8(caption), picture);
     };
-    grid->addWidget(Heading(page, "algebra7Heading", QStringLiteral("Algebra 7")), 0, 0, 1, 2);
-    equationsTile = tile("equationsTile", trainer::kEquations);
-    substitutionTile = tile("substitutionTile", trainer::kSubstitution);
-    grid->addWidget(Heading(page, "algebra8Heading", QStringLiteral("Algebra 8")), 2, 0, 1, 2);
-    graphTile = tile("graphTile", trainer::kGraph);
-    functionEquationTile = tile("functionEquationTile", trainer::kFunctionEquation);
-    twoPointsTile = tile("twoPointsTile", trainer::kTwoPoints);
-    proportionalTile = tile("proportionalTile", trainer::kProportional);
-    slopeTile = tile("slopeTile", trainer::kSlope);
-    interceptTile = tile("interceptTile", trainer::kIntercept);
-    // Two tiles a row, in the order of the menu's captions.
-    const std::pair<Tile *, void (TForm1::*)()> tiles[] = {
+    layout->addRow(new Heading(page, "algebra7Heading", QStringLiteral("Algebra 7")));
+    equationsTile = tile("equationsTile", trainer::kEquations, TilePicture::Equation);
+    substitutionTile = tile("substitutionTile", trainer::kSubstitution, TilePicture::Table);
+    auto *algebra8 = new Heading(page, "algebra8Heading", QStringLiteral("Algebra 8"));
+    graphTile = tile("graphTile", trainer::kGraph, TilePicture::DrawGraph);
+    functionEquationTile = tile("functionEquationTile", trainer::kFunctionEquation, TilePicture::ReadGraph);
+    twoPointsTile = tile("twoPointsTile", trainer::kTwoPoints, TilePicture::TwoPoints);
+    proportionalTile = tile("proportionalTile", trainer::kProportional, TilePicture::Proportional);
+    slopeTile = tile("slopeTile", trainer::kSlope, TilePicture::Slope);
+    interceptTile = tile("interceptTile", trainer::kIntercept, TilePicture::Intercept);
+    // In the order of the menu's captions.
+    m_tiles = {
         {equationsTile, &TForm1::MenuItem4Click},  {substitutionTile, &TForm1::MenuItem5Click},
         {graphTile, &TForm1::MenuItem11Click},     {functionEquationTile, &TForm1::MenuItem10Click},
         {twoPointsTile, &TForm1::MenuItem13Click}, {proportionalTile, &TForm1::MenuItem7Click},
         {slopeTile, &TForm1::MenuItem12Click},     {interceptTile, &TForm1::MenuItem8Click},
     };
-    for (std::size_t i = 0; i < std::size(tiles); ++i) {
-        const int row = i < 2 ? 1 : 3 + static_cast<int>(i - 2) / 2;
-        grid->addWidget(tiles[i].first, row, static_cast<int>(i % 2));
-        connect(tiles[i].first, &QPushButton::clicked, this, tiles[i].second);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        if (i == 2)
+            layout->addRow(algebra8);
+        layout->addTile(m_tiles[i].first);
+        connect(m_tiles[i].first, &QPushButton::clicked, this, m_tiles[i].second);
     }
 
+    progressButton = PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
     saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
     clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
     worksheetButton = PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(em / 2);
+    buttons->addWidget(progressButton);
     buttons->addWidget(saveProgressButton);
     buttons->addWidget(clearProgressButton);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
-    grid->setRowMinimumHeight(5, em / 3);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    layout->addRow(buttons);
+    connect(continueButton, &QPushButton::clicked, this, &TForm1::continueClick);
+    connect(progressButton, &QPushButton::clicked, this, &TForm1::progressClick);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
     connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
@@ -263,15 +265,11 @@ void TForm1::buildStartPage()
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     messageLabel->hide();
-    grid->addWidget(messageLabel, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    // On a wide screen the tiles stay a size that reads at a glance.
-    page->setMaximumWidth(fontMetrics().averageCharWidth() * kPageChars);
+    layout->addRow(messageLabel);
 
-    SetTabOrder({equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile, proportionalTile,
-                 slopeTile, interceptTile, saveProgressButton, clearProgressButton, worksheetButton});
+    SetTabOrder({continueButton, equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
+                 proportionalTile, slopeTile, interceptTile, progressButton, saveProgressButton, clearProgressButton,
+                 worksheetButton});
 
     startPage = new QScrollArea(this);
     startPage->setObjectName(QStringLiteral("startPage"));
@@ -289,6 +287,35 @@ void TForm1::buildStartPage()
     for (const auto &[name, caption] : bars)
         if (auto *bar = startPage->findChild<QWidget *>(QString::fromLatin1(name)))
             bar->setAccessibleName(QString::fromUtf8(caption));
+}
+
+void TForm1::used(Tile *tile)
+{
+    m_lastUsed = tile;
+    showContinue();
+}
+
+void TForm1::showContinue()
+{
+    if (!m_lastUsed)
+        return;
+    continueButton->setText(QStringLiteral("&Weiter üben: %1").arg(m_lastUsed->text()));
+    continueButton->setEnabled(true);
+}
+
+void TForm1::continueClick()
+{
+    for (const auto &[tile, open] : m_tiles)
+        if (tile == m_lastUsed) {
+            (this->*open)();
+            return;
+        }
+}
+
+void TForm1::progressClick()
+{
+    completeStart();
+    ShowProgressWindow(this);
 }
 
 void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
@@ -349,7 +376,18 @@ void TForm1::showRecord()
     const QDate today = QDate::currentDate();
     for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
                        proportionalTile, slopeTile, interceptTile})
-        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, tile->text()))) : QString());
+    {
+        const DayCounts counts = store ? store->countsOn(today, tile->text()) : DayCounts();
+        tile->setDetail(store ? QString::fromStdString(TodayGlance(counts)) : QString(),
+                        store ? QString::fromStdString(TodaySummary(counts)) : QString());
+    }
+    if (store && !m_lastUsed) {
+        const QString last = store->lastTrainer();
+        for (const auto &entry : m_tiles)
+            if (entry.first->text() == last)
+                m_lastUsed = entry.first;
+        showContinue();
+    }
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();

@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 class Form;
 class QAbstractButton;
 class QAction;
@@ -55,6 +58,8 @@ public:
     QScrollArea *startPage;
     Tile *equationsTile, *substitutionTile;
     Tile *graphTile, *functionEquationTile, *twoPointsTile, *proportionalTile, *slopeTile, *interceptTile;
+    QPushButton *continueButton;       // "&Weiter üben: Gleichungen", the trainer used last
+    QPushButton *progressButton;       // "&Fortschritt …"
     QPushButton *saveProgressButton;   // "Fortschritt als CSV speichern …"
     QPushButton *clearProgressButton;  // "Fortschritt löschen …"
     QPushButton *worksheetButton = nullptr;
@@ -69,6 +74,8 @@ public:
     void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
+    void continueClick();
+    void progressClick();
     void saveProgressClick();
     void clearProgressClick();
     void worksheetClick();
@@ -89,10 +96,15 @@ private:
     // `newTask` when a task is to be set on opening; its record shows once it is closed.
     void showTrainer(Form *form, QAbstractButton *newTask);
     void say(const QString &message);
+    // The trainer of the tile was opened: "Weiter üben" opens it again.
+    void used(Tile *tile);
+    void showContinue();
 
     QString m_toldNotice;
     bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint
+    std::vector<std::pair<Tile *, void (TForm1::*)()>> m_tiles;
+    Tile *m_lastUsed = nullptr;
 };
 
 extern TForm1 *Form1;
