@@ -2,7 +2,7 @@
 
 #include "record/progress.h"
 #include "rules/mastery.h"
-#include "trainers/practice.h"
+#include "trainers/registry.h"
 #include "worksheets/sheetpaint.h"
 
 #include <QDir>
@@ -23,9 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kTrainers[] = {trainer::kEquations,         trainer::kSubstitution, trainer::kGraph,
-                                 trainer::kFunctionEquation,  trainer::kTwoPoints,    trainer::kProportional,
-                                 trainer::kSlope,             trainer::kIntercept};
 // Until the trainers have levels, every task is of this one.
 const QString kOnlyLevel = QStringLiteral("mittel");
 
@@ -118,18 +115,21 @@ ProgressReport MakeProgressReport(ProgressStore &store, QDate today)
     for (const DayCounts &day : store.countsByDay(report.days.first, kReportDays))
         report.days.counts.push_back(day.byResult);
     const std::vector<ProgressStore::TrainerTotals> totals = store.totalsByTrainer(kMasteryTasks);
-    for (const char *name : kTrainers) {
-        ProgressReport::TrainerRow row{Text(name), kOnlyLevel, 0, 0, {}};
+    for (const TrainerEntry &entry : Trainers()) {
+        ProgressReport::TrainerRow row{QString::fromLatin1(entry.id), Text(entry.name), kOnlyLevel, 0, 0, {}};
         for (const auto &total : totals)
-            if (total.trainer == row.trainer) {
+            if (total.trainer == row.id) {
                 row.tasks = total.tasks;
                 row.rightAtOnce = total.rightAtOnce;
                 row.mastery = Text(MasteryText(MasteryOf(total.latest)));
             }
         report.trainers.push_back(row);
     }
-    for (const auto &mistake : store.commonMistakes(kReportMistakes))
-        report.mistakes.push_back({mistake.mistake, mistake.times, mistake.trainer, mistake.task});
+    for (const auto &mistake : store.commonMistakes(kReportMistakes)) {
+        const TrainerEntry *entry = FindTrainer(mistake.trainer);
+        report.mistakes.push_back({mistake.mistake, mistake.times, entry ? Text(entry->name) : mistake.trainer,
+                                   mistake.task});
+    }
     return report;
 }
 

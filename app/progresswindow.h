@@ -18,6 +18,7 @@ struct ProgressReport {
     QDate today;
     DayBars days;  // the last kReportDays days, today last
     struct TrainerRow {
+        QString id;  // the trainer's
         QString trainer, level;
         int tasks = 0, rightAtOnce = 0;
         QString mastery;  // "sicher" …, empty before the first task

@@ -10,10 +10,8 @@
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
-#include "trainers/unit4.h"
-#include "trainers/unit5.h"
+#include "trainers/registry.h"
+#include "widgets/form.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/tile.h"
@@ -50,6 +48,20 @@ QAction *Entry(QWidget *parent, const char *name, const QString &caption)
     auto *action = new QAction(caption, parent);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+TilePicture PictureOf(const char *id)
+{
+    const std::pair<const char *, TilePicture> pictures[] = {
+        {trainer::kEquations, TilePicture::Equation},       {trainer::kSubstitution, TilePicture::Table},
+        {trainer::kGraph, TilePicture::DrawGraph},          {trainer::kFunctionEquation, TilePicture::ReadGraph},
+        {trainer::kTwoPoints, TilePicture::TwoPoints},      {trainer::kProportional, TilePicture::Proportional},
+        {trainer::kSlope, TilePicture::Slope},              {trainer::kIntercept, TilePicture::Intercept},
+    };
+    for (const auto &[trainer, picture] : pictures)
+        if (QLatin1String(trainer) == QLatin1String(id))
+            return picture;
+    return TilePicture::Equation;
 }
 
 QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
@@ -135,68 +147,21 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click()
-{
-    completeStart();
-    used(equationsTile);
-    showTrainer(Form2, Form2->Button2);
-}
+void TForm1::MenuItem4Click() { showTrainer(Trainer(trainer::kEquations)); }
 
-void TForm1::MenuItem5Click()
-{
-    completeStart();
-    used(substitutionTile);
-    Reseed();
-    showTrainer(Form3, Form3->Button2);
-}
+void TForm1::MenuItem5Click() { showTrainer(Trainer(trainer::kSubstitution)); }
 
-void TForm1::MenuItem7Click()
-{
-    completeStart();
-    used(proportionalTile);
-    Form4->enterMode(unit4::Mode::Proportional);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem7Click() { showTrainer(Trainer(trainer::kProportional)); }
 
-void TForm1::MenuItem11Click()
-{
-    completeStart();
-    used(graphTile);
-    Form4->enterMode(unit4::Mode::Graph);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem11Click() { showTrainer(Trainer(trainer::kGraph)); }
 
-void TForm1::MenuItem10Click()
-{
-    completeStart();
-    used(functionEquationTile);
-    Form4->enterMode(unit4::Mode::Equation);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem10Click() { showTrainer(Trainer(trainer::kFunctionEquation)); }
 
-void TForm1::MenuItem13Click()
-{
-    completeStart();
-    used(twoPointsTile);
-    Form4->enterMode(unit4::Mode::TwoPoints);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem13Click() { showTrainer(Trainer(trainer::kTwoPoints)); }
 
-void TForm1::MenuItem12Click()
-{
-    completeStart();
-    used(slopeTile);
-    Form5->enterMode(unit5::Mode::Slope);
-    showTrainer(Form5, Form5->Button3);
-}
+void TForm1::MenuItem12Click() { showTrainer(Trainer(trainer::kSlope)); }
 
-void TForm1::MenuItem8Click()
-{
-    completeStart();
-    used(interceptTile);
-    Form5->enterMode(unit5::Mode::Intercept);
-    showTrainer(Form5, Form5->Button3);
-}
+void TForm1::MenuItem8Click() { showTrainer(Trainer(trainer::kIntercept)); }
 
 void TForm1::buildStartPage()
 {
@@ -215,32 +180,27 @@ void TForm1::buildStartPage()
     top->addStretch();
     layout->addRow(top);
 
-    const auto tile = [page](const char *name, const char *caption, TilePicture picture) {
-        return new Tile(page, name, QString::fromUtf8(caption), picture);
-    };
-    layout->addRow(new Heading(page, "algebra7Heading", QStringLiteral("Algebra 7")));
-    equationsTile = tile("equationsTile", trainer::kEquations, TilePicture::Equation);
-    substitutionTile = tile("substitutionTile", trainer::kSubstitution, TilePicture::Table);
-    auto *algebra8 = new Heading(page, "algebra8Heading", QStringLiteral("Algebra 8"));
-    graphTile = tile("graphTile", trainer::kGraph, TilePicture::DrawGraph);
-    functionEquationTile = tile("functionEquationTile", trainer::kFunctionEquation, TilePicture::ReadGraph);
-    twoPointsTile = tile("twoPointsTile", trainer::kTwoPoints, TilePicture::TwoPoints);
-    proportionalTile = tile("proportionalTile", trainer::kProportional, TilePicture::Proportional);
-    slopeTile = tile("slopeTile", trainer::kSlope, TilePicture::Slope);
-    interceptTile = tile("interceptTile", trainer::kIntercept, TilePicture::Intercept);
-    // In the order of the menu's captions.
-    m_tiles = {
-        {equationsTile, &TForm1::MenuItem4Click},  {substitutionTile, &TForm1::MenuItem5Click},
-        {graphTile, &TForm1::MenuItem11Click},     {functionEquationTile, &TForm1::MenuItem10Click},
-        {twoPointsTile, &TForm1::MenuItem13Click}, {proportionalTile, &TForm1::MenuItem7Click},
-        {slopeTile, &TForm1::MenuItem12Click},     {interceptTile, &TForm1::MenuItem8Click},
-    };
-    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
-        if (i == 2)
-            layout->addRow(algebra8);
-        layout->addTile(m_tiles[i].first);
-        connect(m_tiles[i].first, &QPushButton::clicked, this, m_tiles[i].second);
+    // Under each grade's heading its trainers' tiles, in the order of the menu's captions.
+    for (const int grade : {7, 8}) {
+        const QByteArray heading = "algebra" + QByteArray::number(grade) + "Heading";
+        layout->addRow(new Heading(page, heading.constData(), QStringLiteral("Algebra %1").arg(grade)));
+        for (const TrainerEntry &entry : Trainers()) {
+            if (entry.grade != grade)
+                continue;
+            auto *tile = new Tile(page, entry.tile, QString::fromUtf8(entry.name), PictureOf(entry.id));
+            m_tiles.push_back({tile, &entry});
+            layout->addTile(tile);
+            connect(tile, &QPushButton::clicked, this, [this, &entry] { showTrainer(entry); });
+        }
     }
+    equationsTile = tileOf(trainer::kEquations);
+    substitutionTile = tileOf(trainer::kSubstitution);
+    graphTile = tileOf(trainer::kGraph);
+    functionEquationTile = tileOf(trainer::kFunctionEquation);
+    twoPointsTile = tileOf(trainer::kTwoPoints);
+    proportionalTile = tileOf(trainer::kProportional);
+    slopeTile = tileOf(trainer::kSlope);
+    interceptTile = tileOf(trainer::kIntercept);
 
     progressButton = PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
     saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
@@ -305,9 +265,9 @@ void TForm1::showContinue()
 
 void TForm1::continueClick()
 {
-    for (const auto &[tile, open] : m_tiles)
+    for (const auto &[tile, entry] : m_tiles)
         if (tile == m_lastUsed) {
-            (this->*open)();
+            showTrainer(*entry);
             return;
         }
 }
@@ -327,10 +287,22 @@ void TForm1::aboutClick()
     ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
 }
 
-void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
+Tile *TForm1::tileOf(const char *id) const
 {
+    for (const auto &[tile, entry] : m_tiles)
+        if (entry == &Trainer(id))
+            return tile;
+    return nullptr;
+}
+
+void TForm1::showTrainer(const TrainerEntry &trainer)
+{
+    // The trainer windows and the record are there from now on.
+    completeStart();
+    used(tileOf(trainer.id));
+    Form *form = trainer.open();
     if (taskOnOpen)
-        newTask->click();
+        trainer.newTask();
     form->ShowModal();
     showRecord();
 }
@@ -374,18 +346,14 @@ void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
     const QDate today = QDate::currentDate();
-    for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
-                       proportionalTile, slopeTile, interceptTile})
-    {
-        const DayCounts counts = store ? store->countsOn(today, tile->text()) : DayCounts();
+    for (const auto &[tile, entry] : m_tiles) {
+        const DayCounts counts = store ? store->countsOn(today, QString::fromLatin1(entry->id)) : DayCounts();
         tile->setDetail(store ? QString::fromStdString(TodayGlance(counts)) : QString(),
                         store ? QString::fromStdString(TodaySummary(counts)) : QString());
     }
     if (store && !m_lastUsed) {
-        const QString last = store->lastTrainer();
-        for (const auto &entry : m_tiles)
-            if (entry.first->text() == last)
-                m_lastUsed = entry.first;
+        if (const TrainerEntry *last = FindTrainer(store->lastTrainer()))
+            m_lastUsed = tileOf(last->id);
         showContinue();
     }
     // Each sentence about the record is said once, when it first holds.

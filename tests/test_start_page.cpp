@@ -12,6 +12,7 @@
 #include "record/progress.h"
 #include "trainers/practice.h"
 #include "rules/graph.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -62,10 +63,13 @@ private:
     QByteArray m_dataHome;
 };
 
+// Every trainer's tile, in the registry's order.
 std::vector<Tile *> Tiles()
 {
-    return {Form1->equationsTile, Form1->substitutionTile, Form1->graphTile, Form1->functionEquationTile,
-            Form1->twoPointsTile, Form1->proportionalTile, Form1->slopeTile, Form1->interceptTile};
+    std::vector<Tile *> tiles;
+    for (const TrainerEntry &entry : Trainers())
+        tiles.push_back(Child<Tile>(Form1, entry.tile));
+    return tiles;
 }
 
 QString Accessible(QWidget *widget, QAccessible::Text text)
@@ -649,7 +653,7 @@ TEST_F(StartPageTest, ProgressWindowCountsTheRecordsDaysTrainersAndMistakes)
     ASSERT_EQ(report.trainers.size(), 8u);
     const auto row = [&report](const char *trainer) {
         for (const auto &r : report.trainers)
-            if (r.trainer == QString::fromUtf8(trainer))
+            if (r.id == QString::fromLatin1(trainer))
                 return r;
         return ProgressReport::TrainerRow{};
     };
