@@ -2,6 +2,7 @@
 
 #include "helpers/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,24 +10,55 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
 
-#include <memory>
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include <unistd.h>
 
 namespace {
-// How long a copy of the program waits for another copy's lock.
-constexpr int kBusyTimeoutMs = 5000;
+// How long a check waits for another copy's write; the tasks then wait in
+// memory and a timer tries again, without blocking the window.
+constexpr int kBusyTimeoutMs = 250;
+constexpr int kRetryMs = 1000;
+
+// PRAGMA application_id of a record of this program ("Qdr1"), and the
+// version of its schema in PRAGMA user_version.
+constexpr qint64 kApplicationId = 0x51647231;
+constexpr int kSchemaVersion = 1;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
 
 constexpr char kDamagedSuffix[] = ".defekt";
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+// Records kept beside a file that is no record: fortschritt-2.sqlite … fortschritt-9.sqlite.
+constexpr int kLastBeside = 9;
 
-const QString kColumns = QStringLiteral("id, time, trainer, task, result, hints, solution_shown, first_mistake");
+const QStringList kKnownColumns = {"id",     "time",  "trainer",        "task",
+                                   "result", "hints", "solution_shown", "first_mistake"};
+const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
+
+// Each step takes a record from version i to i + 1, inside one transaction.
+// A file of the first release, which carried no version, has the table already.
+const std::vector<std::vector<const char *>> kMigrations = {
+    {"CREATE TABLE IF NOT EXISTS attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, trainer TEXT NOT NULL, "
+     "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+     "first_mistake TEXT NOT NULL)",
+     // The start page's counts: a trainer's tasks of one result, by time.
+     "CREATE INDEX IF NOT EXISTS attempts_by_trainer ON attempts (trainer, result, time)",
+     // The CSV file, oldest first, without sorting.
+     "CREATE INDEX IF NOT EXISTS attempts_by_time ON attempts (time)"},
+};
 
 int SqliteCode(const QSqlError &error)
 {
@@ -47,6 +79,20 @@ bool Busy(const QSqlError &error)
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+bool Writable(const QString &path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
+// A file that does not begin as every SQLite database does; an empty file is a new database.
+bool NoDatabase(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(16);
+    return !head.isEmpty() && head != QByteArray("SQLite format 3\0", 16);
+}
+
+QString Shown(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
 // Local time with its offset from UTC, "2025-03-14T10:22:05+01:00": in the
 // order of the calendar as text, so a day's tasks are a range of the index.
 QString TimeText(const QDateTime &time)
@@ -56,10 +102,37 @@ QString TimeText(const QDateTime &time)
 
 QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
-std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
-
 // The columns are NOT NULL: an empty text is stored as "", never as NULL.
 QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+QVariantList Values(const ProgressStore::Task &task)
+{
+    const TaskProgress &p = task.progress;
+    return {task.id,
+            TimeText(task.time),
+            NotNull(task.trainer),
+            NotNull(task.task),
+            QString::fromUtf8(ResultText(p.result)),
+            p.hints,
+            p.solutionShown ? 1 : 0,
+            NotNull(QString::fromStdString(p.firstMistake))};
+}
+
+// A task as a row of the record holds it, in the order of kColumns.
+bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
+{
+    task.id = row.value(0).toLongLong();
+    task.time = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
+    task.trainer = row.value(2).toString();
+    task.task = row.value(3).toString();
+    task.progress = {};
+    task.progress.checks = 1;
+    task.progress.hints = row.value(5).toInt();
+    task.progress.solutionShown = row.value(6).toInt() != 0;
+    task.progress.firstMistake = row.value(7).toString().toStdString();
+    return task.id != 0 && task.time.isValid()
+           && ResultFromText(row.value(4).toString().toStdString(), task.progress.result);
+}
 
 // Executes `sql` with the values bound in order; the failure, if any.
 QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
@@ -73,6 +146,80 @@ QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values =
     return query.lastError();
 }
 
+// What a file says of itself: whose it is, its version and its table.
+struct Schema {
+    qint64 applicationId = 0;
+    int version = 0;
+    int objects = 0;
+    QStringList columns;         // of the table attempts
+    bool extraRequired = false;  // a column this version does not know must be given a value
+    QSqlError error;
+
+    bool knowsEveryColumn() const
+    {
+        return std::all_of(kKnownColumns.begin(), kKnownColumns.end(),
+                           [this](const QString &column) { return columns.contains(column); });
+    }
+};
+
+Schema ReadSchema(QSqlDatabase &db)
+{
+    Schema schema;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const auto number = [&](const char *sql, qint64 &value) {
+        if (!query.exec(QString::fromLatin1(sql)) || !query.next()) {
+            schema.error = query.lastError();
+            return false;
+        }
+        value = query.value(0).toLongLong();
+        return true;
+    };
+    qint64 version = 0, objects = 0;
+    if (!number("PRAGMA application_id", schema.applicationId) || !number("PRAGMA user_version", version)
+        || !number("SELECT count(*) FROM sqlite_master", objects))
+        return schema;
+    schema.version = static_cast<int>(version);
+    schema.objects = static_cast<int>(objects);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(attempts)"))) {
+        schema.error = query.lastError();
+        return schema;
+    }
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        schema.columns << name;
+        if (!kKnownColumns.contains(name) && query.value(3).toInt() != 0 && query.value(4).isNull())
+            schema.extraRequired = true;
+    }
+    schema.error = query.lastError();
+    return schema;
+}
+
+enum class Kind { Ours, Newer, NewerReadOnly, Foreign, OtherSchema };
+
+Kind Judge(const Schema &schema)
+{
+    if (schema.applicationId == kApplicationId) {
+        if (schema.version > kSchemaVersion)
+            return schema.knowsEveryColumn() && !schema.extraRequired ? Kind::Newer : Kind::NewerReadOnly;
+        return Kind::Ours;
+    }
+    if (schema.applicationId != 0 || schema.version != 0)
+        return Kind::Foreign;
+    if (schema.objects == 0)
+        return Kind::Ours;
+    if (schema.columns.isEmpty())
+        return Kind::Foreign;
+    // The first release's files carry no marks: its table exactly as it made it.
+    return schema.knowsEveryColumn() && schema.columns.size() == kKnownColumns.size() ? Kind::Ours
+                                                                                     : Kind::OtherSchema;
+}
+
+QString Plural(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
 int g_connections = 0;
 std::unique_ptr<ProgressStore> g_progress;
 } // namespace
@@ -82,69 +229,269 @@ ProgressStore::ProgressStore(const QString &path) : m_connection(QStringLiteral(
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_notice = QStringLiteral("Der Fortschritt kann nicht aufgezeichnet werden, weil der SQLite-Treiber von Qt "
                                   "fehlt (Paket „libqt6sql6-sqlite“).");
+        m_writable = false;
         return;
     }
-    if (path.isEmpty()) {
-        open(QStringLiteral(":memory:"));
-        createTables();
-        return;
-    }
-    m_path = path;
-    const QString folder = QFileInfo(path).absolutePath();
-    const bool writable = QDir().mkpath(folder) && QFileInfo(folder).isWritable()
-                          && (!QFileInfo::exists(path) || QFileInfo(path).isWritable());
-    // A failure to create the tables has been dealt with where it could be.
-    if (!writable || !open(path) || (!createTables() && lasting()))
-        keepInMemory();
+    if (path.isEmpty())
+        openInMemory();
+    else
+        openFile(path);
 }
 
 ProgressStore::~ProgressStore()
 {
-    std::vector<Task> waiting;
-    waiting.swap(m_unsaved);
-    for (const Task &task : waiting)
-        write(task);
+    // A lock that ended since the last try.
+    if (m_writable && m_ready && !m_pending.empty())
+        writePending();
+    m_retry.reset();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool ProgressStore::open(const QString &name)
+bool ProgressStore::connect(const QString &name, bool readOnly, bool immutable)
 {
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(name);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        // A file in a folder that cannot be written, whose write-ahead log
+        // cannot be opened: read as it stands.
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        m_db.setDatabaseName(QUrl::fromLocalFile(name).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    } else {
+        m_db.setDatabaseName(name);
+    }
+    m_db.setConnectOptions(options);
     return m_db.open();
 }
 
-bool ProgressStore::createTables()
+void ProgressStore::openInMemory()
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlError error = Run(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS attempts ("
-                                                   "id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
-                                                   "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
-                                                   "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-                                                   "first_mistake TEXT NOT NULL)"));
-        // The start page's counts: a trainer's tasks of one result, by time.
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
-                                             "ON attempts (trainer, result, time)"));
-        if (!error.isValid())
-            return true;
-        if (!Damaged(error) || m_path.isEmpty())
-            return false;
-        putAside();
-        if (m_path.isEmpty())
-            return false;
-    }
-    return false;
+    m_path.clear();
+    m_writable = true;
+    connect(QStringLiteral(":memory:"), false);
+    m_ready = prepare();
 }
 
-void ProgressStore::putAside()
+void ProgressStore::openFile(const QString &file)
 {
+    m_path = file;
+    m_ready = false;
+    m_writable = true;
+    const QString folder = QFileInfo(file).absolutePath();
+    const bool exists = QFileInfo::exists(file);
+    if (!QDir().mkpath(folder) || !Writable(folder)) {
+        const QString sentence = QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den "
+                                                "Ordner „%1“ nicht schreiben lässt. Er wird nur aufgezeichnet, bis "
+                                                "das Programm endet.")
+                                     .arg(QDir::toNativeSeparators(folder));
+        if (exists)
+            readOnly(sentence);
+        else {
+            openInMemory();
+            tell(sentence);
+        }
+        return;
+    }
+    if (exists && !Writable(file)) {
+        readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
+                                "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
+                                "Programm endet.")
+                     .arg(Shown(file)));
+        return;
+    }
+    if (exists && NoDatabase(file)) {
+        rescue();
+        return;
+    }
+    if (!connect(file, false)) {
+        hold(Hold::Other, m_db.lastError());
+        return;
+    }
+    if (!prepare())
+        return;
+}
+
+bool ProgressStore::prepare()
+{
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    Kind kind = Kind::Ours;
+    if (!error.isValid()) {
+        const Schema schema = ReadSchema(m_db);
+        error = schema.error;
+        kind = Judge(schema);
+        if (!error.isValid() && kind == Kind::Ours) {
+            if (!migrate(schema.applicationId, schema.version))
+                error = m_db.lastError();
+            const Schema now = ReadSchema(m_db);
+            if (!error.isValid())
+                error = now.error;
+            if (!now.knowsEveryColumn())
+                kind = Kind::OtherSchema;
+        }
+    }
+    if (!error.isValid() && (kind == Kind::Ours || kind == Kind::Newer))
+        error = Run(m_db, QStringLiteral("COMMIT"));
+    else
+        Run(m_db, QStringLiteral("ROLLBACK"));
+    if (error.isValid()) {
+        Run(m_db, QStringLiteral("ROLLBACK"));
+        if (Damaged(error) && !m_path.isEmpty()) {
+            rescue();
+            return true;
+        }
+        if (SqliteCode(error) == kSqliteReadOnly) {
+            readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
+                                    "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
+                                    "Programm endet.")
+                         .arg(Shown(m_path)));
+            return true;
+        }
+        hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other, error);
+        return false;
+    }
+    switch (kind) {
+    case Kind::Foreign:
+        besides(QStringLiteral("Die Datei „%1“ ist kein Fortschritt von Quadrilo und bleibt, wie sie ist.")
+                    .arg(Shown(m_path)));
+        return true;
+    case Kind::OtherSchema:
+        besides(QStringLiteral("Die Datei „%1“ ist anders aufgebaut als ein Fortschritt von Quadrilo und bleibt, "
+                               "wie sie ist.")
+                    .arg(Shown(m_path)));
+        return true;
+    case Kind::NewerReadOnly:
+        readOnly(QStringLiteral("Die Datei „%1“ stammt von einer neueren Version von Quadrilo, die mehr über jede "
+                                "Aufgabe aufzeichnet, und bleibt, wie sie ist. Die bisherigen Aufgaben zählen "
+                                "weiter, neue nur, bis das Programm endet.")
+                     .arg(Shown(m_path)));
+        return true;
+    case Kind::Ours:
+    case Kind::Newer:
+        break;
+    }
+    if (!m_path.isEmpty()) {
+        // A crash of the program loses nothing; a power cut at most the last check.
+        Run(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        Run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    m_ready = true;
+    return true;
+}
+
+bool ProgressStore::migrate(qint64 applicationId, int version)
+{
+    if (applicationId == kApplicationId && version == kSchemaVersion)
+        return true;
+    QSqlQuery query(m_db);
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < kMigrations.size(); ++step)
+        for (const char *sql : kMigrations[step])
+            if (!query.exec(QString::fromUtf8(sql)))
+                return false;
+    return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId))
+           && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+}
+
+void ProgressStore::readOnly(const QString &sentence)
+{
+    const QString file = m_path;
+    m_writable = false;
+    m_ready = false;
+    // What the file holds still counts, as far as it can be read.
+    for (const bool immutable : {false, true}) {
+        if (!connect(file, true, immutable))
+            continue;
+        const Schema schema = ReadSchema(m_db);
+        if (schema.error.isValid())
+            continue;
+        const Kind kind = Judge(schema);
+        m_ready = kind != Kind::Foreign && kind != Kind::OtherSchema && schema.knowsEveryColumn();
+        break;
+    }
+    if (!m_ready) {
+        // Nothing of ours to read: the record lasts for this run.
+        openInMemory();
+        m_path = file;
+        m_writable = false;
+    }
+    tell(sentence);
+}
+
+void ProgressStore::besides(const QString &sentence)
+{
+    // fortschritt.sqlite → fortschritt-2.sqlite, fortschritt-2.sqlite → fortschritt-3.sqlite
+    const QFileInfo info(m_path);
+    QString base = info.completeBaseName();
+    int number = 2;
+    const int dash = base.lastIndexOf(QLatin1Char('-'));
+    bool isNumber = false;
+    if (dash > 0) {
+        const int earlier = base.mid(dash + 1).toInt(&isNumber);
+        if (isNumber) {
+            number = earlier + 1;
+            base.truncate(dash);
+        }
+    }
+    if (number > kLastBeside) {
+        openInMemory();
+        tell(sentence + QStringLiteral(" Der Fortschritt wird nur aufgezeichnet, bis das Programm endet."));
+        return;
+    }
+    const QString next = info.dir().filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(info.suffix()));
+    tell(sentence + QStringLiteral(" Der Fortschritt wird in der Datei „%1“ daneben aufgezeichnet.")
+                        .arg(QFileInfo(next).fileName()));
+    m_db.close();
+    openFile(next);
+}
+
+void ProgressStore::rescue()
+{
+    // Every task the damaged file still gives, by any way in: the table read
+    // from both ends, and each task the indexes name read by its id.
+    std::vector<Task> saved;
+    std::set<qint64> seen, named;
+    const QString rescuer = m_connection + QStringLiteral("-rescue");
+    if (!NoDatabase(m_path)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), rescuer);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            for (const char *index : {"attempts_by_trainer", "attempts_by_time"})
+                if (query.exec(QStringLiteral("SELECT id FROM attempts INDEXED BY %1").arg(QLatin1String(index))))
+                    while (query.next())
+                        named.insert(query.value(0).toLongLong());
+            const auto take = [&] {
+                Task task;
+                if (FromRow(query, task) && seen.insert(task.id).second)
+                    saved.push_back(task);
+            };
+            for (const char *order : {"", " DESC"})
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED ORDER BY id%2")
+                                   .arg(kColumns, QLatin1String(order))))
+                    while (query.next())
+                        take();
+            query.prepare(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED WHERE id = ?").arg(kColumns));
+            for (const qint64 id : named)
+                if (!seen.count(id)) {
+                    query.addBindValue(id);
+                    if (query.exec() && query.next())
+                        take();
+                }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(rescuer);
+    for (const Task &task : saved)
+        named.insert(task.id);
+    const int total = static_cast<int>(named.size());
+
     const QString damaged = m_path + QLatin1String(kDamagedSuffix);
     m_db.close();
     QFile::remove(damaged);
@@ -155,99 +502,189 @@ void ProgressStore::putAside()
         if (QFile::exists(companion))
             moved = QFile::rename(companion, damaged + QLatin1String(suffix)) && moved;
     }
-    if (!moved || !open(m_path)) {
-        keepInMemory();
-        return;
+    QString sentence;
+    if (moved && connect(m_path, false) && prepare()) {
+        sentence = QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                                  "„%1“, und der Fortschritt wird in einer neuen Datei aufgezeichnet.")
+                       .arg(QFileInfo(damaged).fileName());
+    } else {
+        const QString file = m_path;
+        openInMemory();
+        sentence = QStringLiteral("Die Datei „%1“ ist beschädigt und lässt sich nicht beiseitelegen. Der Fortschritt "
+                                  "wird nur aufgezeichnet, bis das Programm endet.")
+                       .arg(Shown(file));
     }
-    if (!m_notice.isEmpty())
-        m_notice += QLatin1Char(' ');
-    m_notice += QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
-                               "„%1“, und der Fortschritt wird in einer neuen Datei aufgezeichnet.")
-                    .arg(QFileInfo(damaged).fileName());
-}
-
-void ProgressStore::keepInMemory()
-{
-    const QString file = m_path;
-    m_path.clear();
-    open(QStringLiteral(":memory:"));
-    createTables();
-    // What the file holds still counts in this run, as far as it can be read.
-    if (QFileInfo(file).isReadable()
-        && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
-        Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
-        Run(m_db, QStringLiteral("DETACH DATABASE kept"));
-    }
-    if (!m_notice.isEmpty())
-        m_notice += QLatin1Char(' ');
-    m_notice += QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner „%1“ "
-                               "nicht schreiben lässt. Er wird nur aufgezeichnet, bis das Programm endet.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
-}
-
-bool ProgressStore::recover(const QSqlError &error)
-{
-    if (Busy(error))
-        return false;
-    if (Damaged(error) && !m_path.isEmpty()) {
-        putAside();
-        return createTables();
-    }
-    if (m_path.isEmpty())
-        return false;
-    keepInMemory();
-    return true;
+    if (total > 0)
+        sentence += QStringLiteral(" Aus ihr %1 %2 von %3 gerettet.")
+                        .arg(QString::fromUtf8(saved.size() == 1 ? "wurde" : "wurden"))
+                        .arg(saved.size())
+                        .arg(Plural(total, "Aufgabe", "Aufgaben"));
+    tell(sentence);
+    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());
+    if (m_ready && !m_pending.empty())
+        writePending();
 }
 
 bool ProgressStore::write(const Task &task)
 {
-    const TaskProgress &p = task.progress;
-    const QVariantList values = {task.id,
-                                 TimeText(task.time),
-                                 NotNull(task.trainer),
-                                 NotNull(task.task),
-                                 QString::fromUtf8(ResultText(p.result)),
-                                 p.hints,
-                                 p.solutionShown ? 1 : 0,
-                                 NotNull(QString::fromStdString(p.firstMistake))};
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
-        if (!error.isValid()) {
-            error = Run(m_db,
-                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
-                                       "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
-                                       "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                       "first_mistake = excluded.first_mistake")
-                            .arg(kColumns),
-                        values);
-            if (!error.isValid())
-                error = Run(m_db, QStringLiteral("COMMIT"));
-            if (error.isValid())
-                Run(m_db, QStringLiteral("ROLLBACK"));
-        }
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!error.isValid()) {
+        error = Run(m_db,
+                    QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
+                                   "hints = excluded.hints, solution_shown = excluded.solution_shown, "
+                                   "first_mistake = excluded.first_mistake")
+                        .arg(kColumns),
+                    Values(task));
         if (!error.isValid())
+            error = Run(m_db, QStringLiteral("COMMIT"));
+        if (error.isValid())
+            Run(m_db, QStringLiteral("ROLLBACK"));
+    }
+    if (!error.isValid())
+        return true;
+    if (recover(error) && m_writable && m_ready && m_hold == Hold::None)
+        return write(task);
+    return false;
+}
+
+bool ProgressStore::writePending()
+{
+    // All in one transaction: a lock or a full disk leaves them all waiting.
+    for (int attempt = 0; attempt < 2 && !m_pending.empty(); ++attempt) {
+        QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        QSqlQuery insert(m_db);
+        if (!error.isValid()
+            && !insert.prepare(QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                              "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
+                                              "hints = excluded.hints, solution_shown = excluded.solution_shown, "
+                                              "first_mistake = excluded.first_mistake")
+                                   .arg(kColumns)))
+            error = insert.lastError();
+        for (std::size_t i = 0; !error.isValid() && i < m_pending.size(); ++i) {
+            for (const QVariant &value : Values(m_pending[i]))
+                insert.addBindValue(value);
+            if (!insert.exec())
+                error = insert.lastError();
+        }
+        insert.finish();
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("COMMIT"));
+        if (!error.isValid()) {
+            m_pending.clear();
             return true;
-        if (!recover(error))
+        }
+        Run(m_db, QStringLiteral("ROLLBACK"));
+        if (!recover(error) || !m_writable || !m_ready)
             return false;
     }
+    return m_pending.empty();
+}
+
+bool ProgressStore::recover(const QSqlError &error)
+{
+    if (Damaged(error) && !m_path.isEmpty()) {
+        rescue();
+        return true;
+    }
+    if (SqliteCode(error) == kSqliteReadOnly && !m_path.isEmpty()) {
+        readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
+                                "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
+                                "Programm endet.")
+                     .arg(Shown(m_path)));
+        return false;
+    }
+    if (m_path.isEmpty())
+        return false;
+    hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other, error);
     return false;
+}
+
+void ProgressStore::hold(Hold why, const QSqlError &error)
+{
+    if (m_hold != why) {
+        const QString file = Shown(m_path);
+        switch (why) {
+        case Hold::Locked:
+            tell(QStringLiteral("Ein anderes Programm hält die Datei „%1“ gerade gesperrt. Quadrilo bewahrt die "
+                                "Aufgaben bis dahin auf und speichert sie, sobald die Datei frei ist.")
+                     .arg(file));
+            break;
+        case Hold::Full:
+            tell(QStringLiteral("Auf dem Datenträger mit der Datei „%1“ ist kein Platz mehr frei. Quadrilo bewahrt "
+                                "die neuen Aufgaben auf und speichert sie, sobald wieder Platz ist.")
+                     .arg(file));
+            break;
+        case Hold::Other:
+            tell(QStringLiteral("Der Fortschritt lässt sich gerade nicht in „%1“ speichern (%2). Quadrilo bewahrt "
+                                "die Aufgaben auf und versucht es weiter.")
+                     .arg(file, error.text()));
+            break;
+        case Hold::None:
+            break;
+        }
+    }
+    m_hold = why;
+    if (!m_retry && QCoreApplication::instance()) {
+        m_retry = std::make_unique<QTimer>();
+        m_retry->setInterval(kRetryMs);
+        QObject::connect(m_retry.get(), &QTimer::timeout, m_retry.get(), [this] { retry(); });
+    }
+    if (m_retry)
+        m_retry->start();
+}
+
+void ProgressStore::retry()
+{
+    if (!m_writable || m_path.isEmpty() || (m_hold == Hold::None && m_ready && m_pending.empty()))
+        return;
+    // A try of the timer does not wait for the lock.
+    if (m_db.isOpen())
+        Run(m_db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const Hold before = m_hold;
+    if (!m_ready && !m_db.isOpen())
+        connect(m_path, false);
+    const bool done = (m_ready || prepare()) && m_ready && (m_pending.empty() || writePending());
+    if (m_writable && !m_path.isEmpty())
+        Run(m_db, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    if (!done)
+        return;
+    m_hold = Hold::None;
+    if (m_retry)
+        m_retry->stop();
+    if (before != Hold::None)
+        tell(QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert."));
+    if (m_onChange)
+        m_onChange();
+}
+
+void ProgressStore::keep(const Task &task)
+{
+    const auto same = std::find_if(m_pending.begin(), m_pending.end(),
+                                   [&](const Task &waiting) { return waiting.id == task.id; });
+    if (same != m_pending.end())
+        *same = task;
+    else
+        m_pending.push_back(task);
+}
+
+void ProgressStore::tell(const QString &sentence)
+{
+    if (!m_notice.isEmpty())
+        m_notice += QLatin1Char(' ');
+    m_notice += sentence;
 }
 
 void ProgressStore::save(const Task &task)
 {
-    std::vector<Task> waiting;
-    waiting.swap(m_unsaved);
-    for (const Task &earlier : waiting)
-        if (earlier.id != task.id && !write(earlier))
-            m_unsaved.push_back(earlier);
-    if (!write(task))
-        m_unsaved.push_back(task);
+    if (!m_writable || !m_ready || m_hold != Hold::None || !write(task))
+        keep(task);
 }
 
 DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
 {
     DayCounts counts;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2 && m_ready; ++attempt) {
         QSqlError error;
         {
             // One range of the index per result: counted without sorting.
@@ -267,20 +704,54 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             error = query.lastError();
         }
         if (!error.isValid())
-            return counts;
-        counts = {};
-        if (!recover(error))
             break;
+        counts = {};
+        // A file locked for reading too shows only this run's tasks until it is free.
+        if (!Damaged(error) || m_path.isEmpty())
+            break;
+        rescue();
+    }
+    // The waiting tasks, in place of their rows in the file, if any.
+    QSqlQuery row(m_db);
+    if (m_ready)
+        row.prepare(QStringLiteral("SELECT time, result FROM attempts WHERE id = ? AND trainer = ?"));
+    for (const Task &task : m_pending) {
+        if (task.trainer != trainer)
+            continue;
+        if (TimeText(task.time).left(10) == DayText(day))
+            ++counts[task.progress.result];
+        row.addBindValue(task.id);
+        row.addBindValue(trainer);
+        TaskResult kept;
+        if (m_ready && row.exec() && row.next() && row.value(0).toString().left(10) == DayText(day)
+            && ResultFromText(row.value(1).toString().toStdString(), kept))
+            --counts[kept];
     }
     return counts;
 }
 
-bool ProgressStore::writeCsv(const QString &path)
+bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress)
 {
+    // The waiting tasks take the place of their rows, in the same order.
+    std::vector<std::pair<QString, const Task *>> waiting;
+    std::set<qint64> waitingIds;
+    for (const Task &task : m_pending) {
+        waiting.emplace_back(TimeText(task.time), &task);
+        waitingIds.insert(task.id);
+    }
+    std::sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.first, a.second->id) < std::tie(b.first, b.second->id);
+    });
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
-        return false;
+    qint64 total = static_cast<qint64>(waiting.size());
+    if (m_ready) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM attempts")) || !query.next())
+            return false;
+        total += query.value(0).toLongLong();
+        if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
+            return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -288,26 +759,79 @@ bool ProgressStore::writeCsv(const QString &path)
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler"});
-    while (query.next()) {
-        text += CsvLine({Utf8(query.value(1).toString()), Utf8(query.value(2).toString()),
-                         Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
-                         Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
-                         Utf8(query.value(7).toString())});
+    const auto field = [&text](const QString &value) {
+        const QByteArray utf8 = value.toUtf8();
+        AppendCsvField(text, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    };
+    const auto line = [&](const QString &time, const QString &trainer, const QString &task, const QString &result,
+                          int hints, bool shown, const QString &mistake) {
+        field(time);
+        for (const QString *value : {&trainer, &task, &result}) {
+            text += ';';
+            field(*value);
+        }
+        text += ';';
+        text += std::to_string(hints);
+        text += shown ? ";ja;" : ";nein;";
+        field(mistake);
+        text += "\r\n";
+    };
+    const auto lineOf = [&line](const QString &time, const Task &task) {
+        line(time, task.trainer, task.task, QString::fromUtf8(ResultText(task.progress.result)),
+             task.progress.hints, task.progress.solutionShown, QString::fromStdString(task.progress.firstMistake));
+    };
+    constexpr std::size_t kChunk = 1 << 16;
+    constexpr qint64 kRowsBetweenProgress = 4096;
+    qint64 done = 0;
+    std::size_t next = 0;
+    const auto flush = [&] {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        text.clear();
+    };
+    while (m_ready && query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        const QString time = query.value(1).toString();
+        for (; next < waiting.size() && std::tie(waiting[next].first, waiting[next].second->id) < std::tie(time, id);
+             ++next, ++done)
+            lineOf(waiting[next].first, *waiting[next].second);
+        if (waitingIds.count(id))
+            continue;
+        line(time, query.value(2).toString(), query.value(3).toString(), query.value(4).toString(),
+             query.value(5).toInt(), query.value(6).toInt() != 0, query.value(7).toString());
+        if (text.size() >= kChunk)
+            flush();
+        if (++done % kRowsBetweenProgress == 0 && progress && !progress(done, total)) {
+            file.cancelWriting();
+            return false;
+        }
     }
-    if (query.lastError().isValid())
+    if (query.lastError().isValid()) {
+        file.cancelWriting();
         return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    for (; next < waiting.size(); ++next, ++done)
+        lineOf(waiting[next].first, *waiting[next].second);
+    flush();
+    if (progress && !progress(done, total)) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
 bool ProgressStore::clear()
 {
-    m_unsaved.clear();
+    if (!m_writable)
+        return false;
+    if (!m_ready)
+        return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QSqlError error = Run(m_db, QStringLiteral("DELETE FROM attempts"));
-        if (!error.isValid())
+        if (!error.isValid()) {
+            m_pending.clear();
             return true;
-        if (!recover(error))
+        }
+        if (!recover(error) || !m_ready)
             return false;
     }
     return false;

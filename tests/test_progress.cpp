@@ -261,7 +261,7 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     ASSERT_TRUE(store.writeCsv(csv));
     EXPECT_EQ(Read(csv).toStdString(), "\xEF\xBB\xBF"
                          "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler\r\n"
-                         "2025-03-14T10:22:05+01:00;Gleichungen;-3x + 7 = 2x - 5;mit Lösungsweg;1;ja;"
+                         "2025-03-14T10:22:05+01:00;Gleichungen;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
                          "\"Vorzeichen; beim \"\"Umformen\"\"\"\r\n"
                          "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;\"x'); DROP TABLE attempts; --\";"
                          "auf Anhieb richtig;0;nein;\r\n");
