@@ -24,6 +24,9 @@ namespace {
 // memory and a timer tries again, without blocking the window.
 constexpr int kBusyTimeoutMs = 250;
 constexpr int kRetryMs = 1000;
+// A file up to this size (some 40,000 tasks) is checked whole when it is opened;
+// in a larger one, damage is found where it is read.
+constexpr qint64 kCheckedAtOpen = 8 << 20;
 
 // PRAGMA application_id of a record of this program ("Qdr1"), and the
 // version of its schema in PRAGMA user_version.
@@ -374,6 +377,16 @@ bool ProgressStore::prepare()
     case Kind::Ours:
     case Kind::Newer:
         break;
+    }
+    if (!m_path.isEmpty() && QFileInfo(m_path).size() <= kCheckedAtOpen) {
+        // Damage where no count looks, found before it hides tasks from a later write.
+        QSqlQuery check(m_db);
+        const bool checked = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next();
+        if ((checked && check.value(0).toString() != QLatin1String("ok")) || (!checked && Damaged(check.lastError()))) {
+            check.finish();
+            rescue();
+            return true;
+        }
     }
     if (!m_path.isEmpty()) {
         // A crash of the program loses nothing; a power cut at most the last check.

@@ -3,20 +3,31 @@
 
 #include "record/progress.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlError>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <future>
+#include <iostream>
+#include <map>
 #include <thread>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -279,5 +290,388 @@ TEST_F(ProgressFile, ClearDeletesEveryTask)
     ProgressStore again(path());
     EXPECT_EQ(Counts(again, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 0}));
 }
+
+// ---- Faults of the disk, the file and other programs ----------------------
+
+// The superuser ignores a folder's or file's permissions; read-only mounts and
+// a small tmpfs in the test's own mount namespace hold for everyone. Made
+// before main, while the process has one thread.
+const bool kOwnMounts = [] {
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0)
+        return false;
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}();
+
+// As whom a case runs: the superuser, or a normal user (nobody, through the
+// effective user id, when the test runs as root; else the user running it).
+enum class Who { Root, User };
+constexpr uid_t kNobody = 65534;
+
+// While it lives, files are made and opened as the normal user.
+class AsUser
+{
+public:
+    explicit AsUser(bool active) : m_active(active && geteuid() == 0)
+    {
+        if (m_active) {
+            EXPECT_EQ(setegid(kNobody), 0);
+            EXPECT_EQ(seteuid(kNobody), 0);
+        }
+    }
+    ~AsUser()
+    {
+        if (m_active) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+        }
+    }
+    AsUser(const AsUser &) = delete;
+    AsUser &operator=(const AsUser &) = delete;
+
+private:
+    bool m_active;
+};
+
+// Runs `work` with the superuser's rights, for a mount.
+bool WithRoot(const std::function<bool()> &work)
+{
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (uid != 0 && seteuid(0) != 0)
+        return false;
+    setegid(0);
+    const bool done = work();
+    setegid(gid);
+    if (uid != 0)
+        seteuid(uid);
+    return done;
+}
+
+class Disk
+{
+public:
+    explicit Disk(Who who) : m_who(who) {}
+    ~Disk()
+    {
+        for (auto at = m_mounts.rbegin(); at != m_mounts.rend(); ++at)
+            WithRoot([&] { return umount2(at->constData(), MNT_DETACH) == 0; });
+    }
+
+    // The folder or file cannot be written, also by the superuser.
+    bool readOnly(const QString &path)
+    {
+        if (!kOwnMounts)
+            return chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0500 : 0400) == 0
+                   && m_who == Who::User;
+        const QByteArray at = QFile::encodeName(path);
+        m_mounts.push_back(at);
+        return WithRoot([&] {
+            return mount(at.constData(), at.constData(), nullptr, MS_BIND, nullptr) == 0
+                   && mount(nullptr, at.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        });
+    }
+    void writable(const QString &path)
+    {
+        const QByteArray at = QFile::encodeName(path);
+        const auto mounted = std::find(m_mounts.begin(), m_mounts.end(), at);
+        if (mounted != m_mounts.end()) {
+            WithRoot([&] { return umount2(at.constData(), MNT_DETACH) == 0; });
+            m_mounts.erase(mounted);
+        } else {
+            chmod(at.constData(), QFileInfo(path).isDir() ? 0700 : 0600);
+        }
+    }
+    // A small file system of its own at `folder`, which anyone may write.
+    bool small(const QString &folder)
+    {
+        if (!kOwnMounts)
+            return false;
+        const QByteArray at = QFile::encodeName(folder);
+        m_mounts.push_back(at);
+        return WithRoot([&] { return mount("tmpfs", at.constData(), "tmpfs", 0, "size=384k,mode=0777") == 0; });
+    }
+    // Writes into `file` until the file system has no room left.
+    static void fill(const QString &file)
+    {
+        QFile filler(file);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    Who m_who;
+    std::vector<QByteArray> m_mounts;
+};
+
+// Another program's connection to the record: it locks the file for writing,
+// or in exclusive locking mode for reading too.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString &path, bool exclusive)
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherProgram"));
+        m_db.setDatabaseName(path);
+        EXPECT_TRUE(m_db.open());
+        QSqlQuery query(m_db);
+        if (exclusive) {
+            EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        }
+        EXPECT_TRUE(query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << query.lastError().text().toStdString();
+        // Reading as well takes the lock for good in exclusive locking mode.
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM attempts")));
+    }
+    ~OtherProgram() { release(); }
+    void release()
+    {
+        if (!m_db.isValid())
+            return;
+        QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+// The other program of the case that runs.
+std::unique_ptr<OtherProgram> g_other;
+void EndOtherProgram(Disk &, const QString &) { g_other.reset(); }
+
+// Executes statements on a database of the test's own.
+void Sql(const QString &path, const std::vector<QString> &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setUp"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString &sql : statements)
+            EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setUp"));
+}
+
+// A record of earlier runs: two tasks right at once, one open.
+void EarlierRecord(const QString &path)
+{
+    ProgressStore store(path);
+    for (const char *events : {"R", "R", "W"})
+        store.save(Played(events));
+    EXPECT_EQ(store.notice(), "");
+}
+
+const QString kLegacyTable = QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
+                                            "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
+                                            "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+                                            "first_mistake TEXT NOT NULL)");
+
+QString LegacyRow(int id, const char *result)
+{
+    return QStringLiteral("INSERT INTO attempts VALUES (%1, '%2T09:00:00+01:00', 'Gleichungen', '2x = 4', '%3', "
+                          "0, 0, '')")
+        .arg(id)
+        .arg(kToday.toString(Qt::ISODate), QString::fromUtf8(result));
+}
+
+// A fault case: what is on disk, what happens while the record is open, what
+// the pupil reads, and how many tasks count in this run and the next.
+struct FaultCase {
+    const char *name;
+    // Makes what is on disk before the record is opened; false: cannot be made here.
+    std::function<bool(Disk &, const QString &path)> before;
+    // After opening, before this run's two tasks (right at once, open).
+    std::function<void(Disk &, const QString &path)> whileOpen;
+    // Lifts a passing fault before the record tries again.
+    std::function<void(Disk &, const QString &path)> lift;
+    const char *notice;  // {file}, {folder} stand for the record's file and folder
+    std::array<int, 4> thisRun;
+    std::array<int, 4> nextRun;
+    bool untouched = false;  // the file stays as it was, byte for byte
+};
+
+QString Expand(const char *text, const QString &path)
+{
+    return QString::fromUtf8(text)
+        .replace(QStringLiteral("{file}"), QDir::toNativeSeparators(path))
+        .replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+const char kFolderNotWritable[] = "Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner „{folder}“ "
+                                  "nicht schreiben lässt. Er wird nur aufgezeichnet, bis das Programm endet.";
+const char kFileReadOnly[] = "Der Fortschritt kann nicht gespeichert werden, weil die Datei „{file}“ "
+                             "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
+                             "Programm endet.";
+const char kLocked[] = "Ein anderes Programm hält die Datei „{file}“ gerade gesperrt. Quadrilo bewahrt die Aufgaben "
+                       "bis dahin auf und speichert sie, sobald die Datei frei ist. Die aufbewahrten Aufgaben sind "
+                       "jetzt gespeichert.";
+const char kFull[] = "Auf dem Datenträger mit der Datei „{file}“ ist kein Platz mehr frei. Quadrilo bewahrt die "
+                     "neuen Aufgaben auf und speichert sie, sobald wieder Platz ist. Die aufbewahrten Aufgaben sind "
+                     "jetzt gespeichert.";
+
+const FaultCase kFaultCases[] = {
+    {"a file where the folder belongs",
+     [](Disk &, const QString &path) {
+         Write(QFileInfo(path).absolutePath(), "kein Ordner");
+         return true;
+     },
+     {}, {}, kFolderNotWritable, {1, 0, 0, 1}, {0, 0, 0, 0}},
+    {"a read-only folder with earlier tasks",
+     [](Disk &disk, const QString &path) {
+         EarlierRecord(path);
+         return disk.readOnly(QFileInfo(path).absolutePath());
+     },
+     {}, {}, kFolderNotWritable, {3, 0, 0, 2}, {2, 0, 0, 1}},
+    {"a read-only file with earlier tasks",
+     [](Disk &disk, const QString &path) {
+         EarlierRecord(path);
+         return disk.readOnly(path);
+     },
+     {}, {}, kFileReadOnly, {3, 0, 0, 2}, {2, 0, 0, 1}},
+    {"another program writing longer than the busy timeout",
+     [](Disk &, const QString &path) {
+         EarlierRecord(path);
+         return true;
+     },
+     [](Disk &, const QString &path) { g_other = std::make_unique<OtherProgram>(path, false); }, EndOtherProgram,
+     kLocked, {3, 0, 0, 2}, {3, 0, 0, 2}},
+    {"another program holding the file when the record opens",
+     [](Disk &, const QString &path) {
+         EarlierRecord(path);
+         g_other = std::make_unique<OtherProgram>(path, true);
+         return true;
+     },
+     {}, EndOtherProgram, kLocked, {1, 0, 0, 1}, {3, 0, 0, 2}},
+    {"a disk that fills up",
+     [](Disk &disk, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         if (!disk.small(QFileInfo(path).absolutePath()))
+             return false;
+         EarlierRecord(path);
+         return true;
+     },
+     [](Disk &, const QString &path) { Disk::fill(path + QStringLiteral(".voll")); },
+     [](Disk &, const QString &path) { QFile::remove(path + QStringLiteral(".voll")); }, kFull, {3, 0, 0, 2},
+     {3, 0, 0, 2}},
+    {"another program's database",
+     [](Disk &, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {QStringLiteral("CREATE TABLE kunden (name TEXT)"),
+                    QStringLiteral("INSERT INTO kunden VALUES ('Meier')")});
+         return true;
+     },
+     {}, {},
+     "Die Datei „{file}“ ist kein Fortschritt von Quadrilo und bleibt, wie sie ist. Der Fortschritt wird in der "
+     "Datei „fortschritt-2.sqlite“ daneben aufgezeichnet.",
+     {1, 0, 0, 1}, {1, 0, 0, 1}, true},
+    {"a table of tasks with another schema",
+     [](Disk &, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, zeit TEXT)"),
+                    QStringLiteral("INSERT INTO attempts VALUES (1, 'gestern')")});
+         return true;
+     },
+     {}, {},
+     "Die Datei „{file}“ ist anders aufgebaut als ein Fortschritt von Quadrilo und bleibt, wie sie ist. Der "
+     "Fortschritt wird in der Datei „fortschritt-2.sqlite“ daneben aufgezeichnet.",
+     {1, 0, 0, 1}, {1, 0, 0, 1}, true},
+    {"a newer version's file whose new column has a default",
+     [](Disk &, const QString &path) {
+         EarlierRecord(path);
+         Sql(path, {QStringLiteral("ALTER TABLE attempts ADD COLUMN level INTEGER NOT NULL DEFAULT 1"),
+                    QStringLiteral("PRAGMA user_version = 2")});
+         return true;
+     },
+     {}, {}, "", {3, 0, 0, 2}, {3, 0, 0, 2}},
+    {"a newer version's file whose new column needs a value",
+     [](Disk &, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
+                                   "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
+                                   "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+                                   "first_mistake TEXT NOT NULL, level INTEGER NOT NULL)"),
+                    QStringLiteral("INSERT INTO attempts VALUES (1, '%1T09:00:00+01:00', 'Gleichungen', '2x = 4', "
+                                   "'auf Anhieb richtig', 0, 0, '', 3)")
+                        .arg(kToday.toString(Qt::ISODate)),
+                    QStringLiteral("PRAGMA application_id = 1365537329"), QStringLiteral("PRAGMA user_version = 2")});
+         return true;
+     },
+     {}, {},
+     "Die Datei „{file}“ stammt von einer neueren Version von Quadrilo, die mehr über jede Aufgabe aufzeichnet, und "
+     "bleibt, wie sie ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das Programm endet.",
+     {2, 0, 0, 1}, {1, 0, 0, 0}, true},
+    {"the first release's file, without version",
+     [](Disk &, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {kLegacyTable,
+                    QStringLiteral("CREATE INDEX attempts_by_trainer ON attempts (trainer, result, time)"),
+                    LegacyRow(1, "auf Anhieb richtig"), LegacyRow(2, "auf Anhieb richtig"), LegacyRow(3, "offen")});
+         return true;
+     },
+     {}, {}, "", {3, 0, 0, 2}, {3, 0, 0, 2}},
+    {"a file that is no database",
+     [](Disk &, const QString &path) {
+         Write(path, "Das ist keine Datenbank.\n");
+         return true;
+     },
+     {}, {},
+     "Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt „fortschritt.sqlite.defekt“, und der "
+     "Fortschritt wird in einer neuen Datei aufgezeichnet.",
+     {1, 0, 0, 1}, {1, 0, 0, 1}},
+};
+
+class FaultTable : public testing::TestWithParam<Who>
+{
+};
+
+TEST_P(FaultTable, EachFaultIsToldTrulyAndNoTaskIsLostThatCanBeKept)
+{
+    const Who who = GetParam();
+    if (who == Who::Root && geteuid() != 0)
+        GTEST_SKIP() << "runs as root only";
+    for (const FaultCase &c : kFaultCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        if (who == Who::User && geteuid() == 0) {
+            ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), kNobody, kNobody), 0);
+        }
+        const QString path = dir.filePath(QStringLiteral("Quadrilo/fortschritt.sqlite"));
+        Disk disk(who);
+        std::unique_ptr<AsUser> user = std::make_unique<AsUser>(who == Who::User);
+        if (!c.before(disk, path)) {
+            // Without the superuser's mounts a small file system cannot be made.
+            std::cout << "[  NOT RUN ] " << c.name << ": needs root with mounts of its own\n";
+            continue;
+        }
+        const QByteArray onDisk = Read(path);
+        {
+            ProgressStore store(path);
+            if (c.whileOpen)
+                c.whileOpen(disk, path);
+            store.save(Played("R"));
+            store.save(Played("W"));
+            EXPECT_EQ(Counts(store), c.thisRun);
+            if (c.lift)
+                c.lift(disk, path);
+            store.retry();
+            EXPECT_EQ(store.notice(), Expand(c.notice, path));
+        }
+        ProgressStore next(path);
+        EXPECT_EQ(Counts(next), c.nextRun);
+        if (c.untouched) {
+            EXPECT_EQ(Read(path), onDisk) << "the file was changed";
+        }
+        g_other.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultTable, testing::Values(Who::Root, Who::User),
+                         [](const testing::TestParamInfo<Who> &info) {
+                             return info.param == Who::Root ? "AsRoot" : "AsUser";
+                         });
 
 } // namespace
