@@ -191,29 +191,6 @@ TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderCannotBeMade)
     EXPECT_EQ(store.notice().count(QStringLiteral("nicht gespeichert")), 1);
 }
 
-TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderIsReadOnly)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write into any folder";
-    {
-        ProgressStore store(path());
-        store.save(Played("R"));
-    }
-    const QString folder = QFileInfo(path()).absolutePath();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    {
-        ProgressStore store(path());
-        EXPECT_FALSE(store.lasting());
-        EXPECT_EQ(store.notice().count(QStringLiteral("nicht gespeichert")), 1);
-        // What was kept before still counts; what is new lasts for this run.
-        store.save(Played("W"));
-        EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 1}));
-    }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ProgressStore again(path());
-    EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 0, 0, 0}));
-}
-
 TEST_F(ProgressFile, TwoCopiesOfTheProgramBothWrite)
 {
     ProgressStore first(path()), second(path());
@@ -673,5 +650,272 @@ INSTANTIATE_TEST_SUITE_P(, FaultTable, testing::Values(Who::Root, Who::User),
                          [](const testing::TestParamInfo<Who> &info) {
                              return info.param == Who::Root ? "AsRoot" : "AsUser";
                          });
+
+TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderIsReadOnly)
+{
+    {
+        ProgressStore store(path());
+        store.save(Played("R"));
+    }
+    const QString folder = QFileInfo(path()).absolutePath();
+    // As root too: a read-only mount of the folder.
+    Disk disk(geteuid() == 0 ? Who::Root : Who::User);
+    ASSERT_TRUE(disk.readOnly(folder));
+    {
+        ProgressStore store(path());
+        EXPECT_FALSE(store.lasting());
+        EXPECT_EQ(store.notice().count(QStringLiteral("nicht gespeichert")), 1);
+        // What was kept before still counts; what is new lasts for this run.
+        store.save(Played("W"));
+        EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 1}));
+    }
+    disk.writable(folder);
+    ProgressStore again(path());
+    EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 0, 0, 0}));
+}
+
+TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
+{
+    constexpr int kTasks = 200;
+    {
+        ProgressStore store(path());
+        for (int i = 1; i <= kTasks; ++i) {
+            ProgressStore::Task task = Played(i % 4 ? "R" : "W", QStringLiteral("Gleichungen"),
+                                              QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
+            task.id = i;
+            store.save(task);
+        }
+    }
+    // One page of the table's rows overwritten; the schema, the indexes and
+    // every other page stay whole.
+    int page = 0, onPage = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = 'attempts' AND "
+                                              "pagetype = 'leaf' ORDER BY pageno")))
+            << query.lastError().text().toStdString();
+        std::vector<std::pair<int, int>> leaves;
+        while (query.next())
+            leaves.emplace_back(query.value(0).toInt(), query.value(1).toInt());
+        ASSERT_GT(leaves.size(), 10u);
+        std::tie(page, onPage) = leaves[leaves.size() / 2];
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(qint64{page - 1} * 4096);
+        file.write(QByteArray(4096, '\xa5'));
+    }
+    const QByteArray damaged = Read(path());
+
+    ProgressStore store(path());
+    const int rescued = kTasks - onPage;
+    EXPECT_EQ(store.notice(), QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                                             "„fortschritt.sqlite.defekt“, und der Fortschritt wird in einer neuen "
+                                             "Datei aufgezeichnet. Aus ihr wurden %1 von 200 Aufgaben gerettet.")
+                                  .arg(rescued));
+    EXPECT_EQ(Read(damagedPath()), damaged);
+    const std::array<int, 4> counts = Counts(store);
+    EXPECT_EQ(counts[0] + counts[3], rescued);
+    // Each rescued task whole, under its own id.
+    const QString csv = m_dir.filePath(QStringLiteral("gerettet.csv"));
+    ASSERT_TRUE(store.writeCsv(csv));
+    const QList<QByteArray> lines = Read(csv).split('\n');
+    EXPECT_EQ(lines.size(), rescued + 2);  // head line, rows, nothing after the last line break
+    for (const QByteArray &line : lines.mid(1, rescued))
+        EXPECT_TRUE(line.contains(QByteArray(300, 'x') + ';')) << line.toStdString();
+}
+
+// ---- Time: the local date when the task was set, with its offset ---------
+
+// Tasks set around midnight and the change to summer time; what each zone stores.
+TEST_F(ProgressFile, KeepsTheLocalTimeOfSettingWithItsOffset)
+{
+    struct Case {
+        QDateTime set;     // local time of this process's zone
+        const char *kept;  // as the record stores it
+        QDate day;         // whose count it enters
+    };
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    const QDate sunday(2025, 3, 30);  // summer time begins in Europe at 01:00 UTC
+    const auto local = [](QDate day, int h, int m, int s) { return QDateTime(day, QTime(h, m, s)); };
+    std::map<QByteArray, std::vector<Case>> zones = {
+        {"Europe/Berlin",
+         {{local(sunday.addDays(-1), 23, 59, 59), "2025-03-29T23:59:59+01:00", sunday.addDays(-1)},
+          {local(sunday, 0, 0, 0), "2025-03-30T00:00:00+01:00", sunday},
+          {local(sunday, 1, 59, 59), "2025-03-30T01:59:59+01:00", sunday},
+          {local(sunday, 3, 0, 0), "2025-03-30T03:00:00+02:00", sunday},
+          {local(QDate(2025, 10, 26), 0, 30, 0), "2025-10-26T00:30:00+02:00", QDate(2025, 10, 26)}}},
+        // UTC+14: a task at half past midnight is of the day before in UTC.
+        {"Pacific/Kiritimati",
+         {{local(sunday, 0, 30, 0), "2025-03-30T00:30:00+14:00", sunday},
+          {local(sunday.addDays(-1), 23, 30, 0), "2025-03-29T23:30:00+14:00", sunday.addDays(-1)}}},
+        // UTC−10: a task late in the evening is of the next day in UTC.
+        {"Pacific/Honolulu",
+         {{local(sunday, 23, 30, 0), "2025-03-30T23:30:00-10:00", sunday},
+          {local(sunday, 0, 30, 0), "2025-03-30T00:30:00-10:00", sunday}}},
+        {"UTC",
+         {{local(sunday, 0, 30, 0), "2025-03-30T00:30:00Z", sunday},
+          {local(sunday, 23, 59, 59), "2025-03-30T23:59:59Z", sunday}}},
+    };
+    zones["Etc/UTC"] = zones["UTC"];
+    if (!zones.count(zone))
+        GTEST_SKIP() << "no cases for the zone " << zone.toStdString();
+    ProgressStore store(path());
+    std::map<QDate, int> perDay;
+    for (const Case &c : zones[zone]) {
+        ProgressStore::Task task = Played("R");
+        task.time = c.set;
+        store.save(task);
+        ++perDay[c.day];
+    }
+    for (const auto &[day, tasks] : perDay)
+        EXPECT_EQ(Counts(store, "Gleichungen", day)[0], tasks) << day.toString(Qt::ISODate).toStdString();
+    const QString csv = m_dir.filePath(QStringLiteral("zeiten.csv"));
+    ASSERT_TRUE(store.writeCsv(csv));
+    const QByteArray text = Read(csv);
+    for (const Case &c : zones[zone])
+        EXPECT_TRUE(text.contains(QByteArray("\n") + c.kept + ";")) << c.kept;
+}
+
+// A trainer's task is stamped with the local time and its offset, so it counts
+// on the pupil's day whatever the zone.
+TEST_F(ProgressFile, ATrainersTaskCountsOnTheLocalDay)
+{
+    ProgressStore store(path());
+    SetPracticeRecord(&store);
+    PracticeLog log;
+    log.newTask(trainer::kEquations, QStringLiteral("2x = 4"));
+    log.checked(true);
+    SetPracticeRecord(nullptr);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString csv = m_dir.filePath(QStringLiteral("heute.csv"));
+    ASSERT_TRUE(store.writeCsv(csv));
+    const QString row = QString::fromUtf8(Read(csv).split('\n').value(1));
+    const QDateTime kept = QDateTime::fromString(row.section(QLatin1Char(';'), 0, 0), Qt::ISODate);
+    ASSERT_TRUE(kept.isValid()) << row.toStdString();
+    EXPECT_EQ(kept.offsetFromUtc(), now.offsetFromUtc()) << row.toStdString();
+    EXPECT_LE(std::abs(kept.secsTo(now)), 60);
+    EXPECT_EQ(row.left(10), kept.date().toString(Qt::ISODate));
+    EXPECT_EQ(Counts(store, "Gleichungen", kept.date())[0], 1);
+}
+
+// ---- The CSV file --------------------------------------------------------
+
+// The fields of a CSV line (";" between them, RFC 4180 quoting).
+QStringList CsvFields(const QString &line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+            fields.back() += line[++i];
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(';') && !quoted)
+            fields << QString();
+        else if (c != QLatin1Char('\r') || quoted)
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// Each column, found by its head, holds each task's own events.
+TEST_F(ProgressFile, EachCsvColumnHoldsWhatItsHeadSays)
+{
+    struct Case {
+        const char *events;
+        const char *task;
+        const char *mistake;
+        const char *result;
+        const char *hints;
+        const char *solution;
+    };
+    const Case cases[] = {
+        {"R", "2x = 4", "", "auf Anhieb richtig", "0", "nein"},
+        {"HHW", "3x + 1 = 7", "Vorzeichen", "offen", "2", "nein"},
+        {"WS", "5x = 10", "Rechenfehler", "mit Lösungsweg", "0", "ja"},
+        {"HWR", "x + 1 = 2", "Umkehraufgabe", "später richtig", "1", "nein"},
+        {"HHHSR", "7x = 0", "", "mit Lösungsweg", "3", "ja"},
+    };
+    ProgressStore store(path());
+    int minute = 0;
+    for (const Case &c : cases) {
+        ProgressStore::Task task = Played("", QStringLiteral("Steigung ausrechnen"), QString::fromUtf8(c.task));
+        for (const char *e = c.events; *e; ++e) {
+            if (*e == 'W')
+                task.progress = AfterCheck(task.progress, false, c.mistake);
+            else if (*e == 'R')
+                task.progress = AfterCheck(task.progress, true);
+            else if (*e == 'H')
+                task.progress = AfterHint(task.progress);
+            else
+                task.progress = AfterWorkedSolution(task.progress);
+        }
+        task.time = QDateTime(QDate(2025, 5, 6), QTime(8, minute++));
+        store.save(task);
+    }
+    const QString csv = m_dir.filePath(QStringLiteral("spalten.csv"));
+    ASSERT_TRUE(store.writeCsv(csv));
+    const QStringList lines = QString::fromUtf8(Read(csv)).remove(QChar(0xfeff)).split(QLatin1Char('\n'));
+    const QStringList head = CsvFields(lines[0]);
+    const auto column = [&](const char *name) {
+        const int at = static_cast<int>(head.indexOf(QString::fromUtf8(name)));
+        EXPECT_GE(at, 0) << name;
+        return at;
+    };
+    const int task = column("Aufgabe"), trainer = column("Trainer"), result = column("Ergebnis"),
+              hints = column("Hinweise"), solution = column("Lösungsweg gezeigt"),
+              mistake = column("Erster benannter Fehler"), time = column("Zeit");
+    ASSERT_EQ(lines.size(), static_cast<int>(std::size(cases)) + 2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.task);
+        const QStringList row = CsvFields(lines[static_cast<int>(i) + 1]);
+        ASSERT_EQ(row.size(), head.size());
+        EXPECT_EQ(row[task], QString::fromUtf8(c.task));
+        EXPECT_EQ(row[trainer], "Steigung ausrechnen");
+        EXPECT_EQ(row[result], QString::fromUtf8(c.result));
+        EXPECT_EQ(row[hints], QString::fromUtf8(c.hints));
+        EXPECT_EQ(row[solution], QString::fromUtf8(c.solution));
+        EXPECT_EQ(row[mistake], QString::fromUtf8(c.mistake));
+        EXPECT_TRUE(row[time].startsWith(QStringLiteral("2025-05-06T08:0%1:00").arg(i))) << row[time].toStdString();
+    }
+}
+
+// Cancelled at any point, the export leaves no file and an earlier one as it was.
+TEST_F(ProgressFile, ACancelledCsvExportLeavesNoFile)
+{
+    ProgressStore store(path());
+    for (int i = 0; i < 10000; ++i)
+        store.save(Played(i % 2 ? "R" : "W"));
+    const QString csv = m_dir.filePath(QStringLiteral("abgebrochen.csv"));
+    for (const qint64 cancelAt : {qint64{4096}, qint64{8192}, qint64{10000}}) {
+        SCOPED_TRACE(cancelAt);
+        std::vector<std::pair<qint64, qint64>> heard;
+        EXPECT_FALSE(store.writeCsv(csv, [&](qint64 done, qint64 total) {
+            heard.emplace_back(done, total);
+            return done < cancelAt;
+        }));
+        EXPECT_FALSE(QFile::exists(csv));
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), std::make_pair(cancelAt, qint64{10000}));
+    }
+    Write(csv, "frühere Datei");
+    EXPECT_FALSE(store.writeCsv(csv, [](qint64, qint64) { return false; }));
+    EXPECT_EQ(Read(csv), "frühere Datei");
+    std::vector<qint64> heard;
+    EXPECT_TRUE(store.writeCsv(csv, [&](qint64 done, qint64) {
+        heard.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(heard, (std::vector<qint64>{4096, 8192, 10000}));
+    EXPECT_EQ(Read(csv).count('\n'), 10001);
+}
 
 } // namespace
