@@ -23,6 +23,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -450,6 +456,52 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", ""}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
+}
+
+// A long export shows its progress and can be cancelled; then there is no file.
+TEST_F(StartPageTest, CancelsALongCsvExportAndLeavesNoFile)
+{
+    Form1->openRecord(UserProgressPath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(UserProgressPath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+            "INSERT INTO attempts SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '' "
+            "FROM n")))
+            << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    const QString csv = m_dir.filePath(QStringLiteral("abgebrochen.csv"));
+    bool sawProgress = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(window); progress && progress->isVisible()) {
+                sawProgress = true;
+                EXPECT_EQ(progress->objectName(), "csvProgressDialog");
+                EXPECT_LT(progress->value(), progress->maximum());
+                auto *button = progress->findChild<QPushButton *>();
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), "&Abbrechen");
+                QTest::mouseClick(button, Qt::LeftButton);
+                cancel.stop();
+            }
+    });
+    WhileModal([] { QTest::mouseClick(Form1->saveProgressButton, Qt::LeftButton); },
+               [&](QWidget *modal) {
+                   auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(csv);
+                   cancel.start(0);
+                   QTest::keyClick(name, Qt::Key_Return);
+               });
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_EQ(Form1->messageLabel->text(),
+              QStringLiteral("Das Speichern wurde abgebrochen; „%1“ wurde nicht geschrieben.").arg(csv));
 }
 
 } // namespace
