@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -14,9 +15,11 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -54,14 +57,28 @@ const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
 // Each step takes a record from version i to i + 1, inside one transaction.
 // A file of the first release, which carried no version, has the table already.
 const std::vector<std::vector<const char *>> kMigrations = {
+    // 0 → 1: the tasks kept in the order of their time, so that the CSV file
+    // is read straight through; each task found by its id.
     {"CREATE TABLE IF NOT EXISTS attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, trainer TEXT NOT NULL, "
      "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
      "first_mistake TEXT NOT NULL)",
+     "CREATE TABLE attempts_by_time (id INTEGER NOT NULL, time TEXT NOT NULL, trainer TEXT NOT NULL, "
+     "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+     "first_mistake TEXT NOT NULL, PRIMARY KEY (time, id)) WITHOUT ROWID",
+     "INSERT INTO attempts_by_time (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
+     "SELECT id, time, trainer, task, result, hints, solution_shown, first_mistake FROM attempts",
+     "DROP TABLE attempts",
+     "ALTER TABLE attempts_by_time RENAME TO attempts",
+     "CREATE UNIQUE INDEX attempts_by_id ON attempts (id)",
      // The start page's counts: a trainer's tasks of one result, by time.
-     "CREATE INDEX IF NOT EXISTS attempts_by_trainer ON attempts (trainer, result, time)",
-     // The CSV file, oldest first, without sorting.
-     "CREATE INDEX IF NOT EXISTS attempts_by_time ON attempts (time)"},
+     "CREATE INDEX attempts_by_trainer ON attempts (trainer, result, time)"},
 };
+// A task's row, new or changed; its time never changes.
+const QString kUpsert = QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, "
+                                       "first_mistake) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "ON CONFLICT (time, id) DO UPDATE SET result = excluded.result, "
+                                       "hints = excluded.hints, solution_shown = excluded.solution_shown, "
+                                       "first_mistake = excluded.first_mistake");
 
 int SqliteCode(const QSqlError &error)
 {
@@ -227,6 +244,11 @@ int g_connections = 0;
 std::unique_ptr<ProgressStore> g_progress;
 } // namespace
 
+struct ProgressStore::Statements {
+    explicit Statements(const QSqlDatabase &db) : begin(db), upsert(db), commit(db) {}
+    QSqlQuery begin, upsert, commit;
+};
+
 ProgressStore::ProgressStore(const QString &path) : m_connection(QStringLiteral("progress%1").arg(++g_connections))
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -247,6 +269,7 @@ ProgressStore::~ProgressStore()
     if (m_writable && m_ready && !m_pending.empty())
         writePending();
     m_retry.reset();
+    m_statements.reset();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
@@ -254,6 +277,7 @@ ProgressStore::~ProgressStore()
 
 bool ProgressStore::connect(const QString &name, bool readOnly, bool immutable)
 {
+    m_statements.reset();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
@@ -458,6 +482,7 @@ void ProgressStore::besides(const QString &sentence)
     const QString next = info.dir().filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(info.suffix()));
     tell(sentence + QStringLiteral(" Der Fortschritt wird in der Datei „%1“ daneben aufgezeichnet.")
                         .arg(QFileInfo(next).fileName()));
+    m_statements.reset();
     m_db.close();
     openFile(next);
 }
@@ -465,9 +490,11 @@ void ProgressStore::besides(const QString &sentence)
 void ProgressStore::rescue()
 {
     // Every task the damaged file still gives, by any way in: the table read
-    // from both ends, and each task the indexes name read by its id.
+    // from both ends (the first release kept it in the order of the ids),
+    // and each task the indexes name read by its key.
     std::vector<Task> saved;
-    std::set<qint64> seen, named;
+    std::set<qint64> seen;
+    std::map<qint64, QString> named;
     const QString rescuer = m_connection + QStringLiteral("-rescue");
     if (!NoDatabase(m_path)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), rescuer);
@@ -476,23 +503,23 @@ void ProgressStore::rescue()
         if (db.open()) {
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            for (const char *index : {"attempts_by_trainer", "attempts_by_time"})
-                if (query.exec(QStringLiteral("SELECT id FROM attempts INDEXED BY %1").arg(QLatin1String(index))))
+            for (const char *index : {"attempts_by_trainer", "attempts_by_id"})
+                if (query.exec(QStringLiteral("SELECT id, time FROM attempts INDEXED BY %1").arg(QLatin1String(index))))
                     while (query.next())
-                        named.insert(query.value(0).toLongLong());
+                        named.emplace(query.value(0).toLongLong(), query.value(1).toString());
             const auto take = [&] {
                 Task task;
                 if (FromRow(query, task) && seen.insert(task.id).second)
                     saved.push_back(task);
             };
-            for (const char *order : {"", " DESC"})
-                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED ORDER BY id%2")
-                                   .arg(kColumns, QLatin1String(order))))
+            for (const char *order : {"", " ORDER BY time DESC, id DESC", " ORDER BY id DESC"})
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(kColumns, QLatin1String(order))))
                     while (query.next())
                         take();
-            query.prepare(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED WHERE id = ?").arg(kColumns));
-            for (const qint64 id : named)
+            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(kColumns));
+            for (const auto &[id, time] : named)
                 if (!seen.count(id)) {
+                    query.addBindValue(time);
                     query.addBindValue(id);
                     if (query.exec() && query.next())
                         take();
@@ -502,10 +529,11 @@ void ProgressStore::rescue()
     }
     QSqlDatabase::removeDatabase(rescuer);
     for (const Task &task : saved)
-        named.insert(task.id);
+        named.emplace(task.id, QString());
     const int total = static_cast<int>(named.size());
 
     const QString damaged = m_path + QLatin1String(kDamagedSuffix);
+    m_statements.reset();
     m_db.close();
     QFile::remove(damaged);
     bool moved = QFile::rename(m_path, damaged);
@@ -540,17 +568,25 @@ void ProgressStore::rescue()
 
 bool ProgressStore::write(const Task &task)
 {
-    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
-    if (!error.isValid()) {
-        error = Run(m_db,
-                    QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
-                                   "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
-                                   "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                   "first_mistake = excluded.first_mistake")
-                        .arg(kColumns),
-                    Values(task));
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("COMMIT"));
+    // Prepared once per connection: a check costs three steps of SQLite.
+    if (!m_statements) {
+        m_statements = std::make_unique<Statements>(m_db);
+        m_statements->begin.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        m_statements->upsert.prepare(kUpsert);
+        m_statements->commit.prepare(QStringLiteral("COMMIT"));
+    }
+    Statements &run = *m_statements;
+    QSqlError error;
+    if (!run.begin.exec()) {
+        error = run.begin.lastError();
+    } else {
+        const QVariantList values = Values(task);
+        for (int i = 0; i < values.size(); ++i)
+            run.upsert.bindValue(i, values[i]);
+        if (!run.upsert.exec())
+            error = run.upsert.lastError();
+        else if (!run.commit.exec())
+            error = run.commit.lastError();
         if (error.isValid())
             Run(m_db, QStringLiteral("ROLLBACK"));
     }
@@ -568,11 +604,7 @@ bool ProgressStore::writePending()
         QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         QSqlQuery insert(m_db);
         if (!error.isValid()
-            && !insert.prepare(QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
-                                              "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
-                                              "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                              "first_mistake = excluded.first_mistake")
-                                   .arg(kColumns)))
+            && !insert.prepare(kUpsert))
             error = insert.lastError();
         for (std::size_t i = 0; !error.isValid() && i < m_pending.size(); ++i) {
             for (const QVariant &value : Values(m_pending[i]))
@@ -745,26 +777,44 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
 
 bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress)
 {
-    // The waiting tasks take the place of their rows, in the same order.
-    std::vector<std::pair<QString, const Task *>> waiting;
+    // The waiting tasks take the place of their rows in the file, in the same order.
+    struct Row {
+        std::string time;
+        qint64 id;
+        std::string trainer, task, result;
+        int hints;
+        bool shown;
+        std::string mistake;
+    };
+    std::vector<Row> waiting;
     std::set<qint64> waitingIds;
     for (const Task &task : m_pending) {
-        waiting.emplace_back(TimeText(task.time), &task);
+        waiting.push_back({TimeText(task.time).toStdString(), task.id, task.trainer.toStdString(),
+                           task.task.toStdString(), ResultText(task.progress.result), task.progress.hints,
+                           task.progress.solutionShown, task.progress.firstMistake});
         waitingIds.insert(task.id);
     }
-    std::sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.first, a.second->id) < std::tie(b.first, b.second->id);
-    });
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
+    std::sort(waiting.begin(), waiting.end(),
+              [](const Row &a, const Row &b) { return std::tie(a.time, a.id) < std::tie(b.time, b.id); });
     qint64 total = static_cast<qint64>(waiting.size());
+    // Row by row straight from SQLite, without a QVariant per field: the
+    // connection's own handle, reading the table in its order.
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *rows = nullptr;
     if (m_ready) {
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM attempts")) || !query.next())
+        const QVariant handle = m_db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
             return false;
-        total += query.value(0).toLongLong();
-        if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
+        db = *static_cast<sqlite3 *const *>(handle.constData());
+        QSqlQuery count(m_db);
+        if (!db || !count.exec(QStringLiteral("SELECT count(*) FROM attempts")) || !count.next())
+            return false;
+        total += count.value(0).toLongLong();
+        const QByteArray sql = QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
             return false;
     }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(rows, sqlite3_finalize);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -772,26 +822,25 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler"});
-    const auto field = [&text](const QString &value) {
-        const QByteArray utf8 = value.toUtf8();
-        AppendCsvField(text, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    };
-    const auto line = [&](const QString &time, const QString &trainer, const QString &task, const QString &result,
-                          int hints, bool shown, const QString &mistake) {
-        field(time);
-        for (const QString *value : {&trainer, &task, &result}) {
+    const auto line = [&text](std::string_view time, std::string_view trainer, std::string_view task,
+                              std::string_view result, int hints, bool shown, std::string_view mistake) {
+        AppendCsvField(text, time);
+        for (const std::string_view field : {trainer, task, result}) {
             text += ';';
-            field(*value);
+            AppendCsvField(text, field);
         }
         text += ';';
         text += std::to_string(hints);
         text += shown ? ";ja;" : ";nein;";
-        field(mistake);
+        AppendCsvField(text, mistake);
         text += "\r\n";
     };
-    const auto lineOf = [&line](const QString &time, const Task &task) {
-        line(time, task.trainer, task.task, QString::fromUtf8(ResultText(task.progress.result)),
-             task.progress.hints, task.progress.solutionShown, QString::fromStdString(task.progress.firstMistake));
+    const auto lineOf = [&line](const Row &row) {
+        line(row.time, row.trainer, row.task, row.result, row.hints, row.shown, row.mistake);
+    };
+    const auto column = [rows](int i) {
+        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
+        return std::string_view(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, i)));
     };
     constexpr std::size_t kChunk = 1 << 16;
     constexpr qint64 kRowsBetweenProgress = 4096;
@@ -801,16 +850,17 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         file.write(text.data(), static_cast<qint64>(text.size()));
         text.clear();
     };
-    while (m_ready && query.next()) {
-        const qint64 id = query.value(0).toLongLong();
-        const QString time = query.value(1).toString();
-        for (; next < waiting.size() && std::tie(waiting[next].first, waiting[next].second->id) < std::tie(time, id);
+    int step = SQLITE_DONE;
+    while (rows && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const qint64 id = sqlite3_column_int64(rows, 0);
+        const std::string_view time = column(1);
+        for (; next < waiting.size() && std::tie(waiting[next].time, waiting[next].id) < std::tie(time, id);
              ++next, ++done)
-            lineOf(waiting[next].first, *waiting[next].second);
+            lineOf(waiting[next]);
         if (waitingIds.count(id))
             continue;
-        line(time, query.value(2).toString(), query.value(3).toString(), query.value(4).toString(),
-             query.value(5).toInt(), query.value(6).toInt() != 0, query.value(7).toString());
+        line(time, column(2), column(3), column(4), sqlite3_column_int(rows, 5), sqlite3_column_int(rows, 6) != 0,
+             column(7));
         if (text.size() >= kChunk)
             flush();
         if (++done % kRowsBetweenProgress == 0 && progress && !progress(done, total)) {
@@ -818,12 +868,12 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             return false;
         }
     }
-    if (query.lastError().isValid()) {
+    if (step != SQLITE_DONE) {
         file.cancelWriting();
         return false;
     }
     for (; next < waiting.size(); ++next, ++done)
-        lineOf(waiting[next].first, *waiting[next].second);
+        lineOf(waiting[next]);
     flush();
     if (progress && !progress(done, total)) {
         file.cancelWriting();

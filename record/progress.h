@@ -100,6 +100,8 @@ private:
     QString m_notice;
     std::vector<Task> m_pending;  // not yet in the file, the latest state of each
     std::unique_ptr<QTimer> m_retry;
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
     std::function<void()> m_onChange;
 };
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 purpose=${1:-run}
-packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
+packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
 # The tests also validate the desktop files and drive the program in Xvfb
 # (alone and under the window manager Openbox),
 # also as a screen reader does (a private D-Bus session, the AT-SPI bus,
