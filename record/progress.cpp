@@ -235,6 +235,13 @@ Kind Judge(const Schema &schema)
                                                                                      : Kind::OtherSchema;
 }
 
+QString ReadOnlyFile(const QString &path)
+{
+    return QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ schreibgeschützt ist. "
+                          "Die bisherigen Aufgaben zählen weiter, neue nur, bis das Programm endet.")
+        .arg(Shown(path));
+}
+
 QString Plural(int count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
@@ -326,10 +333,7 @@ void ProgressStore::openFile(const QString &file)
         return;
     }
     if (exists && !Writable(file)) {
-        readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
-                                "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
-                                "Programm endet.")
-                     .arg(Shown(file)));
+        readOnly(ReadOnlyFile(file));
         return;
     }
     if (exists && NoDatabase(file)) {
@@ -373,10 +377,7 @@ bool ProgressStore::prepare()
             return true;
         }
         if (SqliteCode(error) == kSqliteReadOnly) {
-            readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
-                                    "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
-                                    "Programm endet.")
-                         .arg(Shown(m_path)));
+            readOnly(ReadOnlyFile(m_path));
             return true;
         }
         hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other, error);
@@ -633,10 +634,7 @@ bool ProgressStore::recover(const QSqlError &error)
         return true;
     }
     if (SqliteCode(error) == kSqliteReadOnly && !m_path.isEmpty()) {
-        readOnly(QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ "
-                                "schreibgeschützt ist. Die bisherigen Aufgaben zählen weiter, neue nur, bis das "
-                                "Programm endet.")
-                     .arg(Shown(m_path)));
+        readOnly(ReadOnlyFile(m_path));
         return false;
     }
     if (m_path.isEmpty())
