@@ -107,6 +107,13 @@ FAULTS = [
        "        openInMemory();\n        return true;\n    }\n    hold(")], ["test_progress"]),
     ("a damaged file put aside without its tasks", "record/progress.cpp",
      [("    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());\n", "")], ["test_progress"]),
+    # A worked solution's signs and what a screen reader hears of the drawing.
+    ("the intercept's worked step with the wrong sign", "rules/hints_slope.cpp",
+     [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],
+     ["test_hints"]),
+    ("F1 describes another line in function-equation mode", "trainers/briefing.cpp",
+     [("DrawingDescription::LineOnGrid(unit4::X1, form.YA)", "DrawingDescription::LineOnGrid(form.YA, unit4::X1)")],
+     ["test_access"]),
     ("a formula in the CSV file", "helpers/text.cpp",
      [("line += formula ? \"\\\"'\" : \"\\\"\";", "line += \"\\\"\";")]),
 ]
