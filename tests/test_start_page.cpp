@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -502,6 +503,51 @@ TEST_F(StartPageTest, CancelsALongCsvExportAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(csv));
     EXPECT_EQ(Form1->messageLabel->text(),
               QStringLiteral("Das Speichern wurde abgebrochen; „%1“ wurde nicht geschrieben.").arg(csv));
+}
+
+// Another program holds the record when it opens: the start page says so, the
+// task done meanwhile counts, and once the lock ends it is written by itself
+// and the start page says that too.
+TEST_F(StartPageTest, ARecordLockedByAnotherProgramIsWrittenWhenTheLockEnds)
+{
+    Form1->openRecord(UserProgressPath());
+    Answer(NewEquation());
+    CloseProgress();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherProgram"));
+        other.setDatabaseName(UserProgressPath());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM attempts")));
+
+        Announcements heard;
+        Form1->openRecord(UserProgressPath());
+        const QString locked = QStringLiteral("Ein anderes Programm hält die Datei „%1“ gerade gesperrt. Quadrilo "
+                                              "bewahrt die Aufgaben bis dahin auf und speichert sie, sobald die Datei "
+                                              "frei ist.")
+                                   .arg(QDir::toNativeSeparators(UserProgressPath()));
+        EXPECT_EQ(heard.afterEvents(), std::vector<QString>{locked});
+        EXPECT_EQ(Form1->messageLabel->text(), locked);
+        WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
+                   [](QWidget *) { Answer(NewEquation() + 1); });
+        // Only this run's task can be counted while the file cannot even be read.
+        EXPECT_EQ(Record(Form1->equationsTile),
+                  "Heute: 1 Aufgabe, 0 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
+        lock.exec(QStringLiteral("COMMIT"));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->messageLabel->text(),
+                              QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert."), 10000);
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 2 Aufgaben, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
+    CloseProgress();
+    Form1->openRecord(UserProgressPath());
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 2 Aufgaben, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
 }
 
 } // namespace
