@@ -341,7 +341,7 @@ void ProgressStore::openFile(const QString &file)
         return;
     }
     if (!connect(file, false)) {
-        hold(Hold::Other, m_db.lastError());
+        hold(Hold::Other);
         return;
     }
     if (!prepare())
@@ -380,7 +380,7 @@ bool ProgressStore::prepare()
             readOnly(ReadOnlyFile(m_path));
             return true;
         }
-        hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other, error);
+        holdFor(error);
         return false;
     }
     switch (kind) {
@@ -639,11 +639,16 @@ bool ProgressStore::recover(const QSqlError &error)
     }
     if (m_path.isEmpty())
         return false;
-    hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other, error);
+    holdFor(error);
     return false;
 }
 
-void ProgressStore::hold(Hold why, const QSqlError &error)
+void ProgressStore::holdFor(const QSqlError &error)
+{
+    hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other);
+}
+
+void ProgressStore::hold(Hold why)
 {
     if (m_hold != why) {
         const QString file = Shown(m_path);
@@ -659,9 +664,9 @@ void ProgressStore::hold(Hold why, const QSqlError &error)
                      .arg(file));
             break;
         case Hold::Other:
-            tell(QStringLiteral("Der Fortschritt lässt sich gerade nicht in „%1“ speichern (%2). Quadrilo bewahrt "
-                                "die Aufgaben auf und versucht es weiter.")
-                     .arg(file, error.text()));
+            tell(QStringLiteral("Der Fortschritt lässt sich gerade nicht in „%1“ speichern. Quadrilo bewahrt die "
+                                "Aufgaben auf und versucht es weiter.")
+                     .arg(file));
             break;
         case Hold::None:
             break;

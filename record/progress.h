@@ -87,7 +87,9 @@ private:
     bool writePending();
     // After a failed statement: whether it may be tried again at once.
     bool recover(const QSqlError &error);
-    void hold(Hold why, const QSqlError &error);
+    void hold(Hold why);
+    // The hold a failed write asks for: a lock, a full disk, anything else.
+    void holdFor(const QSqlError &error);
     void keep(const Task &task);
     void tell(const QString &sentence);
 
