@@ -344,8 +344,7 @@ void ProgressStore::openFile(const QString &file)
         hold(Hold::Other);
         return;
     }
-    if (!prepare())
-        return;
+    prepare();
 }
 
 bool ProgressStore::prepare()
@@ -357,8 +356,7 @@ bool ProgressStore::prepare()
         error = schema.error;
         kind = Judge(schema);
         if (!error.isValid() && kind == Kind::Ours) {
-            if (!migrate(schema.applicationId, schema.version))
-                error = m_db.lastError();
+            error = migrate(schema.applicationId, schema.version);
             const Schema now = ReadSchema(m_db);
             if (!error.isValid())
                 error = now.error;
@@ -422,17 +420,19 @@ bool ProgressStore::prepare()
     return true;
 }
 
-bool ProgressStore::migrate(qint64 applicationId, int version)
+QSqlError ProgressStore::migrate(qint64 applicationId, int version)
 {
     if (applicationId == kApplicationId && version == kSchemaVersion)
-        return true;
+        return {};
     QSqlQuery query(m_db);
     for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < kMigrations.size(); ++step)
         for (const char *sql : kMigrations[step])
             if (!query.exec(QString::fromUtf8(sql)))
-                return false;
-    return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId))
-           && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+                return query.lastError();
+    if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId))
+        || !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
+        return query.lastError();
+    return {};
 }
 
 void ProgressStore::readOnly(const QString &sentence)

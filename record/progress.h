@@ -5,13 +5,13 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QSqlError;
 class QTimer;
 
 // The record of practice that lasts: one row per counted task in an SQLite
@@ -78,8 +78,8 @@ private:
     // Checks the file's schema and brings it up to this version, or turns to
     // another file; false when it must be tried again later.
     bool prepare();
-    // Brings a record of `version` up to this one's schema.
-    bool migrate(qint64 applicationId, int version);
+    // Brings a record of `version` up to this one's schema; the failure, if any.
+    QSqlError migrate(qint64 applicationId, int version);
     void readOnly(const QString &sentence);
     void besides(const QString &sentence);
     void rescue();
