@@ -1,6 +1,8 @@
 #include "record/progress.h"
 
 #include "helpers/text.h"
+#include "trainers/registry.h"
+#include "trainers/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,9 +34,10 @@ constexpr int kRetryMs = 1000;
 constexpr qint64 kCheckedAtOpen = 8 << 20;
 
 // PRAGMA application_id of a record of this program ("Qdr1"), and the
-// version of its schema in PRAGMA user_version.
+// version of its schema in PRAGMA user_version: 0 keyed the trainers by their
+// names, 1 by their ids, 2 keeps the tasks in the order of their time.
 constexpr qint64 kApplicationId = 0x51647231;
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
@@ -45,6 +48,7 @@ constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
 
 constexpr char kDamagedSuffix[] = ".defekt";
+
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 // Records kept beside a file that is no record: fortschritt-2.sqlite … fortschritt-9.sqlite.
@@ -55,14 +59,16 @@ const QStringList kKnownColumns = {"id",     "time",  "trainer",        "task",
 const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
 
 // Each step takes a record from version i to i + 1, inside one transaction.
-// A file of the first release, which carried no version, has the table already.
+// The first release's files (version 0) keyed the trainers by their names and
+// carried no application id, nor did version 1.
 const std::vector<std::vector<const char *>> kMigrations = {
-    // 0 → 1: the tasks kept in the order of their time, so that the CSV file
-    // is read straight through; each task found by its id.
+    // 0 → 1: the trainers keyed by their ids (KeyByIds after these).
     {"CREATE TABLE IF NOT EXISTS attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, trainer TEXT NOT NULL, "
      "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-     "first_mistake TEXT NOT NULL)",
-     "CREATE TABLE attempts_by_time (id INTEGER NOT NULL, time TEXT NOT NULL, trainer TEXT NOT NULL, "
+     "first_mistake TEXT NOT NULL)"},
+    // 1 → 2: the tasks kept in the order of their time, so that the CSV file
+    // is read straight through; each task found by its id.
+    {     "CREATE TABLE attempts_by_time (id INTEGER NOT NULL, time TEXT NOT NULL, trainer TEXT NOT NULL, "
      "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
      "first_mistake TEXT NOT NULL, PRIMARY KEY (time, id)) WITHOUT ROWID",
      "INSERT INTO attempts_by_time (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
@@ -224,15 +230,36 @@ Kind Judge(const Schema &schema)
             return schema.knowsEveryColumn() && !schema.extraRequired ? Kind::Newer : Kind::NewerReadOnly;
         return Kind::Ours;
     }
-    if (schema.applicationId != 0 || schema.version != 0)
+    if (schema.applicationId != 0 || schema.version > 1)
         return Kind::Foreign;
     if (schema.objects == 0)
         return Kind::Ours;
     if (schema.columns.isEmpty())
         return Kind::Foreign;
-    // The first release's files carry no marks: its table exactly as it made it.
+    // Versions 0 and 1 carry no application id: their table exactly as they made it.
     return schema.knowsEveryColumn() && schema.columns.size() == kKnownColumns.size() ? Kind::Ours
                                                                                      : Kind::OtherSchema;
+}
+
+// A record keyed by the trainers' names is keyed by their ids from now on.
+QSqlError KeyByIds(QSqlDatabase &db)
+{
+    for (const TrainerEntry &entry : Trainers()) {
+        const QSqlError error = Run(db, QStringLiteral("UPDATE attempts SET trainer = ? WHERE trainer = ?"),
+                                    {QString::fromLatin1(entry.id), QString::fromUtf8(entry.name)});
+        if (error.isValid())
+            return error;
+    }
+    return {};
+}
+
+// The trainer's name for the CSV file, as the pupil knows it; a key that is no id stays as it is.
+std::string_view TrainerName(std::string_view key)
+{
+    for (const TrainerEntry &entry : Trainers())
+        if (key == entry.id)
+            return entry.name;
+    return key;
 }
 
 QString ReadOnlyFile(const QString &path)
@@ -425,10 +452,14 @@ QSqlError ProgressStore::migrate(qint64 applicationId, int version)
     if (applicationId == kApplicationId && version == kSchemaVersion)
         return {};
     QSqlQuery query(m_db);
-    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < kMigrations.size(); ++step)
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < kMigrations.size(); ++step) {
         for (const char *sql : kMigrations[step])
             if (!query.exec(QString::fromUtf8(sql)))
                 return query.lastError();
+        if (step == 0)
+            if (const QSqlError error = KeyByIds(m_db); error.isValid())
+                return error;
+    }
     if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId))
         || !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
         return query.lastError();
@@ -738,10 +769,14 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             // One range of the index per result: counted without sorting.
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
+            // By its id, or by its name in a file that is only read and still keys by names.
             query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
-                                         "WHERE trainer = ? AND result = ? AND time >= ? AND time < ?"));
+                                         "WHERE trainer IN (?, ?) AND result = ? AND time >= ? AND time < ?"));
+            const TrainerEntry *entry = FindTrainer(trainer);
+            const QString name = entry ? QString::fromUtf8(entry->name) : trainer;
             for (const TaskResult result : kTaskResults) {
                 query.addBindValue(trainer);
+                query.addBindValue(name);
                 query.addBindValue(QString::fromUtf8(ResultText(result)));
                 query.addBindValue(DayText(day));
                 query.addBindValue(DayText(day.addDays(1)));
@@ -839,7 +874,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         text += "\r\n";
     };
     const auto lineOf = [&line](const Row &row) {
-        line(row.time, row.trainer, row.task, row.result, row.hints, row.shown, row.mistake);
+        line(row.time, TrainerName(row.trainer), row.task, row.result, row.hints, row.shown, row.mistake);
     };
     const auto column = [rows](int i) {
         const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
@@ -862,8 +897,8 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             lineOf(waiting[next]);
         if (waitingIds.count(id))
             continue;
-        line(time, column(2), column(3), column(4), sqlite3_column_int(rows, 5), sqlite3_column_int(rows, 6) != 0,
-             column(7));
+        line(time, TrainerName(column(2)), column(3), column(4), sqlite3_column_int(rows, 5),
+             sqlite3_column_int(rows, 6) != 0, column(7));
         if (text.size() >= kChunk)
             flush();
         if (++done % kRowsBetweenProgress == 0 && progress && !progress(done, total)) {

@@ -41,8 +41,8 @@ public:
     // Writes the task's row, new or changed, in one transaction, or keeps it
     // until it can be written.
     void save(const Task &task) override;
-    // The trainer's counted tasks that were set on `day`, local time of
-    // setting, the waiting ones included.
+    // The counted tasks of the trainer of that id that were set on `day`,
+    // local time of setting, the waiting ones included.
     DayCounts countsOn(QDate day, const QString &trainer);
     // Writes every task, oldest first, row by row to a CSV file with a head
     // line (a spreadsheet reads each field as text). `progress` hears how many

@@ -102,9 +102,9 @@ FAULTS = [
     ("the CSV's worked-solution column read from the hints", "record/progress.cpp",
      [("sqlite3_column_int(rows, 6) != 0,", "sqlite3_column_int(rows, 5) != 0,")], ["test_progress"]),
     ("a lock longer than the busy timeout sends the record into memory", "record/progress.cpp",
-     [("    if (m_path.isEmpty())\n        return false;\n    hold(",
+     [("    if (m_path.isEmpty())\n        return false;\n    holdFor(",
        "    if (m_path.isEmpty())\n        return false;\n    if (Busy(error)) {\n        m_pending.clear();\n"
-       "        openInMemory();\n        return true;\n    }\n    hold(")], ["test_progress"]),
+       "        openInMemory();\n        return true;\n    }\n    holdFor(")], ["test_progress"]),
     ("a damaged file put aside without its tasks", "record/progress.cpp",
      [("    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());\n", "")], ["test_progress"]),
     # A worked solution's signs and what a screen reader hears of the drawing.
@@ -112,7 +112,7 @@ FAULTS = [
      [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],
      ["test_hints"]),
     ("F1 describes another line in function-equation mode", "trainers/briefing.cpp",
-     [("DrawingDescription::LineOnGrid(unit4::X1, form.YA)", "DrawingDescription::LineOnGrid(form.YA, unit4::X1)")],
+     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)", "DrawingDescription::LineOnGrid(Form4->YA, unit4::X1)")],
      ["test_access"]),
     ("a formula in the CSV file", "helpers/text.cpp",
      [("line += formula ? \"\\\"'\" : \"\\\"\";", "line += \"\\\"\";")]),

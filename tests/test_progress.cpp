@@ -2,6 +2,7 @@
 // file or its folder can fail. Each test keeps its files in a folder of its own.
 
 #include "record/progress.h"
+#include "trainers/registry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -36,7 +38,7 @@ const QDate kToday = QDate::currentDate();
 
 // A task of a trainer after its events: R a check with everything right, W
 // one without, H a hint, S the worked solution.
-ProgressStore::Task Played(const char *events, const QString &trainer = QStringLiteral("Gleichungen"),
+ProgressStore::Task Played(const char *events, const QString &trainer = QString::fromLatin1(trainer::kEquations),
                            const QString &task = QStringLiteral("3x + 7 = 1x - 5"))
 {
     ProgressStore::Task played{NewTaskId(), QDateTime::currentDateTime(), trainer, task, {}};
@@ -52,7 +54,7 @@ ProgressStore::Task Played(const char *events, const QString &trainer = QStringL
 }
 
 // "RightAtOnce RightLater WithSolution Open" as counts of a day.
-std::array<int, 4> Counts(ProgressStore &store, const char *trainer = "Gleichungen", QDate day = kToday)
+std::array<int, 4> Counts(ProgressStore &store, const char *trainer = trainer::kEquations, QDate day = kToday)
 {
     return store.countsOn(day, QString::fromUtf8(trainer)).byResult;
 }
@@ -103,6 +105,69 @@ TEST_F(ProgressFile, CreatesItsFolderAndKeepsEveryTaskForTheNextRun)
     EXPECT_FALSE(QFile::exists(damagedPath()));
 }
 
+// Every task of a record written by the program before the trainers had ids
+// (commit 2bcdc74, which keyed them by their names), in the order of their ids.
+std::vector<QStringList> Rows(const QString &path)
+{
+    std::vector<QStringList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM attempts ORDER BY id")));
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < 8; ++i)
+                row << query.value(i).toString();
+            rows.push_back(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return rows;
+}
+
+TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
+{
+    Write(path(), Read(QStringLiteral(QUADRILO_TEST_DATA "/fortschritt-2bcdc74.sqlite")));
+    const std::vector<QStringList> before = Rows(path());
+    ASSERT_EQ(before.size(), 23u);
+    const QDate day = QDateTime::fromString(before.front()[1], Qt::ISODate).date();
+    std::map<QString, std::array<int, 4>> counted;
+    {
+        ProgressStore store(path());
+        EXPECT_TRUE(store.notice().isEmpty()) << store.notice().toStdString();
+        for (const TrainerEntry &entry : Trainers())
+            counted[QString::fromUtf8(entry.name)] = Counts(store, entry.id, day);
+        ASSERT_TRUE(store.writeCsv(m_dir.filePath(QStringLiteral("alle.csv"))));
+    }
+    const std::vector<QStringList> after = Rows(path());
+    ASSERT_EQ(after.size(), before.size());
+    std::map<QString, std::array<int, 4>> kept;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const TrainerEntry *trainer = FindTrainer(after[i][2]);
+        ASSERT_NE(trainer, nullptr) << after[i][2].toStdString();
+        EXPECT_EQ(QString::fromUtf8(trainer->name), before[i][2]);
+        QStringList unchanged = after[i];
+        unchanged[2] = before[i][2];
+        EXPECT_EQ(unchanged, before[i]);
+        TaskResult result{};
+        ASSERT_TRUE(ResultFromText(before[i][4].toStdString(), result));
+        ++kept[before[i][2]][static_cast<std::size_t>(result)];
+    }
+    // Every trainer's tasks count on the start page as they did, and the CSV names the trainers as before.
+    EXPECT_EQ(kept.size(), 8u);
+    EXPECT_EQ(counted, kept);
+    const QString csv = QString::fromUtf8(Read(m_dir.filePath(QStringLiteral("alle.csv"))));
+    for (const TrainerEntry &entry : Trainers()) {
+        EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
+        EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
+    }
+    // Opened again, nothing changes.
+    { ProgressStore again(path()); }
+    EXPECT_EQ(Rows(path()), after);
+}
+
 TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)
 {
     ProgressStore store(path());
@@ -115,8 +180,8 @@ TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)
     for (const ProgressStore::Task &task : {yesterday, lateYesterday, early, Played("R")})
         store.save(task);
     EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(Counts(store, "Gleichungen", kToday.addDays(-1)), (std::array<int, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(Counts(store, "Gleichungen", kToday.addDays(-2)), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Counts(store, trainer::kEquations, kToday.addDays(-1)), (std::array<int, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(Counts(store, trainer::kEquations, kToday.addDays(-2)), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 TEST_F(ProgressFile, PutsAFileThatIsNoDatabaseAsideAndStartsANewOne)
@@ -560,7 +625,7 @@ const FaultCase kFaultCases[] = {
      [](Disk &, const QString &path) {
          EarlierRecord(path);
          Sql(path, {QStringLiteral("ALTER TABLE attempts ADD COLUMN level INTEGER NOT NULL DEFAULT 1"),
-                    QStringLiteral("PRAGMA user_version = 2")});
+                    QStringLiteral("PRAGMA user_version = 1000")});
          return true;
      },
      {}, {}, "", {3, 0, 0, 2}, {3, 0, 0, 2}},
@@ -574,7 +639,7 @@ const FaultCase kFaultCases[] = {
                     QStringLiteral("INSERT INTO attempts VALUES (1, '%1T09:00:00+01:00', 'Gleichungen', '2x = 4', "
                                    "'auf Anhieb richtig', 0, 0, '', 3)")
                         .arg(kToday.toString(Qt::ISODate)),
-                    QStringLiteral("PRAGMA application_id = 1365537329"), QStringLiteral("PRAGMA user_version = 2")});
+                    QStringLiteral("PRAGMA application_id = 1365537329"), QStringLiteral("PRAGMA user_version = 1000")});
          return true;
      },
      {}, {},
@@ -774,7 +839,7 @@ TEST_F(ProgressFile, KeepsTheLocalTimeOfSettingWithItsOffset)
         ++perDay[c.day];
     }
     for (const auto &[day, tasks] : perDay)
-        EXPECT_EQ(Counts(store, "Gleichungen", day)[0], tasks) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(Counts(store, trainer::kEquations, day)[0], tasks) << day.toString(Qt::ISODate).toStdString();
     const QString csv = m_dir.filePath(QStringLiteral("zeiten.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
     const QByteArray text = Read(csv);
@@ -801,7 +866,7 @@ TEST_F(ProgressFile, ATrainersTaskCountsOnTheLocalDay)
     EXPECT_EQ(kept.offsetFromUtc(), now.offsetFromUtc()) << row.toStdString();
     EXPECT_LE(std::abs(kept.secsTo(now)), 60);
     EXPECT_EQ(row.left(10), kept.date().toString(Qt::ISODate));
-    EXPECT_EQ(Counts(store, "Gleichungen", kept.date())[0], 1);
+    EXPECT_EQ(Counts(store, trainer::kEquations, kept.date())[0], 1);
 }
 
 // ---- The CSV file --------------------------------------------------------
