@@ -2,6 +2,7 @@
 // tiles and opening the record (100,000 tasks); a check and the CSV export
 // with 1,000,000 tasks in the record.
 #include "record/progress.h"
+#include "trainers/registry.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -13,11 +14,16 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
-const QString kTrainers[] = {"Gleichungen", "Einsetzungsgleichheit", "Graph Zeichnen", "Funktionsgleichung",
-                             "Funktionsgleichung aus zwei Punkten", "Proportionale Funktionen",
-                             "Steigung ausrechnen", "Y-Achsenabschnitt"};
+// The trainers' ids, as the record keys them.
+const std::vector<QString> kTrainers = [] {
+    std::vector<QString> ids;
+    for (const TrainerEntry &entry : Trainers())
+        ids.push_back(QString::fromLatin1(entry.id));
+    return ids;
+}();
 
 // A record of `tasks` tasks of all eight trainers: spread over the last
 // `days` days, or all of today when `days` is 1; every fourth task begins
@@ -33,8 +39,8 @@ public:
             db.setDatabaseName(path());
             db.open();
             QSqlQuery query(db);
-            QString trainers = QStringLiteral("CASE i % 8");
-            for (int t = 0; t < 8; ++t)
+            QString trainers = QStringLiteral("CASE i % %1").arg(kTrainers.size());
+            for (std::size_t t = 0; t < kTrainers.size(); ++t)
                 trainers += QStringLiteral(" WHEN %1 THEN '%2'").arg(t).arg(kTrainers[t]);
             trainers += QStringLiteral(" END");
             QString results = QStringLiteral("CASE i % 4");

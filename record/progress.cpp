@@ -344,6 +344,7 @@ void ProgressStore::openFile(const QString &file)
     m_path = file;
     m_ready = false;
     m_writable = true;
+    m_keyedByNames = false;
     const QString folder = QFileInfo(file).absolutePath();
     const bool exists = QFileInfo::exists(file);
     if (!QDir().mkpath(folder) || !Writable(folder)) {
@@ -471,6 +472,7 @@ void ProgressStore::readOnly(const QString &sentence)
     const QString file = m_path;
     m_writable = false;
     m_ready = false;
+    m_keyedByNames = false;
     // What the file holds still counts, as far as it can be read.
     for (const bool immutable : {false, true}) {
         if (!connect(file, true, immutable))
@@ -480,6 +482,7 @@ void ProgressStore::readOnly(const QString &sentence)
             continue;
         const Kind kind = Judge(schema);
         m_ready = kind != Kind::Foreign && kind != Kind::OtherSchema && schema.knowsEveryColumn();
+        m_keyedByNames = m_ready && schema.applicationId == 0 && schema.version == 0;
         break;
     }
     if (!m_ready) {
@@ -769,14 +772,15 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             // One range of the index per result: counted without sorting.
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
-            // By its id, or by its name in a file that is only read and still keys by names.
-            query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
-                                         "WHERE trainer IN (?, ?) AND result = ? AND time >= ? AND time < ?"));
+            // By its id, and by its name in a file that is only read and still keys by names.
+            query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE trainer %1 AND result = ? "
+                                         "AND time >= ? AND time < ?")
+                              .arg(m_keyedByNames ? QStringLiteral("IN (?, ?)") : QStringLiteral("= ?")));
             const TrainerEntry *entry = FindTrainer(trainer);
-            const QString name = entry ? QString::fromUtf8(entry->name) : trainer;
             for (const TaskResult result : kTaskResults) {
                 query.addBindValue(trainer);
-                query.addBindValue(name);
+                if (m_keyedByNames)
+                    query.addBindValue(entry ? QString::fromUtf8(entry->name) : trainer);
                 query.addBindValue(QString::fromUtf8(ResultText(result)));
                 query.addBindValue(DayText(day));
                 query.addBindValue(DayText(day.addDays(1)));

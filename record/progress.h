@@ -98,6 +98,7 @@ private:
     QSqlDatabase m_db;
     bool m_ready = false;     // the schema is checked; false while the file is locked at start
     bool m_writable = true;   // false: the file is only read, new tasks stay in memory
+    bool m_keyedByNames = false;  // a file only read, of the first release, keys the trainers by their names
     Hold m_hold = Hold::None;
     QString m_notice;
     std::vector<Task> m_pending;  // not yet in the file, the latest state of each

@@ -281,7 +281,7 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'Gleichungen', "
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'gleichungen', "
                                                   "'1x = 2', 'offen', 0, 0, '')")
                                        .arg(kToday.toString(Qt::ISODate))));
             locked.set_value();
@@ -574,6 +574,14 @@ const FaultCase kFaultCases[] = {
          return disk.readOnly(path);
      },
      {}, {}, kFileReadOnly, {3, 0, 0, 2}, {2, 0, 0, 1}},
+    {"a read-only file of the first release, keyed by the trainers' names",
+     [](Disk &disk, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {kLegacyTable, LegacyRow(1, "auf Anhieb richtig"), LegacyRow(2, "auf Anhieb richtig"),
+                    LegacyRow(3, "offen")});
+         return disk.readOnly(path);
+     },
+     {}, {}, kFileReadOnly, {3, 0, 0, 2}, {2, 0, 0, 1}, true},
     {"another program writing longer than the busy timeout",
      [](Disk &, const QString &path) {
          EarlierRecord(path);
@@ -636,7 +644,7 @@ const FaultCase kFaultCases[] = {
                                    "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
                                    "first_mistake TEXT NOT NULL, level INTEGER NOT NULL)"),
-                    QStringLiteral("INSERT INTO attempts VALUES (1, '%1T09:00:00+01:00', 'Gleichungen', '2x = 4', "
+                    QStringLiteral("INSERT INTO attempts VALUES (1, '%1T09:00:00+01:00', 'gleichungen', '2x = 4', "
                                    "'auf Anhieb richtig', 0, 0, '', 3)")
                         .arg(kToday.toString(Qt::ISODate)),
                     QStringLiteral("PRAGMA application_id = 1365537329"), QStringLiteral("PRAGMA user_version = 1000")});
@@ -655,6 +663,15 @@ const FaultCase kFaultCases[] = {
          return true;
      },
      {}, {}, "", {3, 0, 0, 2}, {3, 0, 0, 2}},
+    {"a file keyed by the trainers' ids, without application id",
+     [](Disk &, const QString &path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         Sql(path, {kLegacyTable, LegacyRow(1, "auf Anhieb richtig"), LegacyRow(2, "offen"),
+                    QStringLiteral("UPDATE attempts SET trainer = 'gleichungen'"),
+                    QStringLiteral("PRAGMA user_version = 1")});
+         return true;
+     },
+     {}, {}, "", {2, 0, 0, 2}, {2, 0, 0, 2}},
     {"a file that is no database",
      [](Disk &, const QString &path) {
          Write(path, "Das ist keine Datenbank.\n");
@@ -745,7 +762,7 @@ TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
     {
         ProgressStore store(path());
         for (int i = 1; i <= kTasks; ++i) {
-            ProgressStore::Task task = Played(i % 4 ? "R" : "W", QStringLiteral("Gleichungen"),
+            ProgressStore::Task task = Played(i % 4 ? "R" : "W", QString::fromLatin1(trainer::kEquations),
                                               QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
             task.id = i;
             store.save(task);
