@@ -4,6 +4,9 @@
 
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
+#include "rules/graph.h"
+#include "rules/notation.h"
+#include "trainers/captions.h"
 #include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -16,6 +19,7 @@
 #include "worksheets/sheetdialog.h"
 #include "worksheets/sheetpaint.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -53,7 +57,17 @@ QString PdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-QString Points(const Label *p, const Label *q) { return p->caption() + QStringLiteral(" und ") + q->caption(); }
+// The tasks of a sheet of one group.
+std::vector<SheetTask> Tasks(SheetTrainer trainer, int count, int version = kVersion, bool whole = false)
+{
+    return MakeSheet(trainer, count, version, whole).groups.at(0).tasks;
+}
+
+// The two points as the sheet writes them.
+QString Points(unit5::TPoint p, unit5::TPoint q)
+{
+    return Caption(NamedPointText("P", {p.X, p.Y}) + " und " + NamedPointText("Q", {q.X, q.Y}));
+}
 
 TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
 {
@@ -61,9 +75,9 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
         Form2->wholeSolutionsOnly = whole;
         seedWithVersion();
         const Sheet sheet = MakeSheet(SheetTrainer::Equations, 6, kVersion, whole);
-        for (const SheetTask &task : sheet.tasks) {
+        for (const SheetTask &task : sheet.groups[0].tasks) {
             Form2->Button2Click();
-            EXPECT_EQ(task.text, QStringList{Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()});
+            EXPECT_EQ(task.text, QStringList{Caption(EquationText(unit2::A, unit2::B, unit2::C, unit2::D))});
             if (whole) {
                 EXPECT_TRUE(HasOneWholeSolution(unit2::A, unit2::B, unit2::C, unit2::D)) << task.text.front().toStdString();
             }
@@ -76,13 +90,13 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 {
     const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Equations, 4, kVersion, false).tasks) {
+    for (const SheetTask &task : Tasks(SheetTrainer::Equations, 4)) {
         Form2->Button2Click();
         Click(Form2, "Loesungsweg");
         EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
     }
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Table, 2, kVersion, false).tasks) {
+    for (const SheetTask &task : Tasks(SheetTrainer::Table, 2)) {
         Form3->Button2Click();
         Click(Form3, "Loesungsweg");
         EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
@@ -93,7 +107,7 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 {
     seedWithVersion();
     const Sheet sheet = MakeSheet(SheetTrainer::Table, 3, kVersion, false);
-    for (const SheetTask &task : sheet.tasks) {
+    for (const SheetTask &task : sheet.groups[0].tasks) {
         Form3->Button2Click();
         ASSERT_TRUE(task.table);
         for (int row = 1; row <= 3; ++row) {
@@ -111,20 +125,20 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     seedWithVersion();
     Form4->enterMode(unit4::Mode::Graph);
     Form4->Button3Click();
-    EXPECT_EQ(MakeSheet(SheetTrainer::DrawGraph, 1, kVersion, false).tasks[0].text,
-              QStringList{Form4->Label3->caption()});
+    EXPECT_EQ(Tasks(SheetTrainer::DrawGraph, 1)[0].text,
+              QStringList{Caption(FunctionText({Rational(unit4::M), Rational(Form4->C)}))});
 
     setTick(kVersion);
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
-    const SheetTask read = MakeSheet(SheetTrainer::ReadGraph, 1, kVersion, false).tasks[0];
+    const SheetTask read = Tasks(SheetTrainer::ReadGraph, 1)[0];
     ASSERT_TRUE(read.picture && read.picture->line);
     EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
     EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
-    const SheetTask points = MakeSheet(SheetTrainer::TwoPoints, 1, kVersion, false).tasks[0];
+    const SheetTask points = Tasks(SheetTrainer::TwoPoints, 1)[0];
     ASSERT_TRUE(points.picture);
     EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
     EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
@@ -132,8 +146,9 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
     Form4->Button3Click();
-    const SheetTask origin = MakeSheet(SheetTrainer::Proportional, 1, kVersion, false).tasks[0];
-    EXPECT_EQ(origin.text, QStringList{Form4->Label3->caption()});
+    const SheetTask origin = Tasks(SheetTrainer::Proportional, 1)[0];
+    EXPECT_TRUE(unit4::OriginLine.drawing);
+    EXPECT_EQ(origin.text, QStringList{Caption(FunctionText({unit4::OriginLine.m, Rational()}))});
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
@@ -143,11 +158,12 @@ TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
         seedWithVersion();
         Form5->enterMode(mode);
         const Sheet sheet = MakeSheet(trainer, 4, kVersion, false);
-        for (const SheetTask &task : sheet.tasks) {
+        for (const SheetTask &task : sheet.groups[0].tasks) {
             Form5->Button3Click();
-            EXPECT_EQ(task.text.front(), Points(Form5->Label1, Form5->Label2));
+            EXPECT_EQ(task.text.front(), Points(Form5->P, Form5->Q));
             if (mode == unit5::Mode::Intercept) {
-                EXPECT_EQ(task.text.back(), Form5->Label4->caption() + QStringLiteral(" c"));
+                const Linear line = LineThroughPoints({Form5->P.X, Form5->P.Y}, {Form5->Q.X, Form5->Q.Y});
+                EXPECT_EQ(task.text.back(), Caption(FunctionWithUnknownIntercept(line.a)));
             }
         }
     }
@@ -157,7 +173,7 @@ TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
 QStringList Texts(const Sheet &sheet)
 {
     QStringList texts{sheet.title, QString::number(sheet.version)};
-    for (const SheetTask &task : sheet.tasks) {
+    for (const SheetTask &task : sheet.groups[0].tasks) {
         texts += task.text;
         texts += task.solution;
         if (task.table)
@@ -179,13 +195,13 @@ TEST(Sheet, SameVersionSameSheetOtherVersionAnotherFewerTasksTheFirstOnes)
     for (const SheetTrainerName &name : SheetTrainers()) {
         SCOPED_TRACE(name.option);
         const Sheet sheet = MakeSheet(name.trainer, kMostTasks, kVersion, false);
-        ASSERT_EQ(sheet.tasks.size(), static_cast<std::size_t>(kMostTasks));
+        ASSERT_EQ(sheet.groups[0].tasks.size(), static_cast<std::size_t>(kMostTasks));
         EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title));
         EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name.trainer, kMostTasks, kVersion, false)));
         EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name.trainer, kMostTasks, kVersion + 1, false)).mid(2));
         const QStringList fewer = Texts(MakeSheet(name.trainer, 5, kVersion, false));
         EXPECT_EQ(fewer, Texts(sheet).mid(0, fewer.size()));
-        for (const SheetTask &task : sheet.tasks)
+        for (const SheetTask &task : sheet.groups[0].tasks)
             EXPECT_FALSE(task.solution.isEmpty());
     }
 }
@@ -229,12 +245,12 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
     }
     const SheetRequest all = std::get<SheetRequest>(ParseSheetRequest(cases[0].arguments, 123));
     EXPECT_EQ(all.path, pdf);
-    EXPECT_EQ(all.trainer, SheetTrainer::Slope);
-    EXPECT_EQ(all.tasks, 20);
-    EXPECT_EQ(all.version, 9999);
+    EXPECT_EQ(all.options.trainer, SheetTrainer::Slope);
+    EXPECT_EQ(all.options.tasks, 20);
+    EXPECT_EQ(all.options.version, 9999);
     const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
-    EXPECT_EQ(defaults.tasks, kDefaultTasks);
-    EXPECT_EQ(defaults.version, 123);
+    EXPECT_EQ(defaults.options.tasks, kDefaultTasks);
+    EXPECT_EQ(defaults.options.version, 123);
 }
 
 TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard)
@@ -273,8 +289,9 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                [](QWidget *modal) {
                    auto *shown = qobject_cast<SheetDialog *>(modal);
                    ASSERT_NE(shown, nullptr);
-                   QWidget *const order[] = {shown->trainerBox, shown->tasksBox, shown->versionBox,
-                                             shown->newVersionButton, shown->saveButton, shown->printButton};
+                   QWidget *const order[] = {shown->trainerBox,      shown->tasksBox,     shown->versionBox,
+                                             shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
+                                             shown->groupsBox,        shown->saveButton,   shown->printButton};
                    for (QWidget *expected : order) {
                        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -314,7 +331,7 @@ TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Quadrilo – Steigung ausrechnen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Version 4711")));
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Slope, 3, kVersion, false).tasks)
+    for (const SheetTask &task : Tasks(SheetTrainer::Slope, 3))
         EXPECT_TRUE(text.contains(task.text.front())) << task.text.front().toStdString();
 
     EXPECT_FALSE(dialog.saveAs(dir.filePath(QStringLiteral("fehlt/blatt.pdf"))));

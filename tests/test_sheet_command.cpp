@@ -27,7 +27,8 @@ struct Outcome {
 // The program with these arguments, in an environment without any display
 // (but with the runtime folder a desktop session has, so Qt stays quiet), its
 // settings kept in `config`.
-Outcome Quadrilo(const QStringList &arguments, const QString &config)
+Outcome Quadrilo(const QStringList &arguments, const QString &config, const QStringList &wrapper = {},
+                 const QStringList &variables = {})
 {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -36,9 +37,15 @@ Outcome Quadrilo(const QStringList &arguments, const QString &config)
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUADRILO_PROGRAM), arguments);
+    // A wrapper runs the program as its last arguments: a limit, another user.
+    if (wrapper.isEmpty())
+        process.start(QStringLiteral(QUADRILO_PROGRAM), arguments);
+    else
+        process.start(wrapper.front(), wrapper.mid(1) + QStringList{QStringLiteral(QUADRILO_PROGRAM)} + arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -75,19 +82,13 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// A sheet's text cut into its numbered blocks, by where pdftotext finds each
-// word: those before the page "Lösungen" and those after it.
-struct Blocks {
-    QString head;
-    std::vector<QString> tasks, solutions;
-};
-
 struct Word {
     int page;
     double x, y;
     QString text;
 };
 
+// Every word of the PDF, with where pdftotext finds it; the footers left out.
 std::vector<Word> Words(const QString &path)
 {
     const QString xhtml = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")}).out;
@@ -117,90 +118,149 @@ std::vector<Word> Words(const QString &path)
 QString Text(std::vector<Word> words)
 {
     std::sort(words.begin(), words.end(), [](const Word &l, const Word &r) {
+        if (l.page != r.page)
+            return l.page < r.page;
         return std::lround(l.y / 3) != std::lround(r.y / 3) ? l.y < r.y : l.x < r.x;
     });
     QString text;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
-            text += std::lround(words[i].y / 3) == std::lround(words[i - 1].y / 3) ? QLatin1Char(' ') : QLatin1Char('\n');
+            text += words[i].page == words[i - 1].page && std::lround(words[i].y / 3) == std::lround(words[i - 1].y / 3)
+                        ? QLatin1Char(' ')
+                        : QLatin1Char('\n');
         text += words[i].text;
     }
     return text;
 }
 
-Blocks Split(const QString &path)
+// One part of a sheet, from the page with its head on: a group's tasks, its
+// results or its worked solutions, cut into its numbered blocks.
+struct Part {
+    QString kind;   // "Quadrilo" (the tasks), "Ergebnisse", "Lösungen"
+    QString group;  // "A", "B", or empty
+    int firstPage = 0, lastPage = 0;
+    QString head;   // the words above the first block on the first page
+    std::vector<QString> blocks;
+};
+
+std::vector<Part> Parts(const QString &path)
 {
     const std::vector<Word> words = Words(path);
+    // A part begins with its head at the top left of a page; the running
+    // heads of the pages after it stand at the right.
+    const auto atTop = [](const Word &w) { return w.y < 75 && w.x < 100; };
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word &w = words[i];
+        if (atTop(w) && (w.text == QLatin1String("Quadrilo") || w.text == QStringLiteral("Ergebnisse")
+                         || w.text == QStringLiteral("Lösungen"))
+            && (parts.empty() || parts.back().firstPage != w.page)) {
+            Part part;
+            part.kind = w.text;
+            part.firstPage = w.page;
+            for (std::size_t j = 0; j + 1 < words.size(); ++j)
+                if (words[j].page == w.page && words[j].y < 75 && words[j].text == QLatin1String("Gruppe"))
+                    part.group = words[j + 1].text.left(1);
+            parts.push_back(part);
+        }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].lastPage = i + 1 < parts.size() ? parts[i + 1].firstPage - 1 : words.empty() ? 0 : words.back().page;
+
     static const QRegularExpression numberShape(QStringLiteral("^(\\d+)\\.$"));
-    // A block's number stands at its column's left edge, as "1." and "2." on the first page.
-    std::vector<double> edges;
-    for (const Word &w : words)
-        if (w.page == 1 && (w.text == QLatin1String("1.") || w.text == QLatin1String("2.")))
-            edges.push_back(w.x);
-    const auto atEdge = [&](const Word &w) {
-        return std::any_of(edges.begin(), edges.end(), [&](double edge) { return std::abs(w.x - edge) < 0.5; });
-    };
-    int solutionsFrom = 0;
-    for (const Word &w : words)
-        if (w.text == QStringLiteral("Lösungen") && !solutionsFrom)
-            solutionsFrom = w.page;
-
-    struct Number {
-        const Word *word;
-        int value;
-    };
-    std::vector<Number> numbers;
-    for (const Word &w : words)
-        if (const QRegularExpressionMatch match = numberShape.match(w.text); match.hasMatch() && atEdge(w))
-            numbers.push_back({&w, match.captured(1).toInt()});
-
-    std::map<std::pair<bool, int>, std::vector<Word>> blocks;
-    std::vector<Word> head;
-    for (const Word &w : words) {
-        // The block whose number stands nearest above the word in the word's column.
-        const Number *owner = nullptr;
+    for (Part &part : parts) {
+        std::vector<Word> mine;
+        for (const Word &w : words)
+            if (w.page >= part.firstPage && w.page <= part.lastPage)
+                mine.push_back(w);
+        // A block's number stands at its column's left edge, as "1." and "2." on the part's first page.
+        std::vector<double> edges;
+        for (const Word &w : mine)
+            if (w.page == part.firstPage && (w.text == QLatin1String("1.") || w.text == QLatin1String("2.")))
+                edges.push_back(w.x);
+        const auto atEdge = [&](const Word &w) {
+            return std::any_of(edges.begin(), edges.end(), [&](double edge) { return std::abs(w.x - edge) < 0.5; });
+        };
+        struct Number {
+            const Word *word;
+            int value;
+        };
+        std::vector<Number> numbers;
+        for (const Word &w : mine)
+            if (const QRegularExpressionMatch match = numberShape.match(w.text); match.hasMatch() && atEdge(w))
+                numbers.push_back({&w, match.captured(1).toInt()});
+        std::map<int, std::vector<Word>> blocks;
+        std::vector<Word> head;
+        for (const Word &w : mine) {
+            // The block whose number stands nearest above the word in the word's column.
+            const Number *owner = nullptr;
+            for (const Number &n : numbers)
+                if (n.word->page == w.page && n.word->x <= w.x + 0.5 && n.word->y <= w.y + 3
+                    && (!owner || n.word->x > owner->word->x + 0.5
+                        || (std::abs(n.word->x - owner->word->x) < 0.5 && n.word->y > owner->word->y)))
+                    owner = &n;
+            if (owner && owner->word != &w)
+                blocks[owner->value].push_back(w);
+            else if (!owner && w.page == part.firstPage)
+                head.push_back(w);
+        }
+        part.head = Text(head);
+        for (const auto &[number, blockWords] : blocks) {
+            EXPECT_EQ(number, static_cast<int>(part.blocks.size()) + 1) << "blocks numbered without a gap";
+            part.blocks.push_back(Text(blockWords));
+        }
+        // A block without any word beside its number.
         for (const Number &n : numbers)
-            if (n.word->page == w.page && n.word->x <= w.x + 0.5 && n.word->y <= w.y + 3
-                && (!owner || n.word->x > owner->word->x + 0.5
-                    || (std::abs(n.word->x - owner->word->x) < 0.5 && n.word->y > owner->word->y)))
-                owner = &n;
-        if (owner && owner->word != &w)
-            blocks[{solutionsFrom && w.page >= solutionsFrom, owner->value}].push_back(w);
-        else if (!owner && w.page == 1)
-            head.push_back(w);
+            if (!blocks.count(n.value))
+                ADD_FAILURE() << "block " << n.value << " is empty";
     }
-    Blocks result;
-    result.head = Text(head);
-    for (const auto &[key, blockWords] : blocks) {
-        std::vector<QString> &list = key.first ? result.solutions : result.tasks;
-        EXPECT_EQ(key.second, static_cast<int>(list.size()) + 1) << "blocks numbered without a gap";
-        list.push_back(Text(blockWords));
+    return parts;
+}
+
+// A sheet of one group: its head, its tasks, results and worked solutions.
+struct Blocks {
+    QString head;
+    std::vector<QString> tasks, results, solutions;
+    int resultPages = 0;
+    int parts = 0;
+};
+
+Blocks Split(const QString &path)
+{
+    Blocks blocks;
+    const std::vector<Part> parts = Parts(path);
+    blocks.parts = static_cast<int>(parts.size());
+    for (const Part &part : parts) {
+        if (part.kind == QLatin1String("Quadrilo")) {
+            blocks.head = part.head;
+            blocks.tasks = part.blocks;
+        } else if (part.kind == QStringLiteral("Ergebnisse")) {
+            blocks.results = part.blocks;
+            blocks.resultPages = part.lastPage - part.firstPage + 1;
+        } else {
+            blocks.solutions = part.blocks;
+        }
     }
-    // A block without any word beside its number.
-    for (const Number &n : numbers) {
-        const bool solution = solutionsFrom && n.word->page >= solutionsFrom;
-        if (!blocks.count({solution, n.value}))
-            ADD_FAILURE() << "block " << n.value << " is empty";
-    }
-    return result;
+    return blocks;
 }
 
 struct TrainerCase {
     const char *name, *title;
     int tasks;
     const char *taskShows;      // a text every task shows
+    const char *resultShows;    // a text every result shows
     const char *solutionShows;  // a text every solution shows
 };
 
 const TrainerCase kTrainers[] = {
-    {"gleichungen", "Gleichungen", 8, "=", "L = {"},
-    {"einsetzen", "Einsetzungsgleichheit", 5, "(y+2)", "Zeile 3, Term 2: "},
-    {"graph-zeichnen", "Graph zeichnen", 20, "y(x) =", "y(x) ="},
-    {"funktionsgleichung", "Funktionsgleichung", 3, "y(x) = ____", "Steigungsdreieck"},
-    {"zwei-punkte", "Funktionsgleichung aus zwei Punkten", 7, "P( ", "y(x) ="},
-    {"proportional", "Proportionale Funktionen", 4, "y(x) =", "y(x) ="},
-    {"steigung", "Steigung ausrechnen", 11, "P( ", "Nenner: xQ − xP = "},
-    {"achsenabschnitt", "y-Achsenabschnitt", 1, "x + c", "\nc = "},
+    {"gleichungen", "Gleichungen", 8, "=", "L = ", "L = {"},
+    {"einsetzen", "Einsetzungsgleichheit", 5, "(y + 2)", "(y + 2)", "Zeile 3, Term 2: "},
+    {"graph-zeichnen", "Graph zeichnen", 20, "y = ", ": durch (0 | ", "y(x) ="},
+    {"funktionsgleichung", "Funktionsgleichung", 3, "y = ____", "y = ", "Steigungsdreieck"},
+    {"zwei-punkte", "Funktionsgleichung aus zwei Punkten", 7, "P (", "y = ", "y(x) ="},
+    {"proportional", "Proportionale Funktionen", 4, "y = ", "y = ", "y(x) ="},
+    {"steigung", "Steigung ausrechnen", 11, "P (", "m = ", "Nenner: xQ − xP = "},
+    {"achsenabschnitt", "y-Achsenabschnitt", 1, "y = ", "c = ", "\nc = "},
 };
 
 void PrintTo(const TrainerCase &c, std::ostream *os) { *os << c.name; }
@@ -219,10 +279,14 @@ TEST_P(EveryTrainer, HeadNumberedTasksThenSolutionsSameVersionSameText)
     for (const char *field : {"Version 321", "Name:", "Klasse:", "Datum:"})
         EXPECT_TRUE(blocks.head.contains(QString::fromUtf8(field))) << field;
     ASSERT_EQ(blocks.tasks.size(), static_cast<std::size_t>(c.tasks)) << text.toStdString();
+    ASSERT_EQ(blocks.results.size(), static_cast<std::size_t>(c.tasks)) << text.toStdString();
     ASSERT_EQ(blocks.solutions.size(), static_cast<std::size_t>(c.tasks)) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("Lösungen")), 1);
+    // Tasks, then the results on one page, then the worked solutions from a page of their own.
+    EXPECT_EQ(blocks.parts, 3);
+    EXPECT_EQ(blocks.resultPages, 1);
     for (int i = 0; i < c.tasks; ++i) {
         EXPECT_TRUE(blocks.tasks[i].contains(QString::fromUtf8(c.taskShows))) << blocks.tasks[i].toStdString();
+        EXPECT_TRUE(blocks.results[i].contains(QString::fromUtf8(c.resultShows))) << blocks.results[i].toStdString();
         EXPECT_TRUE(blocks.solutions[i].contains(QString::fromUtf8(c.solutionShows))) << blocks.solutions[i].toStdString();
     }
 
@@ -275,35 +339,81 @@ TEST_F(SheetCommand, EquationSolutionsAreTheExactSolversAnswers)
     }
 }
 
-TEST_F(SheetCommand, APageShowsTheCoordinateSystemsLines)
+// A page of the PDF as pdftoppm renders it, in colour or in greys.
+QImage Page(const QString &pdf, int page, bool grey, const QString &prefix)
 {
-    const QString path = write(QStringLiteral("graph-zeichnen"), 2, 5);
+    const QString number = QString::number(page);
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), number,
+                          QStringLiteral("-l"), number,        QStringLiteral("-png"),   QStringLiteral("-singlefile")};
+    if (grey)
+        arguments << QStringLiteral("-gray");
+    const Outcome run = Tool(QStringLiteral("pdftoppm"), arguments + QStringList{pdf, prefix});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The middle of the greys of the pixels that `take` picks from the colour
+// rendering of a page, read from its rendering in greys.
+int MiddleGrey(const QImage &colour, const QImage &grey, const std::function<bool(int x, int y, QRgb)> &take)
+{
+    std::vector<int> greys;
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x)
+            if (take(x, y, colour.pixel(x, y)))
+                greys.push_back(qGray(grey.pixel(x, y)));
+    if (greys.size() < 200)
+        return -1;
+    std::nth_element(greys.begin(), greys.begin() + greys.size() / 2, greys.end());
+    return greys[greys.size() / 2];
+}
+
+// Copied in black and white, the grid, the task's line and the solution line
+// stay apart: three greys well apart, the grid light.
+TEST_F(SheetCommand, GridTaskLineAndSolutionLineHaveGreysOfTheirOwn)
+{
+    const QString path = write(QStringLiteral("funktionsgleichung"), 2, 5);
+    const std::vector<Part> parts = Parts(path);
+    ASSERT_EQ(parts.size(), 3u);
     const QString prefix = m_dir.filePath(QStringLiteral("seite"));
-    const Outcome run = Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"),
-                                                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                      QStringLiteral("-png"), path, prefix});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QImage page(prefix + QStringLiteral("-1.png"));
-    ASSERT_FALSE(page.isNull());
-    page = page.convertToFormat(QImage::Format_RGB32);
-    // Rows of the page with a long stretch of red, the grid's lines, and of black, the x axes.
-    // Rows with a run of the colour over a tenth of the page's width (the axes cut the grid's lines in halves).
-    const auto longRuns = [&](const std::function<bool(QRgb)> &colour) {
-        int rows = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            int run = 0, longest = 0;
-            for (int x = 0; x < page.width(); ++x) {
-                run = colour(page.pixel(x, y)) ? run + 1 : 0;
-                longest = std::max(longest, run);
+    const QImage tasks = Page(path, 1, false, prefix + QStringLiteral("-farbe")),
+                 tasksGrey = Page(path, 1, true, prefix + QStringLiteral("-grau"));
+    const QImage key = Page(path, parts[2].firstPage, false, prefix + QStringLiteral("-loesung")),
+                 keyGrey = Page(path, parts[2].firstPage, true, prefix + QStringLiteral("-loesung-grau"));
+    ASSERT_FALSE(tasks.isNull() || key.isNull());
+    ASSERT_EQ(tasks.size(), tasksGrey.size());
+
+    const auto neutral = [](QRgb c) { return std::abs(qRed(c) - qGreen(c)) < 12 && std::abs(qGreen(c) - qBlue(c)) < 12; };
+    // The grid: long runs of a light neutral grey along a row (squared paper, 10 lines a picture).
+    std::vector<std::vector<bool>> onGrid(tasks.height(), std::vector<bool>(tasks.width()));
+    int gridRows = 0;
+    for (int y = 0; y < tasks.height(); ++y) {
+        int run = 0;
+        bool longRun = false;
+        for (int x = 0; x <= tasks.width(); ++x) {
+            const QRgb c = x < tasks.width() ? tasks.pixel(x, y) : qRgb(255, 255, 255);
+            if (neutral(c) && qRed(c) > 120 && qRed(c) < 235) {
+                ++run;
+                continue;
             }
-            rows += longest > page.width() / 10;
+            if (run > 80) {
+                longRun = true;
+                for (int i = x - run; i < x; ++i)
+                    onGrid[y][i] = true;
+            }
+            run = 0;
         }
-        return rows;
-    };
-    const int red = longRuns([](QRgb c) { return qRed(c) > 200 && qGreen(c) < 160 && qBlue(c) < 160; });
-    const int black = longRuns([](QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; });
-    EXPECT_GE(red, 10) << "the whole-unit grid lines";
-    EXPECT_GE(black, 1) << "the x axis";
+        gridRows += longRun;
+    }
+    EXPECT_GE(gridRows, 10) << "the grid's lines";
+    const int grid = MiddleGrey(tasks, tasksGrey, [&](int x, int y, QRgb) { return onGrid[y][x]; });
+    const int task = MiddleGrey(tasks, tasksGrey, [&](int, int, QRgb c) { return neutral(c) && qRed(c) < 60; });
+    const int solution = MiddleGrey(key, keyGrey, [&](int, int, QRgb c) {
+        return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+    });
+    EXPECT_GE(grid, 150) << "a light grid";
+    EXPECT_LE(task, 40) << "a black task line";
+    EXPECT_GE(solution, task + 40) << "the solution line darker than the grid, lighter than the task";
+    EXPECT_LE(solution, grid - 60);
 }
 
 TEST_F(SheetCommand, BadOptionsSayWhyInGermanWithStatus2)

@@ -1,35 +1,36 @@
 #include "worksheets/sheet.h"
 
 #include "helpers/chance.h"
+#include "rules/graph.h"
 #include "rules/hints_equation.h"
 #include "rules/hints_graph.h"
 #include "rules/hints_slope.h"
 #include "rules/hints_table.h"
+#include "rules/notation.h"
 #include "rules/slope.h"
+#include "rules/table.h"
 #include "trainers/captions.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
-#include "trainers/unit4.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 // The answers' blanks.
 const QString kBlank(8, QLatin1Char('_'));
-// Ruled lines for the intercept's calculation.
-constexpr int kInterceptLines = 3;
+const QString kEquationBlank(16, QLatin1Char('_'));
+// Ruled lines for the intercept's calculation, a value table's and the two points' working.
+constexpr int kInterceptLines = 3, kTableLines = 3, kTwoPointsLines = 3;
 // An equation's worksheet: the task's three steps and room to spare.
 constexpr int kEquationLines = 5;
-
-QString PointText(const char *name, TPoint at)
-{
-    return QString::fromLatin1(name) + QStringLiteral("( ") + IntegerCaption(at.X) + QStringLiteral(" | ")
-           + IntegerCaption(at.Y) + QStringLiteral(" )");
-}
+// Group B is drawn from its own numbers, beyond those of any sheet of one group.
+constexpr int kGroupBSeed = kLastVersion;
+// A task already in the other group is drawn again this often before it is let through:
+// a trainer with few tasks (the lines through the origin) cannot fill two groups apart.
+constexpr int kRedrawsForOtherGroup = 64;
 
 QString PointsText(const PointsDraw &points)
 {
-    return PointText("P", points.P) + QStringLiteral(" und ") + PointText("Q", points.Q);
+    return Caption(NamedPointText("P", points.P) + " und " + NamedPointText("Q", points.Q));
 }
 
 QStringList Lines(const std::vector<std::string> &lines)
@@ -40,12 +41,21 @@ QStringList Lines(const std::vector<std::string> &lines)
     return text;
 }
 
+// A slope triangle worth drawing: both legs have length.
+std::optional<SlopeTriangle> Drawable(const std::optional<SlopeTriangle> &triangle)
+{
+    if (triangle && triangle->dx != 0 && triangle->dy != 0)
+        return triangle;
+    return std::nullopt;
+}
+
 // The worked solution, and its picture: the solution line, the points it marks
-// and those named in the task.
+// and those named in the task, the slope triangle.
 void AddSolution(SheetTask &task, const GraphSolution &solution)
 {
     task.solution = Lines(solution.lines);
-    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points()};
+    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points(),
+                         Drawable(solution.sketch.triangle)};
     for (const TPoint &at : solution.sketch.points)
         if (std::none_of(picture.points.begin(), picture.points.end(), [at](const auto &named) { return named.second == at; }))
             picture.points.emplace_back(QString(), at);
@@ -54,12 +64,21 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
 
 SheetPicture NamedPoints(const PointsDraw &points)
 {
-    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}};
+    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}, std::nullopt};
 }
 
-SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
+SheetPicture LineOnly(const Linear &line) { return {line, {}, std::nullopt}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
+
+QString Function(const Linear &line) { return Caption(FunctionText(line)); }
+
+// "y = 2x + 3: durch (0 | 3) und (1 | 5)"
+QString Through(const Linear &line, TPoint a, TPoint b)
+{
+    return Function(line) + QStringLiteral(": durch ") + Caption(PointText(a)) + QStringLiteral(" und ")
+           + Caption(PointText(b));
+}
 
 QString InstructionOf(SheetTrainer trainer)
 {
@@ -92,7 +111,8 @@ SheetTask EquationTask(const EquationDraw &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
-    task.text = QStringList{unit2::SideText(d.A, d.B) + QStringLiteral(" = ") + unit2::SideText(d.C, d.D)};
+    task.result = task.solution.value(task.solution.size() - 1);
+    task.text = QStringList{Caption(EquationText(d.A, d.B, d.C, d.D))};
     task.workLines = kEquationLines;
     task.stepColumn = true;
     return task;
@@ -102,6 +122,11 @@ SheetTask TableTask(const TableDraw &d)
 {
     SheetTask task;
     task.table = d;
+    task.workLines = kTableLines;
+    for (std::size_t row = 0; row < 3; ++row) {
+        task.tableValues[row][0] = Caption(NumberText(std::int64_t{FirstTermValue(d.A, d.B, d.x[row], d.y[row])}));
+        task.tableValues[row][1] = Caption(NumberText(std::int64_t{SecondTermValue(d.C, d.D, d.x[row], d.y[row])}));
+    }
     task.solution = Lines(TableSolutionLines(d.A, d.B, d.C, d.D, d.x, d.y));
     return task;
 }
@@ -109,9 +134,12 @@ SheetTask TableTask(const TableDraw &d)
 SheetTask DrawGraphTask(const GraphDraw &d)
 {
     SheetTask task;
-    task.text = QStringList{unit4::EquationText(d.m, d.c)};
+    const Linear line = WholeLine(d.m, d.c);
+    task.text = QStringList{Function(line)};
     task.picture = SheetPicture{};
-    AddSolution(task, DrawingSolution(d.m, d.c));
+    const GraphSolution solution = DrawingSolution(d.m, d.c);
+    AddSolution(task, solution);
+    task.result = Through(line, solution.sketch.points.at(0), solution.sketch.points.at(1));
     return task;
 }
 
@@ -119,8 +147,9 @@ SheetTask ReadGraphTask(const GraphDraw &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
-    task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
+    task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, ReadingSolution(d.m, d.c));
+    task.result = Function(WholeLine(d.m, d.c));
     return task;
 }
 
@@ -129,8 +158,10 @@ SheetTask TwoPointsTask(const PointsDraw &d)
     SheetTask task;
     task.text = QStringList{PointsText(d)};
     task.picture = NamedPoints(d);
-    task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
+    task.workLines = kTwoPointsLines;
+    task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
+    task.result = Function(LineThroughPoints(d.P, d.Q));
     return task;
 }
 
@@ -138,22 +169,36 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
 {
     SheetTask task;
     const Linear line{m, Rational()};
+    const GraphSolution solution = ProportionalSolution(m, drawing);
     if (drawing) {
-        task.text = QStringList{unit4::LineText(line)};
+        task.text = QStringList{Function(line)};
         task.picture = SheetPicture{};
+        task.result = Through(line, {0, 0}, solution.sketch.triangle->to);
     } else {
-        task.text = QStringList{QStringLiteral("Lies die Steigung m ab.")};
+        task.text = QStringList{QStringLiteral("Lies die Steigung m ab und gib die Funktionsgleichung an.")};
         task.picture = LineOnly(line);
-        task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
+        task.answer = QStringLiteral("m = ") + kBlank + QStringLiteral("   y = ") + kEquationBlank;
+        task.result = QStringLiteral("m = ") + Caption(NumberText(m)) + QStringLiteral(", ") + Function(line);
     }
-    AddSolution(task, ProportionalSolution(m, drawing));
+    AddSolution(task, solution);
     return task;
+}
+
+// The line through P and Q with its slope triangle from P to Q: the key's picture of a slope task.
+SheetPicture PointsAndLine(const PointsDraw &d)
+{
+    SheetPicture picture = NamedPoints(d);
+    picture.line = LineThroughPoints(d.P, d.Q);
+    picture.triangle = Drawable(TriangleFrom(d.P, d.Q.X - d.P.X, d.Q.Y - d.P.Y));
+    return picture;
 }
 
 SheetTask SlopeTask(const PointsDraw &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
+    task.result = task.solution.value(task.solution.size() - 1);
+    task.solutionPicture = PointsAndLine(d);
     task.text = QStringList{PointsText(d)};
     task.fraction = true;
     return task;
@@ -162,12 +207,89 @@ SheetTask SlopeTask(const PointsDraw &d)
 SheetTask InterceptTask(const PointsDraw &d)
 {
     SheetTask task;
-    const double M = static_cast<double>(static_cast<long double>(d.Q.Y - d.P.Y) / (d.Q.X - d.P.X));
-    task.text = QStringList{PointsText(d), QStringLiteral("y(x) = ") + Caption(SlopeText(M)) + QStringLiteral(" x + c")};
+    const Linear line = LineThroughPoints(d.P, d.Q);
+    task.text = QStringList{PointsText(d), Caption(FunctionWithUnknownIntercept(line.a))};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
-    task.solution = Lines(InterceptSolution(d.P, d.Q).lines);
+    const InterceptWorked worked = InterceptSolution(d.P, d.Q);
+    task.solution = Lines(worked.lines);
+    task.result = QStringLiteral("c = ") + Caption(worked.value) + QStringLiteral(", also ") + Function(line);
+    task.solutionPicture = PointsAndLine(d);
     return task;
+}
+
+// What makes two tasks the same task for a teacher: the same equation, the same
+// terms, the same line, the same two points.
+using TaskKey = std::array<std::int64_t, 4>;
+
+TaskKey KeyOf(const Rational &a, const Rational &b) { return {a.Num(), a.Den(), b.Num(), b.Den()}; }
+
+TaskKey KeyOf(const PointsDraw &d)
+{
+    const auto [first, second] = std::minmax({std::pair{d.P.X, d.P.Y}, std::pair{d.Q.X, d.Q.Y}});
+    return {first.first, first.second, second.first, second.second};
+}
+
+// One task drawn from `random`: its key and the task itself.
+std::pair<TaskKey, SheetTask> DrawTask(SheetTrainer trainer, RandomSource &random, int index, bool wholeSolutionsOnly)
+{
+    switch (trainer) {
+    case SheetTrainer::Equations: {
+        const EquationDraw d = DrawEquation(random, wholeSolutionsOnly);
+        return {{d.A, d.B, d.C, d.D}, EquationTask(d)};
+    }
+    case SheetTrainer::Table: {
+        const TableDraw d = DrawTable(random);
+        return {{d.A, d.B, d.C, d.D}, TableTask(d)};
+    }
+    case SheetTrainer::DrawGraph: {
+        const GraphDraw d = DrawGraphToDraw(random);
+        return {{d.m, d.c, 0, 0}, DrawGraphTask(d)};
+    }
+    case SheetTrainer::ReadGraph: {
+        const GraphDraw d = DrawGraphToRead(random);
+        return {{d.m, d.c, 0, 0}, ReadGraphTask(d)};
+    }
+    case SheetTrainer::TwoPoints: {
+        const PointsDraw d = DrawTwoPoints(random);
+        const Linear line = LineThroughPoints(d.P, d.Q);
+        return {KeyOf(line.a, line.b), TwoPointsTask(d)};
+    }
+    case SheetTrainer::Proportional: {
+        // Drawing and reading off take turns, beginning with drawing, as in the trainer.
+        const Rational m = DrawOriginSlope(random);
+        return {KeyOf(m, Rational()), ProportionalTask(m, index % 2 == 0)};
+    }
+    case SheetTrainer::Slope: {
+        const PointsDraw d = DrawSlopePoints(random);
+        return {KeyOf(d), SlopeTask(d)};
+    }
+    case SheetTrainer::Intercept: {
+        const PointsDraw d = DrawSlopePoints(random);
+        return {KeyOf(d), InterceptTask(d)};
+    }
+    }
+    return {};
+}
+
+// A group's tasks: a task already in this group is drawn again until it is new;
+// one already in the other group as well, for a while.
+std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed, std::set<TaskKey> &otherGroup,
+                                 std::set<TaskKey> &thisGroup)
+{
+    RandomSource random(seed);
+    std::vector<SheetTask> tasks;
+    for (int i = 0; i < options.tasks; ++i) {
+        for (int draw = 0;; ++draw) {
+            auto [key, task] = DrawTask(options.trainer, random, i, options.wholeSolutionsOnly);
+            if (thisGroup.count(key) || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
+                continue;
+            thisGroup.insert(key);
+            tasks.push_back(std::move(task));
+            break;
+        }
+    }
+    return tasks;
 }
 } // namespace
 
@@ -186,45 +308,44 @@ const std::vector<SheetTrainerName> &SheetTrainers()
     return trainers;
 }
 
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly)
+QStringList ShapingLines(const SheetOptions &options)
+{
+    if (options.trainer != SheetTrainer::Equations)
+        return {};
+    return {options.wholeSolutionsOnly
+                ? QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")
+                : QStringLiteral("Eine Lösung kann auch ein Bruch sein; eine Gleichung kann auch keine oder "
+                                 "unendlich viele Lösungen haben.")};
+}
+
+Sheet MakeSheet(const SheetOptions &options)
 {
     Sheet sheet;
-    sheet.trainer = trainer;
-    sheet.version = version;
+    sheet.trainer = options.trainer;
+    sheet.version = options.version;
     for (const SheetTrainerName &name : SheetTrainers())
-        if (name.trainer == trainer)
+        if (name.trainer == options.trainer)
             sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title);
-    sheet.instruction = InstructionOf(trainer);
+    sheet.instruction = InstructionOf(options.trainer);
+    sheet.shaping = ShapingLines(options);
 
-    RandomSource random(static_cast<std::uint32_t>(version));
-    for (int i = 0; i < count; ++i) {
-        switch (trainer) {
-        case SheetTrainer::Equations:
-            sheet.tasks.push_back(EquationTask(DrawEquation(random, wholeSolutionsOnly)));
-            break;
-        case SheetTrainer::Table:
-            sheet.tasks.push_back(TableTask(DrawTable(random)));
-            break;
-        case SheetTrainer::DrawGraph:
-            sheet.tasks.push_back(DrawGraphTask(DrawGraphToDraw(random)));
-            break;
-        case SheetTrainer::ReadGraph:
-            sheet.tasks.push_back(ReadGraphTask(DrawGraphToRead(random)));
-            break;
-        case SheetTrainer::TwoPoints:
-            sheet.tasks.push_back(TwoPointsTask(DrawTwoPoints(random)));
-            break;
-        case SheetTrainer::Proportional:
-            // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-            sheet.tasks.push_back(ProportionalTask(DrawOriginSlope(random), i % 2 == 0));
-            break;
-        case SheetTrainer::Slope:
-            sheet.tasks.push_back(SlopeTask(DrawSlopePoints(random)));
-            break;
-        case SheetTrainer::Intercept:
-            sheet.tasks.push_back(InterceptTask(DrawSlopePoints(random)));
-            break;
-        }
-    }
+    std::set<TaskKey> keysA, keysB;
+    const bool two = options.groups >= kMostGroups;
+    sheet.groups.push_back({two ? QStringLiteral("Gruppe A") : QString(),
+                            DrawGroup(options, static_cast<std::uint32_t>(options.version), keysB, keysA)});
+    if (two)
+        sheet.groups.push_back({QStringLiteral("Gruppe B"),
+                                DrawGroup(options, static_cast<std::uint32_t>(options.version + kGroupBSeed), keysA,
+                                          keysB)});
     return sheet;
+}
+
+Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly)
+{
+    SheetOptions options;
+    options.trainer = trainer;
+    options.tasks = count;
+    options.version = version;
+    options.wholeSolutionsOnly = wholeSolutionsOnly;
+    return MakeSheet(options);
 }

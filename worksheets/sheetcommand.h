@@ -9,12 +9,12 @@
 
 // Worksheets from the command line, without a window:
 //   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--version V]
+//            [--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]
 
 struct SheetRequest {
     QString path;
-    SheetTrainer trainer = SheetTrainer::Equations;
-    int tasks = kDefaultTasks;
-    int version = kFirstVersion;  // given, or a new number
+    SheetOptions options;  // the version given, or a new number
+    SheetSolutions solutions = SheetSolutions::With;
 };
 
 // Whether the arguments ask for a worksheet: any of its options is there. A
@@ -23,8 +23,9 @@ bool PrepareSheetCommand(int argc, char **argv);
 
 // The request the arguments make (without the program's name and Qt's own
 // options), or a German message saying what is wrong. `newVersion` is the
-// version when none is given.
-std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &arguments, int newVersion);
+// version when none is given, `wholeSolutionsOnly` the setting's value.
+std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &arguments, int newVersion,
+                                                      bool wholeSolutionsOnly = false);
 
 // Writes the sheet the application's arguments ask for: exit status 0, or 2
 // with a message on standard error for a bad option, 1 when the file cannot
