@@ -4,6 +4,7 @@
 #include "helpers/linearreader.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,6 +14,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
+#include <unistd.h>
 #include <cmath>
 #include <map>
 
@@ -446,3 +449,203 @@ TEST_F(SheetCommand, QtsOwnOptionsStillWork)
     EXPECT_FALSE(bad.err.contains(QStringLiteral("Unbekannte Angabe")));
 }
 } // namespace
+
+namespace {
+QStringList Arguments(const QString &path, const QString &trainer, int tasks, int version, const QStringList &more = {})
+{
+    return QStringList{QStringLiteral("--worksheet"), path, QStringLiteral("--trainer"), trainer,
+                       QStringLiteral("--tasks"), QString::number(tasks), QStringLiteral("--version"),
+                       QString::number(version)}
+           + more;
+}
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The text of one page.
+QString PageText(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    return Tool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+        .out;
+}
+
+int PageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(Tool(QStringLiteral("pdfinfo"), {pdf}).out).captured(1).toInt();
+}
+
+QStringList Kinds(const std::vector<Part> &parts)
+{
+    QStringList kinds;
+    for (const Part &part : parts)
+        kinds << part.kind + part.group;
+    return kinds;
+}
+} // namespace
+
+TEST_F(SheetCommand, SolutionsWithWithoutOrOnlyPrintThePagesOfEach)
+{
+    const QString with = write(QStringLiteral("zwei-punkte"), 7, 11);
+    const QString without = write(QStringLiteral("zwei-punkte"), 7, 12, {QStringLiteral("--solutions"), QStringLiteral("without")});
+    const QString only = write(QStringLiteral("zwei-punkte"), 7, 13, {QStringLiteral("--solutions=only")});
+    // The same sheet each time: the version is what differs in the file names only.
+    for (const QString *path : {&without, &only}) {
+        const QString again = m_dir.filePath(QStringLiteral("%1.pdf").arg(path == &only ? "nur" : "ohne"));
+        ASSERT_TRUE(QFile::rename(*path, again));
+    }
+    const std::vector<Part> all = Parts(with);
+    const std::vector<Part> pupils = Parts(m_dir.filePath(QStringLiteral("ohne.pdf")));
+    const std::vector<Part> key = Parts(m_dir.filePath(QStringLiteral("nur.pdf")));
+    EXPECT_EQ(Kinds(all), (QStringList{QStringLiteral("Quadrilo"), QStringLiteral("Ergebnisse"), QStringLiteral("Lösungen")}));
+    EXPECT_EQ(Kinds(pupils), QStringList{QStringLiteral("Quadrilo")});
+    EXPECT_EQ(Kinds(key), (QStringList{QStringLiteral("Ergebnisse"), QStringLiteral("Lösungen")}));
+    EXPECT_EQ(PageCount(with), PageCount(m_dir.filePath(QStringLiteral("ohne.pdf"))) + PageCount(m_dir.filePath(QStringLiteral("nur.pdf"))));
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(pupils.size(), 1u);
+    ASSERT_EQ(key.size(), 2u);
+    EXPECT_EQ(pupils[0].blocks.size(), 7u);
+    EXPECT_EQ(key[0].blocks.size(), 7u);
+    EXPECT_EQ(key[1].blocks.size(), 7u);
+
+    const Outcome bad = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("steigung"), 2, 1,
+                                           {QStringLiteral("--solutions"), QStringLiteral("alle")}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --solutions steht with"))) << bad.err.toStdString();
+}
+
+// The same options give the same bytes, whenever and wherever the sheet is made again.
+TEST_F(SheetCommand, TheSameOptionsGiveTheSameBytes)
+{
+    for (const QStringList &more : {QStringList{}, QStringList{QStringLiteral("--groups"), QStringLiteral("2")}}) {
+        const QString first = m_dir.filePath(QStringLiteral("erst.pdf")), second = m_dir.filePath(QStringLiteral("dann.pdf"));
+        const QStringList arguments = Arguments(first, QStringLiteral("zwei-punkte"), 12, 42, more);
+        EXPECT_EQ(Quadrilo(arguments, m_dir.path(), {}, {QStringLiteral("TZ=UTC")}).status, 0);
+        QStringList again = arguments;
+        again[1] = second;
+        EXPECT_EQ(Quadrilo(again, m_dir.path(), {}, {QStringLiteral("TZ=Pacific/Auckland")}).status, 0);
+        const QByteArray bytes = Bytes(first);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(bytes, Bytes(second)) << "with " << more.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(bytes.contains("/CreationDate"));
+        EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {first}).status == 0);
+    }
+}
+
+// A sheet that cannot be written leaves no file, and an earlier one as it was.
+class WholeOrNotAtAll : public SheetCommand
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = m_dir.filePath(QStringLiteral("ablage"));
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        m_path = QDir(m_folder).filePath(QStringLiteral("blatt.pdf"));
+        ASSERT_TRUE(Put(m_path, m_before));
+    }
+    void expectUntouched(const Outcome &run)
+    {
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("lässt sich nicht schreiben"))) << run.err.toStdString();
+        EXPECT_EQ(Bytes(m_path), m_before);
+        EXPECT_EQ(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
+    }
+    QString m_folder, m_path;
+    const QByteArray m_before = "%PDF-1.4 das Blatt von gestern";
+};
+
+TEST_F(WholeOrNotAtAll, AWriteCutShortByAFullDisk)
+{
+    // A file size limit cuts the write short as a full disk does (write fails, EFBIG).
+    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("graph-zeichnen"), 20, 3), m_dir.path(),
+                                 {QStringLiteral("bash"), QStringLiteral("-c"),
+                                  QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$@\""), QStringLiteral("bash")});
+    expectUntouched(run);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Speicherplatz"))) << run.err.toStdString();
+}
+
+TEST_F(WholeOrNotAtAll, AFullTmpfs)
+{
+    // A small tmpfs of its own, mounted in a namespace; filled up but for a few blocks.
+    const QString script = QStringLiteral(
+        "set -e; d=$1; shift; mount -t tmpfs -o size=256k none \"$d\"; printf %s \"$BEFORE\" > \"$d/blatt.pdf\"; "
+        "dd if=/dev/zero of=\"$d/voll\" bs=4k count=1000 2>/dev/null || true; "
+        "set +e; \"$@\"; status=$?; rm -f \"$d/voll\"; printf 'status=%s\\n' $status; "
+        "printf 'before=%s\\n' \"$(cat \"$d/blatt.pdf\")\"; printf 'files=%s\\n' \"$(ls -A \"$d\" | tr '\\n' ' ')\"");
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                                           QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no user and mount namespaces here";
+    const QString mountPoint = m_dir.filePath(QStringLiteral("klein"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const Outcome run = Quadrilo(Arguments(QDir(mountPoint).filePath(QStringLiteral("blatt.pdf")), QStringLiteral("einsetzen"), 20, 3),
+                                 m_dir.path(),
+                                 {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                  QStringLiteral("--mount"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                                  QStringLiteral("bash"), mountPoint},
+                                 {QStringLiteral("BEFORE=") + QString::fromLatin1(m_before)});
+    EXPECT_TRUE(run.out.contains(QStringLiteral("status=1"))) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("before=") + QString::fromLatin1(m_before))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("files=blatt.pdf \n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("lässt sich nicht schreiben"))) << run.err.toStdString();
+}
+
+TEST_F(WholeOrNotAtAll, AFolderThatIsReadOnly)
+{
+    ASSERT_TRUE(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QStringList wrapper;
+    if (geteuid() == 0) {
+        // Root writes into any folder: the sheet is written as nobody.
+        for (const QString &path : {m_dir.path()})
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+        wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups")};
+    }
+    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("steigung"), 4, 3), m_dir.path(), wrapper);
+    QFile::setPermissions(m_folder, QFile::permissions(m_folder) | QFileDevice::WriteOwner);
+    expectUntouched(run);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("schreibgeschützt"))) << run.err.toStdString();
+}
+
+TEST_F(SheetCommand, TwoGroupsWithOneKeyEveryPageHeadedWithItsGroup)
+{
+    const QString single = m_dir.filePath(QStringLiteral("einzeln.pdf"));
+    ASSERT_TRUE(QFile::rename(write(QStringLiteral("graph-zeichnen"), 10, 77), single));
+    const QString twice = write(QStringLiteral("graph-zeichnen"), 10, 77, {QStringLiteral("--groups"), QStringLiteral("2")});
+    const std::vector<Part> parts = Parts(twice);
+    EXPECT_EQ(Kinds(parts), (QStringList{QStringLiteral("QuadriloA"), QStringLiteral("QuadriloB"), QStringLiteral("ErgebnisseA"),
+                                         QStringLiteral("LösungenA"), QStringLiteral("ErgebnisseB"), QStringLiteral("LösungenB")}));
+    ASSERT_EQ(parts.size(), 6u);
+    // Group A is the sheet of one group with that number.
+    const std::vector<Part> one = Parts(single);
+    ASSERT_EQ(one.size(), 3u);
+    EXPECT_EQ(one[0].blocks, parts[0].blocks);
+    EXPECT_EQ(one[1].blocks, parts[2].blocks);
+    for (const Part &part : parts)
+        EXPECT_EQ(part.blocks.size(), 10u) << part.kind.toStdString() << part.group.toStdString();
+    // The tasks of group B are none of group A's.
+    for (const QString &task : parts[1].blocks)
+        EXPECT_EQ(std::count(parts[0].blocks.begin(), parts[0].blocks.end(), task), 0) << task.toStdString();
+    // Every page says its group.
+    for (const Part &part : parts)
+        for (int page = part.firstPage; page <= part.lastPage; ++page)
+            EXPECT_TRUE(PageText(twice, page).contains(QStringLiteral("Gruppe ") + part.group)) << page;
+
+    const Outcome bad = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("steigung"), 2, 1,
+                                           {QStringLiteral("--groups"), QStringLiteral("3")}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --groups steht 1 oder 2"))) << bad.err.toStdString();
+}

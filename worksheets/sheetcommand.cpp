@@ -5,6 +5,7 @@
 #include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
+#include <QHashSeed>
 
 #include <cstdio>
 #include <cstring>
@@ -64,6 +65,9 @@ std::optional<int> WholeIn(const QString &text, int lowest, int highest)
 
 bool PrepareSheetCommand(int argc, char **argv)
 {
+    // A PDF writer keeps its fonts in a hash and writes them in its order: with
+    // a fixed seed a sheet made again is the same file, byte for byte.
+    QHashSeed::setDeterministicGlobalSeed();
     bool requested = false;
     for (int i = 1; i < argc; ++i)
         for (const char *option : kOptions) {

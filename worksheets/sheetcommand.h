@@ -19,6 +19,8 @@ struct SheetRequest {
 
 // Whether the arguments ask for a worksheet: any of its options is there. A
 // sheet needs no display, so then Qt draws offscreen unless a platform is chosen.
+// Called before anything else: it also fixes the seed of Qt's hashes, which
+// decides the order of a PDF's fonts.
 bool PrepareSheetCommand(int argc, char **argv);
 
 // The request the arguments make (without the program's name and Qt's own

@@ -735,16 +735,38 @@ void PrepareWriter(QPdfWriter &writer, const Sheet &sheet)
     UseA4(writer);
 }
 
-// Blanks the time of the run out of a PDF: the entry becomes blanks of its
-// length, so every offset in the file stays true.
+// Takes the time of the run out of a PDF: the entry goes, and the offsets
+// of the cross-reference table and of its start move by its length.
 void RemoveCreationDate(QByteArray &pdf)
 {
     static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
     // The entry stands in the document's information near its start.
-    const QString head = QString::fromLatin1(pdf.left(4096));
-    const QRegularExpressionMatch match = date.match(head);
-    if (match.hasMatch())
-        pdf.replace(match.capturedStart(), match.capturedLength(), QByteArray(match.capturedLength(), ' '));
+    const QRegularExpressionMatch match = date.match(QString::fromLatin1(pdf.left(4096)));
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    const qsizetype start = pdf.lastIndexOf("\nstartxref\n");
+    if (!match.hasMatch() || xref < 0 || start < xref)
+        return;
+    const qsizetype at = match.capturedStart(), length = match.capturedLength();
+    const auto moved = [&](qsizetype offset) { return offset > at ? offset - length : offset; };
+
+    QByteArray table;
+    const QList<QByteArray> lines = pdf.mid(xref + 1, start - xref).split('\n');
+    for (const QByteArray &line : lines) {
+        // An entry: ten digits of offset, a blank, the generation, "n" or "f".
+        bool number = false;
+        const qsizetype offset = line.left(10).toLongLong(&number);
+        if (number && line.size() >= 18 && line.at(10) == ' ' && line.endsWith("n "))
+            table += QByteArray::number(moved(offset)).rightJustified(10, '0') + line.mid(10);
+        else
+            table += line;
+        table += '\n';
+    }
+    table.chop(1);
+    const qsizetype startNumber = start + static_cast<qsizetype>(sizeof("\nstartxref\n")) - 1;
+    const qsizetype startEnd = pdf.indexOf('\n', startNumber);
+    const qsizetype tableStart = pdf.mid(startNumber, startEnd - startNumber).trimmed().toLongLong();
+    pdf = pdf.left(xref + 1) + table + "\nstartxref\n" + QByteArray::number(moved(tableStart)) + pdf.mid(startEnd);
+    pdf.remove(at, length);
 }
 } // namespace
 
