@@ -18,10 +18,14 @@
 #include <unistd.h>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
 namespace {
+constexpr int kMostSheetTasks = 20;
+
 struct Outcome {
     int status = -1;
     QString out, err;
@@ -91,10 +95,9 @@ struct Word {
     QString text;
 };
 
-// Every word of the PDF, with where pdftotext finds it; the footers left out.
-std::vector<Word> Words(const QString &path)
+// Every word of pdftotext's boxes of a PDF, with where it stands; the footers left out.
+std::vector<Word> WordsOf(const QString &xhtml)
 {
-    const QString xhtml = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")}).out;
     std::vector<Word> words;
     QXmlStreamReader reader(xhtml);
     int page = 0;
@@ -115,6 +118,11 @@ std::vector<Word> Words(const QString &path)
         }
     }
     return words;
+}
+
+std::vector<Word> Words(const QString &path)
+{
+    return WordsOf(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")}).out);
 }
 
 // Words in lines, each line left to right.
@@ -146,9 +154,8 @@ struct Part {
     std::vector<QString> blocks;
 };
 
-std::vector<Part> Parts(const QString &path)
+std::vector<Part> PartsOf(const std::vector<Word> &words)
 {
-    const std::vector<Word> words = Words(path);
     // A part begins with its head at the top left of a page; the running
     // heads of the pages after it stand at the right.
     const auto atTop = [](const Word &w) { return w.y < 75 && w.x < 100; };
@@ -176,11 +183,19 @@ std::vector<Part> Parts(const QString &path)
         for (const Word &w : words)
             if (w.page >= part.firstPage && w.page <= part.lastPage)
                 mine.push_back(w);
-        // A block's number stands at its column's left edge, as "1." and "2." on the part's first page.
+        // A block's number stands at its column's left edge: the first "1." of the
+        // part's first page, and a "2." beside it where there are two columns.
         std::vector<double> edges;
+        const Word *one = nullptr;
         for (const Word &w : mine)
-            if (w.page == part.firstPage && (w.text == QLatin1String("1.") || w.text == QLatin1String("2.")))
-                edges.push_back(w.x);
+            if (w.page == part.firstPage && w.text == QLatin1String("1.") && (!one || w.y < one->y - 3))
+                one = &w;
+        if (one) {
+            edges.push_back(one->x);
+            for (const Word &w : mine)
+                if (w.page == part.firstPage && w.text == QLatin1String("2.") && std::abs(w.y - one->y) < 3)
+                    edges.push_back(w.x);
+        }
         const auto atEdge = [&](const Word &w) {
             return std::any_of(edges.begin(), edges.end(), [&](double edge) { return std::abs(w.x - edge) < 0.5; });
         };
@@ -219,6 +234,8 @@ std::vector<Part> Parts(const QString &path)
     }
     return parts;
 }
+
+std::vector<Part> Parts(const QString &path) { return PartsOf(Words(path)); }
 
 // A sheet of one group: its head, its tasks, results and worked solutions.
 struct Blocks {
@@ -648,4 +665,95 @@ TEST_F(SheetCommand, TwoGroupsWithOneKeyEveryPageHeadedWithItsGroup)
                                            {QStringLiteral("--groups"), QStringLiteral("3")}));
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --groups steht 1 oder 2"))) << bad.err.toStdString();
+}
+
+namespace {
+// Runs `program` once for each list of arguments, several at a time; what each wrote on standard output.
+std::vector<QString> RunMany(const QString &program, const std::vector<QStringList> &runs, const QString &config)
+{
+    constexpr std::size_t kAtOnce = 8;
+    static QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    std::vector<QString> outputs(runs.size());
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<QProcess>> batch;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i) {
+            batch.push_back(std::make_unique<QProcess>());
+            batch.back()->setProcessEnvironment(environment);
+            batch.back()->start(program, runs[i]);
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            EXPECT_TRUE(batch[i]->waitForFinished(60000));
+            EXPECT_EQ(batch[i]->exitCode(), 0) << batch[i]->readAllStandardError().toStdString();
+            outputs[first + i] = QString::fromUtf8(batch[i]->readAllStandardOutput());
+        }
+    }
+    return outputs;
+}
+
+// What paper never shows: the windows' "y(x) =", a coefficient 0 or 1 written
+// out, "= +", a line ending in "=", the short minus of the windows.
+const char *const kNeverOnPaper[] = {"y\\(x\\)", "(^|[\\s(])[−-]?[01]x", "= \\+", "=$", "(^|\\s)-\\d"};
+// Where a line never breaks: after "=", a sign or an operator, after the ":"
+// that names what follows, or inside brackets. (A sentence may end in ":".)
+const char *const kNeverAtALinesEnd[] = {"[=|+−·]$", "(Term \\d|Zähler|Nenner|Steigungsdreieck|also m =):$",
+                                         "\\([^)]*$"};
+} // namespace
+
+// Versions 1–200 of every trainer, 20 tasks each: no task twice on a sheet,
+// tasks and results in a teacher's notation, no line broken where it must not be.
+TEST_F(SheetCommand, Versions1To200OfEveryTrainerRepeatNoTaskAndWriteAsATeacherDoes)
+{
+    constexpr int kVersions = 200;
+    std::vector<QRegularExpression> never, notAtEnd;
+    for (const char *pattern : kNeverOnPaper)
+        never.emplace_back(QString::fromUtf8(pattern), QRegularExpression::MultilineOption);
+    for (const char *pattern : kNeverAtALinesEnd)
+        notAtEnd.emplace_back(QString::fromUtf8(pattern), QRegularExpression::MultilineOption);
+    std::set<QString> drawn, read;  // the functions of the graph trainers' tasks and results
+    for (const TrainerCase &trainer : kTrainers) {
+        SCOPED_TRACE(trainer.name);
+        std::vector<QStringList> writes, reads;
+        for (int version = 1; version <= kVersions; ++version) {
+            const QString path = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(trainer.name)).arg(version));
+            writes.push_back(Arguments(path, QString::fromLatin1(trainer.name), kMostSheetTasks, version));
+            reads.push_back({QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+        }
+        RunMany(QStringLiteral(QUADRILO_PROGRAM), writes, m_dir.path());
+        const std::vector<QString> boxes = RunMany(QStringLiteral("pdftotext"), reads, m_dir.path());
+        for (int version = 1; version <= kVersions; ++version) {
+            const std::vector<Part> parts = PartsOf(WordsOf(boxes[version - 1]));
+            ASSERT_EQ(parts.size(), 3u) << version;
+            const Part &tasks = parts[0], &results = parts[1], &solutions = parts[2];
+            ASSERT_EQ(tasks.blocks.size(), static_cast<std::size_t>(kMostSheetTasks)) << version;
+            ASSERT_EQ(results.blocks.size(), tasks.blocks.size()) << version;
+            std::set<QString> seen;
+            for (std::size_t i = 0; i < tasks.blocks.size(); ++i) {
+                // The task with its result: a task drawn as a picture only is told apart by its result.
+                const QString task = tasks.blocks[i] + QStringLiteral(" | ") + results.blocks[i];
+                EXPECT_TRUE(seen.insert(task).second) << "version " << version << ", task " << i + 1 << ": "
+                                                      << task.toStdString();
+                for (const QRegularExpression &pattern : never)
+                    EXPECT_FALSE(pattern.match(task).hasMatch())
+                        << "version " << version << ": " << pattern.pattern().toStdString() << " in " << task.toStdString();
+                if (trainer.name == std::string("graph-zeichnen"))
+                    drawn.insert(tasks.blocks[i].section(QLatin1Char('\n'), 0, 0));
+                if (trainer.name == std::string("funktionsgleichung"))
+                    read.insert(results.blocks[i]);
+            }
+            for (const QString &block : solutions.blocks)
+                for (const QRegularExpression &pattern : notAtEnd)
+                    EXPECT_FALSE(pattern.match(block).hasMatch())
+                        << "version " << version << ": " << pattern.pattern().toStdString() << " in " << block.toStdString();
+        }
+    }
+    for (const char *function : {"y = 4", "y = x", "y = −x + 2", "y = −3", "y = 2x − 1"}) {
+        EXPECT_TRUE(drawn.count(QString::fromUtf8(function))) << function;
+        EXPECT_TRUE(read.count(QString::fromUtf8(function))) << function;
+    }
+    EXPECT_EQ(drawn.size(), 100u) << "every task of graph drawing on some sheet";
 }
