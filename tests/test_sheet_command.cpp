@@ -757,3 +757,28 @@ TEST_F(SheetCommand, Versions1To200OfEveryTrainerRepeatNoTaskAndWriteAsATeacherD
     }
     EXPECT_EQ(drawn.size(), 100u) << "every task of graph drawing on some sheet";
 }
+
+// The option overrides the setting, and the sheet's head says which it was.
+TEST_F(SheetCommand, WholeNumbersOnTheCommandLineAndInTheHead)
+{
+    ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), Settings{100, false}));
+    static const QRegularExpression whole(QStringLiteral("^L = \\{−?\\d+\\}$"));
+    for (const bool yes : {true, false}) {
+        const Blocks blocks = Split(write(QStringLiteral("gleichungen"), 20, 5,
+                                          {QStringLiteral("--whole-numbers"), yes ? QStringLiteral("yes") : QStringLiteral("no")}));
+        EXPECT_EQ(blocks.head.contains(QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")), yes)
+            << blocks.head.toStdString();
+        EXPECT_EQ(blocks.head.contains(QStringLiteral("Eine Lösung kann auch ein Bruch sein")), !yes);
+        ASSERT_EQ(blocks.results.size(), 20u);
+        const auto wholeResults = std::count_if(blocks.results.begin(), blocks.results.end(),
+                                                [](const QString &result) { return whole.match(result).hasMatch(); });
+        if (yes)
+            EXPECT_EQ(wholeResults, 20);
+        else
+            EXPECT_LT(wholeResults, 20);
+    }
+    const Outcome bad = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("gleichungen"), 2, 1,
+                                           {QStringLiteral("--whole-numbers"), QStringLiteral("ja")}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --whole-numbers steht yes"))) << bad.err.toStdString();
+}
