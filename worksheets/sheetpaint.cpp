@@ -586,14 +586,13 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, const Sheet
         const double a = value(picture.line->a), b = value(picture.line->b);
         const bool onEdge = a == 0 && (b == 0 || b == kLowest || b == kHighest);
         p.save();
-        // A little beyond the grid, so that a line on its border keeps its whole width.
-        p.setClipRect(QRectF(at(kLowest - 0.2, kHighest + 0.2), at(kHighest + 0.2, kLowest - 0.2)));
-        if (solution)
-            p.setPen(pen(style.solutionLine, style.solutionLinePen, style.solutionLineStyle));
-        else if (onEdge)
-            p.setPen(pen(style.edgeLine, style.edgeLinePen));
-        else
-            p.setPen(pen(style.taskLine, style.taskLinePen));
+        const QPen linePen = solution ? pen(style.solutionLine, style.solutionLinePen, style.solutionLineStyle)
+                             : onEdge ? pen(style.edgeLine, style.edgeLinePen)
+                                      : pen(style.taskLine, style.taskLinePen);
+        // Half a pen beyond the grid, so that a line on its border keeps its whole width.
+        const double half = linePen.widthF() / 2;
+        p.setClipRect(QRectF(at(kLowest, kHighest), at(kHighest, kLowest)).adjusted(-half, -half, half, half));
+        p.setPen(linePen);
         p.drawLine(at(kLowest, a * kLowest + b), at(kHighest, a * kHighest + b));
         p.restore();
     }
