@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -668,7 +669,8 @@ TEST_F(SheetCommand, TwoGroupsWithOneKeyEveryPageHeadedWithItsGroup)
 }
 
 namespace {
-// Runs `program` once for each list of arguments, several at a time; what each wrote on standard output.
+// Runs `program` once for each list of arguments, several at a time, each
+// started as soon as one before it ends; what each wrote on standard output.
 std::vector<QString> RunMany(const QString &program, const std::vector<QStringList> &runs, const QString &config)
 {
     constexpr std::size_t kAtOnce = 8;
@@ -679,19 +681,30 @@ std::vector<QString> RunMany(const QString &program, const std::vector<QStringLi
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     std::vector<QString> outputs(runs.size());
-    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
-        std::vector<std::unique_ptr<QProcess>> batch;
-        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i) {
-            batch.push_back(std::make_unique<QProcess>());
-            batch.back()->setProcessEnvironment(environment);
-            batch.back()->start(program, runs[i]);
-        }
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            EXPECT_TRUE(batch[i]->waitForFinished(60000));
-            EXPECT_EQ(batch[i]->exitCode(), 0) << batch[i]->readAllStandardError().toStdString();
-            outputs[first + i] = QString::fromUtf8(batch[i]->readAllStandardOutput());
-        }
-    }
+    std::vector<std::unique_ptr<QProcess>> processes(runs.size());
+    std::size_t next = 0, done = 0;
+    QEventLoop loop;
+    std::function<void()> startNext = [&] {
+        if (next >= runs.size())
+            return;
+        const std::size_t i = next++;
+        processes[i] = std::make_unique<QProcess>();
+        QProcess *process = processes[i].get();
+        process->setProcessEnvironment(environment);
+        QObject::connect(process, &QProcess::finished, &loop, [&, i, process](int status) {
+            EXPECT_EQ(status, 0) << process->readAllStandardError().toStdString();
+            outputs[i] = QString::fromUtf8(process->readAllStandardOutput());
+            if (++done == runs.size())
+                loop.quit();
+            else
+                startNext();
+        });
+        process->start(program, runs[i]);
+    };
+    for (std::size_t i = 0; i < kAtOnce; ++i)
+        startNext();
+    if (!runs.empty())
+        loop.exec();
     return outputs;
 }
 
@@ -717,14 +730,15 @@ TEST_F(SheetCommand, Versions1To200OfEveryTrainerRepeatNoTaskAndWriteAsATeacherD
     std::set<QString> drawn, read;  // the functions of the graph trainers' tasks and results
     for (const TrainerCase &trainer : kTrainers) {
         SCOPED_TRACE(trainer.name);
-        std::vector<QStringList> writes, reads;
+        // Each sheet written, then read back by pdftotext.
+        std::vector<QStringList> runs;
         for (int version = 1; version <= kVersions; ++version) {
             const QString path = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(trainer.name)).arg(version));
-            writes.push_back(Arguments(path, QString::fromLatin1(trainer.name), kMostSheetTasks, version));
-            reads.push_back({QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+            runs.push_back({QStringLiteral("-c"), QStringLiteral("set -e; \"$@\"; exec pdftotext -bbox-layout \"$3\" -"),
+                            QStringLiteral("bash"), QStringLiteral(QUADRILO_PROGRAM)});
+            runs.back() += Arguments(path, QString::fromLatin1(trainer.name), kMostSheetTasks, version);
         }
-        RunMany(QStringLiteral(QUADRILO_PROGRAM), writes, m_dir.path());
-        const std::vector<QString> boxes = RunMany(QStringLiteral("pdftotext"), reads, m_dir.path());
+        const std::vector<QString> boxes = RunMany(QStringLiteral("bash"), runs, m_dir.path());
         for (int version = 1; version <= kVersions; ++version) {
             const std::vector<Part> parts = PartsOf(WordsOf(boxes[version - 1]));
             ASSERT_EQ(parts.size(), 3u) << version;
