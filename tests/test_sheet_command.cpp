@@ -745,6 +745,7 @@ TEST_F(SheetCommand, Versions1To200OfEveryTrainerRepeatNoTaskAndWriteAsATeacherD
             const Part &tasks = parts[0], &results = parts[1], &solutions = parts[2];
             ASSERT_EQ(tasks.blocks.size(), static_cast<std::size_t>(kMostSheetTasks)) << version;
             ASSERT_EQ(results.blocks.size(), tasks.blocks.size()) << version;
+            EXPECT_EQ(results.lastPage, results.firstPage) << "the results of 20 tasks on one page, version " << version;
             std::set<QString> seen;
             for (std::size_t i = 0; i < tasks.blocks.size(); ++i) {
                 // The task with its result: a task drawn as a picture only is told apart by its result.
