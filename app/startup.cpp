@@ -87,7 +87,16 @@ void ReadSettingsAtStart(const QString &path)
     SetScaleFactorFor(run.chosen.size);
 }
 
-void ApplySettings(const Settings &settings) { Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly; }
+void ApplySettings(const Settings &settings)
+{
+    Form1->taskOnOpen = settings.taskOnOpen;
+    Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly;
+    const Reveal reveal = settings.solutionOnlyWithWay ? Reveal::RightOrWrong : Reveal::Solution;
+    Form2->reveal = reveal;
+    Form3->reveal = reveal;
+    Form4->reveal = reveal;
+    Form5->reveal = reveal;
+}
 
 int LargestSizeFor(const QScreen &screen)
 {

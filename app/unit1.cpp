@@ -128,48 +128,48 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click() { showTrainer(Form2); }
+void TForm1::MenuItem4Click() { showTrainer(Form2, Form2->Button2); }
 
 void TForm1::MenuItem5Click()
 {
     Reseed();
-    showTrainer(Form3);
+    showTrainer(Form3, Form3->Button2);
 }
 
 void TForm1::MenuItem7Click()
 {
     Form4->enterMode(unit4::Mode::Proportional);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem11Click()
 {
     Form4->enterMode(unit4::Mode::Graph);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem10Click()
 {
     Form4->enterMode(unit4::Mode::Equation);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem13Click()
 {
     Form4->enterMode(unit4::Mode::TwoPoints);
-    showTrainer(Form4);
+    showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem12Click()
 {
     Form5->enterMode(unit5::Mode::Slope);
-    showTrainer(Form5);
+    showTrainer(Form5, Form5->Button3);
 }
 
 void TForm1::MenuItem8Click()
 {
     Form5->enterMode(unit5::Mode::Intercept);
-    showTrainer(Form5);
+    showTrainer(Form5, Form5->Button3);
 }
 
 void TForm1::buildStartPage()
@@ -260,10 +260,12 @@ void TForm1::buildStartPage()
             bar->setAccessibleName(QString::fromUtf8(caption));
 }
 
-void TForm1::showTrainer(Form *form)
+void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
 {
     // A task set before the record is open would go unrecorded.
     openPendingRecord();
+    if (taskOnOpen)
+        newTask->click();
     form->ShowModal();
     showRecord();
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class Form;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -65,14 +66,18 @@ public:
     void saveProgressClick();
     void clearProgressClick();
 
+    // Opening a trainer sets a new task at once, as its new-task button does.
+    bool taskOnOpen = false;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildStartPage();
     void openPendingRecord();
-    // Shows a trainer window modally; its record shows once it is closed.
-    void showTrainer(Form *form);
+    // Shows a trainer window modally, after pressing its new-task button
+    // `newTask` when a task is to be set on opening; its record shows once it is closed.
+    void showTrainer(Form *form, QAbstractButton *newTask);
     void say(const QString &message);
 
     QString m_toldNotice;

@@ -92,10 +92,12 @@ bool InterceptRight(TPoint P, TPoint Q, const std::string &answer)
     return !NoTask(P, Q) && ReadExactNumber(answer) == LineThroughPoints(P, Q).b;
 }
 
-std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer)
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer, Reveal reveal)
 {
     if (NoTask(P, Q) || IsBlank(answer))
         return {};
+    if (reveal == Reveal::RightOrWrong)
+        return InterceptMistake(P, Q, answer);
     if (InterceptRight(P, Q, answer))
         return "Der y-Achsenabschnitt ist richtig.";
     std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + ExactText(LineThroughPoints(P, Q).b) + ".";

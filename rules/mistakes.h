@@ -25,7 +25,9 @@ std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const
 // Intercept mode: "Der y-Achsenabschnitt ist richtig." or "Der y-Achsenabschnitt ist
 // falsch. Er ist c = 1/3." (c exactly), the x-intercept named when that was given. The
 // answer is read as the slope trainer reads answers; an empty field is not judged.
-std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer);
+// Held back (Reveal::RightOrWrong), the verdict of the label says right or wrong
+// and this only the mistake.
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer, Reveal reveal = Reveal::Solution);
 // Whether the intercept typed is exactly that of the line through P and Q.
 bool InterceptRight(TPoint P, TPoint Q, const std::string &answer);
 // The mistake InterceptTip names, alone: the x-intercept given; empty when none.

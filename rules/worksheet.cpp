@@ -16,7 +16,7 @@ enum class Fault {
 
 // row is the 1-based row the fault is found in; for step faults the row holding the step.
 // stepRow is the row whose step a row does not follow; exact is the task's solution,
-// named when a row gives it rounded.
+// named when a row gives it rounded (empty: held back).
 std::string FaultSentence(Fault fault, std::size_t row, std::size_t stepRow, const std::string &exact)
 {
     const std::string n = std::to_string(row);
@@ -34,6 +34,8 @@ std::string FaultSentence(Fault fault, std::size_t row, std::size_t stepRow, con
     case Fault::OtherSolution:
         return "Zeile " + n + " hat eine andere Lösung als die Aufgabe.";
     case Fault::Rounded:
+        if (exact.empty())
+            return "In Zeile " + n + " ist der Wert gerundet. Rechne genau, zum Beispiel mit einem Bruch.";
         return "In Zeile " + n + " ist der Wert gerundet. Die genaue Lösung ist x = " + exact + ".";
     case Fault::SeveralSolutions:
         return "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen (Zeile " + n + ").";
@@ -293,7 +295,7 @@ bool Follows(const Above &above, const std::optional<Step> &step, const Row &row
 } // namespace
 
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                const std::vector<WorksheetRow> &rows)
+                                const std::vector<WorksheetRow> &rows, Reveal reveal)
 {
     WorksheetVerdict verdict;
     verdict.rows.resize(rows.size());
@@ -308,9 +310,12 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
     const Solutions taskSolutions = *Solve(task.left, task.right);
 
     std::string firstFault, named, followUp;
-    auto note = [&firstFault, &taskSolutions](Fault fault, std::size_t row, std::size_t stepRow) {
+    // A fault is never everything right.
+    const bool valueShown = MayShowSolution(reveal, false);
+    auto note = [&firstFault, &taskSolutions, valueShown](Fault fault, std::size_t row, std::size_t stepRow) {
         if (firstFault.empty())
-            firstFault = FaultSentence(fault, row, stepRow, RationalText(taskSolutions.value));
+            firstFault =
+                FaultSentence(fault, row, stepRow, valueShown ? RationalText(taskSolutions.value) : std::string());
     };
     auto name = [&named](std::string sentence) {
         if (named.empty())

@@ -327,10 +327,14 @@ TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
                    const char *const hints[] = {"Hinweis 1/3: Bringe alle Terme mit x auf eine Seite.",
                                                 "Hinweis 2/3: Rechne | −3x.", "Hinweis 3/3: 2x + 4 = 10",
                                                 "Hinweis 3/3: 2x + 4 = 10"};
+                   // The hints given stay in view, one per line, the newest last; each is heard once.
+                   QStringList shown;
                    for (const char *hint : hints) {
                        listener.spoken.clear();
                        Click(Form2, "Hinweis");
-                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       if (shown.size() < 3)
+                           shown << QString::fromUtf8(hint);
+                       EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
                        EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
                    }
                    // The pupil follows hint 2 and 3: the next hint is for the row after.

@@ -1080,6 +1080,8 @@ struct HintCase {
     const char *hints[3];
     // A pixel in the hint colour after hint 1, 2 and 3: a marked point, a leg of the triangle.
     QPoint marked[3];
+    // Whether hint 1 marks its pixel; where it does not, hint 1 marks nothing that gives the answer away there.
+    bool firstMarks;
 };
 
 TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
@@ -1089,27 +1091,34 @@ TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
         {"graph drawing",
          Mode::Graph,
          [](GraphTest &t) { t.newFunction(2, 1); },
-         {"Die Gerade schneidet die y-Achse im Punkt (0 | 1).", "Von dort 1 nach rechts und 2 nach oben.",
+         {"Beginne dort, wo die Gerade die y-Achse schneidet: bei c. Die Steigung m sagt, wie es von dort weitergeht.",
+          "Die Gerade schneidet die y-Achse im Punkt (0 | 1). Von dort 1 nach rechts und 2 nach oben.",
           "Klicke zum Beispiel (0 | 1) und (1 | 3) an."},
-         {{300, 220}, {325, 220}, {350, 120}}},
+         {{300, 220}, {325, 220}, {350, 120}},
+         false},
         {"function equation",
          Mode::Equation,
          [](GraphTest &t) { t.newGraph(-3, 2); },
-         {"Lies c dort ab, wo die Gerade die y-Achse schneidet.",
-          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1, Δy = −3.",
-          "m = Δy : Δx = −3 : 1 = −3"},
-         {{300, 170}, {350, 250}, {350, 320}}},
+         {"Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus.",
+          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1. Zähle Δy ab.",
+          "m = Δy : Δx = −3 : 1 = −3, c = 2"},
+         {{300, 170}, {350, 250}, {350, 320}},
+         false},
         {"two points",
          Mode::TwoPoints,
          [](GraphTest &t) { t.newPoints({1, -1}, {3, 2}); },
-         {"m = (yQ − yP) : (xQ − xP) = (2 − (−1)) : (3 − 1)", "m = 3 : 2 = 3/2", "c = yP − m · xP = −1 − 3/2 · 1 = −5/2"},
-         {{350, 320}, {400, 320}, {450, 170}}},
+         {"Berechne zuerst die Steigung: m = (yQ − yP) : (xQ − xP). Dann setze einen Punkt in y = m · x + c ein.",
+          "m = (2 − (−1)) : (3 − 1) = 3 : 2 = 3/2", "c = yP − m · xP = −1 − 3/2 · 1 = −5/2, also y(x) = 3/2 x − 5/2"},
+         {{350, 320}, {400, 320}, {450, 170}},
+         true},
         {"proportional, drawing",
          Mode::Proportional,
          [](GraphTest &t) { t.newProportional(3, 2); },
-         {"Die Gerade geht durch den Ursprung (0 | 0); die Steigung m = 3/2 sagt, wohin es von dort geht.",
-          "Gehe vom Ursprung 2 nach rechts und 3 nach oben.", "Klicke den Punkt (2 | 3) an."},
-         {{300, 270}, {400, 220}, {400, 120}}},
+         {"Die Gerade geht durch den Ursprung. Die Steigung m sagt, wie weit es von dort nach rechts und nach oben oder "
+          "unten geht.",
+          "m = 3/2: Gehe vom Ursprung 2 nach rechts und 3 nach oben.", "Klicke den Punkt (2 | 3) an."},
+         {{300, 270}, {400, 220}, {400, 120}},
+         true},
     };
     for (const HintCase &c : cases)
         InMode(EntryOf(c.mode), [&] {
@@ -1119,14 +1128,22 @@ TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
             EXPECT_EQ(Tipp(), "") << c.name << ": a new task empties Tipp";
             QCoreApplication::processEvents();  // the new task's announcement
             Announcements listener;
+            // The hints given stay in view, one per line, the newest last; only the newest is heard.
+            std::string shown;
             for (int press = 0; press < 4; ++press) {
                 const int level = press < 3 ? press + 1 : 3;
                 const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                if (press < 3)
+                    shown += (shown.empty() ? "" : "\n") + hint;
                 listener.spoken.clear();
                 Click(Form4, "Hinweis");
-                EXPECT_EQ(Tipp(), hint) << c.name;
+                EXPECT_EQ(Tipp(), shown) << c.name;
                 EXPECT_EQ(Heard(listener), std::vector<std::string>{hint}) << c.name;
-                EXPECT_EQ(At(c.marked[level - 1].x(), c.marked[level - 1].y()), kBlue) << c.name << ", hint " << level;
+                if (level == 1 && !c.firstMarks)
+                    EXPECT_NE(At(c.marked[0].x(), c.marked[0].y()), kBlue) << c.name << ", hint 1";
+                else
+                    EXPECT_EQ(At(c.marked[level - 1].x(), c.marked[level - 1].y()), kBlue)
+                        << c.name << ", hint " << level;
             }
         });
 }

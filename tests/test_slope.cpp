@@ -393,7 +393,8 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
     };
     const Case cases[] = {
         {Form1->MenuItem12,
-         {"Zähler: yQ − yP = 2 − (−1) = 3", "Nenner: xQ − xP = 3 − 1 = 2", "m = 3 : 2 = 3/2"}},
+         {"Die Steigung ist der Höhenunterschied geteilt durch den Seitenunterschied: m = (yQ − yP) : (xQ − xP).",
+          "m = (2 − (−1)) : (3 − 1)", "m = 3 : 2 = 3/2"}},
         {Form1->MenuItem8,
          {"Setze P (1 | −1) in y = m · x + c ein.", "3/2 · 1 + c = −1", "c = −1 − 3/2 · 1 = −5/2"}},
     };
@@ -405,12 +406,16 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
                        Announcements listener;
                        // The window's opening words come first and are not a hint.
                        listener.afterEvents();
+                       // The hints given stay in view, the newest last; only the newest is heard.
+                       std::string shown;
                        for (int press = 0; press < 4; ++press) {
                            const int level = press < 3 ? press + 1 : 3;
                            const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                           if (press < 3)
+                               shown += (shown.empty() ? "" : "\n") + hint;
                            listener.spoken.clear();
                            Click(Form5, "Hinweis");
-                           EXPECT_EQ(Tipp(), hint);
+                           EXPECT_EQ(Tipp(), shown);
                            const std::vector<QString> heard = listener.afterEvents();
                            ASSERT_EQ(heard.size(), 1u);
                            EXPECT_EQ(heard[0].toStdString(), hint);

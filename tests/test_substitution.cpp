@@ -583,13 +583,19 @@ TEST_F(SubstitutionTest, HintsWalkThroughTheFirstEmptyOrWrongCell)
                    grid->setCell(1, 1, QStringLiteral("-1"));
                    QCoreApplication::processEvents();  // the new task is spoken
                    Announcements listener;
-                   const char *const hints[] = {"Hinweis 1/3: Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)",
-                                                "Hinweis 2/3: = −2·(−8) − 5·1 = 16 − 5", "Hinweis 3/3: = 11",
-                                                "Hinweis 3/3: = 11"};
+                   const char *const hints[] = {
+                       "Hinweis 1/3: Zeile 1, Term 1: Setze x = −2 und y = −1 ein, negative Zahlen in Klammern. "
+                       "Rechne zuerst x³ und die Klammer (y + 2) aus.",
+                       "Hinweis 2/3: Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)",
+                       "Hinweis 3/3: = −2·(−8) − 5·1 = 16 − 5 = 11", "Hinweis 3/3: = −2·(−8) − 5·1 = 16 − 5 = 11"};
+                   // The hints given stay in view, the newest last; each is heard once.
+                   QStringList shown;
                    for (const char *hint : hints) {
                        listener.spoken.clear();
                        Click(Form3, "Hinweis");
-                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       if (shown.size() < 3)
+                           shown << QString::fromUtf8(hint);
+                       EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
                        EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
                    }
                    TypeInCell(grid, 2, 1, QStringLiteral("11"));

@@ -262,11 +262,15 @@ void TForm4::drawSketch(const Sketch &sketch)
         const QString rise = QStringLiteral("Δy = ") + Caption(NumberText(std::int64_t{t->dy}));
         const int runLeft = (from.X + corner.X - metrics.horizontalAdvance(run)) / 2;
         c.textOut(runLeft, t->dy >= 0 ? corner.Y + kLegGap : corner.Y - kLegGap - metrics.height(), run);
-        const int riseLeft = t->dx > 0 ? corner.X + kLegGap : corner.X - kLegGap - metrics.horizontalAdvance(rise);
-        c.textOut(riseLeft, (corner.Y + to.Y - metrics.height()) / 2, rise);
+        // A Δy left to count is neither written nor spoken.
+        if (!sketch.riseToCount) {
+            const int riseLeft = t->dx > 0 ? corner.X + kLegGap : corner.X - kLegGap - metrics.horizontalAdvance(rise);
+            c.textOut(riseLeft, (corner.Y + to.Y - metrics.height()) / 2, rise);
+        }
         m_description.addLine(QStringLiteral("blaues Steigungsdreieck von ") + UnitPointText(t->from)
                               + QStringLiteral(" über ") + UnitPointText(t->corner) + QStringLiteral(" nach ")
-                              + UnitPointText(t->to) + QStringLiteral(", ") + run + QStringLiteral(", ") + rise);
+                              + UnitPointText(t->to) + QStringLiteral(", ") + run
+                              + (sketch.riseToCount ? QString() : QStringLiteral(", ") + rise));
     }
     for (const TPoint at : sketch.points) {
         const TPoint pixel = plane::Pixel(at);

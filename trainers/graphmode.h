@@ -40,6 +40,13 @@ public:
     // Judges the answer of the task there is and writes the verdict; whether
     // everything was right, or nothing when there was no answer to judge yet.
     virtual std::optional<bool> check() = 0;
+    // Whether the answer there is now is right, as a check would judge it.
+    virtual bool solved() const = 0;
+    // What Label1 says while nothing is judged: the task's instruction.
+    virtual QString instruction() const = 0;
+    // The task's picture as a new task leaves it, on an erased drawing: nothing
+    // a check or a hint added, the pupil's answer as it stands.
+    virtual void redraw() = 0;
     // The task there is as the record of practice keeps it.
     virtual QString task() const = 0;
     // The function the pupil is to draw, spoken before the drawing; empty when there is none.

@@ -47,6 +47,15 @@ public:
         return EquationRight(slope, intercept, X1, form.YA);
     }
 
+    bool solved() const override
+    {
+        return EquationRight(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
+    QString instruction() const override { return kEquationInstruction; }
+
+    void redraw() override { Geradenzeichnen(); }
+
     // The line as the drawing shows it.
     QString task() const override { return DrawingDescription::LineOnGrid(X1, form.YA); }
 

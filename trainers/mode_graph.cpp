@@ -57,10 +57,7 @@ public:
         form.ANZ = 0;
         form.Label3->setCaption(EquationText(M, form.C));
         form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
-        Canvas &c = form.canvas();
-        form.clearArea();
-        c.setBrushColor(form.buttonFace());
-        c.setPenColor(kBlack);
+        redraw();
         form.Label1->setCaption(kClickInstruction);
 
         // The number for the slope field; the function-equation task's slope is gone.
@@ -91,6 +88,9 @@ public:
         // Before two points are clicked the line would give the answer away.
         if (P.clickedForTask() < 2)
             return std::nullopt;
+        const bool allRight = ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        if (!MayShowSolution(form.reveal, allRight))
+            return allRight;
         Canvas &c = form.canvas();
         c.setPenColor(kGreen);
         c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
@@ -98,7 +98,20 @@ public:
         c.setPenColor(kBlack);
         form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
         form.describe();
-        return ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        return allRight;
+    }
+
+    bool solved() const override { return ClickedPointsRight(M, form.C, P.clickedForTask(), P[1], P[2]); }
+
+    QString instruction() const override { return GraphTask ? kClickInstruction : QString(); }
+
+    // The empty coordinate system: the clicks of the pair are not drawn again.
+    void redraw() override
+    {
+        Canvas &c = form.canvas();
+        form.clearArea();
+        c.setBrushColor(form.buttonFace());
+        c.setPenColor(kBlack);
     }
 
     QString task() const override { return form.Label3->caption(); }

@@ -42,15 +42,19 @@ public:
 
     bool check() override
     {
-        form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q)));
-        return InterceptRight(form.P, form.Q, form.Edit1->text().toStdString());
+        form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q, answer(), form.reveal)));
+        return InterceptRight(form.P, form.Q, answer());
     }
 
-    // The answer judged: right, or wrong with the exact intercept.
-    std::string tip() const override { return InterceptTip(form.P, form.Q, form.Edit1->text().toStdString()); }
+    bool solved() const override { return InterceptRight(form.P, form.Q, answer()); }
+
+    QString instruction() const override { return kInterceptInstruction; }
+
+    // The answer judged: right, or wrong with the exact intercept unless that is held back.
+    std::string tip() const override { return InterceptTip(form.P, form.Q, answer(), form.reveal); }
     std::string mistake() const override
     {
-        return InterceptMistake(form.P, form.Q, form.Edit1->text().toStdString());
+        return InterceptMistake(form.P, form.Q, answer());
     }
 
     HintSteps hints() const override { return InterceptHints(form.P, form.Q); }
@@ -67,6 +71,9 @@ public:
             field->setProgramText(Caption(text));
         return worked.lines;
     }
+
+private:
+    std::string answer() const { return form.Edit1->text().toStdString(); }
 };
 } // namespace
 

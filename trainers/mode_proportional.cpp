@@ -79,10 +79,22 @@ public:
                 pupil = Linear{*m, Rational()};
             allRight = ProportionalSlopeRight(OriginLine.m, slope);
         }
-        draw(true, pupil);
+        draw(MayShowSolution(form.reveal, allRight.value_or(false)), pupil);
         form.describe();
         return allRight;
     }
+
+    bool solved() const override
+    {
+        if (OriginLine.drawing)
+            return OriginLine.click && !AtOrigin(*OriginLine.click)
+                   && ProportionalPointRight(OriginLine.m, OriginLine.click);
+        return ProportionalSlopeRight(OriginLine.m, form.Edit1->text().toStdString());
+    }
+
+    QString instruction() const override { return OriginLine.drawing ? kDrawInstruction : kReadInstruction; }
+
+    void redraw() override { draw(false, std::nullopt); }
 
     // To draw: the equation; to read off: the line as the drawing shows it.
     QString task() const override

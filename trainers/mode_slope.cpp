@@ -32,9 +32,13 @@ public:
 
     bool check() override
     {
-        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries())));
+        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries(), form.reveal)));
         return SlopeAllRight(form.P, form.Q, entries());
     }
+
+    bool solved() const override { return SlopeAllRight(form.P, form.Q, entries()); }
+
+    QString instruction() const override { return kSlopeInstruction; }
 
     std::string tip() const override { return SlopeMistake(form.P, form.Q, entries()); }
 

@@ -57,10 +57,20 @@ public:
         std::optional<Linear> pupil;
         if (m && c && Linear{*m, *c} != LineThroughPoints(PointP, PointQ))
             pupil = Linear{*m, *c};
-        draw(true, pupil);
+        const bool allRight = TwoPointsRight(PointP, PointQ, slope, intercept);
+        draw(MayShowSolution(form.reveal, allRight), pupil);
         form.describe();
-        return TwoPointsRight(PointP, PointQ, slope, intercept);
+        return allRight;
     }
+
+    bool solved() const override
+    {
+        return TwoPointsRight(PointP, PointQ, form.Edit1->text().toStdString(), form.Edit2->text().toStdString());
+    }
+
+    QString instruction() const override { return TwoPointsInstruction(PointP, PointQ); }
+
+    void redraw() override { draw(false, std::nullopt); }
 
     QString task() const override { return TwoPointsInstruction(PointP, PointQ); }
 

@@ -2,6 +2,8 @@
 
 #include "rules/hints.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ public:
     virtual void newTask() = 0;
     // Judges the answer and writes the verdict; whether everything was right.
     virtual bool check() = 0;
+    // Whether everything typed is right now, as a check would judge it.
+    virtual bool solved() const = 0;
+    // What the message label says while nothing is judged: the mode's instruction.
+    virtual QString instruction() const = 0;
     // What the label Tipp says after a check: the named mistake; empty when none fits.
     virtual std::string tip() const { return {}; }
     // The named mistake of the answer just checked, as the record keeps it; empty when none fits.

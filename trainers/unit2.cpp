@@ -115,6 +115,8 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm2::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         help->watch(edit);
+    // Enter goes on to the next field as the worksheet is read; in the last one it checks.
+    EnterMovesOn(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}, [this] { Button1Click(); });
 
     setBriefing([this] { return EquationBriefing(*this); });
 
@@ -152,13 +154,13 @@ void TForm2::Button1Click()
         return;
     }
     const std::vector<Row> pupilRows = worksheet();
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts());
+    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts(), reveal);
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
         pupilRows[i].left->setMark(verdict.rows[i + 1].mark);
         pupilRows[i].right->setMark(verdict.rows[i + 1].mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
-    help->say(verdict.tip);
+    help->say(CheckTip(verdict.tip, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
     practice.checked(verdict.allRight, QString::fromStdString(verdict.tip));
 }
 
@@ -187,6 +189,10 @@ void TForm2::HinweisClick()
         help->say(NoTaskYet(Button2->text().toStdString()));
         return;
     }
+    if (JudgeWorksheet(A, B, C, D, worksheetTexts()).allRight) {
+        help->say(SolvedHint(Button2->text().toStdString()));
+        return;
+    }
     help->showHint(EquationHints(A, B, C, D, worksheetTexts()));
     practice.hintShown();
 }
@@ -211,7 +217,9 @@ void TForm2::LoesungswegClick()
         write(rows[i].right, filled.rows[i + 1].right);
         write(rows[i].step, filled.rows[i + 1].step);
     }
+    // The verdict of an earlier check judged other rows.
     clearVerdictColours();
+    Label10->setCaption(QString());
     help->restartHints();
     help->showSolution(filled.lines);
     practice.solutionShown();

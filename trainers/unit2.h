@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -30,6 +31,8 @@ public:
     TaskText *taskText;  // the task row as one text for a screen reader
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
+    // What a verdict may say of the solution before everything is right.
+    Reveal reveal = Reveal::Solution;
     // The record of the task on the worksheet.
     PracticeLog practice;
 

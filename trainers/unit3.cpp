@@ -87,6 +87,7 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     connect(help->hintButton(), &QPushButton::clicked, this, &TForm3::HinweisClick);
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm3::LoesungswegClick);
     connect(StringGrid1, &StringGrid::cellTextChanged, help, &TrainerHelp::restartHints);
+    connect(StringGrid1, &StringGrid::editSubmitted, this, &TForm3::cellSubmitted);
     setBriefing([this] { return SubstitutionBriefing(*this); });
 }
 
@@ -99,6 +100,19 @@ std::array<TableRow, 3> TForm3::tableRows() const
         rows[i] = {text(0), text(1), text(kFirstTermCol), text(kFirstTermCol + 1)};
     }
     return rows;
+}
+
+void TForm3::cellSubmitted(int col, int row)
+{
+    const int termCol = col - kFirstTermCol, taskRow = row - kFirstTaskRow;
+    if (termCol < 0 || termCol > 1 || taskRow < 0 || taskRow > 2)
+        return;
+    const int next = taskRow * 2 + termCol + 1;
+    if (next == 6) {
+        Button1Click();
+        return;
+    }
+    StringGrid1->setCurrentCell(kFirstTaskRow + next / 2 - kFixedRows, kFirstTermCol + next % 2);
 }
 
 void TForm3::Button1Click()
@@ -114,7 +128,7 @@ void TForm3::Button1Click()
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
     const std::string mistake = TableMistake(A, B, C, D, rows);
-    help->say(mistake);
+    help->say(CheckTip(mistake, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
@@ -154,6 +168,10 @@ void TForm3::HinweisClick()
         help->say(NoTaskYet(Button2->text().toStdString()));
         return;
     }
+    if (JudgeTable(A, B, C, D, tableRows()).allRight) {
+        help->say(SolvedHint(Button2->text().toStdString()));
+        return;
+    }
     help->showHint(TableHints(A, B, C, D, tableRows()));
     practice.hintShown();
 }
@@ -172,6 +190,11 @@ void TForm3::LoesungswegClick()
             if (filled.filled[i][term])
                 StringGrid1->setProgramCell(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                             Caption(filled.cells[i][term]));
+    // The verdict of an earlier check judged other values.
+    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
+        for (int col : {kFirstTermCol, kFirstTermCol + 1})
+            StringGrid1->setCellMark(col, row, Mark::None);
+    Label1->setCaption(QString());
     help->restartHints();
     help->showSolution(filled.lines);
     practice.solutionShown();

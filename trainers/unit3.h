@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -29,6 +30,8 @@ public:
     HintHelp *help;
     // The record of the table's task.
     PracticeLog practice;
+    // What a verdict may say of the values before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     void Button1Click();
     void Button2Click();
@@ -39,6 +42,8 @@ public:
     QString taskInWords() const;
 
 private:
+    // Return in a cell of the terms: on to the next one as the table is read, a check after the last.
+    void cellSubmitted(int col, int row);
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
     // The task as the record keeps it: "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)".

@@ -111,6 +111,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm4::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2})
         help->watch(edit);
+    // Enter goes on from the slope to the intercept; in the last field shown it checks.
+    EnterMovesOn(this, {Edit1, Edit2}, [this] { Button2Click(); });
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
@@ -200,7 +202,7 @@ void TForm4::pruefen()
     const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
     const std::string mistake = m_mode->mistake();
-    help->say(mistake);
+    help->say(CheckTip(mistake, allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
     if (allRight)
         m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
@@ -209,6 +211,10 @@ void TForm4::HinweisClick()
 {
     if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    if (m_mode->solved()) {
+        help->say(SolvedHint(Button3->text().toStdString()));
         return;
     }
     const GraphHints hints = m_mode->hints();
@@ -224,6 +230,11 @@ void TForm4::LoesungswegClick()
         return;
     }
     const GraphSolution solution = m_mode->solve();
+    // Nothing of an earlier check or hint stays beside the solution: the task's picture anew.
+    canvas().fillAll();
+    m_description.clear();
+    m_mode->redraw();
+    Label1->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(solution.lines);
     drawSketch(solution.sketch);

@@ -3,6 +3,7 @@
 #include "helpers/linear.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/reveal.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/graphmode.h"
 #include "widgets/form.h"
@@ -58,6 +59,9 @@ public:
     PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
     HintHelp *help;
+
+    // What a check may show of the solution before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;

@@ -113,6 +113,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm5::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
         help->watch(edit);
+    // Enter goes on as the window is read: the quotient or the work fields, then the answer, which checks.
+    EnterMovesOn(this, {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit1}, [this] { Button2Click(); });
 
     setBriefing([this] { return SlopeBriefing(*this); });
 
@@ -205,7 +207,7 @@ void TForm5::Button2Click()
     const bool allRight = m_mode->check();
     // What went wrong, or the mode's own verdict, after the verdict of the label.
     if (hasTask()) {
-        help->say(m_mode->tip());
+        help->say(CheckTip(m_mode->tip(), allRight, reveal, help->hintButton()->text().toStdString()));
         practice.checked(allRight, QString::fromStdString(m_mode->mistake()));
     }
 }
@@ -214,6 +216,10 @@ void TForm5::HinweisClick()
 {
     if (!m_mode || !hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    if (m_mode->solved()) {
+        help->say(SolvedHint(Button3->text().toStdString()));
         return;
     }
     help->showHint(m_mode->hints());
@@ -227,6 +233,8 @@ void TForm5::LoesungswegClick()
         return;
     }
     const std::vector<std::string> lines = m_mode->solve();
+    // The verdict of an earlier check judged other entries: the instruction, heard before, instead.
+    Label5->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(lines);
     practice.solutionShown();

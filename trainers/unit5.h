@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "trainers/slopemode.h"
 #include "widgets/form.h"
@@ -56,6 +57,8 @@ public:
     unit5::TPoint P, Q;
     // The task on screen in the record of practice.
     PracticeLog practice;
+    // What a verdict may say of the value before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     void reset();
     void Button1Click();
