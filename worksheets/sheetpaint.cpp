@@ -108,8 +108,8 @@ QFont Font(double points, bool bold = false)
 }
 
 // The pieces of a line that stay together: a line breaks only at a blank that
-// is outside brackets and comes neither after ":" or "=" nor after a sign or
-// operator, so "(0 | 5)", "= −3" and "− 5" never fall apart.
+// is outside brackets, comes neither after ":" or "=" nor after a sign or
+// operator, and not before "=": "(0 | 5)", "m = −3" and "− 5" never fall apart.
 QStringList Unbreakable(const QString &line)
 {
     static const QStringList kOperators = {QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("-"),
@@ -119,7 +119,8 @@ QStringList Unbreakable(const QString &line)
     QString piece;
     int depth = 0;
     const QStringList words = line.split(QLatin1Char(' '));
-    for (const QString &word : words) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
         if (!piece.isNull())
             piece += QLatin1Char(' ');
         piece += word;
@@ -130,7 +131,7 @@ QStringList Unbreakable(const QString &line)
                 depth = std::max(0, depth - 1);
         }
         const bool glued = depth > 0 || word.endsWith(QLatin1Char(':')) || word.endsWith(QLatin1Char('='))
-                           || kOperators.contains(word);
+                           || kOperators.contains(word) || (i + 1 < words.size() && words[i + 1] == QLatin1String("="));
         if (!glued) {
             pieces << piece;
             piece = QString();
