@@ -107,7 +107,7 @@ QString InstructionOf(SheetTrainer trainer)
     return QString();
 }
 
-SheetTask EquationTask(const EquationDraw &d)
+SheetTask EquationSheetTask(const EquationDraw &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
@@ -118,7 +118,7 @@ SheetTask EquationTask(const EquationDraw &d)
     return task;
 }
 
-SheetTask TableTask(const TableDraw &d)
+SheetTask TableSheetTask(const TableDraw &d)
 {
     SheetTask task;
     task.table = d;
@@ -131,7 +131,7 @@ SheetTask TableTask(const TableDraw &d)
     return task;
 }
 
-SheetTask DrawGraphTask(const GraphDraw &d)
+SheetTask DrawGraphSheetTask(const GraphDraw &d)
 {
     SheetTask task;
     const Linear line = WholeLine(d.m, d.c);
@@ -143,7 +143,7 @@ SheetTask DrawGraphTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask ReadGraphTask(const GraphDraw &d)
+SheetTask ReadGraphSheetTask(const GraphDraw &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
@@ -153,7 +153,7 @@ SheetTask ReadGraphTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask TwoPointsTask(const PointsDraw &d)
+SheetTask TwoPointsSheetTask(const PointsDraw &d)
 {
     SheetTask task;
     task.text = QStringList{PointsText(d)};
@@ -165,7 +165,7 @@ SheetTask TwoPointsTask(const PointsDraw &d)
     return task;
 }
 
-SheetTask ProportionalTask(const Rational &m, bool drawing)
+SheetTask ProportionalSheetTask(const Rational &m, bool drawing)
 {
     SheetTask task;
     const Linear line{m, Rational()};
@@ -193,7 +193,7 @@ SheetPicture PointsAndLine(const PointsDraw &d)
     return picture;
 }
 
-SheetTask SlopeTask(const PointsDraw &d)
+SheetTask SlopeSheetTask(const PointsDraw &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
@@ -204,7 +204,7 @@ SheetTask SlopeTask(const PointsDraw &d)
     return task;
 }
 
-SheetTask InterceptTask(const PointsDraw &d)
+SheetTask InterceptSheetTask(const PointsDraw &d)
 {
     SheetTask task;
     const Linear line = LineThroughPoints(d.P, d.Q);
@@ -236,37 +236,37 @@ std::pair<TaskKey, SheetTask> DrawTask(SheetTrainer trainer, RandomSource &rando
     switch (trainer) {
     case SheetTrainer::Equations: {
         const EquationDraw d = DrawEquation(random, wholeSolutionsOnly);
-        return {{d.A, d.B, d.C, d.D}, EquationTask(d)};
+        return {{d.A, d.B, d.C, d.D}, EquationSheetTask(d)};
     }
     case SheetTrainer::Table: {
         const TableDraw d = DrawTable(random);
-        return {{d.A, d.B, d.C, d.D}, TableTask(d)};
+        return {{d.A, d.B, d.C, d.D}, TableSheetTask(d)};
     }
     case SheetTrainer::DrawGraph: {
         const GraphDraw d = DrawGraphToDraw(random);
-        return {{d.m, d.c, 0, 0}, DrawGraphTask(d)};
+        return {{d.m, d.c, 0, 0}, DrawGraphSheetTask(d)};
     }
     case SheetTrainer::ReadGraph: {
         const GraphDraw d = DrawGraphToRead(random);
-        return {{d.m, d.c, 0, 0}, ReadGraphTask(d)};
+        return {{d.m, d.c, 0, 0}, ReadGraphSheetTask(d)};
     }
     case SheetTrainer::TwoPoints: {
         const PointsDraw d = DrawTwoPoints(random);
         const Linear line = LineThroughPoints(d.P, d.Q);
-        return {KeyOf(line.a, line.b), TwoPointsTask(d)};
+        return {KeyOf(line.a, line.b), TwoPointsSheetTask(d)};
     }
     case SheetTrainer::Proportional: {
         // Drawing and reading off take turns, beginning with drawing, as in the trainer.
         const Rational m = DrawOriginSlope(random);
-        return {KeyOf(m, Rational()), ProportionalTask(m, index % 2 == 0)};
+        return {KeyOf(m, Rational()), ProportionalSheetTask(m, index % 2 == 0)};
     }
     case SheetTrainer::Slope: {
         const PointsDraw d = DrawSlopePoints(random);
-        return {KeyOf(d), SlopeTask(d)};
+        return {KeyOf(d), SlopeSheetTask(d)};
     }
     case SheetTrainer::Intercept: {
         const PointsDraw d = DrawSlopePoints(random);
-        return {KeyOf(d), InterceptTask(d)};
+        return {KeyOf(d), InterceptSheetTask(d)};
     }
     }
     return {};
