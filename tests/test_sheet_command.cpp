@@ -34,9 +34,10 @@ struct Outcome {
 
 // The program with these arguments, in an environment without any display
 // (but with the runtime folder a desktop session has, so Qt stays quiet), its
-// settings kept in `config`.
-Outcome Quadrilo(const QStringList &arguments, const QString &config, const QStringList &wrapper = {},
-                 const QStringList &variables = {})
+// settings kept in `config`; `more` adds to the environment, `wrapper` runs the
+// program as its last arguments (a limit, another user).
+Outcome Quadrilo(const QStringList &arguments, const QString &config, const QStringList &more = {},
+                 const QStringList &wrapper = {})
 {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -45,11 +46,10 @@ Outcome Quadrilo(const QStringList &arguments, const QString &config, const QStr
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    for (const QString &variable : variables)
+    for (const QString &variable : more)
         environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(environment);
-    // A wrapper runs the program as its last arguments: a limit, another user.
     if (wrapper.isEmpty())
         process.start(QStringLiteral(QUADRILO_PROGRAM), arguments);
     else
@@ -86,7 +86,10 @@ protected:
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         return path;
     }
-    Outcome quadrilo(const QStringList &arguments) { return Quadrilo(arguments, m_dir.path()); }
+    Outcome quadrilo(const QStringList &arguments, const QStringList &environment = {})
+    {
+        return Quadrilo(arguments, m_dir.path(), environment);
+    }
     QTemporaryDir m_dir;
 };
 
@@ -466,6 +469,73 @@ TEST_F(SheetCommand, QtsOwnOptionsStillWork)
     EXPECT_NE(bad.status, 0) << "Qt read -platform";
     EXPECT_FALSE(bad.err.contains(QStringLiteral("Unbekannte Angabe")));
 }
+TEST_F(SheetCommand, HelpAndVersionAnswerOnStandardOutputWithoutAWindow)
+{
+    const QString version = QStringLiteral("Quadrilo " QUADRILO_VERSION "\n");
+    const struct {
+        QStringList arguments;
+        bool help;
+    } cases[] = {
+        {{QStringLiteral("--help")}, true},
+        {{QStringLiteral("-h")}, true},
+        {{QStringLiteral("--trainer"), QStringLiteral("steigung"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("--version")}, false},
+        {{QStringLiteral("--version"), QStringLiteral("--worksheet"), m_dir.filePath(QStringLiteral("x.pdf"))}, false},
+    };
+    // Without a display the window could not open (status 1); on the
+    // offscreen platform it would open and never end.
+    for (const QStringList &environment : {QStringList(), QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString() + " " + environment.join(QString()).toStdString());
+            const Outcome run = quadrilo(c.arguments, environment);
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            if (!c.help) {
+                EXPECT_EQ(run.out, version);
+                continue;
+            }
+            EXPECT_TRUE(run.out.startsWith(QStringLiteral("Aufruf: quadrilo"))) << run.out.toStdString();
+            for (const char *named : {"--worksheet DATEI.pdf", "--trainer NAME", "--tasks ANZAHL", "--nummer NUMMER",
+                                      "--help", "--version", "gleichungen,", "achsenabschnitt"})
+                EXPECT_TRUE(run.out.contains(QString::fromUtf8(named))) << named;
+        }
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+TEST_F(SheetCommand, TheNumberHasItsOwnOptionAndVersionAfterWorksheetStaysItsName)
+{
+    const QString byVersion = PdfText(write(QStringLiteral("zwei-punkte"), 3, 77));
+    const QString path = m_dir.filePath(QStringLiteral("nummer.pdf"));
+    const QStringList sheet{QStringLiteral("--worksheet"), path, QStringLiteral("--trainer"), QStringLiteral("zwei-punkte"),
+                            QStringLiteral("--tasks"), QStringLiteral("3")};
+    for (const QStringList &number : {QStringList{QStringLiteral("--nummer"), QStringLiteral("77")},
+                                      QStringList{QStringLiteral("--nummer=77")}}) {
+        const Outcome run = quadrilo(sheet + number);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(PdfText(path), byVersion);
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Version 77")));
+    }
+    const Outcome twice = quadrilo(sheet + QStringList{QStringLiteral("--nummer"), QStringLiteral("3"),
+                                                       QStringLiteral("--version"), QStringLiteral("4")});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_TRUE(twice.err.contains(QStringLiteral("mehrfach"))) << twice.err.toStdString();
+    const Outcome zero = quadrilo(sheet + QStringList{QStringLiteral("--nummer"), QStringLiteral("0")});
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_TRUE(zero.err.contains(QStringLiteral("von 1 bis 9999"))) << zero.err.toStdString();
+}
+
+TEST_F(SheetCommand, ASheetNeedsNoDisplayWhateverPlatformTheEnvironmentNames)
+{
+    for (const char *platform : {"xcb", "wayland", "offscreen"}) {
+        SCOPED_TRACE(platform);
+        const QString path = m_dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(platform)));
+        const Outcome run = quadrilo({QStringLiteral("--worksheet"), path, QStringLiteral("--trainer"),
+                                      QStringLiteral("steigung"), QStringLiteral("--tasks"), QStringLiteral("2")},
+                                     {QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLatin1(platform)});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Lösungen")));
+    }
+}
 } // namespace
 
 namespace {
@@ -549,10 +619,10 @@ TEST_F(SheetCommand, TheSameOptionsGiveTheSameBytes)
     for (const QStringList &more : {QStringList{}, QStringList{QStringLiteral("--groups"), QStringLiteral("2")}}) {
         const QString first = m_dir.filePath(QStringLiteral("erst.pdf")), second = m_dir.filePath(QStringLiteral("dann.pdf"));
         const QStringList arguments = Arguments(first, QStringLiteral("zwei-punkte"), 12, 42, more);
-        EXPECT_EQ(Quadrilo(arguments, m_dir.path(), {}, {QStringLiteral("TZ=UTC")}).status, 0);
+        EXPECT_EQ(Quadrilo(arguments, m_dir.path(), {QStringLiteral("TZ=UTC")}).status, 0);
         QStringList again = arguments;
         again[1] = second;
-        EXPECT_EQ(Quadrilo(again, m_dir.path(), {}, {QStringLiteral("TZ=Pacific/Auckland")}).status, 0);
+        EXPECT_EQ(Quadrilo(again, m_dir.path(), {QStringLiteral("TZ=Pacific/Auckland")}).status, 0);
         const QByteArray bytes = Bytes(first);
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_EQ(bytes, Bytes(second)) << "with " << more.join(QLatin1Char(' ')).toStdString();
@@ -586,7 +656,7 @@ protected:
 TEST_F(WholeOrNotAtAll, AWriteCutShortByAFullDisk)
 {
     // A file size limit cuts the write short as a full disk does (write fails, EFBIG).
-    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("graph-zeichnen"), 20, 3), m_dir.path(),
+    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("graph-zeichnen"), 20, 3), m_dir.path(), {},
                                  {QStringLiteral("bash"), QStringLiteral("-c"),
                                   QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$@\""), QStringLiteral("bash")});
     expectUntouched(run);
@@ -609,11 +679,10 @@ TEST_F(WholeOrNotAtAll, AFullTmpfs)
     const QString mountPoint = m_dir.filePath(QStringLiteral("klein"));
     ASSERT_TRUE(QDir().mkpath(mountPoint));
     const Outcome run = Quadrilo(Arguments(QDir(mountPoint).filePath(QStringLiteral("blatt.pdf")), QStringLiteral("einsetzen"), 20, 3),
-                                 m_dir.path(),
+                                 m_dir.path(), {QStringLiteral("BEFORE=") + QString::fromLatin1(m_before)},
                                  {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
                                   QStringLiteral("--mount"), QStringLiteral("bash"), QStringLiteral("-c"), script,
-                                  QStringLiteral("bash"), mountPoint},
-                                 {QStringLiteral("BEFORE=") + QString::fromLatin1(m_before)});
+                                  QStringLiteral("bash"), mountPoint});
     EXPECT_TRUE(run.out.contains(QStringLiteral("status=1"))) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("before=") + QString::fromLatin1(m_before))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("files=blatt.pdf \n"))) << run.out.toStdString();
@@ -632,7 +701,7 @@ TEST_F(WholeOrNotAtAll, AFolderThatIsReadOnly)
         wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                    QStringLiteral("--clear-groups")};
     }
-    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("steigung"), 4, 3), m_dir.path(), wrapper);
+    const Outcome run = Quadrilo(Arguments(m_path, QStringLiteral("steigung"), 4, 3), m_dir.path(), {}, wrapper);
     QFile::setPermissions(m_folder, QFile::permissions(m_folder) | QFileDevice::WriteOwner);
     expectUntouched(run);
     EXPECT_TRUE(run.err.contains(QStringLiteral("schreibgeschützt"))) << run.err.toStdString();

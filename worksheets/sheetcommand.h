@@ -8,8 +8,9 @@
 #include <variant>
 
 // Worksheets from the command line, without a window:
-//   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--version V]
+//   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--nummer V]
 //            [--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]
+// (--version V as well, the number's older name).
 
 struct SheetRequest {
     QString path;
@@ -18,7 +19,8 @@ struct SheetRequest {
 };
 
 // Whether the arguments ask for a worksheet: any of its options is there. A
-// sheet needs no display, so then Qt draws offscreen unless a platform is chosen.
+// sheet needs no display, so then Qt draws offscreen, whatever platform the
+// environment names (Qt's option -platform still chooses one).
 // Called before anything else: it also fixes the seed of Qt's hashes, which
 // decides the order of a PDF's fonts.
 bool PrepareSheetCommand(int argc, char **argv);
