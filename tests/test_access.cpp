@@ -395,8 +395,8 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     press(350, 120);
     press(250, 320);
     press(301, 269);
-    press(275, 295);
-    EXPECT_TRUE(description().endsWith(Minus("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-0,5 | -0,5).")))
+    press(225, 345);
+    EXPECT_TRUE(description().endsWith(Minus("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-1,5 | -1,5).")))
         << description().toStdString();
 
     Click(Form4, "Button2");

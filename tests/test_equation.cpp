@@ -158,9 +158,9 @@ struct Worksheet {
 
 const Worksheet kWorksheets[] = {
     {"SolvedInThreeSteps", 2, 1, 5, 3, "-5x", {"-3x + 1", "3", "-1"}, {"-3x", "2", ":(-3)"}, {"x", "-2/3"},
-     "ggg", "Alles richtig. Die Lösung ist x = -2/3."},
+     "ggg", "Alles richtig. Die Lösung ist x = −2/3."},
     {"SolutionInAnyExactForm", 2, 1, 5, 3, "", {"-4/6", "x", ""}, {"", "", ""}, {"", ""}, "g--",
-     "Alles richtig. Die Lösung ist x = -2/3."},
+     "Alles richtig. Die Lösung ist x = −2/3."},
     {"RightRowWithoutStep", 2, 1, 5, 3, "", {"1 − 3x", "3", ""}, {"", "", ""}, {"", ""}, "g--",
      "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
     {"EquivalentButNotFromItsStep", 2, 1, 5, 3, "-5x", {"-3x+1", "3", "+1"}, {"-3x", "2", ""}, {"", ""}, "gr-",
@@ -364,14 +364,15 @@ TEST_F(EquationTest, WorkedSolutionFillsTheRowsMarksThemAndIsJudgedRight)
                    EXPECT_EQ(Form2->Edit2->text(), "2x + 9");
                    EXPECT_FALSE(Form2->Edit2->filledByProgram());
                    // Two rows are left: the last step stands in Tipp only.
-                   EXPECT_EQ(Form2->Edit4->text(), "−5x");
-                   EXPECT_EQ(Form2->Edit5->text(), "−3x + 9");
-                   EXPECT_EQ(Form2->Edit6->text(), "3");
-                   EXPECT_EQ(Form2->Edit7->text(), "−9");
-                   EXPECT_EQ(Form2->Edit8->text(), "−3x");
-                   EXPECT_EQ(Form2->Edit9->text(), "−6");
-                   EXPECT_EQ(Tipp(), "Lösungsweg:\n5x + 3 = 2x + 9\n2x + 9 = 5x + 3 | −5x\n−3x + 9 = 3 | −9\n"
-                                     "−3x = −6 | :(−3)\nx = 2\nL = {2}");
+                   // The smaller x term is taken away: x keeps a positive coefficient.
+                   EXPECT_EQ(Form2->Edit4->text(), "−2x");
+                   EXPECT_EQ(Form2->Edit5->text(), "9");
+                   EXPECT_EQ(Form2->Edit6->text(), "3x + 3");
+                   EXPECT_EQ(Form2->Edit7->text(), "−3");
+                   EXPECT_EQ(Form2->Edit8->text(), "6");
+                   EXPECT_EQ(Form2->Edit9->text(), "3x");
+                   EXPECT_EQ(Tipp(), "Lösungsweg:\n5x + 3 = 2x + 9\n2x + 9 = 5x + 3 | −2x\n9 = 3x + 3 | −3\n"
+                                     "6 = 3x | :3\n2 = x\nL = {2}");
                    EXPECT_EQ(listener.afterEvents().size(), 1u);
                    for (Edit *filled : {Form2->Edit4, Form2->Edit5, Form2->Edit9}) {
                        EXPECT_TRUE(filled->font().italic()) << filled->objectName().toStdString();
@@ -418,8 +419,9 @@ TEST_F(EquationTest, TippNamesTheMistakeAndTheFolgefehlerAfterTheCheck)
         Type(Form2, field, QString::fromUtf8(text));
     Click(Form2, "Button1");
     const QString tip = Form2->help->tipp()->caption();
-    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.")) << tip.toStdString();
-    EXPECT_TRUE(tip.contains("Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler).")) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4."))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Zeile 3 folgt richtig aus Zeile 2 (Folgefehler).")) << tip.toStdString();
     EXPECT_NE(Form2->Edit5->palette().color(QPalette::Base), Form2->Edit2->palette().color(QPalette::Base));
 
     // A right worksheet names no mistake, and the label empties.

@@ -406,7 +406,8 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
     const Case cases[] = {
         {2, 1, {350, 120}, {250, 320}, kBothRight},
         {2, 1, {350, 131}, {250, 320}, kFirstWrong},
-        {-5, 1, {301, 220}, {297, 220}, kSecondWrong}, // 1 and 3 pixels aside at the line's y
+        // 1 pixel right of (0 | 1), 3 pixels left of (1 | −4): 0.1 and 0.3 units off vertically
+        {-5, 1, {301, 220}, {347, 470}, kSecondWrong},
     };
     for (const Case &c : cases) {
         InMode(Form1->MenuItem11, [&] {
@@ -421,6 +422,31 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
             EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(c.verdict));
         });
     }
+}
+
+// One point clicked twice draws no line: nothing is judged, no solution line drawn.
+TEST_F(GraphTest, TwoClicksTooCloseAreNoAnswer)
+{
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(2, 1);
+        ClickAt(300, 220);
+        ClickAt(301, 221);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der "
+                                            "Geraden an, die mindestens eine Einheit auseinanderliegen.");
+        // The long sentence stands whole inside the panel.
+        const QRect label = Form4->Label1->geometry();
+        EXPECT_GE(label.width(), Form4->Label1->fontMetrics().horizontalAdvance(Form4->Label1->text()));
+        EXPECT_LE(label.right(), Form4->Panel1->contentsRect().right());
+        EXPECT_EQ(Count(kGreen), 0);
+        EXPECT_EQ(Form4->help->tipp()->caption(), QString());
+        // Two points far enough apart are judged again.
+        ClickAt(350, 120);
+        ClickAt(250, 320);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(kBothRight));
+        EXPECT_GT(Count(kGreen), 0);
+    });
 }
 
 TEST_F(GraphTest, ClicksAreMarkedAndJoinedAndTheSolutionLineIsGreen)
@@ -1171,12 +1197,13 @@ TEST_F(GraphTest, HintsStartAgainWhenTheAnswerChanges)
 TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
 {
     const std::string swappedLine =
-        "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, m sagt, wie steil die "
-        "Gerade ist.";
+        "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die y-Achse schneidet, m sagt, wie "
+        "steil die Gerade ist.";
     const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
     const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
     const std::string zero =
-        "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+        "Das ist die Nullstelle, die Stelle, an der die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der "
+        "Wert bei x = 0.";
     const std::string swappedQuotient =
         "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
 
@@ -1226,6 +1253,14 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         {unit4::Mode::TwoPoints, "2/3", "-5/2", swappedQuotient},
         {unit4::Mode::TwoPoints, "3/2", "5/3", zero},
         {unit4::Mode::TwoPoints, "3/2", "-5/2", ""},
+        // read as numbers; what a number still needs follows the mistake
+        {unit4::Mode::Equation, "−3,0", " 2", ""},
+        {unit4::Mode::Equation, "-3", "zwei", "„zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "zwei", "Kürze noch: −3. „zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "2", "Kürze noch: −3."},
+        {unit4::Mode::TwoPoints, "-2,5", "1,5", swappedLine},
+        {unit4::Mode::TwoPoints, "2/3", "5/3",
+         "Bei beiden Punkten sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y)."},
     };
     for (const Typed &t : typed) {
         Form4->enterMode(t.mode);
@@ -1238,6 +1273,15 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         Click(Form4, "Button2");
         EXPECT_EQ(Tipp(), t.tip) << t.slope << ", " << t.intercept;
     }
+
+    // Proportional functions, reading off y = 2/3·x: the slope upside down.
+    Form4->enterMode(unit4::Mode::Proportional);
+    newProportional(2, 3);
+    if (unit4::OriginLine.drawing)  // drawing and reading off take turns
+        newProportional(2, 3);
+    Type(Form4, "Edit1", "3/2");
+    Click(Form4, "Button2");
+    EXPECT_EQ(Tipp(), "Zähler und Nenner sind vertauscht: m = Δy : Δx.");
 }
 
 } // namespace

@@ -109,7 +109,7 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
                                 "Dort wird (x mit x multipliziert|durch einen Term mit x dividiert)\\.")
                      .arg(row)),
-         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
+         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = −?[0-9]+(/[0-9]+)?\\.")
                      .arg(row)),
          Exactly(QStringLiteral(
                      "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen \\(Zeile %1\\)\\.")
@@ -121,7 +121,7 @@ Allowed EquationVerdicts()
                      .arg(row)),
          Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
          Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
-         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
+         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = −?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
          Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
          Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.")))}};
 }
@@ -145,6 +145,8 @@ Allowed GraphVerdicts()
          Exactly(QStringLiteral(
              "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
          Exactly(QStringLiteral("Klicke noch (einen Punkt|zwei Punkte) auf der Geraden an")),
+         Exactly(Literal(QStringLiteral("Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der Geraden "
+                                        "an, die mindestens eine Einheit auseinanderliegen."))),
          Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)")),
          Exactly(QStringLiteral("Gib die Funktionsgleichung der Geraden durch P\\( %1 \\| %1 \\) und Q\\( %1 \\| %1 "
                                 "\\) an")
@@ -456,9 +458,11 @@ void Monkey::checkTexts()
 {
     static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
+    // What the pupil typed, quoted back („nan“ ist keine Zahl.), is not the program's number.
+    static const QRegularExpression quoted(QStringLiteral("„[^“]*“"));
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form2, Form3, Form4, Form5})
         for (const QLabel *label : window->findChildren<QLabel *>())
-            if (notANumber.match(label->text()).hasMatch())
+            if (notANumber.match(QString(label->text()).remove(quoted)).hasMatch())
                 fail(QStringLiteral("%1.%2 shows %3")
                          .arg(window->objectName(), label->objectName(), Shown(label->text())));
     StringGrid *grid = Form3->StringGrid1;

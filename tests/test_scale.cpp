@@ -197,11 +197,12 @@ TEST_F(ScaleTest, ClicksAreJudgedAtEveryDevicePixelAsAt100)
         QPoint first, second;
         const char *verdict;
     };
-    // At the edge of the tolerance: 9 and 11 pixels above and below the line.
+    // At the edge of the tolerance: 9 and 11 pixels above and below the line; on the
+    // steep line 5 and 15 pixels, each pair at least a unit apart.
     const Case cases[] = {
         {2, 1, {350, 120}, {250, 320}, kBothRight},   {2, 1, {350, 131}, {250, 320}, kFirstWrong},
-        {0, 1, {100, 229}, {100, 211}, kBothRight},   {0, 1, {100, 231}, {100, 209}, kBothWrong},
-        {-5, 1, {301, 220}, {297, 220}, kSecondWrong}, {-5, 1, {303, 220}, {299, 220}, kFirstWrong},
+        {0, 1, {100, 229}, {400, 211}, kBothRight},   {0, 1, {100, 231}, {400, 209}, kBothWrong},
+        {-5, 1, {301, 220}, {347, 470}, kSecondWrong}, {-5, 1, {303, 220}, {349, 470}, kFirstWrong},
     };
     const qreal ratio = TestSize() / 100.0;
     int timestamp = 0;

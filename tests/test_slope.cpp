@@ -444,10 +444,11 @@ TEST_F(SlopeTest, CheckNamesTheMistakeAndJudgesTheIntercept)
         {Mode::Slope, "-3", "2", "-3/2", opposite},
         {Mode::Slope, "3", "2", "3/2", ""},
         {Mode::Intercept, "", "", "-5/2", "Der y-Achsenabschnitt ist richtig."},
-        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5."},
+        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5."},
         {Mode::Intercept, "", "", "5/3",
-         "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5. Das ist die Nullstelle, wo die Gerade die x-Achse "
-         "schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+         "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5. Das ist die Nullstelle, die Stelle, an der die Gerade "
+         "die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+        {Mode::Intercept, "", "", "c = -5/2", "Der y-Achsenabschnitt ist richtig."},
     };
     for (const Case &c : cases) {
         Form5->enterMode(c.mode);

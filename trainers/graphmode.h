@@ -53,6 +53,8 @@ public:
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.
     virtual std::string mistake() const { return {}; }
+    // What `Tipp` says after the check: the named mistake, and what else the answer needs.
+    virtual std::string tip() const { return mistake(); }
     // The three hints of the task there is, each with what it adds to the drawing.
     virtual GraphHints hints() const = 0;
     // Puts the worked solution of the task there is into the mode's answer, the

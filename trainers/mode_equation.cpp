@@ -64,6 +64,11 @@ public:
         return EquationMistake(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
     }
 
+    std::string tip() const override
+    {
+        return EquationTip(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
     GraphHints hints() const override { return ReadingHints(X1, form.YA); }
 
     GraphSolution solve() override

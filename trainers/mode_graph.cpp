@@ -85,8 +85,9 @@ public:
     {
         const std::int32_t C = form.C;
         form.Label1->setCaption(Caption(ClickedPointsVerdict(M, C, P.clickedForTask(), P[1], P[2])));
-        // Before two points are clicked the line would give the answer away.
-        if (P.clickedForTask() < 2)
+        // Before two points are clicked, or with two too close to draw a line, the
+        // solution line would give the answer away: nothing is judged.
+        if (!ClickedPointsJudged(P.clickedForTask(), P[1], P[2]))
             return std::nullopt;
         const bool allRight = ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
         if (!MayShowSolution(form.reveal, allRight))

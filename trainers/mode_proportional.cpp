@@ -5,6 +5,7 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/mistakes.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -103,6 +104,11 @@ public:
     }
 
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
+
+    std::string mistake() const override
+    {
+        return ProportionalMistake(OriginLine.m, OriginLine.drawing, form.Edit1->text().toStdString(), OriginLine.click);
+    }
 
     GraphHints hints() const override { return ProportionalHints(OriginLine.m, OriginLine.drawing); }
 

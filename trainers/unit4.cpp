@@ -202,7 +202,7 @@ void TForm4::pruefen()
     const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
     const std::string mistake = m_mode->mistake();
-    help->say(CheckTip(mistake, allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
+    help->say(CheckTip(m_mode->tip(), allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
     if (allRight)
         m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
