@@ -57,16 +57,16 @@ std::string LineEquationText(const Linear &line) { return "y(x) = " + TermText(l
 
 std::string PointText(TPoint at) { return "(" + NumberText(std::int64_t{at.X}) + " | " + NumberText(std::int64_t{at.Y}) + ")"; }
 
-std::string NamedPointText(const char *name, TPoint at) { return std::string(name) + " " + PointText(at); }
+std::string NamedPointNotation(const char *name, TPoint at) { return std::string(name) + " " + PointText(at); }
 
-std::string FunctionText(const Linear &line) { return "y = " + TermText(line); }
+std::string FunctionNotation(const Linear &line) { return "y = " + TermText(line); }
 
-std::string FunctionWithUnknownIntercept(Rational m)
+std::string UnknownInterceptNotation(Rational m)
 {
     return m.IsZero() ? std::string("y = c") : "y = " + XTerm(m) + " + c";
 }
 
-std::string EquationText(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+std::string EquationNotation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
     return TermText({Rational(A), Rational(B)}) + " = " + TermText({Rational(C), Rational(D)});
 }

@@ -32,12 +32,12 @@ std::string Times(std::int32_t k, const std::string &v)
 }
 } // namespace
 
-std::string FirstTermText(std::int32_t A, std::int32_t B)
+std::string FirstTermNotation(std::int32_t A, std::int32_t B)
 {
     return TermText({Rational(A), Rational()}) + "\xC2\xB3" + Times(B, "(y + 2)");
 }
 
-std::string SecondTermText(std::int32_t C, std::int32_t D)
+std::string SecondTermNotation(std::int32_t C, std::int32_t D)
 {
     return NumberText(std::int64_t{D}) + " \xE2\x88\x92 x" + Times(C, "y\xC2\xB2");
 }

@@ -11,8 +11,8 @@
 
 // The two terms as a teacher writes them on paper: "x³ + 5(y + 2)", "−2x³ − (y + 2)";
 // "5 − x + y²", "−3 − x − 2y²".
-std::string FirstTermText(std::int32_t A, std::int32_t B);
-std::string SecondTermText(std::int32_t C, std::int32_t D);
+std::string FirstTermNotation(std::int32_t A, std::int32_t B);
+std::string SecondTermNotation(std::int32_t C, std::int32_t D);
 
 std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std::int32_t y);
 std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std::int32_t y);

@@ -1,4 +1,5 @@
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -50,7 +51,7 @@ public:
     // the sequence of the latest seeding.
     void newFunction(std::int32_t m, std::int32_t c)
     {
-        const std::uint32_t tick = tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; });
+        const std::uint32_t tick = tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
         setTick(tick);
         Reseed();
         Click(Form4, "Button3");
@@ -61,33 +62,25 @@ public:
     // A function-equation task: the press seeds before it draws.
     void newGraph(std::int32_t slope, std::int32_t intercept)
     {
-        tickWhere([&] { return RandomBelow(11) - 5 == slope && RandomBelow(11) - 5 == intercept; });
+        tickWhere([&] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{slope, intercept}; });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::X1, slope);
         ASSERT_EQ(Form4->YA, intercept);
     }
 
-    // A two-points task: the press seeds, then draws P, then the step to Q's x, then Q's y.
+    // A two-points task: the press seeds, then draws the points.
     void newPoints(TPoint P, TPoint Q)
     {
-        tickWhere([&] {
-            return RandomBelow(11) - 5 == P.X && RandomBelow(11) - 5 == P.Y
-                   && (P.X + 5 + 1 + RandomBelow(10)) % 11 - 5 == Q.X && RandomBelow(11) - 5 == Q.Y;
-        });
+        tickWhere([&] { return DrawTwoPoints(ProgramRandom()) == TwoPointsTask{P, Q}; });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::PointP, P);
         ASSERT_EQ(unit4::PointQ, Q);
     }
 
-    // A proportional task: the press seeds, then draws the slope's size from the table and its sign.
+    // A proportional task: the press seeds, then draws the slope.
     void newProportional(std::int32_t num, std::int32_t den)
     {
-        static const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2},
-                                                    {1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 4}, {3, 4}, {5, 4}};
-        tickWhere([&] {
-            const auto [n, d] = sizes[RandomBelow(14)];
-            return d == den && (RandomBelow(2) == 1 ? -n : n) == num;
-        });
+        tickWhere([&] { return DrawProportional(ProgramRandom(), true).m == *Rational::Make(num, den); });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::OriginLine.m, *Rational::Make(num, den));
     }
@@ -182,7 +175,7 @@ TEST(EquationText, SlopePartAndSignedIntercept)
         {4, -1, "y(x) = 4x - 1"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(unit4::EquationText(c.m, c.c), QString::fromUtf8(c.text)) << c.m << " " << c.c;
+        EXPECT_EQ(QString::fromStdString(GraphEquationText(c.m, c.c)), QString::fromUtf8(c.text)) << c.m << " " << c.c;
 }
 
 TEST_F(GraphTest, CoordinateSystemPixels)
@@ -249,16 +242,16 @@ TEST_F(GraphTest, GraphDrawingTaskDrawsInOrderAndShowsItsEquation)
         // m and c continue the latest sequence; then the press seeds for the number in Edit1.
         setTick(777);
         Reseed();
-        const std::int32_t m = RandomBelow(10) - 5, c = RandomBelow(10) - 5;
+        const auto [m, c] = DrawGraphToDraw(ProgramRandom());
         Reseed();
-        const std::int32_t number = RandomBelow(9) + 1;
+        const std::int32_t number = DrawSlopeFieldNumber(ProgramRandom());
         Reseed();
         Click(Form4, "Button3");
         EXPECT_EQ(unit4::M, m);
         EXPECT_EQ(Form4->C, c);
         EXPECT_EQ(unit4::X1, number);
         EXPECT_EQ(Form4->Edit1->text(), QString::number(number));
-        EXPECT_EQ(Form4->Label3->caption(), unit4::EquationText(m, c));
+        EXPECT_EQ(Form4->Label3->caption(), QString::fromStdString(GraphEquationText(m, c)));
         EXPECT_EQ(Form4->Label1->caption(), "Klicke zwei Punkte auf der Geraden an");
 
         bool five = false;

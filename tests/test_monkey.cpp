@@ -8,6 +8,7 @@
 // then closes the window if no action has closed it already.
 
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
@@ -487,20 +488,20 @@ void Monkey::checkTexts()
     verdict(Form5->Label4, m_slopeFrames, "Form5.Label4");
 
     // What the windows show of a task is that task.
-    if (unit2::A != 0 && Form2->Label1->caption() != unit2::SideText(unit2::A, unit2::B))
+    if (unit2::A != 0 && Form2->Label1->caption() != QString::fromStdString(EquationSideText(unit2::A, unit2::B)))
         fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3")
                  .arg(Form2->Label1->caption())
                  .arg(unit2::A)
                  .arg(unit2::B));
-    if (unit2::A != 0 && Form2->Label3->caption() != unit2::SideText(unit2::C, unit2::D))
+    if (unit2::A != 0 && Form2->Label3->caption() != QString::fromStdString(EquationSideText(unit2::C, unit2::D)))
         fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3")
                  .arg(Form2->Label3->caption())
                  .arg(unit2::C)
                  .arg(unit2::D));
-    if (unit3::A != 0 && grid->cell(2, 0) != unit3::FirstTerm(unit3::A, unit3::B))
+    if (unit3::A != 0 && grid->cell(2, 0) != QString::fromStdString(FirstTermText(unit3::A, unit3::B)))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
-        && Form4->Label1->caption() != unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ))
+        && Form4->Label1->caption() != QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)))
         fail(QStringLiteral("Form4.Label1 names other points: %1").arg(Form4->Label1->caption()));
     if (Form4->titleSays(unit4::Mode::Proportional) && unit4::OriginLine.set && unit4::OriginLine.drawing
         && Form4->Label3->caption() != unit4::LineText({unit4::OriginLine.m, Rational()}))

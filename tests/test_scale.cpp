@@ -3,6 +3,7 @@
 // the size (200 when unset). The pictures at 100 % come from this program
 // itself, started again at that size.
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -53,7 +54,7 @@ QImage DrawTask(const std::function<void(std::uint32_t)> &setTick)
                    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
                        setTick(tick);
                        Reseed();
-                       if (RandomBelow(10) - 5 == 2 && RandomBelow(10) - 5 == 1)
+                       if (DrawGraphToDraw(ProgramRandom()) == GraphTask{2, 1})
                            break;
                    }
                    Reseed();
@@ -209,7 +210,7 @@ TEST_F(ScaleTest, ClicksAreJudgedAtEveryDevicePixelAsAt100)
     for (const Case &c : cases) {
         WhileModal([] { Form1->MenuItem11->trigger(); },
                    [&](QWidget *) {
-                       tickWhere([&] { return RandomBelow(10) - 5 == c.m && RandomBelow(10) - 5 == c.c; });
+                       tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{c.m, c.c}; });
                        Reseed();
                        Click(Form4, "Button3");
                        QWindow *window = Form4->windowHandle();

@@ -6,8 +6,10 @@
 #include "helpers/wholesolution.h"
 #include "rules/graph.h"
 #include "rules/notation.h"
+#include "rules/tasks.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -63,15 +65,15 @@ QString PdfText(const QString &path)
 }
 
 // The tasks of a sheet of one group.
-std::vector<SheetTask> Tasks(SheetTrainer trainer, int count, int version = kVersion, bool whole = false)
+std::vector<SheetTask> Tasks(const char *id, int count, int version = kVersion, bool whole = false)
 {
-    return MakeSheet(trainer, count, version, whole).groups.at(0).tasks;
+    return MakeSheet(Trainer(id), count, version, whole).groups.at(0).tasks;
 }
 
 // The two points as the sheet writes them.
 QString Points(unit5::TPoint p, unit5::TPoint q)
 {
-    return Caption(NamedPointText("P", {p.X, p.Y}) + " und " + NamedPointText("Q", {q.X, q.Y}));
+    return Caption(NamedPointNotation("P", {p.X, p.Y}) + " und " + NamedPointNotation("Q", {q.X, q.Y}));
 }
 
 TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
@@ -79,10 +81,10 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
     for (const bool whole : {false, true}) {
         Form2->wholeSolutionsOnly = whole;
         seedWithVersion();
-        const Sheet sheet = MakeSheet(SheetTrainer::Equations, 6, kVersion, whole);
+        const Sheet sheet = MakeSheet(Trainer(trainer::kEquations), 6, kVersion, whole);
         for (const SheetTask &task : sheet.groups[0].tasks) {
             Form2->Button2Click();
-            EXPECT_EQ(task.text, QStringList{Caption(EquationText(unit2::A, unit2::B, unit2::C, unit2::D))});
+            EXPECT_EQ(task.text, QStringList{Caption(EquationNotation(unit2::A, unit2::B, unit2::C, unit2::D))});
             if (whole) {
                 EXPECT_TRUE(HasOneWholeSolution(unit2::A, unit2::B, unit2::C, unit2::D)) << task.text.front().toStdString();
             }
@@ -95,13 +97,13 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 {
     const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
     seedWithVersion();
-    for (const SheetTask &task : Tasks(SheetTrainer::Equations, 4)) {
+    for (const SheetTask &task : Tasks(trainer::kEquations, 4)) {
         Form2->Button2Click();
         Click(Form2, "Loesungsweg");
         EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
     }
     seedWithVersion();
-    for (const SheetTask &task : Tasks(SheetTrainer::Table, 2)) {
+    for (const SheetTask &task : Tasks(trainer::kSubstitution, 2)) {
         Form3->Button2Click();
         Click(Form3, "Loesungsweg");
         EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
@@ -111,7 +113,7 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 {
     seedWithVersion();
-    const Sheet sheet = MakeSheet(SheetTrainer::Table, 3, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kSubstitution), 3, kVersion, false);
     for (const SheetTask &task : sheet.groups[0].tasks) {
         Form3->Button2Click();
         ASSERT_TRUE(task.table);
@@ -119,8 +121,8 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
             EXPECT_EQ(Form3->StringGrid1->cell(0, row).toInt(), task.table->x[row - 1]);
             EXPECT_EQ(Form3->StringGrid1->cell(1, row).toInt(), task.table->y[row - 1]);
         }
-        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(task.table->A, task.table->B));
-        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(task.table->C, task.table->D));
+        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), QString::fromStdString(FirstTermText(task.table->A, task.table->B)));
+        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), QString::fromStdString(SecondTermText(task.table->C, task.table->D)));
     }
 }
 
@@ -130,20 +132,20 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     seedWithVersion();
     Form4->enterMode(unit4::Mode::Graph);
     Form4->Button3Click();
-    EXPECT_EQ(Tasks(SheetTrainer::DrawGraph, 1)[0].text,
-              QStringList{Caption(FunctionText({Rational(unit4::M), Rational(Form4->C)}))});
+    EXPECT_EQ(Tasks(trainer::kGraph, 1)[0].text,
+              QStringList{Caption(FunctionNotation({Rational(unit4::M), Rational(Form4->C)}))});
 
     setTick(kVersion);
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
-    const SheetTask read = Tasks(SheetTrainer::ReadGraph, 1)[0];
+    const SheetTask read = Tasks(trainer::kFunctionEquation, 1)[0];
     ASSERT_TRUE(read.picture && read.picture->line);
     EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
     EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
-    const SheetTask points = Tasks(SheetTrainer::TwoPoints, 1)[0];
+    const SheetTask points = Tasks(trainer::kTwoPoints, 1)[0];
     ASSERT_TRUE(points.picture);
     EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
     EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
@@ -151,24 +153,24 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
     Form4->Button3Click();
-    const SheetTask origin = Tasks(SheetTrainer::Proportional, 1)[0];
+    const SheetTask origin = Tasks(trainer::kProportional, 1)[0];
     EXPECT_TRUE(unit4::OriginLine.drawing);
-    EXPECT_EQ(origin.text, QStringList{Caption(FunctionText({unit4::OriginLine.m, Rational()}))});
+    EXPECT_EQ(origin.text, QStringList{Caption(FunctionNotation({unit4::OriginLine.m, Rational()}))});
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
 {
-    for (const auto &[mode, trainer] : {std::pair{unit5::Mode::Slope, SheetTrainer::Slope},
-                                       std::pair{unit5::Mode::Intercept, SheetTrainer::Intercept}}) {
+    for (const auto &[mode, trainer] : {std::pair{unit5::Mode::Slope, trainer::kSlope},
+                                       std::pair{unit5::Mode::Intercept, trainer::kIntercept}}) {
         seedWithVersion();
         Form5->enterMode(mode);
-        const Sheet sheet = MakeSheet(trainer, 4, kVersion, false);
+        const Sheet sheet = MakeSheet(Trainer(trainer), 4, kVersion, false);
         for (const SheetTask &task : sheet.groups[0].tasks) {
             Form5->Button3Click();
             EXPECT_EQ(task.text.front(), Points(Form5->P, Form5->Q));
             if (mode == unit5::Mode::Intercept) {
                 const Linear line = LineThroughPoints({Form5->P.X, Form5->P.Y}, {Form5->Q.X, Form5->Q.Y});
-                EXPECT_EQ(task.text.back(), Caption(FunctionWithUnknownIntercept(line.a)));
+                EXPECT_EQ(task.text.back(), Caption(UnknownInterceptNotation(line.a)));
             }
         }
     }
@@ -197,14 +199,14 @@ QStringList Texts(const Sheet &sheet)
 
 TEST(Sheet, SameVersionSameSheetOtherVersionAnotherFewerTasksTheFirstOnes)
 {
-    for (const SheetTrainerName &name : SheetTrainers()) {
-        SCOPED_TRACE(name.option);
-        const Sheet sheet = MakeSheet(name.trainer, kMostTasks, kVersion, false);
+    for (const TrainerEntry &name : Trainers()) {
+        SCOPED_TRACE(name.id);
+        const Sheet sheet = MakeSheet(name, kMostTasks, kVersion, false);
         ASSERT_EQ(sheet.groups[0].tasks.size(), static_cast<std::size_t>(kMostTasks));
-        EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title));
-        EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name.trainer, kMostTasks, kVersion, false)));
-        EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name.trainer, kMostTasks, kVersion + 1, false)).mid(2));
-        const QStringList fewer = Texts(MakeSheet(name.trainer, 5, kVersion, false));
+        EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.sheetTitle));
+        EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name, kMostTasks, kVersion, false)));
+        EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name, kMostTasks, kVersion + 1, false)).mid(2));
+        const QStringList fewer = Texts(MakeSheet(name, 5, kVersion, false));
         EXPECT_EQ(fewer, Texts(sheet).mid(0, fewer.size()));
         for (const SheetTask &task : sheet.groups[0].tasks)
             EXPECT_FALSE(task.solution.isEmpty());
@@ -250,7 +252,7 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
     }
     const SheetRequest all = std::get<SheetRequest>(ParseSheetRequest(cases[0].arguments, 123));
     EXPECT_EQ(all.path, pdf);
-    EXPECT_EQ(all.options.trainer, SheetTrainer::Slope);
+    EXPECT_EQ(all.options.trainer, &Trainer(trainer::kSlope));
     EXPECT_EQ(all.options.tasks, 20);
     EXPECT_EQ(all.options.version, 9999);
     const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
@@ -336,7 +338,7 @@ TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Quadrilo – Steigung ausrechnen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Version 4711")));
-    for (const SheetTask &task : Tasks(SheetTrainer::Slope, 3))
+    for (const SheetTask &task : Tasks(trainer::kSlope, 3))
         EXPECT_TRUE(text.contains(task.text.front())) << task.text.front().toStdString();
 
     EXPECT_FALSE(dialog.saveAs(dir.filePath(QStringLiteral("fehlt/blatt.pdf"))));
@@ -368,7 +370,7 @@ TEST_F(SheetTest, PrintingGoesThroughQtsPrintDialogAndPrintsWhatIsSaved)
 
     // The printer gets the same pages as the PDF file.
     QTemporaryDir dir;
-    const Sheet sheet = MakeSheet(SheetTrainer::TwoPoints, 5, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kTwoPoints), 5, kVersion, false);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("gedruckt.pdf")));
@@ -402,7 +404,7 @@ int Pages(const QString &path)
 TEST_F(SheetTest, PrintingHonoursThePageRange)
 {
     QTemporaryDir dir;
-    const Sheet sheet = MakeSheet(SheetTrainer::TwoPoints, 8, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kTwoPoints), 8, kVersion, false);
     const SheetPages pages = CountSheetPages(sheet, SheetSolutions::With);
     ASSERT_GE(pages.keyFrom, 3);
     ASSERT_GT(pages.count, pages.keyFrom);
@@ -482,12 +484,12 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
     const auto onLine = [](const Linear &line, TPoint p) {
         return *Add(*Mul(line.a, Rational(p.X)), line.b) == Rational(p.Y);
     };
-    for (const SheetTrainerName &name : SheetTrainers()) {
-        SCOPED_TRACE(name.option);
+    for (const TrainerEntry &name : Trainers()) {
+        SCOPED_TRACE(name.id);
         int shared = 0;
         for (int version = 1; version <= 50; ++version) {
             SheetOptions options;
-            options.trainer = name.trainer;
+            options.trainer = &name;
             options.tasks = kMostTasks;
             options.version = version;
             options.groups = 2;
@@ -495,7 +497,7 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
             ASSERT_EQ(sheet.groups.size(), 2u);
             EXPECT_EQ(sheet.groups[0].name, QStringLiteral("Gruppe A"));
             EXPECT_EQ(sheet.groups[1].name, QStringLiteral("Gruppe B"));
-            const Sheet single = MakeSheet(name.trainer, kMostTasks, version, false);
+            const Sheet single = MakeSheet(name, kMostTasks, version, false);
             std::set<QString> seenA, seenB;
             for (std::size_t i = 0; i < kMostTasks; ++i) {
                 const SheetTask &a = sheet.groups[0].tasks[i], &b = sheet.groups[1].tasks[i];
@@ -516,7 +518,7 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
                 shared += static_cast<int>(seenA.count(task));
         }
         // Only the 28 lines through the origin cannot fill two groups of 20 apart.
-        if (name.trainer != SheetTrainer::Proportional) {
+        if (&name != &Trainer(trainer::kProportional)) {
             EXPECT_EQ(shared, 0);
         }
     }
@@ -529,7 +531,7 @@ TEST(Sheet, ATaskLineOnAnAxisOrTheBorderStandsOut)
     // Sheets of lines to read off, one with a line on the x axis or on the border and one without.
     int withEdge = 0, without = 0;
     for (int version = 1; version <= 400 && (!withEdge || !without); ++version) {
-        const SheetTask task = MakeSheet(SheetTrainer::ReadGraph, 1, version, false).groups[0].tasks[0];
+        const SheetTask task = MakeSheet(Trainer(trainer::kFunctionEquation), 1, version, false).groups[0].tasks[0];
         const Linear &line = *task.picture->line;
         const bool edge = line.a.IsZero() && (line.b.IsZero() || line.b == Rational(5) || line.b == Rational(-5));
         int &found = edge ? withEdge : without;
@@ -539,7 +541,7 @@ TEST(Sheet, ATaskLineOnAnAxisOrTheBorderStandsOut)
     ASSERT_TRUE(withEdge && without);
     const auto darkBlueRows = [&](int version) {
         const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(version));
-        EXPECT_TRUE(WriteSheetPdf(MakeSheet(SheetTrainer::ReadGraph, 1, version, false), pdf, SheetSolutions::Without));
+        EXPECT_TRUE(WriteSheetPdf(MakeSheet(Trainer(trainer::kFunctionEquation), 1, version, false), pdf, SheetSolutions::Without));
         QProcess pdftoppm;
         pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
                                                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("bild"))});

@@ -39,10 +39,10 @@ TEST(TermTexts, AsATeacherWritesThem)
     const struct {
         std::string text, expected;
     } cases[] = {
-        {FirstTermText(1, 5), "x³ + 5(y + 2)"},        {FirstTermText(-2, -7), "−2x³ − 7(y + 2)"},
-        {FirstTermText(-1, 1), "−x³ + (y + 2)"},       {FirstTermText(1, -10), "x³ − 10(y + 2)"},
-        {SecondTermText(1, 5), "5 − x + y²"},          {SecondTermText(-2, -3), "−3 − x − 2y²"},
-        {SecondTermText(-1, -10), "−10 − x − y²"},     {SecondTermText(1, 9), "9 − x + y²"},
+        {FirstTermNotation(1, 5), "x³ + 5(y + 2)"},        {FirstTermNotation(-2, -7), "−2x³ − 7(y + 2)"},
+        {FirstTermNotation(-1, 1), "−x³ + (y + 2)"},       {FirstTermNotation(1, -10), "x³ − 10(y + 2)"},
+        {SecondTermNotation(1, 5), "5 − x + y²"},          {SecondTermNotation(-2, -3), "−3 − x − 2y²"},
+        {SecondTermNotation(-1, -10), "−10 − x − y²"},     {SecondTermNotation(1, 9), "9 − x + y²"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.text, c.expected);

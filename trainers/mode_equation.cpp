@@ -27,11 +27,19 @@ public:
         form.Label3->setCaption(kEquationFrame);
     }
 
-    bool hasTask() const override { return EquationTask; }
+    bool hasTask() const override { return EquationTaskSet; }
 
-    void newTask() override
+    TrainerTask drawTask() override
     {
-        Zufall();
+        Reseed();
+        return DrawGraphToRead(ProgramRandom());
+    }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<ReadGraphTask>(task); }
+
+    void show(const TrainerTask &task) override
+    {
+        Zufall(std::get<ReadGraphTask>(task));
         form.announce(QStringLiteral("Neuer Graph: ") + Geradenzeichnen());
         form.Label1->setCaption(kEquationInstruction);
         form.Label2->setCaption(QString());
@@ -80,13 +88,12 @@ public:
     }
 
 private:
-    void Zufall()
+    void Zufall(const ReadGraphTask &task)
     {
-        Reseed();
-        X1 = RandomBelow(11) - 5;
+        X1 = task.m;
         form.Edit1->clear();
-        form.YA = RandomBelow(11) - 5;
-        EquationTask = true;
+        form.YA = task.c;
+        EquationTaskSet = true;
     }
 
     // Draws the task's line; returns it in words.

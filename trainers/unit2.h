@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/tasks.h"
 #include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
@@ -44,6 +45,8 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -66,7 +69,4 @@ extern std::int32_t A, B, C, D;
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
-QString SideText(std::int32_t coefficient, std::int32_t constant);
 } // namespace unit2

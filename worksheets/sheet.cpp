@@ -10,6 +10,7 @@
 #include "rules/slope.h"
 #include "rules/table.h"
 #include "trainers/captions.h"
+#include "trainers/registry.h"
 
 #include <algorithm>
 #include <set>
@@ -28,9 +29,9 @@ constexpr int kGroupBSeed = kLastVersion;
 // a trainer with few tasks (the lines through the origin) cannot fill two groups apart.
 constexpr int kRedrawsForOtherGroup = 64;
 
-QString PointsText(const PointsDraw &points)
+QString PointsOnPaper(TPoint P, TPoint Q)
 {
-    return Caption(NamedPointText("P", points.P) + " und " + NamedPointText("Q", points.Q));
+    return Caption(NamedPointNotation("P", P) + " und " + NamedPointNotation("Q", Q));
 }
 
 QStringList Lines(const std::vector<std::string> &lines)
@@ -62,16 +63,16 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
     task.solutionPicture = picture;
 }
 
-SheetPicture NamedPoints(const PointsDraw &points)
+SheetPicture NamedPoints(TPoint P, TPoint Q)
 {
-    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}, std::nullopt};
+    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}, std::nullopt};
 }
 
 SheetPicture LineOnly(const Linear &line) { return {line, {}, std::nullopt}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
 
-QString Function(const Linear &line) { return Caption(FunctionText(line)); }
+QString Function(const Linear &line) { return Caption(FunctionNotation(line)); }
 
 // "y = 2x + 3: durch (0 | 3) und (1 | 5)"
 QString Through(const Linear &line, TPoint a, TPoint b)
@@ -80,45 +81,18 @@ QString Through(const Linear &line, TPoint a, TPoint b)
            + Caption(PointText(b));
 }
 
-QString InstructionOf(SheetTrainer trainer)
-{
-    switch (trainer) {
-    case SheetTrainer::Equations:
-        return QStringLiteral("Löse die Gleichungen. Schreibe jede Umformung in eine neue Zeile und den Schritt "
-                              "hinter den senkrechten Strich.");
-    case SheetTrainer::Table:
-        return QStringLiteral("Setze x und y jeder Zeile in beide Terme ein und trage die Werte in die Tabelle ein.");
-    case SheetTrainer::DrawGraph:
-        return QStringLiteral("Zeichne den Graphen jeder Funktion in das Koordinatensystem.");
-    case SheetTrainer::ReadGraph:
-        return QStringLiteral("Lies die Steigung und den y-Achsenabschnitt jeder Geraden ab und gib ihre "
-                              "Funktionsgleichung an.");
-    case SheetTrainer::TwoPoints:
-        return QStringLiteral("Gib die Funktionsgleichung der Geraden durch die Punkte P und Q an.");
-    case SheetTrainer::Proportional:
-        return QStringLiteral("Zeichne den Graphen, wo die Funktionsgleichung gegeben ist; lies die Steigung m ab, "
-                              "wo die Ursprungsgerade gezeichnet ist.");
-    case SheetTrainer::Slope:
-        return QStringLiteral("Berechne die Steigung m der Geraden durch P und Q: erst den Differenzenquotienten, "
-                              "dann seinen Wert.");
-    case SheetTrainer::Intercept:
-        return QStringLiteral("Berechne den y-Achsenabschnitt c der Geraden durch P und Q.");
-    }
-    return QString();
-}
-
-SheetTask EquationSheetTask(const EquationDraw &d)
+SheetTask SheetTaskOf(const EquationTask &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
     task.result = task.solution.value(task.solution.size() - 1);
-    task.text = QStringList{Caption(EquationText(d.A, d.B, d.C, d.D))};
+    task.text = QStringList{Caption(EquationNotation(d.A, d.B, d.C, d.D))};
     task.workLines = kEquationLines;
     task.stepColumn = true;
     return task;
 }
 
-SheetTask TableSheetTask(const TableDraw &d)
+SheetTask SheetTaskOf(const TableTask &d)
 {
     SheetTask task;
     task.table = d;
@@ -131,7 +105,7 @@ SheetTask TableSheetTask(const TableDraw &d)
     return task;
 }
 
-SheetTask DrawGraphSheetTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const GraphTask &d)
 {
     SheetTask task;
     const Linear line = WholeLine(d.m, d.c);
@@ -143,7 +117,7 @@ SheetTask DrawGraphSheetTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask ReadGraphSheetTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const ReadGraphTask &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
@@ -153,11 +127,11 @@ SheetTask ReadGraphSheetTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask TwoPointsSheetTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const TwoPointsTask &d)
 {
     SheetTask task;
-    task.text = QStringList{PointsText(d)};
-    task.picture = NamedPoints(d);
+    task.text = QStringList{PointsOnPaper(d.P, d.Q)};
+    task.picture = NamedPoints(d.P, d.Q);
     task.workLines = kTwoPointsLines;
     task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
@@ -165,9 +139,11 @@ SheetTask TwoPointsSheetTask(const PointsDraw &d)
     return task;
 }
 
-SheetTask ProportionalSheetTask(const Rational &m, bool drawing)
+SheetTask SheetTaskOf(const ProportionalTask &d)
 {
     SheetTask task;
+    const Rational m = d.m;
+    const bool drawing = d.drawing;
     const Linear line{m, Rational()};
     const GraphSolution solution = ProportionalSolution(m, drawing);
     if (drawing) {
@@ -185,36 +161,36 @@ SheetTask ProportionalSheetTask(const Rational &m, bool drawing)
 }
 
 // The line through P and Q with its slope triangle from P to Q: the key's picture of a slope task.
-SheetPicture PointsAndLine(const PointsDraw &d)
+SheetPicture PointsAndLine(TPoint P, TPoint Q)
 {
-    SheetPicture picture = NamedPoints(d);
-    picture.line = LineThroughPoints(d.P, d.Q);
-    picture.triangle = Drawable(TriangleFrom(d.P, d.Q.X - d.P.X, d.Q.Y - d.P.Y));
+    SheetPicture picture = NamedPoints(P, Q);
+    picture.line = LineThroughPoints(P, Q);
+    picture.triangle = Drawable(TriangleFrom(P, Q.X - P.X, Q.Y - P.Y));
     return picture;
 }
 
-SheetTask SlopeSheetTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const SlopeTask &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
     task.result = task.solution.value(task.solution.size() - 1);
-    task.solutionPicture = PointsAndLine(d);
-    task.text = QStringList{PointsText(d)};
+    task.solutionPicture = PointsAndLine(d.P, d.Q);
+    task.text = QStringList{PointsOnPaper(d.P, d.Q)};
     task.fraction = true;
     return task;
 }
 
-SheetTask InterceptSheetTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const InterceptTask &d)
 {
     SheetTask task;
     const Linear line = LineThroughPoints(d.P, d.Q);
-    task.text = QStringList{PointsText(d), Caption(FunctionWithUnknownIntercept(line.a))};
+    task.text = QStringList{PointsOnPaper(d.P, d.Q), Caption(UnknownInterceptNotation(line.a))};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
     const InterceptWorked worked = InterceptSolution(d.P, d.Q);
     task.solution = Lines(worked.lines);
     task.result = QStringLiteral("c = ") + Caption(worked.value) + QStringLiteral(", also ") + Function(line);
-    task.solutionPicture = PointsAndLine(d);
+    task.solutionPicture = PointsAndLine(d.P, d.Q);
     return task;
 }
 
@@ -224,53 +200,26 @@ using TaskKey = std::array<std::int64_t, 4>;
 
 TaskKey KeyOf(const Rational &a, const Rational &b) { return {a.Num(), a.Den(), b.Num(), b.Den()}; }
 
-TaskKey KeyOf(const PointsDraw &d)
+// Two points in either order.
+TaskKey PointsKey(TPoint P, TPoint Q)
 {
-    const auto [first, second] = std::minmax({std::pair{d.P.X, d.P.Y}, std::pair{d.Q.X, d.Q.Y}});
+    const auto [first, second] = std::minmax({std::pair{P.X, P.Y}, std::pair{Q.X, Q.Y}});
     return {first.first, first.second, second.first, second.second};
 }
 
-// One task drawn from `random`: its key and the task itself.
-std::pair<TaskKey, SheetTask> DrawTask(SheetTrainer trainer, RandomSource &random, int index, bool wholeSolutionsOnly)
+TaskKey KeyOf(const EquationTask &d) { return {d.A, d.B, d.C, d.D}; }
+TaskKey KeyOf(const TableTask &d) { return {d.A, d.B, d.C, d.D}; }
+TaskKey KeyOf(const GraphTask &d) { return {d.m, d.c, 0, 0}; }
+TaskKey KeyOf(const ReadGraphTask &d) { return {d.m, d.c, 0, 0}; }
+TaskKey KeyOf(const TwoPointsTask &d)
 {
-    switch (trainer) {
-    case SheetTrainer::Equations: {
-        const EquationDraw d = DrawEquation(random, wholeSolutionsOnly);
-        return {{d.A, d.B, d.C, d.D}, EquationSheetTask(d)};
-    }
-    case SheetTrainer::Table: {
-        const TableDraw d = DrawTable(random);
-        return {{d.A, d.B, d.C, d.D}, TableSheetTask(d)};
-    }
-    case SheetTrainer::DrawGraph: {
-        const GraphDraw d = DrawGraphToDraw(random);
-        return {{d.m, d.c, 0, 0}, DrawGraphSheetTask(d)};
-    }
-    case SheetTrainer::ReadGraph: {
-        const GraphDraw d = DrawGraphToRead(random);
-        return {{d.m, d.c, 0, 0}, ReadGraphSheetTask(d)};
-    }
-    case SheetTrainer::TwoPoints: {
-        const PointsDraw d = DrawTwoPoints(random);
-        const Linear line = LineThroughPoints(d.P, d.Q);
-        return {KeyOf(line.a, line.b), TwoPointsSheetTask(d)};
-    }
-    case SheetTrainer::Proportional: {
-        // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-        const Rational m = DrawOriginSlope(random);
-        return {KeyOf(m, Rational()), ProportionalSheetTask(m, index % 2 == 0)};
-    }
-    case SheetTrainer::Slope: {
-        const PointsDraw d = DrawSlopePoints(random);
-        return {KeyOf(d), SlopeSheetTask(d)};
-    }
-    case SheetTrainer::Intercept: {
-        const PointsDraw d = DrawSlopePoints(random);
-        return {KeyOf(d), InterceptSheetTask(d)};
-    }
-    }
-    return {};
+    const Linear line = LineThroughPoints(d.P, d.Q);
+    return KeyOf(line.a, line.b);
 }
+// A line through the origin once, to draw or to read off.
+TaskKey KeyOf(const ProportionalTask &d) { return KeyOf(d.m, Rational()); }
+TaskKey KeyOf(const SlopeTask &d) { return PointsKey(d.P, d.Q); }
+TaskKey KeyOf(const InterceptTask &d) { return PointsKey(d.P, d.Q); }
 
 // A group's tasks: a task already in this group is drawn again until it is new;
 // one already in the other group as well, for a while.
@@ -281,11 +230,12 @@ std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed
     std::vector<SheetTask> tasks;
     for (int i = 0; i < options.tasks; ++i) {
         for (int draw = 0;; ++draw) {
-            auto [key, task] = DrawTask(options.trainer, random, i, options.wholeSolutionsOnly);
+            const TrainerTask drawn = options.trainer->sheetTask(random, i, options.wholeSolutionsOnly);
+            const TaskKey key = std::visit([](const auto &task) { return KeyOf(task); }, drawn);
             if (thisGroup.count(key) || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
                 continue;
             thisGroup.insert(key);
-            tasks.push_back(std::move(task));
+            tasks.push_back(std::visit([](const auto &task) { return SheetTaskOf(task); }, drawn));
             break;
         }
     }
@@ -293,24 +243,9 @@ std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed
 }
 } // namespace
 
-const std::vector<SheetTrainerName> &SheetTrainers()
-{
-    static const std::vector<SheetTrainerName> trainers = {
-        {SheetTrainer::Equations, "gleichungen", "Gleichungen"},
-        {SheetTrainer::Table, "einsetzen", "Einsetzungsgleichheit"},
-        {SheetTrainer::DrawGraph, "graph-zeichnen", "Graph zeichnen"},
-        {SheetTrainer::ReadGraph, "funktionsgleichung", "Funktionsgleichung"},
-        {SheetTrainer::TwoPoints, "zwei-punkte", "Funktionsgleichung aus zwei Punkten"},
-        {SheetTrainer::Proportional, "proportional", "Proportionale Funktionen"},
-        {SheetTrainer::Slope, "steigung", "Steigung ausrechnen"},
-        {SheetTrainer::Intercept, "achsenabschnitt", "y-Achsenabschnitt"},
-    };
-    return trainers;
-}
-
 QStringList ShapingLines(const SheetOptions &options)
 {
-    if (options.trainer != SheetTrainer::Equations)
+    if (options.trainer != &Trainer(trainer::kEquations))
         return {};
     return {options.wholeSolutionsOnly
                 ? QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")
@@ -323,10 +258,8 @@ Sheet MakeSheet(const SheetOptions &options)
     Sheet sheet;
     sheet.trainer = options.trainer;
     sheet.version = options.version;
-    for (const SheetTrainerName &name : SheetTrainers())
-        if (name.trainer == options.trainer)
-            sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title);
-    sheet.instruction = InstructionOf(options.trainer);
+    sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(options.trainer->sheetTitle);
+    sheet.instruction = QString::fromUtf8(options.trainer->sheetInstruction);
     sheet.shaping = ShapingLines(options);
 
     std::set<TaskKey> keysA, keysB;
@@ -340,10 +273,10 @@ Sheet MakeSheet(const SheetOptions &options)
     return sheet;
 }
 
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly)
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
 {
     SheetOptions options;
-    options.trainer = trainer;
+    options.trainer = &trainer;
     options.tasks = count;
     options.version = version;
     options.wholeSolutionsOnly = wholeSolutionsOnly;

@@ -16,15 +16,7 @@
 // A printed worksheet: the tasks of one trainer with room to work, and their
 // results and worked solutions, drawn by the trainer's own draws from its version number.
 
-// The trainers and modes a sheet can hold, in the order of the main menu.
-enum class SheetTrainer { Equations, Table, DrawGraph, ReadGraph, TwoPoints, Proportional, Slope, Intercept };
-
-struct SheetTrainerName {
-    SheetTrainer trainer;
-    const char *option;  // the name on the command line: "gleichungen"
-    const char *title;   // the name on the sheet: "Gleichungen"
-};
-const std::vector<SheetTrainerName> &SheetTrainers();
+struct TrainerEntry;
 
 // The numbers a sheet allows.
 inline constexpr int kFewestTasks = 1, kMostTasks = 20, kDefaultTasks = 8;
@@ -33,7 +25,7 @@ inline constexpr int kMostGroups = 2;
 
 // Everything that shapes a sheet; the same options always give the same sheet.
 struct SheetOptions {
-    SheetTrainer trainer = SheetTrainer::Equations;
+    const TrainerEntry *trainer = nullptr;  // one of the registry's
     int tasks = kDefaultTasks;
     int version = kFirstVersion;
     // Equations only: each has exactly one solution, a whole number.
@@ -60,7 +52,7 @@ struct SheetTask {
     // The task, a line each: "3x + 7 = −12x − 5".
     QStringList text;
     // A value table to fill in.
-    std::optional<TableDraw> table;
+    std::optional<TableTask> table;
     // A coordinate system with this picture, empty to draw in.
     std::optional<SheetPicture> picture;
     // Ruled lines to work on; with a step column they are an equation's worksheet.
@@ -86,7 +78,7 @@ struct SheetGroup {
 };
 
 struct Sheet {
-    SheetTrainer trainer = SheetTrainer::Equations;
+    const TrainerEntry *trainer = nullptr;
     int version = kFirstVersion;
     QString title;        // "Quadrilo – Gleichungen"
     QString instruction;  // what to do with every task
@@ -100,7 +92,7 @@ struct Sheet {
 // again from the same source. Group A is the sheet of one group; group B is
 // drawn from a number of its own and avoids group A's tasks.
 Sheet MakeSheet(const SheetOptions &options);
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly);
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);
 
 // What shapes the tasks besides trainer, number and version, as the sheet's
 // head and the dialog say it; empty when nothing does.

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "settings/settings.h"
+#include "trainers/registry.h"
 #include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,8 @@ template <std::size_t N> std::optional<int> WordIn(const QString &text, const Wo
 QString TrainerNames()
 {
     QStringList names;
-    for (const SheetTrainerName &name : SheetTrainers())
-        names << QString::fromLatin1(name.option);
+    for (const TrainerEntry &entry : Trainers())
+        names << QString::fromLatin1(entry.id);
     return names.join(QStringLiteral(", "));
 }
 
@@ -120,12 +121,8 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             request.path = value;
             pathGiven = true;
         } else if (option == QLatin1String(kTrainer)) {
-            trainerGiven = false;
-            for (const SheetTrainerName &name : SheetTrainers())
-                if (value == QLatin1String(name.option)) {
-                    request.options.trainer = name.trainer;
-                    trainerGiven = true;
-                }
+            request.options.trainer = FindTrainer(value);
+            trainerGiven = request.options.trainer != nullptr;
             if (!trainerGiven)
                 return QStringLiteral("Unbekannter Trainer „%1“. Möglich sind: %2.").arg(value, TrainerNames());
         } else if (option == QLatin1String(kSolutions)) {

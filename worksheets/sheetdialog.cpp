@@ -1,6 +1,7 @@
 #include "worksheets/sheetdialog.h"
 
 #include "settings/settings.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "worksheets/sheetcommand.h"
 #include "worksheets/sheetpaint.h"
@@ -55,8 +56,8 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
 
     trainerBox = new QComboBox(this);
     trainerBox->setObjectName(QStringLiteral("trainerBox"));
-    for (const SheetTrainerName &name : SheetTrainers())
-        trainerBox->addItem(QString::fromUtf8(name.title), static_cast<int>(name.trainer));
+    for (const TrainerEntry &entry : Trainers())
+        trainerBox->addItem(QString::fromUtf8(entry.sheetTitle), QString::fromLatin1(entry.id));
     trainerBox->setAccessibleName(QStringLiteral("Trainer"));
 
     tasksBox = new QSpinBox(this);
@@ -144,8 +145,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
 
     // The setting for whole solutions shapes equations only.
     const auto fitWholeNumbers = [this] {
-        wholeNumbersBox->setEnabled(static_cast<SheetTrainer>(trainerBox->currentData().toInt())
-                                    == SheetTrainer::Equations);
+        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations));
     };
     fitWholeNumbers();
     connect(trainerBox, &QComboBox::currentIndexChanged, this, fitWholeNumbers);
@@ -164,7 +164,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
 SheetOptions SheetDialog::options() const
 {
     SheetOptions options;
-    options.trainer = static_cast<SheetTrainer>(trainerBox->currentData().toInt());
+    options.trainer = FindTrainer(trainerBox->currentData().toString());
     options.tasks = tasksBox->value();
     options.version = versionBox->value();
     options.wholeSolutionsOnly = wholeNumbersBox->isChecked();
@@ -203,7 +203,7 @@ bool SheetDialog::saveAs(const QString &path)
 
 void SheetDialog::askAndSave()
 {
-    const QString option = QString::fromLatin1(SheetTrainers()[trainerBox->currentIndex()].option);
+    const QString option = trainerBox->currentData().toString();
     const QString suggested = QDir::home().filePath(
         QStringLiteral("Arbeitsblatt-%1-%2.pdf").arg(option).arg(versionBox->value()));
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblatt als PDF speichern"), suggested,

@@ -4,6 +4,7 @@
 #include "rules/notation.h"
 #include "rules/table.h"
 #include "trainers/captions.h"
+#include "trainers/registry.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -226,8 +227,8 @@ int SheetPainter::columns(Kind kind) const
     // A value table needs the page's whole width; so do its substitutions. A
     // result is one line, but a value table's result is a small table.
     if (kind == Kind::Result)
-        return m_sheet.trainer == SheetTrainer::Table ? 2 : 1;
-    return m_sheet.trainer == SheetTrainer::Table ? 1 : 2;
+        return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 2 : 1;
+    return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 1 : 2;
 }
 
 double SheetPainter::columnWidth(Kind kind) const
@@ -485,12 +486,12 @@ void SheetPainter::drawFooter(QPainter &p, int page, int pages) const
 void SheetPainter::drawTable(QPainter &p, double left, double top, double width, double row, double xColumn,
                              const SheetTask &task, bool filled) const
 {
-    const TableDraw &table = *task.table;
+    const TableTask &table = *task.table;
     const double term = (width - 2 * xColumn) / 2;
     const double columnLeft[] = {left, left + xColumn, left + 2 * xColumn, left + 2 * xColumn + term};
     const double columnWidth[] = {xColumn, xColumn, term, term};
-    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermText(table.A, table.B)),
-                            Caption(SecondTermText(table.C, table.D))};
+    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermNotation(table.A, table.B)),
+                            Caption(SecondTermNotation(table.C, table.D))};
     QFont font = Font(filled ? kSmallSize : kTextSize);
     p.setFont(font);
     for (int r = 0; r < 4; ++r) {
