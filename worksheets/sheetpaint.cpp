@@ -728,13 +728,15 @@ void UseA4(QPagedPaintDevice &device)
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
 
-// The writer the sheet's PDF is drawn with.
-void PrepareWriter(QPdfWriter &writer, const Sheet &sheet)
+// A writer of A4 pages.
+void PrepareWriter(QPdfWriter &writer, const QString &title)
 {
     writer.setCreator(QStringLiteral("Quadrilo"));
-    writer.setTitle(sheet.title + QStringLiteral(", Version %1").arg(sheet.version));
+    writer.setTitle(title);
     UseA4(writer);
 }
+
+QString SheetTitle(const Sheet &sheet) { return sheet.title + QStringLiteral(", Version %1").arg(sheet.version); }
 
 // Takes the time of the run out of a PDF: the entry goes, and the offsets
 // of the cross-reference table and of its start move by its length.
@@ -781,27 +783,27 @@ SheetPages CountSheetPages(const Sheet &sheet, SheetSolutions solutions)
     QBuffer nowhere;
     nowhere.open(QIODevice::WriteOnly);
     QPdfWriter writer(&nowhere);
-    PrepareWriter(writer, sheet);
+    PrepareWriter(writer, SheetTitle(sheet));
     return SheetPainter(sheet, writer, solutions).run(false);
 }
 
-QByteArray SheetPdf(const Sheet &sheet, SheetSolutions solutions)
+QByteArray PdfBytes(const QString &title, const PaintPages &paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        PrepareWriter(writer, sheet);
-        PaintSheet(sheet, writer, solutions);
+        PrepareWriter(writer, title);
+        paint(writer);
     }
     QByteArray pdf = buffer.data();
     RemoveCreationDate(pdf);
     return pdf;
 }
 
-bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solutions, QString *why)
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint, QString *why)
 {
-    const QByteArray pdf = SheetPdf(sheet, solutions);
+    const QByteArray pdf = PdfBytes(title, paint);
     // Written beside the old file and put in its place only when whole.
     QSaveFile file(path);
     const auto fail = [&](const QString &reason) {
@@ -818,9 +820,25 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solut
     return true;
 }
 
-void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions)
+void PrintPages(QPrinter &printer, const PaintPages &paint)
 {
     printer.setFullPage(true);
     UseA4(printer);
-    PaintSheet(sheet, printer, solutions);
+    paint(printer);
+}
+
+QByteArray SheetPdf(const Sheet &sheet, SheetSolutions solutions)
+{
+    return PdfBytes(SheetTitle(sheet), [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); });
+}
+
+bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solutions, QString *why)
+{
+    return WritePdf(path, SheetTitle(sheet), [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); },
+                    why);
+}
+
+void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions)
+{
+    PrintPages(printer, [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); });
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -36,3 +38,12 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solut
 
 // Prints the sheet on A4 with the printer's settings, its page range included.
 void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions = SheetSolutions::With);
+
+// Any document on A4 pages, drawn by `paint` on the device it is given (which
+// starts each further page with newPage): as a PDF file's bytes without the
+// time of the run; written as a file whole or not at all, as WriteSheetPdf
+// writes; and on a printer.
+using PaintPages = std::function<void(QPagedPaintDevice &device)>;
+QByteArray PdfBytes(const QString &title, const PaintPages &paint);
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint, QString *why = nullptr);
+void PrintPages(QPrinter &printer, const PaintPages &paint);
