@@ -4,13 +4,15 @@
 #include "helpers/text.h"
 #include "rules/notation.h"
 
+#include <numeric>
+
 namespace {
 
 struct Sides {
     Linear left, right;
 };
 
-enum class Aim { Collect, Numbers, Divide };
+enum class Aim { MultiplyOut, ClearFractions, Collect, Numbers, Divide };
 
 // One step of the way and the row it leads to.
 struct Move {
@@ -24,6 +26,10 @@ std::string RowText(const Sides &row) { return TermText(row.left) + " = " + Term
 std::string AimSentence(Aim aim)
 {
     switch (aim) {
+    case Aim::MultiplyOut:
+        return "Multipliziere zuerst die Klammer aus und fasse jede Seite zusammen.";
+    case Aim::ClearFractions:
+        return "Multipliziere zuerst beide Seiten mit dem Hauptnenner, dann fallen die Brüche weg.";
     case Aim::Collect:
         return "Bringe alle Terme mit x auf eine Seite.";
     case Aim::Numbers:
@@ -111,11 +117,42 @@ std::optional<Move> NextMove(const Sides &row, bool &overflow)
     return move;
 }
 
+// A fraction before x; one among the numbers alone is worked with as it is.
+bool HasFractionOfX(const Sides &row) { return row.left.a.Den() != 1 || row.right.a.Den() != 1; }
+
+// The first move at schwer, before the moves of a plain equation: multiplying out the
+// task's brackets ("| T"), or clearing the fractions of a row with a fraction before
+// x by their common denominator ("| ·6"). Empty when neither is needed.
+std::optional<Move> FirstMove(const Sides &row, const Equation &task, bool atTask)
+{
+    if (atTask && HasBracket(task))
+        return Move{Aim::MultiplyOut, "T", row};
+    if (!HasFractionOfX(row))
+        return std::nullopt;
+    std::int64_t common = 1;
+    for (Rational r : {row.left.a, row.left.b, row.right.a, row.right.b})
+        common = std::lcm(common, r.Den());
+    const auto q = Rational::Make(common, 1);
+    const Step step{StepKind::Multiply, {Rational(), q.value_or(Rational(1))}};
+    const auto left = ApplyStep(step, row.left), right = ApplyStep(step, row.right);
+    if (!q || !left || !right)
+        return std::nullopt;
+    return Move{Aim::ClearFractions, "\xC2\xB7" + NumberText(*q), {*left, *right}};
+}
+
+// Equations with brackets or fractions: their pupils clear fractions first.
+bool IsPlain(const Equation &task) { return !HasBracket(task) && CommonDenominator(task) == 1; }
+
 // The moves from a right row to the end; empty on overflow.
-std::optional<std::vector<Move>> Way(const Sides &from)
+std::optional<std::vector<Move>> Way(const Sides &from, const Equation &task, bool atTask)
 {
     std::vector<Move> moves;
     Sides row = from;
+    if (!IsPlain(task))
+        if (const auto first = FirstMove(row, task, atTask)) {
+            moves.push_back(*first);
+            row = first->next;
+        }
     // Every step takes away an x term, a number or the coefficient: three at most.
     for (int i = 0; i < 4; ++i) {
         bool overflow = false;
@@ -137,11 +174,12 @@ struct Position {
     std::vector<Move> way;         // from current to the end
 };
 
-Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                const std::vector<WorksheetRow> &rows)
+Sides TaskSides(const Equation &task) { return {Collected(task.left), Collected(task.right)}; }
+
+Position Locate(const Equation &equation, const std::vector<WorksheetRow> &rows)
 {
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
+    const Sides task = TaskSides(equation);
+    const WorksheetVerdict verdict = JudgeWorksheet(equation, rows);
     Position at;
     at.first = rows.size();
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -157,20 +195,31 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
     }
     if (!at.current)
         return at;
-    if (const auto way = Way(*at.current)) {
+    if (const auto way = Way(*at.current, equation, at.first == 1)) {
         at.way = *way;
         return at;
     }
     // Numbers too large for exact steps: the way from the task, which always fits.
     at.first = 1;
     at.current = task;
-    at.way = *Way(task);
+    at.way = Way(task, equation, true).value_or(std::vector<Move>{});
     return at;
 }
 
-Solutions TaskSolutions(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+Solutions TaskSolutions(const Equation &task)
 {
-    return *Solve({Rational(A), Rational(B)}, {Rational(C), Rational(D)});
+    const Sides sides = TaskSides(task);
+    return Solve(sides.left, sides.right).value_or(Solutions{});
+}
+
+// "3(x − 2) = 3x − 6" for each side with a bracket, joined by "und".
+std::string MultipliedOut(const Equation &task)
+{
+    std::string text;
+    for (const EquationSide *side : {&task.left, &task.right})
+        if (!side->factor.IsZero())
+            text += (text.empty() ? "" : " und ") + SideText(*side) + " = " + TermText(Collected(*side));
+    return text;
 }
 
 // A task that already reads "x = 5" is written once more as the pupil's first row.
@@ -187,29 +236,35 @@ std::string StepOfLine(const std::string &typed)
 
 } // namespace
 
-HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                        const std::vector<WorksheetRow> &rows)
+HintSteps EquationHints(const Equation &equation, const std::vector<WorksheetRow> &rows)
 {
-    const Position at = Locate(A, B, C, D, rows);
-    const Solutions task = TaskSolutions(A, B, C, D);
+    const Position at = Locate(equation, rows);
+    const Solutions task = TaskSolutions(equation);
     if (TaskIsSolved(at))
         return {EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
     if (at.way.empty())
         return SameHint(EndSentence(at.current, task));
     const Move &move = at.way.front();
+    if (move.aim == Aim::MultiplyOut)
+        return {AimSentence(move.aim), "Rechne | T: " + MultipliedOut(equation) + ".", RowText(move.next)};
     return {AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
 }
 
-FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                              const std::vector<WorksheetRow> &rows)
+HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                        const std::vector<WorksheetRow> &rows)
 {
-    const Position at = Locate(A, B, C, D, rows);
+    return EquationHints(PlainEquation(A, B, C, D), rows);
+}
+
+FilledWorksheet FillWorksheet(const Equation &equation, const std::vector<WorksheetRow> &rows)
+{
+    const Position at = Locate(equation, rows);
     FilledWorksheet filled{rows, {}};
     std::vector<std::string> &lines = filled.lines;
 
     // The task and the pupil's right rows, each with the step that led on.
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    lines.push_back(RowText(task));
+    const Sides task = TaskSides(equation);
+    lines.push_back(EquationText(equation));
     for (std::size_t i = 1; i < at.first; ++i) {
         lines.back() += StepOfLine(rows[i - 1].step);
         const std::string left = Trimmed(rows[i].left), right = Trimmed(rows[i].right);
@@ -241,12 +296,31 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
     // A pupil's row that states the solution set needs no line after it.
     if (!at.current)
         return filled;
-    const Solutions solutions = TaskSolutions(A, B, C, D);
+    const Solutions solutions = TaskSolutions(equation);
     lines.push_back(solutions.kind == Solutions::Kind::One ? SetText(solutions) : EndSentence(last, solutions));
     return filled;
 }
 
+FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                              const std::vector<WorksheetRow> &rows)
+{
+    return FillWorksheet(PlainEquation(A, B, C, D), rows);
+}
+
+std::vector<std::string> EquationSolutionLines(const Equation &task)
+{
+    return FillWorksheet(task, {WorksheetRow{}}).lines;
+}
+
 std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
-    return FillWorksheet(A, B, C, D, {WorksheetRow{}}).lines;
+    return EquationSolutionLines(PlainEquation(A, B, C, D));
+}
+
+std::size_t WorksheetRowsFor(const Equation &task)
+{
+    // The task's row, a row per step of the way, and one row to spare.
+    const auto way = Way(TaskSides(task), task, true);
+    const std::size_t rows = 1 + (way ? way->size() : 3) + 1;
+    return rows < 4 ? 4 : rows > 7 ? 7 : rows;
 }
