@@ -2,8 +2,11 @@
 
 #include "worksheets/sheetdialog.h"
 
+#include "app/helpdialogs.h"
+#include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
+#include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
 #include "trainers/unit2.h"
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -108,6 +112,22 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
 
+    helpMenu = SubMenu(this, "helpMenu", QStringLiteral("&Hilfe"));
+    keysEntry = Entry(helpMenu, "keysEntry", QStringLiteral("&Tastenkürzel"));
+    aboutEntry = Entry(helpMenu, "aboutEntry", QStringLiteral("Ü&ber Quadrilo"));
+    MainMenu1->addMenu(helpMenu);
+    helpMenu->addAction(keysEntry);
+    helpMenu->addAction(aboutEntry);
+    connect(keysEntry, &QAction::triggered, this, &TForm1::keysClick);
+    connect(aboutEntry, &QAction::triggered, this, &TForm1::aboutClick);
+    // The start page's keys; a trainer window, being a window of its own, has its own.
+    auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, &TForm1::worksheetClick);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
@@ -128,46 +148,57 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click() { showTrainer(Form2, Form2->Button2); }
+void TForm1::MenuItem4Click()
+{
+    completeStart();
+    showTrainer(Form2, Form2->Button2);
+}
 
 void TForm1::MenuItem5Click()
 {
+    completeStart();
     Reseed();
     showTrainer(Form3, Form3->Button2);
 }
 
 void TForm1::MenuItem7Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Proportional);
     showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem11Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Graph);
     showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem10Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::Equation);
     showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem13Click()
 {
+    completeStart();
     Form4->enterMode(unit4::Mode::TwoPoints);
     showTrainer(Form4, Form4->Button3);
 }
 
 void TForm1::MenuItem12Click()
 {
+    completeStart();
     Form5->enterMode(unit5::Mode::Slope);
     showTrainer(Form5, Form5->Button3);
 }
 
 void TForm1::MenuItem8Click()
 {
+    completeStart();
     Form5->enterMode(unit5::Mode::Intercept);
     showTrainer(Form5, Form5->Button3);
 }
@@ -225,7 +256,7 @@ void TForm1::buildStartPage()
     grid->addLayout(buttons, 6, 0, 1, 2);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
-    connect(worksheetButton, &QPushButton::clicked, this, [this] { ShowWorksheetDialog(this); });
+    connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
 
     messageLabel = new QLabel(page);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
@@ -260,10 +291,17 @@ void TForm1::buildStartPage()
             bar->setAccessibleName(QString::fromUtf8(caption));
 }
 
+void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
+
+void TForm1::keysClick() { ShowKeysDialog(this); }
+
+void TForm1::aboutClick()
+{
+    ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
+}
+
 void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
 {
-    // A task set before the record is open would go unrecorded.
-    openPendingRecord();
     if (taskOnOpen)
         newTask->click();
     form->ShowModal();
@@ -276,24 +314,32 @@ void TForm1::openRecord(const QString &path)
     showRecord();
 }
 
-void TForm1::openRecordAfterFirstPaint(const QString &path)
+void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
 {
-    m_pendingRecord = path;
-    equationsTile->installEventFilter(this);
+    m_startPending = true;
+    m_pendingRecord = recordPath;
+    installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == equationsTile && event->type() == QEvent::Paint && !m_pendingRecord.isEmpty())
-        QTimer::singleShot(0, this, &TForm1::openPendingRecord);
+    // Once the paint has reached the screen, at the event loop's next turn.
+    if (watched == this && event->type() == QEvent::Paint && m_startPending)
+        QTimer::singleShot(0, this, &TForm1::completeStart);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::openPendingRecord()
+void TForm1::completeStart()
 {
-    if (m_pendingRecord.isEmpty())
+    if (!m_startPending)
         return;
-    equationsTile->removeEventFilter(this);
+    m_startPending = false;
+    removeEventFilter(this);
+    // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
+    SetProgramIcon();
+    if (CreateTrainerWindows())
+        ApplySettings(ThisRun().chosen);
+    // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
 }
 

@@ -36,6 +36,10 @@ public:
     QAction *MenuItem12;  // "&Steigung ausrechnen"
     QAction *MenuItem8;   // "Y-&Achsenabschnitt"
     QAction *MenuItem13;  // "Funktionsgleichung aus zwei &Punkten"
+    // After the menus above: "&Hilfe" with "&Tastenkürzel" and "Ü&ber Quadrilo".
+    QMenu *helpMenu;
+    QAction *keysEntry;
+    QAction *aboutEntry;
 
     void MenuItem1Click();
     void MenuItem4Click();
@@ -58,13 +62,18 @@ public:
 
     // Opens the record of practice kept at `path` and shows its counts.
     void openRecord(const QString &path);
-    // The same once the start page is first painted, so that opening the
-    // database never delays the first sight of the window.
-    void openRecordAfterFirstPaint(const QString &path);
+    // Sets the program's icon, makes the trainer windows (with this run's
+    // settings) and opens the record once the window is first painted, so
+    // that none of it delays the first sight of it; a trainer opened before
+    // that makes them first.
+    void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
     void saveProgressClick();
     void clearProgressClick();
+    void worksheetClick();
+    void keysClick();
+    void aboutClick();
 
     // Opening a trainer sets a new task at once, as its new-task button does.
     bool taskOnOpen = false;
@@ -74,13 +83,15 @@ protected:
 
 private:
     void buildStartPage();
-    void openPendingRecord();
+    // What the start left for after the first paint, done now if still due.
+    void completeStart();
     // Shows a trainer window modally, after pressing its new-task button
     // `newTask` when a task is to be set on opening; its record shows once it is closed.
     void showTrainer(Form *form, QAbstractButton *newTask);
     void say(const QString &message);
 
     QString m_toldNotice;
+    bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint
 };
 

@@ -1,8 +1,12 @@
 #include "support.h"
 
+#include "app/helpdialogs.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "record/progress.h"
+#include "helpers/text.h"
+#include "settings/settings.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -14,10 +18,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -58,6 +66,10 @@ TEST_F(MenuTest, TreeHasExactCaptionsNamesAndOrder)
         {3, "MenuItem12", "&Steigung ausrechnen"},
         {3, "MenuItem8", "Y-&Achsenabschnitt"},
         {3, "MenuItem13", "Funktionsgleichung aus zwei &Punkten"},
+        // The program's own, after all of the above.
+        {0, "helpMenu", "&Hilfe"},
+        {1, "keysEntry", "&Tastenkürzel"},
+        {1, "aboutEntry", "Ü&ber Quadrilo"},
     };
     ASSERT_EQ(tree.size(), expected.size());
     for (size_t i = 0; i < tree.size(); ++i) {
@@ -202,6 +214,127 @@ TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
         // Drawn from the SVG: not one colour all over.
         EXPECT_NE(icon.pixelColor(2, 2), icon.pixelColor(16, 16)) << window->objectName().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The dialog "Tastenkürzel" as shown: each section's title, then its lines as "keys: what".
+std::vector<QString> ShownKeys(QWidget *dialog)
+{
+    std::vector<QString> shown;
+    const auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("keysList"));
+    EXPECT_NE(list, nullptr);
+    if (!list)
+        return shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *section = list->topLevelItem(i);
+        EXPECT_TRUE(section->isExpanded());
+        shown.push_back(section->text(0));
+        for (int j = 0; j < section->childCount(); ++j)
+            shown.push_back(section->child(j)->text(0) + QStringLiteral(": ") + section->child(j)->text(1));
+    }
+    return shown;
+}
+
+TEST_F(MenuTest, TastenkuerzelListsEveryKeyOfTheMainWindowAndOfEveryTrainerMode)
+{
+    Form1->show();
+    std::vector<QString> shown;
+    WhileModal([] { Form1->keysEntry->trigger(); },
+               [&](QWidget *modal) {
+                   EXPECT_EQ(modal->objectName(), "keysDialog");
+                   EXPECT_EQ(modal->windowTitle(), "Tastenkürzel");
+                   shown = ShownKeys(modal);
+               });
+    std::vector<QString> fromSections;
+    for (const KeySection &section : KeySections()) {
+        fromSections.push_back(section.title);
+        for (const KeyLine &line : section.lines)
+            fromSections.push_back(line.keys + QStringLiteral(": ") + line.what);
+    }
+    EXPECT_EQ(shown, fromSections);
+    const auto listed = [&](const QString &keys, const QString &what) {
+        for (const QString &line : shown)
+            if (line.startsWith(keys + QStringLiteral(": ") + what))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(listed("Strg+P", "Arbeitsblatt drucken …"));
+    EXPECT_TRUE(listed("Strg+Q", "beendet Quadrilo"));
+    for (const QMenu *menu : {Form1->MenuItem14, Form1->MenuItem2, Form1->helpMenu})
+        EXPECT_TRUE(listed(QString::fromStdString(AltKey(menu->title().toStdString())), QStringLiteral("öffnet das Menü")))
+            << menu->title().toStdString();
+    EXPECT_TRUE(listed(QString::fromStdString(AltKey(Form1->MenuItem1->text().toStdString())), "Voreinstellungen"));
+
+    // Every button a trainer window shows in any of its modes, with its Alt
+    // key, which no other button of the window shares.
+    const auto everyButton = [&](QWidget *form, const std::string &mode) {
+        std::set<std::string> keys;
+        for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+            const std::string key = AltKey(button->text().toStdString());
+            if (key.empty() || !button->isVisibleTo(form))
+                continue;
+            EXPECT_TRUE(keys.insert(key).second) << mode << ": " << key << " twice";
+            EXPECT_TRUE(listed(QString::fromStdString(key), QString(button->text()).remove(QLatin1Char('&'))))
+                << mode << ": " << key << " " << button->text().toStdString();
+        }
+    };
+    everyButton(Form2, "Gleichungen");
+    everyButton(Form3, "Einsetzungsgleichheit");
+    for (const unit4::Mode mode : {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
+        Form4->enterMode(mode);
+        everyButton(Form4, unit4::Title(mode).toStdString());
+    }
+    for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
+        Form5->enterMode(mode);
+        everyButton(Form5, unit5::Title(mode).toStdString());
+    }
+}
+
+TEST_F(MenuTest, UeberQuadriloNamesVersionLicenceAndWhereTheFilesAreKept)
+{
+    Form1->show();
+    WhileModal([] { Form1->aboutEntry->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal->objectName(), "aboutBox");
+                   EXPECT_EQ(modal->windowTitle(), "Über Quadrilo");
+                   auto *box = qobject_cast<QMessageBox *>(modal);
+                   ASSERT_NE(box, nullptr);
+                   EXPECT_EQ(box->text(), "Quadrilo " QUADRILO_VERSION);
+                   const QString about = box->informativeText();
+                   EXPECT_TRUE(about.contains("GPL-3.0-or-later")) << about.toStdString();
+                   EXPECT_TRUE(about.contains("Der Fortschritt steht in: " + UserProgressPath())) << about.toStdString();
+                   EXPECT_TRUE(about.contains("Die Voreinstellungen stehen in: " + UserSettingsPath()))
+                       << about.toStdString();
+               });
+}
+
+TEST_F(MenuTest, CtrlPOpensTheWorksheetAndCtrlQEndsTheProgramFromTheStartPageOnly)
+{
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    WhileModal([] { QTest::keyClick(Form1, Qt::Key_P, Qt::ControlModifier); },
+               [](QWidget *modal) { EXPECT_EQ(modal->objectName(), "SheetDialog"); });
+    // In a trainer window the keys are the trainer's: neither prints nor ends.
+    WhileModal([] { Form1->MenuItem4->trigger(); },
+               [](QWidget *modal) {
+                   QTest::keyClick(modal, Qt::Key_P, Qt::ControlModifier);
+                   QTest::keyClick(modal, Qt::Key_Q, Qt::ControlModifier);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(QApplication::activeModalWidget(), modal);
+                   EXPECT_TRUE(Form1->isVisible());
+               });
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Form1->isVisible());
+    // With no window left Qt ends the event loop, and with it the program.
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 } // namespace

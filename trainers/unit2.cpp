@@ -38,7 +38,7 @@ using namespace unit2;
 TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
-    setClientSize(640, 300);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     QFont sans(QStringLiteral("Sans"));
     sans.setPixelSize(14);

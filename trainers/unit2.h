@@ -23,6 +23,8 @@ class TForm2 : public Form
     Q_OBJECT
 public:
     TForm2();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{640, 300};
 
     Button *Button1;  // "&Prüfen"
     Button *Button2;  // "&Neu"

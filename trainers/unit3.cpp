@@ -57,7 +57,7 @@ using namespace unit3;
 TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
 {
     // Wider than the table: hints and the worked solution stand right of it.
-    setClientSize(830, 300);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     StringGrid1 = new StringGrid(this, "StringGrid1", 24, 24, 408, 106, kColCount, kRowCount, kFixedCols, kFixedRows);
     StringGrid1->setDefaultColWidth(kDefaultColWidth);

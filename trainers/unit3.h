@@ -21,6 +21,8 @@ class TForm3 : public Form
     Q_OBJECT
 public:
     TForm3();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{830, 300};
 
     StringGrid *StringGrid1;
     Button *Button1;  // "&Prüfen"

@@ -66,7 +66,7 @@ QString CrosshairName(QPoint at)
 
 TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
 {
-    setClientSize(980, 635);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     Panel1 = new Panel(this, "Panel1", 8, 552, 969, 80);
     Label3 = new Label(Panel1, "Label3", 11, 19,

@@ -45,6 +45,8 @@ class TForm4 : public Form
     Q_OBJECT
 public:
     TForm4();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{980, 635};
 
     CloseButton *BitBtn1;  // "&Schließen"
     Button *Button1;       // "Koordinatensystem &löschen"

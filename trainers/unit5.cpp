@@ -40,7 +40,7 @@ using namespace unit5;
 
 TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
 {
-    setClientSize(842, 480);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     Label1 = new Label(this, "Label1", 384, 48, QStringLiteral("P (    |    )"));
     Label2 = new Label(this, "Label2", 384, 101, QStringLiteral("Q (    |    )"));

@@ -41,6 +41,8 @@ class TForm5 : public Form
     Q_OBJECT
 public:
     TForm5();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{842, 480};
 
     CloseButton *BitBtn1;  // "&Schließen"
     Button *Button1;       // "Alle Eingaben &löschen"

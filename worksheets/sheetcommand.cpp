@@ -13,8 +13,9 @@ namespace {
 const char kWorksheet[] = "--worksheet";
 const char kTrainer[] = "--trainer";
 const char kTasks[] = "--tasks";
-const char kVersion[] = "--version";
-const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kVersion};
+const char kNumber[] = "--nummer";
+const char kVersion[] = "--version";  // the number's older name
+const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion};
 
 QString TrainerNames()
 {
@@ -47,7 +48,8 @@ bool PrepareSheetCommand(int argc, char **argv)
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
                 requested = true;
         }
-    if (requested && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Even where the environment names a platform that has no display here.
+    if (requested)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return requested;
 }
@@ -72,11 +74,12 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             known = known || option == QLatin1String(name);
         if (!known)
             return QStringLiteral("Unbekannte Angabe „%1“. Aufruf: quadrilo --worksheet DATEI.pdf --trainer NAME "
-                                  "[--tasks ANZAHL] [--version NUMMER]")
+                                  "[--tasks ANZAHL] [--nummer NUMMER]")
                 .arg(arguments[i]);
-        if (seen.contains(option))
+        const QString key = option == QLatin1String(kVersion) ? QString::fromLatin1(kNumber) : option;
+        if (seen.contains(key))
             return QStringLiteral("%1 ist mehrfach angegeben.").arg(option);
-        seen << option;
+        seen << key;
         if (!attached) {
             if (i + 1 >= arguments.size())
                 return QStringLiteral("Nach %1 fehlt der Wert.").arg(option);
