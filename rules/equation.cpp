@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-Equation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
     return {{Rational(), {}, {Rational(A), Rational(B)}}, {Rational(), {}, {Rational(C), Rational(D)}}};
 }
@@ -18,9 +18,9 @@ Linear Collected(const EquationSide &side)
     return sum.value_or(Linear{});
 }
 
-bool HasBracket(const Equation &equation) { return !equation.left.factor.IsZero() || !equation.right.factor.IsZero(); }
+bool HasBracket(const WrittenEquation &equation) { return !equation.left.factor.IsZero() || !equation.right.factor.IsZero(); }
 
-std::int64_t CommonDenominator(const Equation &equation)
+std::int64_t CommonDenominator(const WrittenEquation &equation)
 {
     std::int64_t common = 1;
     for (const EquationSide *side : {&equation.left, &equation.right})
@@ -69,7 +69,7 @@ std::string SideText(const EquationSide &side)
     return text;
 }
 
-std::string EquationText(const Equation &equation)
+std::string EquationText(const WrittenEquation &equation)
 {
     return SideText(equation.left) + " = " + SideText(equation.right);
 }

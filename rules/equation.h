@@ -15,23 +15,23 @@ struct EquationSide {
     Linear rest;
 };
 
-struct Equation {
+struct WrittenEquation {
     EquationSide left, right;
 };
 
 // A·x + B = C·x + D, the sides without brackets.
-Equation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
+WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
 
 // The side multiplied out and collected, a·x + b. The coefficients a task draws are
 // small, so this never overflows for them; an overflow gives 0.
 Linear Collected(const EquationSide &side);
 
-bool HasBracket(const Equation &equation);
+bool HasBracket(const WrittenEquation &equation);
 // The least common multiple of the denominators of every coefficient written; 1 when
 // all are whole.
-std::int64_t CommonDenominator(const Equation &equation);
+std::int64_t CommonDenominator(const WrittenEquation &equation);
 
 // In school notation, every text read back by ReadSide to the same side:
 // "3(x − 2)", "−(x + 4) + 2x", "x/2 + 1", "−2/3 x − 1", "1/3".
 std::string SideText(const EquationSide &side);
-std::string EquationText(const Equation &equation);
+std::string EquationText(const WrittenEquation &equation);

@@ -123,7 +123,7 @@ bool HasFractionOfX(const Sides &row) { return row.left.a.Den() != 1 || row.righ
 // The first move at schwer, before the moves of a plain equation: multiplying out the
 // task's brackets ("| T"), or clearing the fractions of a row with a fraction before
 // x by their common denominator ("| ·6"). Empty when neither is needed.
-std::optional<Move> FirstMove(const Sides &row, const Equation &task, bool atTask)
+std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, bool atTask)
 {
     if (atTask && HasBracket(task))
         return Move{Aim::MultiplyOut, "T", row};
@@ -141,10 +141,10 @@ std::optional<Move> FirstMove(const Sides &row, const Equation &task, bool atTas
 }
 
 // Equations with brackets or fractions: their pupils clear fractions first.
-bool IsPlain(const Equation &task) { return !HasBracket(task) && CommonDenominator(task) == 1; }
+bool IsPlain(const WrittenEquation &task) { return !HasBracket(task) && CommonDenominator(task) == 1; }
 
 // The moves from a right row to the end; empty on overflow.
-std::optional<std::vector<Move>> Way(const Sides &from, const Equation &task, bool atTask)
+std::optional<std::vector<Move>> Way(const Sides &from, const WrittenEquation &task, bool atTask)
 {
     std::vector<Move> moves;
     Sides row = from;
@@ -174,9 +174,9 @@ struct Position {
     std::vector<Move> way;         // from current to the end
 };
 
-Sides TaskSides(const Equation &task) { return {Collected(task.left), Collected(task.right)}; }
+Sides TaskSides(const WrittenEquation &task) { return {Collected(task.left), Collected(task.right)}; }
 
-Position Locate(const Equation &equation, const std::vector<WorksheetRow> &rows)
+Position Locate(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
     const Sides task = TaskSides(equation);
     const WorksheetVerdict verdict = JudgeWorksheet(equation, rows);
@@ -206,14 +206,14 @@ Position Locate(const Equation &equation, const std::vector<WorksheetRow> &rows)
     return at;
 }
 
-Solutions TaskSolutions(const Equation &task)
+Solutions TaskSolutions(const WrittenEquation &task)
 {
     const Sides sides = TaskSides(task);
     return Solve(sides.left, sides.right).value_or(Solutions{});
 }
 
 // "3(x − 2) = 3x − 6" for each side with a bracket, joined by "und".
-std::string MultipliedOut(const Equation &task)
+std::string MultipliedOut(const WrittenEquation &task)
 {
     std::string text;
     for (const EquationSide *side : {&task.left, &task.right})
@@ -236,7 +236,7 @@ std::string StepOfLine(const std::string &typed)
 
 } // namespace
 
-HintSteps EquationHints(const Equation &equation, const std::vector<WorksheetRow> &rows)
+HintSteps EquationHints(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
     const Position at = Locate(equation, rows);
     const Solutions task = TaskSolutions(equation);
@@ -256,7 +256,7 @@ HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int
     return EquationHints(PlainEquation(A, B, C, D), rows);
 }
 
-FilledWorksheet FillWorksheet(const Equation &equation, const std::vector<WorksheetRow> &rows)
+FilledWorksheet FillWorksheet(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
     const Position at = Locate(equation, rows);
     FilledWorksheet filled{rows, {}};
@@ -307,7 +307,7 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
     return FillWorksheet(PlainEquation(A, B, C, D), rows);
 }
 
-std::vector<std::string> EquationSolutionLines(const Equation &task)
+std::vector<std::string> EquationSolutionLines(const WrittenEquation &task)
 {
     return FillWorksheet(task, {WorksheetRow{}}).lines;
 }
@@ -317,7 +317,7 @@ std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, s
     return EquationSolutionLines(PlainEquation(A, B, C, D));
 }
 
-std::size_t WorksheetRowsFor(const Equation &task)
+std::size_t WorksheetRowsFor(const WrittenEquation &task)
 {
     // The task's row, a row per step of the way, and one row to spare.
     const auto way = Way(TaskSides(task), task, true);

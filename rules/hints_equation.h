@@ -38,10 +38,10 @@ std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, s
 
 // The same for an equation with brackets or fractions. Their way first multiplies
 // out ("| T") or multiplies by the common denominator ("| ·6"), then goes on as above.
-HintSteps EquationHints(const Equation &task, const std::vector<WorksheetRow> &rows);
-FilledWorksheet FillWorksheet(const Equation &task, const std::vector<WorksheetRow> &rows);
-std::vector<std::string> EquationSolutionLines(const Equation &task);
+HintSteps EquationHints(const WrittenEquation &task, const std::vector<WorksheetRow> &rows);
+FilledWorksheet FillWorksheet(const WrittenEquation &task, const std::vector<WorksheetRow> &rows);
+std::vector<std::string> EquationSolutionLines(const WrittenEquation &task);
 
 // The rows of a worksheet for the task, its own row included: one per step of the
 // worked solution and one to spare, 4 to 7.
-std::size_t WorksheetRowsFor(const Equation &task);
+std::size_t WorksheetRowsFor(const WrittenEquation &task);

@@ -10,14 +10,7 @@
 #include <numeric>
 
 namespace {
-constexpr const char *kEquations = "gleichungen";
-constexpr const char *kTable = "einsetzen";
-constexpr const char *kGraphToDraw = "graph-zeichnen";
-constexpr const char *kGraphToRead = "funktionsgleichung";
-constexpr const char *kTwoPoints = "zwei-punkte";
-constexpr const char *kProportional = "proportional";
-constexpr const char *kSlope = "steigung";
-constexpr const char *kIntercept = "achsenabschnitt";
+using namespace trainer_id;
 
 // Each level draws again until its condition holds; this many draws make a miss
 // unthinkable (the rarest condition holds for more than one draw in ten), and a
@@ -177,12 +170,12 @@ Rational NonWhole(RandomSource &random, const LevelRange &numerators)
     return Fraction(p, q);
 }
 
-Equation HardEquation(RandomSource &random)
+WrittenEquation HardEquation(RandomSource &random)
 {
     const LevelRange xs = RangeOf(kEquations, Level::Hard, "x");
     const LevelRange numbers = RangeOf(kEquations, Level::Hard, "number");
     const LevelRange inner = RangeOf(kEquations, Level::Hard, "inner number");
-    Equation e;
+    WrittenEquation e;
     switch (random.Below(4)) {
     case 0:  // 3(x − 2) = 2x + 5
         e.left = Bracket(random);
@@ -211,7 +204,7 @@ Equation HardEquation(RandomSource &random)
 }
 
 // Exactly one solution, inside the level's range and with a denominator it allows.
-bool SolutionFits(const Equation &e, Level level, bool whole)
+bool SolutionFits(const WrittenEquation &e, Level level, bool whole)
 {
     const auto solutions = Solve(Collected(e.left), Collected(e.right));
     if (!solutions || solutions->kind != Solutions::Kind::One)
@@ -223,7 +216,7 @@ bool SolutionFits(const Equation &e, Level level, bool whole)
            && x.Den() <= (whole ? 1 : dens.highest);
 }
 
-Equation EasyEquation(RandomSource &random)
+WrittenEquation EasyEquation(RandomSource &random)
 {
     const LevelRange as = RangeOf(kEquations, Level::Easy, "a");
     const LevelRange bs = RangeOf(kEquations, Level::Easy, "b");
@@ -256,7 +249,7 @@ LevelEquation DrawEquationAt(RandomSource &random, Level level, bool wholeSoluti
         break;
     case Level::Hard:
         for (int draws = 1;; ++draws) {
-            const Equation e = HardEquation(random);
+            const WrittenEquation e = HardEquation(random);
             if (SolutionFits(e, level, wholeSolutionsOnly))
                 return {level, e};
             if (draws == kMostDraws)  // 2(x + 1) = x + 5

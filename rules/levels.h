@@ -16,6 +16,18 @@
 
 class RandomSource;
 
+// The trainers' stable ids, as the worksheet command line names them.
+namespace trainer_id {
+inline constexpr char kEquations[] = "gleichungen";
+inline constexpr char kTable[] = "einsetzen";
+inline constexpr char kGraphToDraw[] = "graph-zeichnen";
+inline constexpr char kGraphToRead[] = "funktionsgleichung";
+inline constexpr char kTwoPoints[] = "zwei-punkte";
+inline constexpr char kProportional[] = "proportional";
+inline constexpr char kSlope[] = "steigung";
+inline constexpr char kIntercept[] = "achsenabschnitt";
+} // namespace trainer_id
+
 enum class Level { Easy, Medium, Hard };
 constexpr Level kDefaultLevel = Level::Medium;
 constexpr std::array<Level, 3> kLevels = {Level::Easy, Level::Medium, Level::Hard};
@@ -45,7 +57,7 @@ LevelRange RangeOf(const std::string &trainer, Level level, const std::string &q
 // solution at mittel and schwer; leicht always has one.
 struct LevelEquation {
     Level level = kDefaultLevel;
-    Equation equation;
+    WrittenEquation equation;
 };
 LevelEquation DrawEquationAt(RandomSource &random, Level level, bool wholeSolutionsOnly);
 

@@ -262,7 +262,7 @@ std::string BracketSideMistake(const EquationSide &side, const Linear &written)
 
 // The first row written under a task with brackets, wrong: each side is the task's
 // side multiplied out rightly or with one of the mistakes above, at least one wrongly.
-std::string BracketMistake(const Equation &task, const Sides &now)
+std::string BracketMistake(const WrittenEquation &task, const Sides &now)
 {
     for (const Sides &seen : {now, Sides{now.right, now.left}}) {
         std::string named;
@@ -357,7 +357,7 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
     return JudgeWorksheet(PlainEquation(A, B, C, D), rows, reveal);
 }
 
-WorksheetVerdict JudgeWorksheet(const Equation &equation, const std::vector<WorksheetRow> &rows, Reveal reveal)
+WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows, Reveal reveal)
 {
     WorksheetVerdict verdict;
     verdict.rows.resize(rows.size());

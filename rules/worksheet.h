@@ -44,5 +44,5 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
 // The same for an equation with brackets or fractions: a row that multiplies out and
 // collects (with the step "| T" or none) is right, and a wrong first row is held
 // against the task's brackets as written.
-WorksheetVerdict JudgeWorksheet(const Equation &task, const std::vector<WorksheetRow> &rows,
+WorksheetVerdict JudgeWorksheet(const WrittenEquation &task, const std::vector<WorksheetRow> &rows,
                                 Reveal reveal = Reveal::Solution);

@@ -21,14 +21,14 @@ std::string Marks(const WorksheetVerdict &v)
 }
 
 // The task's row as the window gives it, then empty rows: n rows in all.
-std::vector<WorksheetRow> Sheet(const Equation &e, std::size_t n)
+std::vector<WorksheetRow> Sheet(const WrittenEquation &e, std::size_t n)
 {
     std::vector<WorksheetRow> rows(n);
     rows[0] = {SideText(e.left), SideText(e.right), ""};
     return rows;
 }
 
-std::size_t RowsAt(Level level, const Equation &e) { return level == Level::Hard ? WorksheetRowsFor(e) : 4; }
+std::size_t RowsAt(Level level, const WrittenEquation &e) { return level == Level::Hard ? WorksheetRowsFor(e) : 4; }
 
 bool IsRight(const WorksheetVerdict &v)
 {
@@ -43,7 +43,7 @@ TEST(LevelWorksheet, TheWorkedSolutionIsRightAtEveryLevel)
     for (Level level : {Level::Easy, Level::Hard})
         for (std::uint32_t seed = 1; seed <= kTasks; ++seed) {
             RandomSource random(seed);
-            const Equation e = DrawEquationAt(random, level, seed % 2 == 0).equation;
+            const WrittenEquation e = DrawEquationAt(random, level, seed % 2 == 0).equation;
             const std::size_t n = RowsAt(level, e);
             ASSERT_TRUE(n >= 4 && n <= 7);
             const FilledWorksheet filled = FillWorksheet(e, Sheet(e, n));
@@ -66,11 +66,11 @@ TEST(LevelWorksheet, TheWorkedSolutionIsRightAtEveryLevel)
 
 TEST(LevelWorksheet, WorkedSolutionsMultiplyOutOrClearFractionsFirst)
 {
-    const Equation bracket{{Rational(3), {Rational(1), Rational(-2)}, {}}, {Rational(), {}, {Rational(2), Rational(5)}}};
+    const WrittenEquation bracket{{Rational(3), {Rational(1), Rational(-2)}, {}}, {Rational(), {}, {Rational(2), Rational(5)}}};
     EXPECT_EQ(EquationSolutionLines(bracket),
               (std::vector<std::string>{"3(x − 2) = 2x + 5 | T", "3x − 6 = 2x + 5 | −2x", "x − 6 = 5 | +6", "x = 11",
                                         "L = {11}"}));
-    const Equation fraction{{Rational(), {}, {*Rational::Make(2, 3), Rational(-1)}},
+    const WrittenEquation fraction{{Rational(), {}, {*Rational::Make(2, 3), Rational(-1)}},
                             {Rational(), {}, {Rational(1), *Rational::Make(1, 3)}}};
     EXPECT_EQ(EquationSolutionLines(fraction),
               (std::vector<std::string>{"2/3 x − 1 = x + 1/3 | ·3", "2x − 3 = 3x + 1 | −3x", "−x − 3 = 1 | +3",
@@ -99,7 +99,7 @@ TEST(LevelWorksheet, EveryHintTypedInIsJudgedRight)
     for (Level level : kLevels)
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
             RandomSource random(seed);
-            const Equation e = DrawEquationAt(random, level, false).equation;
+            const WrittenEquation e = DrawEquationAt(random, level, false).equation;
             std::vector<WorksheetRow> rows = Sheet(e, level == Level::Hard ? WorksheetRowsFor(e) : 5);
             for (std::size_t row = 1; row < rows.size(); ++row) {
                 const HintSteps hints = EquationHints(e, rows);
@@ -121,7 +121,7 @@ TEST(LevelWorksheet, EveryHintTypedInIsJudgedRight)
         }
 }
 
-Equation Eq(EquationSide left, EquationSide right) { return {left, right}; }
+WrittenEquation Eq(EquationSide left, EquationSide right) { return {left, right}; }
 EquationSide Br(std::int32_t f, std::int32_t a, std::int32_t b, std::int32_t restB = 0)
 {
     return {Rational(f), {Rational(a), Rational(b)}, {Rational(), Rational(restB)}};
@@ -135,14 +135,14 @@ TEST(LevelWorksheet, NamesTheMistakesOfBracketsAndFractions)
     const char *byThree = "Beim Ausmultiplizieren wurde nicht jeder Summand in der Klammer mit 3 multipliziert.";
     const char *byMinusTwo = "Beim Ausmultiplizieren wurde nicht jeder Summand in der Klammer mit −2 multipliziert.";
     const char *minus = "Ein Minus vor der Klammer ändert das Vorzeichen jedes Summanden in der Klammer.";
-    const Equation three = Eq(Br(3, 1, -2), Side(2, 5));        // 3(x − 2) = 2x + 5
-    const Equation minusTwo = Eq(Br(-2, 1, 1, 4), Side(-1, 3));  // −2(x + 1) + 4 = −x + 3
-    const Equation minusOne = Eq(Br(-1, 1, -3), Side(2, 0));     // −(x − 3) = 2x
-    const Equation half = Eq(Side(Q(1, 2), Rational(1)), Side(0, 3));                 // x/2 + 1 = 3
-    const Equation thirds = Eq(Side(Q(2, 3), Rational(-1)), Side(Rational(1), Q(1, 3)));  // 2/3 x − 1 = x + 1/3
+    const WrittenEquation three = Eq(Br(3, 1, -2), Side(2, 5));        // 3(x − 2) = 2x + 5
+    const WrittenEquation minusTwo = Eq(Br(-2, 1, 1, 4), Side(-1, 3));  // −2(x + 1) + 4 = −x + 3
+    const WrittenEquation minusOne = Eq(Br(-1, 1, -3), Side(2, 0));     // −(x − 3) = 2x
+    const WrittenEquation half = Eq(Side(Q(1, 2), Rational(1)), Side(0, 3));                 // x/2 + 1 = 3
+    const WrittenEquation thirds = Eq(Side(Q(2, 3), Rational(-1)), Side(Rational(1), Q(1, 3)));  // 2/3 x − 1 = x + 1/3
     const struct {
         const char *name;
-        Equation task;
+        WrittenEquation task;
         std::string step;
         std::vector<WorksheetRow> pupil;
         const char *marks;

@@ -52,7 +52,7 @@ TEST(Levels, EquationsAtEachLevelStayInTheirRanges)
     for (bool whole : {false, true})
         for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {
             RandomSource random(seed);
-            const Equation easy = DrawEquationAt(random, Level::Easy, whole).equation;
+            const WrittenEquation easy = DrawEquationAt(random, Level::Easy, whole).equation;
             const Linear l = Collected(easy.left), r = Collected(easy.right);
             EXPECT_FALSE(HasBracket(easy));
             EXPECT_TRUE(r.a.IsZero()) << "x on the left only";
@@ -65,7 +65,7 @@ TEST(Levels, EquationsAtEachLevelStayInTheirRanges)
             EXPECT_EQ(x->value.Den(), 1);
             EXPECT_TRUE(In(x->value.Num(), R("gleichungen", Level::Easy, "solution")));
 
-            const Equation hard = DrawEquationAt(random, Level::Hard, whole).equation;
+            const WrittenEquation hard = DrawEquationAt(random, Level::Hard, whole).equation;
             const auto hx = Solve(Collected(hard.left), Collected(hard.right));
             ASSERT_TRUE(hx && hx->kind == Solutions::Kind::One) << EquationText(hard);
             EXPECT_TRUE(In(hx->value.Den(), R("gleichungen", Level::Hard, "solution denominator")));
@@ -94,7 +94,7 @@ TEST(Levels, EquationTextsReadBackToTheirSides)
     for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {
         RandomSource random(seed);
         for (Level level : kLevels) {
-            const Equation e = DrawEquationAt(random, level, false).equation;
+            const WrittenEquation e = DrawEquationAt(random, level, false).equation;
             for (const EquationSide *side : {&e.left, &e.right}) {
                 const auto read = ReadSide(SideText(*side));
                 ASSERT_TRUE(read) << SideText(*side);
@@ -124,7 +124,7 @@ TEST(Levels, MediumIsTheTrainersOwnDrawCallForCall)
         for (bool whole : {false, true}) {
             RandomSource a(seed), b(seed);
             const EquationDraw own = DrawEquation(a, whole);
-            const Equation level = DrawEquationAt(b, Level::Medium, whole).equation;
+            const WrittenEquation level = DrawEquationAt(b, Level::Medium, whole).equation;
             EXPECT_EQ(Collected(level.left), (Linear{Rational(own.A), Rational(own.B)}));
             EXPECT_EQ(Collected(level.right), (Linear{Rational(own.C), Rational(own.D)}));
             EXPECT_EQ(a.Below(1000000), b.Below(1000000));

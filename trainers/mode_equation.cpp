@@ -4,8 +4,10 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/levels.h"
 #include "rules/mistakes.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -78,9 +80,17 @@ private:
     void Zufall()
     {
         Reseed();
-        X1 = RandomBelow(11) - 5;
-        form.Edit1->clear();
-        form.YA = RandomBelow(11) - 5;
+        // Whole slopes only: schwer is not offered here.
+        if (form.levelChoice->level() == Level::Easy) {
+            const LevelLine line = DrawGraphToReadAt(ProgramRandom(), Level::Easy);
+            X1 = static_cast<std::int32_t>(line.m.Num());
+            form.Edit1->clear();
+            form.YA = line.c;
+        } else {
+            X1 = RandomBelow(11) - 5;
+            form.Edit1->clear();
+            form.YA = RandomBelow(11) - 5;
+        }
         EquationTask = true;
     }
 

@@ -4,9 +4,11 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/levels.h"
 #include "rules/wording.h"
 #include "rules/mistakes.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -49,8 +51,15 @@ public:
 
     void newTask() override
     {
-        M = RandomBelow(10) - 5;
-        form.C = RandomBelow(10) - 5;
+        // Whole slopes only: schwer is not offered here.
+        if (form.levelChoice->level() == Level::Easy) {
+            const LevelLine line = DrawGraphToDrawAt(ProgramRandom(), Level::Easy);
+            M = static_cast<std::int32_t>(line.m.Num());
+            form.C = line.c;
+        } else {
+            M = RandomBelow(10) - 5;
+            form.C = RandomBelow(10) - 5;
+        }
         GraphTask = true;
         // The task's own pair of clicks begins.
         P.newTask();

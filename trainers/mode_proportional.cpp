@@ -5,7 +5,9 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 #include <algorithm>
@@ -42,11 +44,17 @@ public:
     void newTask() override
     {
         Reseed();
-        const SlopeFraction slope = kOriginSlopes[RandomBelow(kOriginSlopeCount)];
-        const bool negative = RandomBelow(2) == 1;
+        // mittel draws from the slopes of its own table, as it always has.
+        Rational m;
+        if (const Level level = form.levelChoice->level(); level != Level::Medium) {
+            m = DrawOriginSlopeAt(ProgramRandom(), level);
+        } else {
+            const SlopeFraction slope = kOriginSlopes[RandomBelow(kOriginSlopeCount)];
+            const bool negative = RandomBelow(2) == 1;
+            m = *Rational::Make(negative ? -slope.num : slope.num, slope.den);
+        }
         // Drawing and reading off take turns, beginning with drawing.
-        OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
-                      *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
+        OriginLine = {true, !(OriginLine.set && OriginLine.drawing), m, std::nullopt};
         form.announce(OriginLine.drawing ? QStringLiteral("Neue Funktion: ") + LineText(line())
                                          : QStringLiteral("Neuer Graph: ") + DrawingDescription::OriginLineThrough(OriginLine.m));
         form.Edit1->clear();

@@ -4,8 +4,10 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/levels.h"
 #include "rules/mistakes.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -38,11 +40,17 @@ public:
     void newTask() override
     {
         Reseed();
-        PointP.X = RandomBelow(11) - 5;
-        PointP.Y = RandomBelow(11) - 5;
-        // Any other x: the line through the points has a slope.
-        PointQ.X = (PointP.X - plane::kLowest + 1 + RandomBelow(10)) % 11 + plane::kLowest;
-        PointQ.Y = RandomBelow(11) - 5;
+        if (const Level level = form.levelChoice->level(); level != Level::Medium) {
+            const LevelPoints points = DrawTwoPointsAt(ProgramRandom(), level);
+            PointP = points.P;
+            PointQ = points.Q;
+        } else {
+            PointP.X = RandomBelow(11) - 5;
+            PointP.Y = RandomBelow(11) - 5;
+            // Any other x: the line through the points has a slope.
+            PointQ.X = (PointP.X - plane::kLowest + 1 + RandomBelow(10)) % 11 + plane::kLowest;
+            PointQ.Y = RandomBelow(11) - 5;
+        }
         showTask();
         form.Edit1->clear();
         form.Edit2->clear();

@@ -9,7 +9,10 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 #include "widgets/stringgrid.h"
 
 TForm3 *Form3 = nullptr;
@@ -72,7 +75,8 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     Label1 = new Label(this, "Label1", 24, 144, QString());
     help = new HintHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
 
-    SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2});
+    levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer_id::kTable));
+    SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2, levelChoice->box()});
     setActiveControl(StringGrid1);
 
     StringGrid1->setAccessibleName(QStringLiteral("Wertetabelle"));
@@ -136,7 +140,7 @@ void TForm3::Button2Click()
 {
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
-    const TableDraw task = DrawTable(ProgramRandom());
+    const LevelTable task = DrawTableAt(ProgramRandom(), levelChoice->level());
     for (int j = 1; j <= 3; ++j) {
         StringGrid1->setCell(0, j, IntegerCaption(task.x[j - 1]));
         StringGrid1->setCell(1, j, IntegerCaption(task.y[j - 1]));

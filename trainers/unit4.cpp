@@ -7,8 +7,11 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 #include "widgets/pointersurface.h"
 
 #include <iterator>
@@ -35,14 +38,18 @@ namespace {
 // The modes in the order of Mode: title, new-task caption, the trainer as the
 // record names it and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *newTask, *trainer;
+    const char *title, *newTask, *trainer, *levelId;
     std::unique_ptr<GraphMode> (*make)(TForm4 &form);
 };
 const ModeEntry kModes[] = {
-    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, &MakeGraphMode},
-    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, &MakeEquationMode},
-    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, &MakeTwoPointsMode},
-    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, &MakeProportionalMode},
+    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, trainer_id::kGraphToDraw,
+     &MakeGraphMode},
+    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, trainer_id::kGraphToRead,
+     &MakeEquationMode},
+    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, trainer_id::kTwoPoints,
+     &MakeTwoPointsMode},
+    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, trainer_id::kProportional,
+     &MakeProportionalMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
@@ -90,8 +97,11 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     // No line runs past the white area, into the window's background.
     canvas().setLineClip(drawingArea->geometry());
 
-    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2, BitBtn1,
-                 drawingArea});
+    // Right of the buttons, where no mode shows anything.
+    levelChoice = new LevelChoice(Panel1, 628, 48, QString::fromLatin1(trainer_id::kGraphToDraw));
+    // The drawing stays last: Shift+Tab from the first button reaches it at once.
+    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2,
+                 levelChoice->box(), BitBtn1, drawingArea});
     setActiveControl(Button1);
 
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
@@ -144,6 +154,9 @@ void TForm4::enterMode(Mode mode)
     }
     m_mode = m_parts[index].get();
     m_trainer = EntryOf(mode).trainer;
+    // The graph-drawing and function-equation modes draw whole slopes only.
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).levelId),
+                        mode != Mode::Graph && mode != Mode::Equation);
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));

@@ -5,8 +5,11 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 #include <iterator>
@@ -23,12 +26,12 @@ namespace {
 // The modes in the order of Mode: title, the trainer as the record names it
 // and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *trainer;
+    const char *title, *trainer, *levelId;
     std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
 };
 const ModeEntry kModes[] = {
-    {"Steigung berechnen", trainer::kSlope, &MakeSlopeMode},
-    {"y-Achsenabschnitt berechnen", trainer::kIntercept, &MakeInterceptMode},
+    {"Steigung berechnen", trainer::kSlope, trainer_id::kSlope, &MakeSlopeMode},
+    {"y-Achsenabschnitt berechnen", trainer::kIntercept, trainer_id::kIntercept, &MakeInterceptMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
@@ -82,8 +85,10 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Label8 = new Label(Panel3, "Label8", 120, 60, QStringLiteral("="));
     Edit8 = new Edit(Panel3, "Edit8", 135, 54, 80, 23);
 
+    // Top left, where no mode shows anything.
+    levelChoice = new LevelChoice(this, 16, 12, QString::fromLatin1(trainer_id::kSlope));
     SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, BitBtn1, Edit2, Edit3,
-                 Edit4, Edit6, Edit7, Edit8, Edit5});
+                 Edit4, Edit6, Edit7, Edit8, Edit5, levelChoice->box()});
     setActiveControl(Button1);
 
     // Edit1's name follows the mode (see enterMode).
@@ -139,6 +144,7 @@ void TForm5::enterMode(Mode mode)
     }
     m_mode = m_parts[index].get();
     m_trainer = EntryOf(mode).trainer;
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).levelId));
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
         practice.newTask(m_trainer, pointsInWords());
@@ -169,6 +175,15 @@ void TForm5::Button1Click()
 
 void TForm5::drawPoints()
 {
+    const Level level = levelChoice->level();
+    if (level != Level::Medium) {
+        const LevelPoints points = levelChoice->trainer() == QLatin1String(trainer_id::kIntercept)
+                                       ? DrawInterceptPointsAt(ProgramRandom(), level)
+                                       : DrawSlopePointsAt(ProgramRandom(), level);
+        P = points.P;
+        Q = points.Q;
+        return;
+    }
     P.X = RandomBelow(11) - 5;
     P.Y = RandomBelow(11) - 5;
     do
