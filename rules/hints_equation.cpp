@@ -19,6 +19,8 @@ struct Move {
     Aim aim;
     std::string step;  // as the step field takes it: "−3x", "+7", ":(−2)"
     Sides next;
+    bool pupils = false;  // the step the pupil typed
+    std::string says;     // for the pupil's step: what it does
 };
 
 std::string RowText(const Sides &row) { return TermText(row.left) + " = " + TermText(row.right); }
@@ -80,22 +82,30 @@ std::string DivideText(Rational k)
     return ":" + (k.Num() < 0 || k.Den() != 1 ? "(" + NumberText(k) + ")" : NumberText(k));
 }
 
+bool Less(Rational l, Rational r)
+{
+    return static_cast<__int128>(l.Num()) * r.Den() < static_cast<__int128>(r.Num()) * l.Den();
+}
+
 // The next step from a right row. Empty when the row ends the work; `overflow`
-// tells when the step cannot be computed instead.
+// tells when the step cannot be computed instead. With x on both sides (or a
+// negative x term on one side) the x term of the smaller coefficient is taken
+// away, so x keeps a positive coefficient and is never divided by a negative number.
 std::optional<Move> NextMove(const Sides &row, bool &overflow)
 {
     overflow = false;
-    const bool xLeft = !row.left.a.IsZero(), xRight = !row.right.a.IsZero();
+    const Rational a = row.left.a, c = row.right.a;
+    const Rational smaller = Less(a, c) ? a : c;
     Move move{};
     Step step;
-    if (xLeft && xRight) {
+    if (!smaller.IsZero()) {
         move.aim = Aim::Collect;
-        step = {StepKind::Subtract, {row.right.a, Rational()}};
+        step = {StepKind::Subtract, {smaller, Rational()}};
         move.step = TakeAwayText(step.operand);
-    } else if (!xLeft && !xRight) {
+    } else if (a.IsZero() && c.IsZero()) {
         return std::nullopt;
     } else {
-        const Linear &side = xLeft ? row.left : row.right;
+        const Linear &side = a.IsZero() ? row.right : row.left;
         if (!side.b.IsZero()) {
             move.aim = Aim::Numbers;
             step = {StepKind::Subtract, {Rational(), side.b}};
@@ -120,9 +130,10 @@ std::optional<Move> NextMove(const Sides &row, bool &overflow)
 // A fraction before x; one among the numbers alone is worked with as it is.
 bool HasFractionOfX(const Sides &row) { return row.left.a.Den() != 1 || row.right.a.Den() != 1; }
 
-// The first move at schwer, before the moves of a plain equation: multiplying out the
-// task's brackets ("| T"), or clearing the fractions of a row with a fraction before
-// x by their common denominator ("| ·6"). Empty when neither is needed.
+// The first move of a task with brackets or fractions, before the moves of a plain
+// equation: multiplying out the task's brackets ("| T"), or clearing the fractions
+// of a row with a fraction before x by their common denominator ("| ·6"). Empty
+// when neither is needed.
 std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, bool atTask)
 {
     if (atTask && HasBracket(task))
@@ -140,16 +151,17 @@ std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, boo
     return Move{Aim::ClearFractions, "\xC2\xB7" + NumberText(*q), {*left, *right}};
 }
 
-// Equations with brackets or fractions: their pupils clear fractions first.
+// Equations with brackets or fractions: their pupils multiply out or clear fractions first.
 bool IsPlain(const WrittenEquation &task) { return !HasBracket(task) && CommonDenominator(task) == 1; }
 
-// The moves from a right row to the end; empty on overflow.
-std::optional<std::vector<Move>> Way(const Sides &from, const WrittenEquation &task, bool atTask)
+// The moves from a right row to the end; empty on overflow. `task` is given where the
+// row belongs to a task with brackets or fractions, `atTask` when the row is the task's.
+std::optional<std::vector<Move>> Way(const Sides &from, const WrittenEquation *task = nullptr, bool atTask = false)
 {
     std::vector<Move> moves;
     Sides row = from;
-    if (!IsPlain(task))
-        if (const auto first = FirstMove(row, task, atTask)) {
+    if (task && !IsPlain(*task))
+        if (const auto first = FirstMove(row, *task, atTask)) {
             moves.push_back(*first);
             row = first->next;
         }
@@ -172,14 +184,121 @@ struct Position {
     std::size_t first = 1;
     std::optional<Sides> current;  // empty for a right row that states the solution set
     std::vector<Move> way;         // from current to the end
+    // Why the step the pupil typed under current is no equivalence transformation;
+    // empty when there is none or it is one.
+    std::string refused;
 };
+
+bool IsXAlone(const Linear &term) { return term.a == Rational(1) && term.b.IsZero(); }
+
+bool HoldsText(const WorksheetRow &row) { return !IsBlank(row.left) || !IsBlank(row.right) || !IsBlank(row.step); }
+
+// "Du ziehst auf beiden Seiten 5 ab.": what adding `added` to both sides does.
+std::string AddSentence(const Linear &added)
+{
+    std::vector<std::pair<bool, std::string>> parts;  // adds, amount
+    for (const Linear &part : {Linear{added.a, Rational()}, Linear{Rational(), added.b}}) {
+        const Rational value = part.a.IsZero() ? part.b : part.a;
+        if (!value.IsZero())
+            parts.push_back({value.Num() > 0, TermText(value.Num() > 0 ? part : Neg(part))});
+    }
+    if (parts.empty())
+        return "Du addierst auf beiden Seiten 0.";
+    auto verb = [](bool adds, const std::string &amount, bool first) {
+        if (adds)
+            return std::string(first ? "addierst auf beiden Seiten " : "addierst ") + amount;
+        return std::string(first ? "ziehst auf beiden Seiten " : "ziehst ") + amount + " ab";
+    };
+    if (parts.size() == 1)
+        return "Du " + verb(parts[0].first, parts[0].second, true) + ".";
+    if (parts[0].first == parts[1].first)
+        return "Du " + verb(parts[0].first, parts[0].second + " und " + parts[1].second, true) + ".";
+    return "Du " + verb(parts[0].first, parts[0].second, true) + " und " + verb(parts[1].first, parts[1].second, false)
+           + ".";
+}
+
+// The pupil's step in school notation, "−5", "−2x + 1", "·(−2)", ":3", "T", and what it does.
+std::pair<std::string, std::string> OwnStep(const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Add:
+    case StepKind::Subtract: {
+        const Linear added = step.kind == StepKind::Add ? step.operand : Neg(step.operand);
+        const Rational lead = added.a.IsZero() ? added.b : added.a;
+        return {(lead.Num() < 0 ? "" : "+") + TermText(added), AddSentence(added)};
+    }
+    case StepKind::Multiply:
+        return {"\xC2\xB7" + Bracketed(step.operand.b), "Du multiplizierst beide Seiten mit " + Bracketed(step.operand.b) + "."};
+    case StepKind::Divide:
+        return {DivideText(step.operand.b), "Du teilst beide Seiten durch " + Bracketed(step.operand.b) + "."};
+    case StepKind::Simplify:
+    case StepKind::None:
+        break;
+    }
+    return {"T", "Du fasst die Terme auf beiden Seiten zusammen."};
+}
+
+// Why a step typed is no equivalence transformation; empty when it is one.
+std::string Refusal(const std::string &typed, const std::optional<Step> &step)
+{
+    if (!step)
+        return "Der Schritt „" + Trimmed(typed) + "“ ist nicht lesbar.";
+    const bool scales = step->kind == StepKind::Multiply || step->kind == StepKind::Divide;
+    const bool multiplies = step->kind == StepKind::Multiply;
+    const bool byX = step->nonLinear != NonLinear::No || !step->operand.a.IsZero();
+    if (scales && byX) {
+        const bool justX = step->nonLinear == NonLinear::No && IsXAlone(step->operand);
+        if (multiplies)
+            return justX ? "Mit x malnehmen ist keine Umformung: Für x = 0 nimmt man dabei mit 0 mal."
+                         : "Mit einem Term mit x malnehmen ist keine Umformung: Er kann 0 werden.";
+        return justX ? "Durch x teilen ist keine Umformung: Für x = 0 teilt man dabei durch 0."
+                     : "Durch einen Term mit x teilen ist keine Umformung: Er kann 0 werden.";
+    }
+    if (step->nonLinear != NonLinear::No)
+        return "Nach diesem Schritt ist die Gleichung nicht mehr linear.";
+    if (scales && step->operand.b.IsZero())
+        return multiplies ? "Mit 0 malnehmen ist keine Umformung: Danach steht nur noch 0 = 0 da."
+                          : "Durch 0 kann man nicht teilen.";
+    return {};
+}
+
+// A step the pupil typed under the current row: the way goes on with it when it is
+// an equivalence transformation, else the position says why it is replaced.
+void FollowPupil(Position &at, const std::string &typed, const WrittenEquation &task)
+{
+    if (IsBlank(typed))
+        return;
+    const auto step = ReadStep(typed);
+    if (step && step->kind == StepKind::None)
+        return;
+    at.refused = Refusal(typed, step);
+    if (!at.refused.empty())
+        return;
+    const auto left = ApplyStep(*step, at.current->left), right = ApplyStep(*step, at.current->right);
+    if (!left || !right)
+        return;
+    const Sides next{*left, *right};
+    const auto rest = Way(next, &task);
+    if (!rest)
+        return;
+    auto [text, says] = OwnStep(*step);
+    at.way = {Move{Aim::Collect, text, next, true, says}};
+    at.way.insert(at.way.end(), rest->begin(), rest->end());
+}
 
 Sides TaskSides(const WrittenEquation &task) { return {Collected(task.left), Collected(task.right)}; }
 
 Position Locate(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
     const Sides task = TaskSides(equation);
-    const WorksheetVerdict verdict = JudgeWorksheet(equation, rows);
+    // A step under the last written row is the pupil's next move: that row is judged without it.
+    std::vector<WorksheetRow> judged = rows;
+    for (std::size_t i = judged.size(); i-- > 1;)
+        if (HoldsText(judged[i])) {
+            judged[i].step.clear();
+            break;
+        }
+    const WorksheetVerdict verdict = JudgeWorksheet(equation, judged);
     Position at;
     at.first = rows.size();
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -189,20 +308,25 @@ Position Locate(const WrittenEquation &equation, const std::vector<WorksheetRow>
         }
     at.current = task;
     if (at.first > 1) {
-        const WorksheetRow &row = rows[at.first - 1];
+        WorksheetRow row = rows[at.first - 1];
+        // A whole row typed into the left field, as the judge reads it.
+        if (const std::size_t eq = row.left.find('='); IsBlank(row.right) && eq != std::string::npos)
+            row = {row.left.substr(0, eq), row.left.substr(eq + 1), row.step};
         const auto left = ReadSide(row.left), right = ReadSide(row.right);
         at.current = left && right ? std::optional<Sides>(Sides{*left, *right}) : std::nullopt;
     }
     if (!at.current)
         return at;
-    if (const auto way = Way(*at.current, equation, at.first == 1)) {
+    if (const auto way = Way(*at.current, &equation, at.first == 1)) {
         at.way = *way;
+        if (at.first >= 1 && at.first - 1 < rows.size())
+            FollowPupil(at, rows[at.first - 1].step, equation);
         return at;
     }
     // Numbers too large for exact steps: the way from the task, which always fits.
     at.first = 1;
     at.current = task;
-    at.way = Way(task, equation, true).value_or(std::vector<Move>{});
+    at.way = Way(task, &equation, true).value_or(std::vector<Move>{});
     return at;
 }
 
@@ -240,14 +364,17 @@ HintSteps EquationHints(const WrittenEquation &equation, const std::vector<Works
 {
     const Position at = Locate(equation, rows);
     const Solutions task = TaskSolutions(equation);
+    const std::string why = at.refused.empty() ? std::string() : at.refused + " ";
     if (TaskIsSolved(at))
-        return {EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
+        return {why + EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
     if (at.way.empty())
-        return SameHint(EndSentence(at.current, task));
+        return {why + EndSentence(at.current, task), EndSentence(at.current, task), EndSentence(at.current, task)};
     const Move &move = at.way.front();
+    if (move.pupils)
+        return {move.says, "Rechne | " + move.step + " auf beiden Seiten aus.", RowText(move.next)};
     if (move.aim == Aim::MultiplyOut)
-        return {AimSentence(move.aim), "Rechne | T: " + MultipliedOut(equation) + ".", RowText(move.next)};
-    return {AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
+        return {why + AimSentence(move.aim), "Rechne | T: " + MultipliedOut(equation) + ".", RowText(move.next)};
+    return {why + AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
 }
 
 HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
@@ -272,17 +399,22 @@ FilledWorksheet FillWorksheet(const WrittenEquation &equation, const std::vector
         lines.push_back(left.empty() ? right : right.empty() ? left : left + " = " + right);
     }
 
-    std::vector<Move> way = at.way;
-    if (TaskIsSolved(at))
-        way.push_back({Aim::Divide, std::string(), *at.current});
     std::size_t row = at.first;
     Sides last = at.current.value_or(task);
-    for (const Move &move : way) {
+    // A task that reads "x = 7" already is not written again: its solution set follows.
+    if (TaskIsSolved(at) && row < rows.size()) {
+        filled.rows[row - 1].step.clear();
+        filled.rows[row] = {SetText(TaskSolutions(equation)), "", ""};
+        ++row;
+    }
+    for (const Move &move : at.way) {
         lines.back() += move.step.empty() ? std::string() : " | " + move.step;
         lines.push_back(RowText(move.next));
         last = move.next;
         if (row < rows.size()) {
-            filled.rows[row - 1].step = move.step;
+            // The pupil's own step stays as typed.
+            if (!move.pupils)
+                filled.rows[row - 1].step = move.step;
             filled.rows[row].left = TermText(move.next.left);
             filled.rows[row].right = TermText(move.next.right);
             ++row;
@@ -320,7 +452,7 @@ std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, s
 std::size_t WorksheetRowsFor(const WrittenEquation &task)
 {
     // The task's row, a row per step of the way, and one row to spare.
-    const auto way = Way(TaskSides(task), task, true);
+    const auto way = Way(TaskSides(task), &task, true);
     const std::size_t rows = 1 + (way ? way->size() : 3) + 1;
     return rows < 4 ? 4 : rows > 7 ? 7 : rows;
 }

@@ -256,23 +256,15 @@ LevelEquation DrawEquationAt(RandomSource &random, Level level, bool wholeSoluti
                 return {level, {{Rational(2), {Rational(1), Rational(1)}, {}}, Plain(Rational(1), Rational(5))}};
         }
     }
-    const EquationDraw d = DrawEquation(random, wholeSolutionsOnly);
+    const EquationTask d = DrawEquation(random, wholeSolutionsOnly);
     return {level, PlainEquation(d.A, d.B, d.C, d.D)};
 }
 
-LevelTable DrawTableAt(RandomSource &random, Level level)
+TableTask DrawTableAt(RandomSource &random, Level level)
 {
-    LevelTable task;
-    if (level == Level::Medium) {
-        const TableDraw d = DrawTable(random);
-        task.x = d.x;
-        task.y = d.y;
-        task.A = d.A;
-        task.B = d.B;
-        task.C = d.C;
-        task.D = d.D;
-        return task;
-    }
+    if (level == Level::Medium)
+        return DrawTable(random);
+    TableTask task;
     // The same draws in the same order as at mittel, x and y from the level's range.
     for (std::int32_t &x : task.x)
         x = In(random, kTable, level, "x");
@@ -315,7 +307,7 @@ LevelLine DrawGraphToDrawAt(RandomSource &random, Level level)
 {
     if (level != Level::Medium)
         return LineAt(random, kGraphToDraw, level);
-    const GraphDraw d = DrawGraphToDraw(random);
+    const GraphTask d = DrawGraphToDraw(random);
     return {Rational(d.m), d.c};
 }
 
@@ -323,14 +315,14 @@ LevelLine DrawGraphToReadAt(RandomSource &random, Level level)
 {
     if (level != Level::Medium)
         return LineAt(random, kGraphToRead, level);
-    const GraphDraw d = DrawGraphToRead(random);
+    const ReadGraphTask d = DrawGraphToRead(random);
     return {Rational(d.m), d.c};
 }
 
-Rational DrawOriginSlopeAt(RandomSource &random, Level level)
+ProportionalTask DrawProportionalAt(RandomSource &random, Level level, bool drawing)
 {
     if (level == Level::Medium)
-        return DrawOriginSlope(random);
+        return DrawProportional(random, drawing);
     const LevelRange nums = RangeOf(kProportional, level, "m numerator");
     const LevelRange dens = RangeOf(kProportional, level, "m denominator");
     for (;;) {
@@ -338,60 +330,62 @@ Rational DrawOriginSlopeAt(RandomSource &random, Level level)
         const std::int32_t p = NonZeroIn(random, nums);
         // A reduced p/q: the lattice point (q | p) is the first one the line passes.
         if (std::gcd(p, q) == 1)
-            return Fraction(p, q);
+            return {Fraction(p, q), drawing};
     }
 }
 
 namespace {
-template <typename Draw, typename Fits>
-LevelPoints PointsAt(RandomSource &random, Draw draw, Fits fits, LevelPoints fallback)
+struct Points {
+    TPoint P, Q;
+};
+
+template <typename Draw, typename Fits> Points PointsAt(RandomSource &random, Draw draw, Fits fits, Points fallback)
 {
     for (int draws = 1; draws <= kMostDraws; ++draws) {
-        const PointsDraw d = draw(random);
-        const LevelPoints points{d.P, d.Q};
+        const auto d = draw(random);
+        const Points points{d.P, d.Q};
         if (fits(points))
             return points;
     }
     return fallback;
 }
 
-Rational Slope(const LevelPoints &p) { return SlopeThrough(p.P, p.Q); }
+Rational Slope(const Points &p) { return SlopeThrough(p.P, p.Q); }
 
-bool EasyPoints(const LevelPoints &p) { return p.Q.X > p.P.X && IsWhole(Slope(p)); }
+bool EasyPoints(const Points &p) { return p.Q.X > p.P.X && IsWhole(Slope(p)); }
+bool FractionSlope(const Points &p) { return !IsWhole(Slope(p)); }
 
-// P(0 | 1), Q(2 | 2): slope and intercept 1/2 and 1; P(1 | 0), Q(3 | 1): intercept −1/2.
-constexpr LevelPoints kWholePoints{{-1, 1}, {1, 3}};
-constexpr LevelPoints kFractionSlope{{0, 1}, {2, 2}};
-constexpr LevelPoints kFractionIntercept{{1, 0}, {3, 1}};
+// A miss of a thousand draws: P(−1 | 1), Q(1 | 3) with slope 1; P(0 | 1), Q(2 | 2) with
+// slope 1/2; P(1 | 0), Q(3 | 1) with the intercept −1/2.
+constexpr Points kWholePoints{{-1, 1}, {1, 3}};
+constexpr Points kFractionSlope{{0, 1}, {2, 2}};
+constexpr Points kFractionIntercept{{1, 0}, {3, 1}};
 } // namespace
 
-LevelPoints DrawTwoPointsAt(RandomSource &random, Level level)
+TwoPointsTask DrawTwoPointsAt(RandomSource &random, Level level)
 {
-    if (level == Level::Medium) {
-        const PointsDraw d = DrawTwoPoints(random);
-        return {d.P, d.Q};
-    }
-    if (level == Level::Easy)
-        return PointsAt(random, DrawTwoPoints, EasyPoints, kWholePoints);
-    return PointsAt(random, DrawTwoPoints, [](const LevelPoints &p) { return !IsWhole(Slope(p)); }, kFractionSlope);
+    if (level == Level::Medium)
+        return DrawTwoPoints(random);
+    const Points p = level == Level::Easy ? PointsAt(random, DrawTwoPoints, EasyPoints, kWholePoints)
+                                          : PointsAt(random, DrawTwoPoints, FractionSlope, kFractionSlope);
+    return {p.P, p.Q};
 }
 
-LevelPoints DrawSlopePointsAt(RandomSource &random, Level level)
+SlopeTask DrawSlopePointsAt(RandomSource &random, Level level)
 {
-    if (level == Level::Medium) {
-        const PointsDraw d = DrawSlopePoints(random);
-        return {d.P, d.Q};
-    }
-    if (level == Level::Easy)
-        return PointsAt(random, DrawSlopePoints, EasyPoints, kWholePoints);
-    return PointsAt(random, DrawSlopePoints, [](const LevelPoints &p) { return !IsWhole(Slope(p)); }, kFractionSlope);
+    if (level == Level::Medium)
+        return DrawSlopePoints(random);
+    const Points p = level == Level::Easy ? PointsAt(random, DrawSlopePoints, EasyPoints, kWholePoints)
+                                          : PointsAt(random, DrawSlopePoints, FractionSlope, kFractionSlope);
+    return {p.P, p.Q};
 }
 
-LevelPoints DrawInterceptPointsAt(RandomSource &random, Level level)
+InterceptTask DrawInterceptPointsAt(RandomSource &random, Level level)
 {
-    if (level == Level::Hard)
-        return PointsAt(
-            random, DrawSlopePoints,
-            [](const LevelPoints &p) { return !IsWhole(LineThroughPoints(p.P, p.Q).b); }, kFractionIntercept);
-    return DrawSlopePointsAt(random, level);
+    if (level == Level::Medium)
+        return DrawInterceptPoints(random);
+    const auto fractionIntercept = [](const Points &p) { return !IsWhole(LineThroughPoints(p.P, p.Q).b); };
+    const Points p = level == Level::Easy ? PointsAt(random, DrawSlopePoints, EasyPoints, kWholePoints)
+                                          : PointsAt(random, DrawSlopePoints, fractionIntercept, kFractionIntercept);
+    return {p.P, p.Q};
 }

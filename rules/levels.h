@@ -7,6 +7,7 @@
 #include "helpers/point.h"
 #include "helpers/rational.h"
 #include "rules/equation.h"
+#include "rules/tasks.h"
 
 #include <array>
 #include <cstdint>
@@ -62,11 +63,7 @@ struct LevelEquation {
 LevelEquation DrawEquationAt(RandomSource &random, Level level, bool wholeSolutionsOnly);
 
 // Value tables: the terms as ever; x and y in 0..5 (leicht), -4..3 (mittel), -5..5 (schwer).
-struct LevelTable {
-    std::array<std::int32_t, 3> x{}, y{};
-    std::int32_t A = 0, B = 0, C = 0, D = 0;
-};
-LevelTable DrawTableAt(RandomSource &random, Level level);
+TableTask DrawTableAt(RandomSource &random, Level level);
 
 // A line y = m·x + c to draw or read off. leicht: whole m and c in -3..3; mittel: as
 // ever; schwer: m = p/q with q in 2..4, c whole, so that the pupil finds the line's
@@ -78,17 +75,14 @@ struct LevelLine {
 LevelLine DrawGraphToDrawAt(RandomSource &random, Level level);
 LevelLine DrawGraphToReadAt(RandomSource &random, Level level);
 
-// Lines through the origin: leicht m whole, ±1..±3; mittel as ever; schwer m = ±p/q
-// with q in 2..4.
-Rational DrawOriginSlopeAt(RandomSource &random, Level level);
+// Lines through the origin, to draw or to read off: leicht m whole, ±1..±3; mittel as
+// ever; schwer m = ±p/q with q in 2..4.
+ProportionalTask DrawProportionalAt(RandomSource &random, Level level, bool drawing);
 
 // Two points with different x. leicht: Q right of P and a whole slope; mittel: as
 // ever; schwer: the result is a fraction (the slope for the two-points and the slope
 // trainer, the intercept for the intercept trainer). Points from the ranges of the
 // trainer's own draw.
-struct LevelPoints {
-    TPoint P, Q;
-};
-LevelPoints DrawTwoPointsAt(RandomSource &random, Level level);
-LevelPoints DrawSlopePointsAt(RandomSource &random, Level level);
-LevelPoints DrawInterceptPointsAt(RandomSource &random, Level level);
+TwoPointsTask DrawTwoPointsAt(RandomSource &random, Level level);
+SlopeTask DrawSlopePointsAt(RandomSource &random, Level level);
+InterceptTask DrawInterceptPointsAt(RandomSource &random, Level level);

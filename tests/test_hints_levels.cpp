@@ -73,9 +73,9 @@ TEST(LevelWorksheet, WorkedSolutionsMultiplyOutOrClearFractionsFirst)
     const WrittenEquation fraction{{Rational(), {}, {*Rational::Make(2, 3), Rational(-1)}},
                             {Rational(), {}, {Rational(1), *Rational::Make(1, 3)}}};
     EXPECT_EQ(EquationSolutionLines(fraction),
-              (std::vector<std::string>{"2/3 x − 1 = x + 1/3 | ·3", "2x − 3 = 3x + 1 | −3x", "−x − 3 = 1 | +3",
-                                        "−x = 4 | :(−1)", "x = −4", "L = {−4}"}));
-    EXPECT_EQ(WorksheetRowsFor(fraction), 6u);
+              (std::vector<std::string>{"2/3 x − 1 = x + 1/3 | ·3", "2x − 3 = 3x + 1 | −2x", "−3 = x + 1 | −1",
+                                        "−4 = x", "L = {−4}"}));
+    EXPECT_EQ(WorksheetRowsFor(fraction), 5u);
     const HintSteps hints = EquationHints(bracket, Sheet(bracket, WorksheetRowsFor(bracket)));
     EXPECT_EQ(hints[0], "Multipliziere zuerst die Klammer aus und fasse jede Seite zusammen.");
     EXPECT_EQ(hints[1], "Rechne | T: 3(x − 2) = 3x − 6.");
@@ -162,7 +162,7 @@ TEST(LevelWorksheet, NamesTheMistakesOfBracketsAndFractions)
         {"right, collected", minusTwo, "| T", {{"−2x + 2", "−x + 3", ""}}, "R", ""},
         {"a minus alone before the bracket", minusOne, "", {{"−x − 3", "2x", ""}}, "W", minus},
         {"then worked on rightly: a Folgefehler", minusOne, "", {{"−x − 3", "2x", "| +x"}, {"−3", "3x", ""}}, "WF",
-         std::string(minus) + " Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+         std::string(minus) + " Zeile 3 folgt richtig aus Zeile 2 (Folgefehler)."},
         {"the 1 not multiplied by 2", half, "| ·2", {{"x + 1", "6", ""}}, "W",
          "Beim Malnehmen mit 2 wurde nicht jeder Summand mit 2 multipliziert."},
         {"right, cleared", half, "| ·2", {{"x + 2", "6", ""}}, "R", ""},

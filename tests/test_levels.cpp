@@ -123,25 +123,22 @@ TEST(Levels, MediumIsTheTrainersOwnDrawCallForCall)
     for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {
         for (bool whole : {false, true}) {
             RandomSource a(seed), b(seed);
-            const EquationDraw own = DrawEquation(a, whole);
+            const EquationTask own = DrawEquation(a, whole);
             const WrittenEquation level = DrawEquationAt(b, Level::Medium, whole).equation;
             EXPECT_EQ(Collected(level.left), (Linear{Rational(own.A), Rational(own.B)}));
             EXPECT_EQ(Collected(level.right), (Linear{Rational(own.C), Rational(own.D)}));
             EXPECT_EQ(a.Below(1000000), b.Below(1000000));
         }
         RandomSource a(seed), b(seed);
-        const TableDraw t = DrawTable(a);
-        const LevelTable lt = DrawTableAt(b, Level::Medium);
-        EXPECT_TRUE(t.x == lt.x && t.y == lt.y && t.A == lt.A && t.B == lt.B && t.C == lt.C && t.D == lt.D);
-        const GraphDraw g = DrawGraphToDraw(a), gr = DrawGraphToRead(a);
+        EXPECT_EQ(DrawTable(a), DrawTableAt(b, Level::Medium));
+        const GraphTask g = DrawGraphToDraw(a);
+        const ReadGraphTask gr = DrawGraphToRead(a);
         const LevelLine lg = DrawGraphToDrawAt(b, Level::Medium), lgr = DrawGraphToReadAt(b, Level::Medium);
         EXPECT_TRUE(lg.m == Rational(g.m) && lg.c == g.c && lgr.m == Rational(gr.m) && lgr.c == gr.c);
-        EXPECT_EQ(DrawOriginSlope(a), DrawOriginSlopeAt(b, Level::Medium));
-        const PointsDraw two = DrawTwoPoints(a), slope = DrawSlopePoints(a), intercept = DrawSlopePoints(a);
-        const LevelPoints ltwo = DrawTwoPointsAt(b, Level::Medium), lslope = DrawSlopePointsAt(b, Level::Medium),
-                          lint = DrawInterceptPointsAt(b, Level::Medium);
-        EXPECT_TRUE(two.P == ltwo.P && two.Q == ltwo.Q && slope.P == lslope.P && slope.Q == lslope.Q
-                    && intercept.P == lint.P && intercept.Q == lint.Q);
+        EXPECT_EQ(DrawProportional(a, seed % 2 == 0), DrawProportionalAt(b, Level::Medium, seed % 2 == 0));
+        EXPECT_EQ(DrawTwoPoints(a), DrawTwoPointsAt(b, Level::Medium));
+        EXPECT_EQ(DrawSlopePoints(a), DrawSlopePointsAt(b, Level::Medium));
+        EXPECT_EQ(DrawInterceptPoints(a), DrawInterceptPointsAt(b, Level::Medium));
         EXPECT_EQ(a.Below(1000000), b.Below(1000000));
     }
 }
@@ -152,7 +149,7 @@ TEST(Levels, TablesLinesAndPointsStayInTheirRanges)
     for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {
         RandomSource random(seed);
         for (Level level : kLevels) {
-            const LevelTable t = DrawTableAt(random, level);
+            const TableTask t = DrawTableAt(random, level);
             for (std::size_t i = 0; i < 3; ++i)
                 EXPECT_TRUE(In(t.x[i], R("einsetzen", level, "x")) && In(t.y[i], R("einsetzen", level, "y")));
 
@@ -172,14 +169,16 @@ TEST(Levels, TablesLinesAndPointsStayInTheirRanges)
                 }
             }
 
-            const Rational m = DrawOriginSlopeAt(random, level);
+            const Rational m = DrawProportionalAt(random, level, true).m;
             EXPECT_TRUE(!m.IsZero() && In(m.Num(), R("proportional", level, "m numerator"))
                         && In(m.Den(), R("proportional", level, "m denominator")));
 
-            const LevelPoints two = DrawTwoPointsAt(random, level), slope = DrawSlopePointsAt(random, level),
-                              intercept = DrawInterceptPointsAt(random, level);
-            for (const auto &[trainer, p] : {std::pair{"zwei-punkte", two}, std::pair{"steigung", slope},
-                                             std::pair{"achsenabschnitt", intercept}}) {
+            const TwoPointsTask two = DrawTwoPointsAt(random, level);
+            const SlopeTask slope = DrawSlopePointsAt(random, level);
+            const InterceptTask intercept = DrawInterceptPointsAt(random, level);
+            for (const auto &[trainer, p] : {std::pair{"zwei-punkte", TwoPointsTask{two}},
+                                             std::pair{"steigung", TwoPointsTask{slope.P, slope.Q}},
+                                             std::pair{"achsenabschnitt", TwoPointsTask{intercept.P, intercept.Q}}}) {
                 EXPECT_TRUE(PointIn(p.P, R(trainer, level, "P")) && PointIn(p.Q, R(trainer, level, "Q")));
                 EXPECT_NE(p.P.X, p.Q.X);
                 if (level == Level::Easy) {

@@ -4,8 +4,8 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
-#include "rules/levels.h"
 #include "rules/mistakes.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
 #include "trainers/levelchoice.h"
 #include "widgets/controls.h"
@@ -29,11 +29,23 @@ public:
         form.Label3->setCaption(kEquationFrame);
     }
 
-    bool hasTask() const override { return EquationTask; }
+    bool hasTask() const override { return EquationTaskSet; }
 
-    void newTask() override
+    TrainerTask drawTask() override
     {
-        Zufall();
+        Reseed();
+        // Whole slopes only: schwer is not offered here.
+        if (form.levelChoice->level() != Level::Easy)
+            return DrawGraphToRead(ProgramRandom());
+        const LevelLine line = DrawGraphToReadAt(ProgramRandom(), Level::Easy);
+        return ReadGraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+    }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<ReadGraphTask>(task); }
+
+    void show(const TrainerTask &task) override
+    {
+        Zufall(std::get<ReadGraphTask>(task));
         form.announce(QStringLiteral("Neuer Graph: ") + Geradenzeichnen());
         form.Label1->setCaption(kEquationInstruction);
         form.Label2->setCaption(QString());
@@ -66,6 +78,11 @@ public:
         return EquationMistake(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
     }
 
+    std::string tip() const override
+    {
+        return EquationTip(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
     GraphHints hints() const override { return ReadingHints(X1, form.YA); }
 
     GraphSolution solve() override
@@ -77,21 +94,12 @@ public:
     }
 
 private:
-    void Zufall()
+    void Zufall(const ReadGraphTask &task)
     {
-        Reseed();
-        // Whole slopes only: schwer is not offered here.
-        if (form.levelChoice->level() == Level::Easy) {
-            const LevelLine line = DrawGraphToReadAt(ProgramRandom(), Level::Easy);
-            X1 = static_cast<std::int32_t>(line.m.Num());
-            form.Edit1->clear();
-            form.YA = line.c;
-        } else {
-            X1 = RandomBelow(11) - 5;
-            form.Edit1->clear();
-            form.YA = RandomBelow(11) - 5;
-        }
-        EquationTask = true;
+        X1 = task.m;
+        form.Edit1->clear();
+        form.YA = task.c;
+        EquationTaskSet = true;
     }
 
     // Draws the task's line; returns it in words.

@@ -1,10 +1,13 @@
 // Slope: the pupil computes the slope of the line through P and Q as a difference quotient.
 #include "trainers/unit5.h"
 
+#include "helpers/chance.h"
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 namespace {
@@ -23,6 +26,10 @@ public:
         form.Panel3->setVisible(false);
         form.placeAnswer(unit5::kSlopeAnswerLeft, QStringLiteral("Steigung m"));
     }
+
+    TrainerTask drawTask() const override { return DrawSlopePointsAt(ProgramRandom(), form.levelChoice->level()); }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<SlopeTask>(task); }
 
     void newTask() override
     {

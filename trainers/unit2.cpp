@@ -9,6 +9,7 @@
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
 #include "trainers/levelchoice.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -33,23 +34,11 @@ void ResetModule()
 WrittenEquation Task() { return hard ? *hard : PlainEquation(A, B, C, D); }
 
 bool HasTask() { return hard || A != 0; }
-
-QString SideText(std::int32_t coefficient, std::int32_t constant)
-{
-    QString text = IntegerCaption(coefficient);
-    if (constant > 0)
-        text += QStringLiteral("x + ") + IntegerCaption(constant);
-    else if (constant < 0)
-        text += QStringLiteral("x - ") + IntegerCaption(-static_cast<std::int64_t>(constant));
-    else
-        text += QStringLiteral("x");
-    return text;
-}
 } // namespace unit2
 
 using namespace unit2;
 
-TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
+TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).title))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
     setClientSize(kClientSize.width(), kClientSize.height());
@@ -133,7 +122,7 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     help = new HintHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
     help->tipp()->setFont(sans);
-    levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer_id::kEquations));
+    levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer::kEquations));
 
     taskText = new TaskText(this, "taskText", {Label1, Label2, Label3});
     taskText->setFont(sans);
@@ -258,14 +247,25 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
+    const Level chosen = levelChoice->level();
+    if (chosen == Level::Medium) {
+        setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly));
+        return;
+    }
+    showTask(chosen, DrawEquationAt(ProgramRandom(), chosen, wholeSolutionsOnly).equation);
+}
+
+void TForm2::setTask(const EquationTask &task) { showTask(Level::Medium, PlainEquation(task.A, task.B, task.C, task.D)); }
+
+void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
+{
     Label10->setCaption(QString());
-    level = levelChoice->level();
-    const WrittenEquation task = DrawEquationAt(ProgramRandom(), level, wholeSolutionsOnly).equation;
+    level = taskLevel;
     hard.reset();
     A = B = C = D = 0;
-    if (level == Level::Hard)
+    if (level == Level::Hard) {
         hard = task;
-    else {
+    } else {
         // Whole coefficients without brackets: A·x + B = C·x + D.
         A = static_cast<std::int32_t>(task.left.rest.a.Num());
         B = static_cast<std::int32_t>(task.left.rest.b.Num());
@@ -276,8 +276,8 @@ void TForm2::Button2Click()
     help->newTask();
     // mittel shows the task as the window always has; the other levels as a teacher writes it.
     if (level == Level::Medium) {
-        Label1->setCaption(SideText(A, B));
-        Label3->setCaption(SideText(C, D));
+        Label1->setCaption(Caption(EquationSideText(A, B)));
+        Label3->setCaption(Caption(EquationSideText(C, D)));
     } else {
         Label1->setCaption(QString::fromStdString(SideText(task.left)));
         Label3->setCaption(QString::fromStdString(SideText(task.right)));

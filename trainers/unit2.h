@@ -2,6 +2,7 @@
 
 #include "rules/equation.h"
 #include "rules/levels.h"
+#include "rules/tasks.h"
 #include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
@@ -50,6 +51,8 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -61,6 +64,8 @@ private:
     struct Row {
         Edit *left, *right, *step;
     };
+    // Sets a task of a level: the labels, the rows it needs, the record.
+    void showTask(Level taskLevel, const WrittenEquation &task);
     // Shows rows 1 to `rows` and moves what stands below them.
     void setRowCount(int rows);
     // Every edit field, in reading order, those of hidden rows included.
@@ -92,7 +97,4 @@ bool HasTask();
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
-QString SideText(std::int32_t coefficient, std::int32_t constant);
 } // namespace unit2

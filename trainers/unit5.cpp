@@ -6,6 +6,7 @@
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
 #include "trainers/levelchoice.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -23,20 +24,20 @@ constexpr int kTippLeft = 580, kTippTop = 12, kTippRight = 830;
 
 namespace unit5 {
 namespace {
-// The modes in the order of Mode: title, the trainer as the record names it
-// and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's) and
+// the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *trainer, *levelId;
+    const char *trainer;
     std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
 };
 const ModeEntry kModes[] = {
-    {"Steigung berechnen", trainer::kSlope, trainer_id::kSlope, &MakeSlopeMode},
-    {"y-Achsenabschnitt berechnen", trainer::kIntercept, trainer_id::kIntercept, &MakeInterceptMode},
+    {trainer::kSlope, &MakeSlopeMode},
+    {trainer::kIntercept, &MakeInterceptMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 } // namespace unit5
 
 using namespace unit5;
@@ -86,7 +87,7 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Edit8 = new Edit(Panel3, "Edit8", 135, 54, 80, 23);
 
     // Top left, where no mode shows anything.
-    levelChoice = new LevelChoice(this, 16, 12, QString::fromLatin1(trainer_id::kSlope));
+    levelChoice = new LevelChoice(this, 16, 12, QString::fromLatin1(trainer::kSlope));
     SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, BitBtn1, Edit2, Edit3,
                  Edit4, Edit6, Edit7, Edit8, Edit5, levelChoice->box()});
     setActiveControl(Button1);
@@ -143,11 +144,11 @@ void TForm5::enterMode(Mode mode)
         help->newTask();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
-    levelChoice->follow(QString::fromLatin1(EntryOf(mode).levelId));
+    m_trainer = &Trainer(EntryOf(mode).trainer);
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer));
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
-        practice.newTask(m_trainer, pointsInWords());
+        practice.newTask(m_trainer->id, pointsInWords());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -173,47 +174,44 @@ void TForm5::Button1Click()
         edit->clear();
 }
 
-void TForm5::drawPoints()
-{
-    const Level level = levelChoice->level();
-    if (level != Level::Medium) {
-        const LevelPoints points = levelChoice->trainer() == QLatin1String(trainer_id::kIntercept)
-                                       ? DrawInterceptPointsAt(ProgramRandom(), level)
-                                       : DrawSlopePointsAt(ProgramRandom(), level);
-        P = points.P;
-        Q = points.Q;
-        return;
-    }
-    P.X = RandomBelow(11) - 5;
-    P.Y = RandomBelow(11) - 5;
-    do
-        Q.X = RandomBelow(9) - 4;
-    while (Q.X == P.X);
-    Q.Y = RandomBelow(9) - 4;
-}
-
 void TForm5::showPoints()
 {
-    Label1->setCaption(QStringLiteral("P( ") + IntegerCaption(P.X) + QStringLiteral(" | ") + IntegerCaption(P.Y)
-                       + QStringLiteral(" )"));
-    Label2->setCaption(QStringLiteral("Q( ") + IntegerCaption(Q.X) + QStringLiteral(" | ") + IntegerCaption(Q.Y)
-                       + QStringLiteral(" )"));
+    Label1->setCaption(Caption(NamedPointText("P", P)));
+    Label2->setCaption(Caption(NamedPointText("Q", Q)));
 }
 
 void TForm5::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     reset();
     Edit1->clear();
     help->newTask();
-    if (!m_mode)
-        return;
-    drawPoints();
-    showPoints();
-    m_mode->newTask();
-    practice.newTask(m_trainer, pointsInWords());
 }
 
-QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
+bool TForm5::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    reset();
+    Edit1->clear();
+    help->newTask();
+    if (const auto *slope = std::get_if<SlopeTask>(&task)) {
+        P = slope->P;
+        Q = slope->Q;
+    } else if (const auto *intercept = std::get_if<InterceptTask>(&task)) {
+        P = intercept->P;
+        Q = intercept->Q;
+    }
+    showPoints();
+    m_mode->newTask();
+    practice.newTask(m_trainer->id, pointsInWords());
+    return true;
+}
+
+QString TForm5::pointsInWords() const { return Caption(PointsText(P, Q)); }
 
 void TForm5::Button2Click()
 {

@@ -19,6 +19,7 @@ class Label;
 class Panel;
 class HintHelp;
 class LevelChoice;
+struct TrainerEntry;
 
 namespace unit5 {
 // The trainer modes. The window title names the mode; each mode is a part of
@@ -56,7 +57,7 @@ public:
     Panel *Panel1, *Panel2, *Panel3;
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the worksheet.
     HintHelp *help;
-    // "Stufe": the level of the next new task, per mode where there are modes.
+    // "Stufe": the level of the next new task, per mode.
     LevelChoice *levelChoice;
 
     unit5::TPoint P, Q;
@@ -69,6 +70,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given points as "&Neue Punkte" sets drawn ones; false, and
+    // nothing changes, when they are not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormCreate();
     void HinweisClick();
     void LoesungswegClick();
@@ -76,6 +80,8 @@ public:
     // Sets the window up for a mode before it is shown; sets no task.
     void enterMode(unit5::Mode mode);
     bool titleSays(unit5::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
 
     // For the modes: the answer field's place and name, and the two points as
     // a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
@@ -85,13 +91,11 @@ public:
     bool hasTask() const { return P.X != Q.X; }
 
 private:
-    void drawPoints();
     void showPoints();
 
     // The part of the mode entered last; none before the first.
     SlopeMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
     std::vector<std::unique_ptr<SlopeMode>> m_parts;
 };
 
