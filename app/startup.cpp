@@ -115,6 +115,8 @@ void CreateMainWindow()
     unit2::ResetModule();
     unit3::ResetModule();
     unit4::ResetModule();
+    // Every trainer at mittel until the settings say otherwise.
+    ResetLevels();
     Form1 = new TForm1;
 }
 
