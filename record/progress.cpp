@@ -27,12 +27,15 @@ constexpr int kSqliteNotADatabase = 26;
 constexpr char kDamagedSuffix[] = ".defekt";
 
 // The record's layout, kept in SQLite's user_version: 0 for a record whose
-// trainers are keyed by their names, 1 since they are keyed by their ids.
+// trainers are keyed by their names, 1 since they are keyed by their ids, 2 since
+// each task keeps its level (a task of an older record is at mittel).
 constexpr int kTrainerIds = 1;
+constexpr int kTaskLevels = 2;
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 const QString kColumns = QStringLiteral("id, time, trainer, task, result, hints, solution_shown, first_mistake");
+const QString kColumnsWithLevel = kColumns + QStringLiteral(", level");
 
 int SqliteCode(const QSqlError &error)
 {
@@ -133,7 +136,8 @@ bool ProgressStore::createTables()
                                                    "id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                                                    "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
                                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-                                                   "first_mistake TEXT NOT NULL)"));
+                                                   "first_mistake TEXT NOT NULL, "
+                                                   "level TEXT NOT NULL DEFAULT 'mittel')"));
         // The start page's counts: a trainer's tasks of one result, by time.
         if (!error.isValid())
             error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
@@ -162,20 +166,37 @@ QSqlError ProgressStore::migrate()
     QSqlQuery version(m_db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
         return version.lastError();
-    if (version.value(0).toInt() >= kTrainerIds)
+    const int layout = version.value(0).toInt();
+    if (layout >= kTaskLevels)
         return {};
     version.finish();
     QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
     if (error.isValid())
         return error;
-    error = keyByIds();
+    if (layout < kTrainerIds)
+        error = keyByIds();
     if (!error.isValid())
-        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTrainerIds));
+        error = addLevels();
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTaskLevels));
     if (!error.isValid())
         error = Run(m_db, QStringLiteral("COMMIT"));
     if (error.isValid())
         Run(m_db, QStringLiteral("ROLLBACK"));
     return error;
+}
+
+QSqlError ProgressStore::addLevels()
+{
+    // A table made by this program has the column already.
+    QSqlQuery columns(m_db);
+    if (!columns.exec(QStringLiteral("PRAGMA table_info(attempts)")))
+        return columns.lastError();
+    while (columns.next())
+        if (columns.value(1).toString() == QLatin1String("level"))
+            return {};
+    columns.finish();
+    return Run(m_db, QStringLiteral("ALTER TABLE attempts ADD COLUMN level TEXT NOT NULL DEFAULT 'mittel'"));
 }
 
 QSqlError ProgressStore::keyByIds()
@@ -221,7 +242,11 @@ void ProgressStore::keepInMemory()
     // What the file holds still counts in this run, as far as it can be read.
     if (QFileInfo(file).isReadable()
         && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
-        Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
+        // A record of an older layout has no levels: its tasks are at mittel.
+        if (Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts")
+                          .arg(kColumnsWithLevel))
+                .isValid())
+            Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
         Run(m_db, QStringLiteral("DETACH DATABASE kept"));
         keyByIds();
     }
@@ -256,16 +281,17 @@ bool ProgressStore::write(const Task &task)
                                  QString::fromUtf8(ResultText(p.result)),
                                  p.hints,
                                  p.solutionShown ? 1 : 0,
-                                 NotNull(QString::fromStdString(p.firstMistake))};
+                                 NotNull(QString::fromStdString(p.firstMistake)),
+                                 task.level.isEmpty() ? QStringLiteral("mittel") : task.level};
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         if (!error.isValid()) {
             error = Run(m_db,
-                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
                                        "hints = excluded.hints, solution_shown = excluded.solution_shown, "
                                        "first_mistake = excluded.first_mistake")
-                            .arg(kColumns),
+                            .arg(kColumnsWithLevel),
                         values);
             if (!error.isValid())
                 error = Run(m_db, QStringLiteral("COMMIT"));
@@ -417,7 +443,7 @@ bool ProgressStore::writeCsv(const QString &path)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
+    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumnsWithLevel)))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -425,7 +451,7 @@ bool ProgressStore::writeCsv(const QString &path)
     // The byte order mark tells spreadsheets that the text is UTF-8.
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
-                     "Erster benannter Fehler"});
+                     "Erster benannter Fehler", "Stufe"});
     while (query.next()) {
         // The trainer by its name, as the pupil knows it.
         const QString key = query.value(2).toString();
@@ -433,7 +459,7 @@ bool ProgressStore::writeCsv(const QString &path)
         text += CsvLine({Utf8(query.value(1).toString()), trainer ? std::string(trainer->name) : Utf8(key),
                          Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
                          Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
-                         Utf8(query.value(7).toString())});
+                         Utf8(query.value(7).toString()), Utf8(query.value(8).toString())});
     }
     if (query.lastError().isValid())
         return false;

@@ -73,6 +73,7 @@ private:
     // A record keyed by the trainers' names is keyed by their ids from now on.
     QSqlError migrate();
     QSqlError keyByIds();
+    QSqlError addLevels();
     bool write(const Task &task);
     // After a failed statement: starts a new file in the place of a damaged
     // one, or carries on in memory where the file cannot be written. Whether

@@ -157,6 +157,29 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
     EXPECT_EQ(Rows(path()), after);
 }
 
+TEST_F(ProgressFile, KeepsEachTasksLevelAndReadsAnOlderRecordsTasksAsMittel)
+{
+    Write(path(), Read(QStringLiteral(QUADRILO_TEST_DATA "/fortschritt-2bcdc74.sqlite")));
+    const QString csv = m_dir.filePath(QStringLiteral("stufen.csv"));
+    {
+        ProgressStore store(path());
+        ProgressStore::Task hard = Played("R", QStringLiteral("gleichungen"), QStringLiteral("3(x − 2) = 2x + 5"));
+        hard.level = QStringLiteral("schwer");
+        store.save(hard);
+        ASSERT_TRUE(store.writeCsv(csv));
+    }
+    const QStringList lines = QString::fromUtf8(Read(csv).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 23 + 1);
+    EXPECT_TRUE(lines[0].endsWith(";Stufe"));
+    int hard = 0, medium = 0;
+    for (const QString &line : lines.mid(1)) {
+        hard += line.endsWith(QStringLiteral(";schwer"));
+        medium += line.endsWith(QStringLiteral(";mittel"));
+    }
+    EXPECT_EQ(hard, 1);
+    EXPECT_EQ(medium, 23);
+}
+
 TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)
 {
     ProgressStore store(path());
@@ -293,7 +316,7 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'Gleichungen', "
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, first_mistake) VALUES (7, '%1T12:00:00Z', 'Gleichungen', "
                                                   "'1x = 2', 'offen', 0, 0, '')")
                                        .arg(kToday.toString(Qt::ISODate))));
             locked.set_value();
@@ -325,11 +348,11 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
     EXPECT_EQ(Read(csv).toStdString(), "\xEF\xBB\xBF"
-                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler\r\n"
+                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Stufe\r\n"
                          "2025-03-14T10:22:05+01:00;Gleichungen;-3x + 7 = 2x - 5;mit Lösungsweg;1;ja;"
-                         "\"Vorzeichen; beim \"\"Umformen\"\"\"\r\n"
+                         "\"Vorzeichen; beim \"\"Umformen\"\"\";mittel\r\n"
                          "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;\"x'); DROP TABLE attempts; --\";"
-                         "auf Anhieb richtig;0;nein;\r\n");
+                         "auf Anhieb richtig;0;nein;;mittel\r\n");
     EXPECT_FALSE(store.writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
 }
 

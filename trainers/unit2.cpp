@@ -286,7 +286,7 @@ void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
     for (Edit *edit : allFields())
         edit->clear();
     taskText->follow();
-    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
+    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption(), level);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 

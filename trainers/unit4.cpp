@@ -191,7 +191,7 @@ bool TForm4::setTask(const TrainerTask &task)
     m_description.clear();
     help->newTask();
     m_mode->show(task);
-    m_mode->practice.newTask(m_trainer->id, m_mode->task());
+    m_mode->practice.newTask(m_trainer->id, m_mode->task(), levelChoice->level());
     describe();
     return true;
 }
