@@ -45,7 +45,8 @@ const std::vector<LevelRange> &LevelRanges()
     // Equations: a·x + b = c·x + d as the task writes it; at schwer each side is
     // factor·(inner x · x + inner number) + x·x + number, numerators over denominators.
     static const std::vector<LevelRange> table = {
-        {kEquations, L::Easy, "a", -9, 9},
+        // Two steps: a positive a keeps x on the left, as the worked solution does.
+        {kEquations, L::Easy, "a", 2, 9},
         {kEquations, L::Easy, "b", -20, 20},
         {kEquations, L::Easy, "d", -20, 20},
         {kEquations, L::Easy, "solution", -10, 10},
@@ -181,15 +182,15 @@ WrittenEquation HardEquation(RandomSource &random)
         e.left = Bracket(random);
         e.right = Plain(Rational(In(random, xs)), Rational(In(random, numbers)));
         break;
-    case 1:  // −2(x + 1) + 4 = −x + 3
+    case 1:  // −2(x + 1) + 4 = −x + 3; x alone in the bracket, so that the side fits its field
         e.left = Bracket(random);
+        e.left.inner.a = Rational(1);
         e.left.rest.b = Rational(NonZeroIn(random, inner));
         e.right = Plain(Rational(In(random, xs)), Rational(In(random, numbers)));
         break;
-    case 2:  // 2(x + 3) = −3(2x − 1) + 5
+    case 2:  // 2(x + 3) = −3(2x − 1); a number more would not fit the worksheet's field
         e.left = Bracket(random);
         e.right = Bracket(random);
-        e.right.rest.b = Rational(In(random, inner));
         break;
     default: {  // x/2 + 1 = 3, 2/3 x − 1 = x + 1/3
         e.left = Plain(NonWhole(random, xs), Rational(In(random, inner)));

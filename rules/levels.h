@@ -51,7 +51,7 @@ const std::vector<LevelRange> &LevelRanges();
 // level is not drawn there (0..0).
 LevelRange RangeOf(const std::string &trainer, Level level, const std::string &quantity);
 
-// Equations. leicht: a·x + b = d, x only on the left, two steps (|a| ≥ 2, b ≠ 0) to a
+// Equations. leicht: a·x + b = d, x only on the left, two steps (a in 2..9, b ≠ 0) to a
 // whole solution. mittel: A·x + B = C·x + D as ever. schwer: a bracket with a factor
 // on one or both sides, or fractions as coefficients; exactly one solution, whole or
 // a fraction with a denominator of at most 12. wholeSolutionsOnly asks for a whole

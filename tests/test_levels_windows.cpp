@@ -36,7 +36,7 @@ TEST_F(LevelWindowTest, TheEquationTrainerDrawsAtTheChosenLevel)
     for (int i = 0; i < kTasks; ++i) {
         Click(Form2, "Button2");
         ASSERT_EQ(unit2::level, Level::Easy);
-        EXPECT_TRUE(unit2::C == 0 && std::abs(unit2::A) >= 2 && std::abs(unit2::A) <= 9 && unit2::B != 0);
+        EXPECT_TRUE(unit2::C == 0 && unit2::A >= 2 && unit2::A <= 9 && unit2::B != 0);
         // x on one side only, written as a teacher writes it: "2x + 3 = 7".
         EXPECT_EQ(Form2->Label3->caption(), QString::number(unit2::D).replace('-', QStringLiteral("−")));
         EXPECT_EQ(Form2->rowCount(), 4);
@@ -61,6 +61,9 @@ TEST_F(LevelWindowTest, AtSchwerTheWorkedSolutionIsRightOnRowsItNeeds)
         ASSERT_TRUE(unit2::hard);
         const int rows = Form2->rowCount();
         ASSERT_EQ(rows, static_cast<int>(WorksheetRowsFor(*unit2::hard)));
+        // The task's sides stand clear of the "=" and the "/" beside them.
+        EXPECT_LT(Form2->Label1->geometry().right(), Form2->Label2->x()) << Form2->Label1->caption().toStdString();
+        EXPECT_LT(Form2->Label3->geometry().right(), Form2->Label6->x()) << Form2->Label3->caption().toStdString();
         // Laid out as the rows above: 48 pixels a row, the buttons below the last.
         EXPECT_EQ(Form2->Button1->pos(), buttonAtFourRows + QPoint(0, 48 * (rows - 4)));
         EXPECT_EQ(Form2->height(), TForm2::kClientSize.height() + 48 * (rows - 4));
