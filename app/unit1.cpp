@@ -3,8 +3,10 @@
 #include "worksheets/sheetdialog.h"
 
 #include "app/helpdialogs.h"
+#include "app/pupildialog.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
+#include "rules/mastery.h"
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -63,6 +66,40 @@ QLabel *Heading(QWidget *parent, const char *name, const QString &caption)
     font.setPointSizeF(font.pointSizeF() * 1.5);
     label->setFont(font);
     return label;
+}
+
+// The latest tasks of a trainer on its tile, with how sure the pupil is at
+// the only level so far.
+void showLatest(Tile *tile, const std::vector<TaskResult> &results)
+{
+    std::vector<Tile::Segment> segments;
+    for (const TaskResult result : results) {
+        switch (result) {
+        case TaskResult::RightAtOnce:
+            segments.push_back(Tile::Segment::RightAtOnce);
+            break;
+        case TaskResult::RightLater:
+            segments.push_back(Tile::Segment::RightLater);
+            break;
+        case TaskResult::WithSolution:
+            segments.push_back(Tile::Segment::WithSolution);
+            break;
+        case TaskResult::Open:
+            segments.push_back(Tile::Segment::Open);
+            break;
+        }
+    }
+    if (results.empty())
+        return tile->setLatest({}, QString(), QString());
+    const Mastery mastery = MasteryOf(results);
+    const std::string next = NextLevelSuggestion(mastery, kDefaultLevel);
+    QString line = QStringLiteral("Stand: %1.").arg(QString::fromUtf8(MasteryText(mastery)));
+    QString spoken = QString::fromStdString(LastTasksSentence(results));
+    if (!next.empty()) {
+        line += QLatin1Char(' ') + QString::fromStdString(next);
+        spoken += QLatin1Char(' ') + QString::fromStdString(next);
+    }
+    tile->setLatest(segments, spoken, line);
 }
 
 QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
@@ -207,9 +244,36 @@ void TForm1::buildStartPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("startPageContent"));
-    auto *grid = new QGridLayout(page);
+    auto *outer = new QVBoxLayout(page);
     const int em = fontMetrics().height();
-    grid->setContentsMargins(em, em, em, em);
+    outer->setContentsMargins(em, em, em, em);
+    outer->setSpacing(em * 2 / 3);
+    auto *who = new QHBoxLayout;
+    who->setSpacing(em / 2);
+    pupilLabel = new QLabel(page);
+    pupilLabel->setObjectName(QStringLiteral("pupilLabel"));
+    pupilLabel->setTextFormat(Qt::PlainText);
+    switchPupilButton = PageButton(page, "switchPupilButton", QStringLiteral("Wechseln"));
+    renamePupilButton = PageButton(page, "renamePupilButton", QStringLiteral("Umbenennen …"));
+    repeatLabel = new QLabel(page);
+    repeatLabel->setObjectName(QStringLiteral("repeatLabel"));
+    repeatButton = PageButton(page, "repeatButton", QStringLiteral("Aufgaben wiederholen"));
+    repeatLabel->hide();
+    repeatButton->hide();
+    who->addWidget(pupilLabel);
+    who->addWidget(switchPupilButton);
+    who->addWidget(renamePupilButton);
+    who->addSpacing(em);
+    who->addWidget(repeatLabel);
+    who->addWidget(repeatButton);
+    who->addStretch();
+    outer->addLayout(who);
+    connect(switchPupilButton, &QPushButton::clicked, this, &TForm1::switchPupilClick);
+    connect(renamePupilButton, &QPushButton::clicked, this, &TForm1::renamePupilClick);
+    connect(repeatButton, &QPushButton::clicked, this, &TForm1::repeatClick);
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid, 1);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(em);
     grid->setVerticalSpacing(em * 2 / 3);
 
@@ -270,7 +334,7 @@ void TForm1::buildStartPage()
     // On a wide screen the tiles stay a size that reads at a glance.
     page->setMaximumWidth(fontMetrics().averageCharWidth() * kPageChars);
 
-    SetTabOrder({equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile, proportionalTile,
+    SetTabOrder({switchPupilButton, renamePupilButton, repeatButton, equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile, proportionalTile,
                  slopeTile, interceptTile, saveProgressButton, clearProgressButton, worksheetButton});
 
     startPage = new QScrollArea(this);
@@ -298,6 +362,103 @@ void TForm1::keysClick() { ShowKeysDialog(this); }
 void TForm1::aboutClick()
 {
     ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
+}
+
+void TForm1::askWhoPractises()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    std::vector<PupilChoice> pupils;
+    for (const ProgressStore::Pupil &pupil : store->pupils())
+        pupils.push_back({pupil.id, pupil.name});
+    if (pupils.size() > 1) {
+        const qint64 chosen = AskWhoPractises(this, pupils, [store](const QString &name, qint64 &id) {
+            const QString refused = store->addPupil(name);
+            id = store->pupil();
+            return refused;
+        });
+        // Closed without a choice: the one chosen last goes on.
+        store->choosePupil(chosen ? chosen : pupils.front().id);
+    }
+    showRecord();
+}
+
+void TForm1::switchPupilClick()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    std::vector<PupilChoice> pupils;
+    for (const ProgressStore::Pupil &pupil : store->pupils())
+        pupils.push_back({pupil.id, pupil.name});
+    const qint64 before = store->pupil();
+    const qint64 chosen = AskWhoPractises(this, pupils, [store](const QString &name, qint64 &id) {
+        const QString refused = store->addPupil(name);
+        id = store->pupil();
+        return refused;
+    });
+    store->choosePupil(chosen ? chosen : before);
+    showRecord();
+}
+
+void TForm1::renamePupilClick()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    AskName(this, QStringLiteral("Namen ändern"), store->pupilName(),
+            [store](const QString &name) { return store->renamePupil(name); });
+    showRecord();
+}
+
+bool TForm1::openDueTask(const QString &trainer, const QString &value, const Repetition &repetition)
+{
+    completeStart();
+    if (trainer == QLatin1String(trainer::kEquations)) {
+        if (!Form2->setStoredTask(value, repetition))
+            return false;
+        Form2->ShowModal();
+        return true;
+    }
+    if (trainer == QLatin1String(trainer::kSubstitution)) {
+        // As its menu entry does; the task is the one kept.
+        Reseed();
+        if (!Form3->setStoredTask(value, repetition))
+            return false;
+        Form3->ShowModal();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::repeatClick()
+{
+    completeStart();
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    const std::vector<ProgressStore::DueTask> due = store->dueTasks(DayNumberOf(PracticeNow().date()));
+    const int count = static_cast<int>(due.size());
+    for (int i = 0; i < count; ++i) {
+        const ProgressStore::DueTask &task = due[static_cast<std::size_t>(i)];
+        MessageBox box(QMessageBox::Question, QStringLiteral("Wiederholen"),
+                       QStringLiteral("Aufgabe %1 von %2: %3").arg(i + 1).arg(count).arg(task.trainer),
+                       QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("repeatQuestion"));
+        QPushButton *go = box.addButton(QStringLiteral("&Weiter"), QMessageBox::AcceptRole);
+        QPushButton *stop = box.addButton(QStringLiteral("&Aufhören"), QMessageBox::RejectRole);
+        go->setObjectName(QStringLiteral("repeatGo"));
+        stop->setObjectName(QStringLiteral("repeatStop"));
+        box.setDefaultButton(go);
+        box.setEscapeButton(stop);
+        box.exec();
+        if (box.clickedButton() != go)
+            break;
+        openDueTask(task.trainer, task.value, task.repetition);
+        showRecord();
+    }
+    showRecord();
 }
 
 void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
@@ -341,15 +502,28 @@ void TForm1::completeStart()
         ApplySettings(ThisRun().chosen);
     // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
+    askWhoPractises();
 }
 
 void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
-    const QDate today = QDate::currentDate();
+    const QDate today = PracticeNow().date();
     for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
-                       proportionalTile, slopeTile, interceptTile})
+                       proportionalTile, slopeTile, interceptTile}) {
         tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, tile->text()))) : QString());
+        showLatest(tile, store ? store->latestResults(tile->text(), Tile::kSegments) : std::vector<TaskResult>());
+    }
+    const QString name = store ? store->pupilName() : QString();
+    pupilLabel->setText(name.isEmpty() ? QString() : QStringLiteral("Es übt: %1").arg(name));
+    for (QWidget *widget : {static_cast<QWidget *>(pupilLabel), static_cast<QWidget *>(switchPupilButton),
+                            static_cast<QWidget *>(renamePupilButton)})
+        widget->setVisible(store != nullptr);
+    const int due = store ? store->dueCount(DayNumberOf(today)) : 0;
+    repeatLabel->setText(QStringLiteral("Wiederholen: %1 %2").arg(due).arg(due == 1 ? QStringLiteral("Aufgabe")
+                                                                                    : QStringLiteral("Aufgaben")));
+    repeatLabel->setVisible(due > 0);
+    repeatButton->setVisible(due > 0);
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();
@@ -391,7 +565,7 @@ void TForm1::clearProgressClick()
     if (!store)
         return;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Fortschritt löschen"),
-                    QStringLiteral("Soll der ganze aufgezeichnete Fortschritt gelöscht werden?"), QMessageBox::NoButton,
+                    QStringLiteral("Soll der ganze aufgezeichnete Fortschritt von „%1“ gelöscht werden?").arg(store->pupilName()), QMessageBox::NoButton,
                     this);
     box.setObjectName(QStringLiteral("clearProgressQuestion"));
     box.setInformativeText(QStringLiteral("Das lässt sich nicht rückgängig machen."));

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+struct Repetition;
+
 class Form;
 class QAbstractButton;
 class QAction;
@@ -59,6 +61,12 @@ public:
     QPushButton *clearProgressButton;  // "Fortschritt löschen …"
     QPushButton *worksheetButton = nullptr;
     QLabel *messageLabel;              // what became of the record, said once
+    // Who practises, and the tasks that come back today.
+    QLabel *pupilLabel;                // "Es übt: Anna"
+    QPushButton *switchPupilButton;    // "Wechseln"
+    QPushButton *renamePupilButton;    // "Umbenennen …"
+    QLabel *repeatLabel;               // "Wiederholen: 4 Aufgaben"
+    QPushButton *repeatButton;         // "Aufgaben wiederholen"
 
     // Opens the record of practice kept at `path` and shows its counts.
     void openRecord(const QString &path);
@@ -69,6 +77,13 @@ public:
     void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
+    // "Wer übt?" when the record holds more than one pupil; with one, that one.
+    void askWhoPractises();
+    void switchPupilClick();
+    void renamePupilClick();
+    // Opens the due tasks one after another in their trainers, each set as it
+    // was; before each, "Aufgabe 2 von 4" with the choice to stop.
+    void repeatClick();
     void saveProgressClick();
     void clearProgressClick();
     void worksheetClick();
@@ -89,6 +104,9 @@ private:
     // `newTask` when a task is to be set on opening; its record shows once it is closed.
     void showTrainer(Form *form, QAbstractButton *newTask);
     void say(const QString &message);
+    // Opens the trainer of a due task with that task set; false when no
+    // trainer of that name takes kept tasks.
+    bool openDueTask(const QString &trainer, const QString &value, const Repetition &repetition);
 
     QString m_toldNotice;
     bool m_startPending = false;

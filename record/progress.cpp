@@ -1,6 +1,8 @@
 #include "record/progress.h"
 
+#include "helpers/days.h"
 #include "helpers/text.h"
+#include "rules/pupils.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,6 +59,8 @@ QString TimeText(const QDateTime &time)
 
 QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
+std::int64_t DayOf(const QDateTime &time) { return DayNumberOf(time.date()); }
+
 std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
 
 // The columns are NOT NULL: an empty text is stored as "", never as NULL.
@@ -71,6 +76,37 @@ QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values =
         query.addBindValue(value);
     query.exec();
     return query.lastError();
+}
+
+// A record from before pupils were told apart gets its first pupil, "Ich",
+// who did every task in it.
+QSqlError AddPupils(QSqlDatabase &db)
+{
+    QSqlError error = Run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS pupils (id INTEGER PRIMARY KEY, "
+                                             "name TEXT NOT NULL, chosen INTEGER NOT NULL DEFAULT 0)"));
+    bool hasColumn = false;
+    if (!error.isValid()) {
+        QSqlQuery columns(db);
+        if (!columns.exec(QStringLiteral("PRAGMA table_info(attempts)")))
+            return columns.lastError();
+        while (columns.next())
+            hasColumn = hasColumn || columns.value(1).toString() == QLatin1String("pupil");
+    }
+    if (!error.isValid() && !hasColumn)
+        error = Run(db, QStringLiteral("ALTER TABLE attempts ADD COLUMN pupil INTEGER NOT NULL DEFAULT 1"));
+    if (!error.isValid())
+        error = Run(db, QStringLiteral("INSERT INTO pupils (id, name, chosen) SELECT 1, ?, 0 "
+                                       "WHERE NOT EXISTS (SELECT 1 FROM pupils)"),
+                    {QStringLiteral("Ich")});
+    return error;
+}
+
+qint64 LastChosen(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT id FROM pupils ORDER BY chosen DESC, id LIMIT 1")) && query.next())
+        return query.value(0).toLongLong();
+    return 1;
 }
 
 int g_connections = 0;
@@ -127,13 +163,29 @@ bool ProgressStore::createTables()
                                                    "id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                                                    "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
                                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-                                                   "first_mistake TEXT NOT NULL)"));
-        // The start page's counts: a trainer's tasks of one result, by time.
+                                                   "first_mistake TEXT NOT NULL, pupil INTEGER NOT NULL DEFAULT 1)"));
         if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
-                                             "ON attempts (trainer, result, time)"));
+            error = AddPupils(m_db);
         if (!error.isValid())
+            error = Run(m_db, QStringLiteral("DROP INDEX IF EXISTS attempts_by_trainer"));
+        // The start page's counts and latest tasks: a pupil's tasks of a
+        // trainer, by time, with their results.
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_pupil "
+                                             "ON attempts (pupil, trainer, time, result)"));
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS repetitions ("
+                                             "pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
+                                             "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, "
+                                             "due INTEGER NOT NULL, PRIMARY KEY (pupil, trainer, level, value)) "
+                                             "WITHOUT ROWID"));
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS repetitions_by_due ON repetitions (pupil, due)"));
+        if (!error.isValid()) {
+            if (m_pupil == 0)
+                m_pupil = LastChosen(m_db);
             return true;
+        }
         if (!Damaged(error) || m_path.isEmpty())
             return false;
         putAside();
@@ -169,13 +221,25 @@ void ProgressStore::putAside()
 void ProgressStore::keepInMemory()
 {
     const QString file = m_path;
+    const qint64 pupil = m_pupil;
     m_path.clear();
     open(QStringLiteral(":memory:"));
     createTables();
     // What the file holds still counts in this run, as far as it can be read.
     if (QFileInfo(file).isReadable()
         && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
-        Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
+        // A file from before pupils were told apart has no pupils to copy.
+        if (Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1, pupil) SELECT %1, pupil FROM kept.attempts")
+                          .arg(kColumns))
+                .isValid())
+            Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
+        if (!Run(m_db, QStringLiteral("SELECT 1 FROM kept.pupils LIMIT 1")).isValid()) {
+            Run(m_db, QStringLiteral("DELETE FROM pupils"));
+            Run(m_db, QStringLiteral("INSERT INTO pupils SELECT id, name, chosen FROM kept.pupils"));
+            Run(m_db, QStringLiteral("INSERT INTO repetitions SELECT pupil, trainer, level, value, task, step, due "
+                                     "FROM kept.repetitions"));
+            m_pupil = pupil ? pupil : LastChosen(m_db);
+        }
         Run(m_db, QStringLiteral("DETACH DATABASE kept"));
     }
     if (!m_notice.isEmpty())
@@ -202,6 +266,7 @@ bool ProgressStore::recover(const QSqlError &error)
 bool ProgressStore::write(const Task &task)
 {
     const TaskProgress &p = task.progress;
+    const qint64 pupil = task.pupil ? task.pupil : m_pupil;
     const QVariantList values = {task.id,
                                  TimeText(task.time),
                                  NotNull(task.trainer),
@@ -209,17 +274,20 @@ bool ProgressStore::write(const Task &task)
                                  QString::fromUtf8(ResultText(p.result)),
                                  p.hints,
                                  p.solutionShown ? 1 : 0,
-                                 NotNull(QString::fromStdString(p.firstMistake))};
+                                 NotNull(QString::fromStdString(p.firstMistake)),
+                                 pupil};
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         if (!error.isValid()) {
             error = Run(m_db,
-                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                        QStringLiteral("INSERT INTO attempts (%1, pupil) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
                                        "hints = excluded.hints, solution_shown = excluded.solution_shown, "
                                        "first_mistake = excluded.first_mistake")
                             .arg(kColumns),
                         values);
+            if (!error.isValid() && !task.value.isEmpty())
+                error = writeRepetition(task, pupil);
             if (!error.isValid())
                 error = Run(m_db, QStringLiteral("COMMIT"));
             if (error.isValid())
@@ -231,6 +299,29 @@ bool ProgressStore::write(const Task &task)
             return false;
     }
     return false;
+}
+
+QSqlError ProgressStore::writeRepetition(const Task &task, qint64 pupil)
+{
+    // Each save of a task works out its repetition again from where it
+    // stood when the task was set, so that saving twice changes nothing.
+    const std::int64_t day = DayOf(task.time);
+    const std::optional<Repetition> next =
+        task.repeated ? AfterRepetition(*task.repeated, task.progress, day) : FirstRepetition(task.progress, day);
+    const QVariantList key = {pupil, NotNull(task.trainer), NotNull(task.level), task.value};
+    if (!next) {
+        // Right at once, a task met by chance as a new one stays where it was.
+        if (!task.repeated)
+            return {};
+        return Run(m_db, QStringLiteral("DELETE FROM repetitions WHERE pupil = ? AND trainer = ? AND level = ? "
+                                        "AND value = ?"),
+                   key);
+    }
+    return Run(m_db,
+               QStringLiteral("INSERT INTO repetitions (pupil, trainer, level, value, task, step, due) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (pupil, trainer, level, value) DO UPDATE "
+                              "SET task = excluded.task, step = excluded.step, due = excluded.due"),
+               key + QVariantList{NotNull(task.task), next->step, static_cast<qint64>(next->dueDay)});
 }
 
 void ProgressStore::save(const Task &task)
@@ -250,19 +341,21 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlError error;
         {
-            // One range of the index per result: counted without sorting.
+            // One range of the index: the day's tasks of this pupil and trainer.
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
-            query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
-                                         "WHERE trainer = ? AND result = ? AND time >= ? AND time < ?"));
-            for (const TaskResult result : kTaskResults) {
-                query.addBindValue(trainer);
-                query.addBindValue(QString::fromUtf8(ResultText(result)));
-                query.addBindValue(DayText(day));
-                query.addBindValue(DayText(day.addDays(1)));
-                if (!query.exec() || !query.next())
-                    break;
-                counts[result] = query.value(0).toInt();
+            query.prepare(QStringLiteral("SELECT result, count(*) FROM attempts "
+                                         "WHERE pupil = ? AND trainer = ? AND time >= ? AND time < ? GROUP BY result"));
+            query.addBindValue(m_pupil);
+            query.addBindValue(trainer);
+            query.addBindValue(DayText(day));
+            query.addBindValue(DayText(day.addDays(1)));
+            if (query.exec()) {
+                while (query.next()) {
+                    TaskResult result;
+                    if (ResultFromText(query.value(0).toString().toStdString(), result))
+                        counts[result] += query.value(1).toInt();
+                }
             }
             error = query.lastError();
         }
@@ -275,11 +368,130 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
     return counts;
 }
 
+std::vector<TaskResult> ProgressStore::latestResults(const QString &trainer, int count)
+{
+    std::vector<TaskResult> results;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+                                 "ORDER BY time DESC LIMIT ?"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(trainer);
+    query.addBindValue(count);
+    if (query.exec()) {
+        while (query.next()) {
+            TaskResult result;
+            if (ResultFromText(query.value(0).toString().toStdString(), result))
+                results.push_back(result);
+        }
+    }
+    std::reverse(results.begin(), results.end());
+    return results;
+}
+
+std::vector<ProgressStore::DueTask> ProgressStore::dueTasks(std::int64_t today)
+{
+    std::vector<DueTask> due;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT trainer, level, value, task, step, due FROM repetitions "
+                                 "WHERE pupil = ? AND due <= ? ORDER BY due, trainer, value"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(static_cast<qint64>(today));
+    if (query.exec()) {
+        while (query.next())
+            due.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                           query.value(3).toString(),
+                           Repetition{query.value(4).toInt(), query.value(5).toLongLong()}});
+    }
+    return due;
+}
+
+int ProgressStore::dueCount(std::int64_t today)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT count(*) FROM repetitions WHERE pupil = ? AND due <= ?"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(static_cast<qint64>(today));
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+std::vector<ProgressStore::Pupil> ProgressStore::pupils()
+{
+    std::vector<Pupil> pupils;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT id, name FROM pupils ORDER BY chosen DESC, id"))) {
+        while (query.next())
+            pupils.push_back({query.value(0).toLongLong(), query.value(1).toString()});
+    }
+    return pupils;
+}
+
+QString ProgressStore::pupilName()
+{
+    for (const Pupil &pupil : pupils())
+        if (pupil.id == m_pupil)
+            return pupil.name;
+    return {};
+}
+
+void ProgressStore::choosePupil(qint64 id)
+{
+    m_pupil = id;
+    // The one chosen last stands first in the list at the next start.
+    Run(m_db, QStringLiteral("UPDATE pupils SET chosen = (SELECT max(chosen) + 1 FROM pupils) WHERE id = ?"), {id});
+}
+
+QString ProgressStore::nameProblem(const QString &typed, qint64 except)
+{
+    std::vector<std::string> kept;
+    std::string exceptName;
+    for (const Pupil &pupil : pupils()) {
+        kept.push_back(Utf8(pupil.name));
+        if (pupil.id == except)
+            exceptName = kept.back();
+    }
+    const std::string name = Utf8(typed);
+    return QString::fromStdString(NameProblemSentence(CheckPupilName(name, kept, exceptName), name));
+}
+
+QString ProgressStore::addPupil(const QString &typed)
+{
+    const QString problem = nameProblem(typed, 0);
+    if (!problem.isEmpty())
+        return problem;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO pupils (name, chosen) VALUES (?, 0)"));
+    query.addBindValue(QString::fromStdString(PupilName(Utf8(typed))));
+    if (!query.exec())
+        return QStringLiteral("Der Name konnte nicht aufgezeichnet werden.");
+    choosePupil(query.lastInsertId().toLongLong());
+    return {};
+}
+
+QString ProgressStore::renamePupil(const QString &typed)
+{
+    const QString problem = nameProblem(typed, m_pupil);
+    if (!problem.isEmpty())
+        return problem;
+    if (Run(m_db, QStringLiteral("UPDATE pupils SET name = ? WHERE id = ?"),
+            {QString::fromStdString(PupilName(Utf8(typed))), m_pupil})
+            .isValid())
+        return QStringLiteral("Der Name konnte nicht geändert werden.");
+    return {};
+}
+
 bool ProgressStore::writeCsv(const QString &path)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
+    query.prepare(QStringLiteral("SELECT attempts.id, time, trainer, task, result, hints, solution_shown, "
+                                 "first_mistake, pupils.name FROM attempts JOIN pupils ON pupils.id = attempts.pupil "
+                                 "WHERE attempts.pupil = ? ORDER BY time, attempts.id"));
+    query.addBindValue(m_pupil);
+    if (!query.exec())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -287,12 +499,12 @@ bool ProgressStore::writeCsv(const QString &path)
     // The byte order mark tells spreadsheets that the text is UTF-8.
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
-                     "Erster benannter Fehler"});
+                     "Erster benannter Fehler", "Name"});
     while (query.next()) {
         text += CsvLine({Utf8(query.value(1).toString()), Utf8(query.value(2).toString()),
                          Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
                          Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
-                         Utf8(query.value(7).toString())});
+                         Utf8(query.value(7).toString()), Utf8(query.value(8).toString())});
     }
     if (query.lastError().isValid())
         return false;
@@ -302,9 +514,20 @@ bool ProgressStore::writeCsv(const QString &path)
 
 bool ProgressStore::clear()
 {
-    m_unsaved.clear();
+    const qint64 pupil = m_pupil;
+    m_unsaved.erase(std::remove_if(m_unsaved.begin(), m_unsaved.end(),
+                                   [pupil](const Task &task) { return task.pupil == pupil || task.pupil == 0; }),
+                    m_unsaved.end());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const QSqlError error = Run(m_db, QStringLiteral("DELETE FROM attempts"));
+        QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("DELETE FROM attempts WHERE pupil = ?"), {pupil});
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("DELETE FROM repetitions WHERE pupil = ?"), {pupil});
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("COMMIT"));
+        if (error.isValid())
+            Run(m_db, QStringLiteral("ROLLBACK"));
         if (!error.isValid())
             return true;
         if (!recover(error))

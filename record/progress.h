@@ -33,13 +33,44 @@ public:
     // Writes the task's row, new or changed, in one transaction. A row the
     // other copy keeps locked beyond the wait is written with the next one.
     void save(const Task &task) override;
+    // The pupil chosen: the one chosen last, at first "Ich", who did the
+    // tasks of a record from before pupils were told apart.
+    qint64 pupil() const override { return m_pupil; }
+    // The counts, latest tasks, due tasks, CSV file and clearing below are
+    // the chosen pupil's.
     // The trainer's counted tasks that were set on `day`, local time.
     DayCounts countsOn(QDate day, const QString &trainer);
+    // The results of the trainer's latest `count` tasks, oldest first.
+    std::vector<TaskResult> latestResults(const QString &trainer, int count);
     // Writes every task, oldest first, to a CSV file with a head line;
     // whether the file holds them.
     bool writeCsv(const QString &path);
-    // Deletes every task; whether they are gone.
+    // Deletes every task and repetition; whether they are gone.
     bool clear();
+
+    // A task that comes back, as it was set.
+    struct DueTask {
+        QString trainer, level;
+        QString value;  // the trainer's text of its numbers
+        QString task;   // as shown
+        Repetition repetition;
+    };
+    // The tasks due on `today` (a DayNumber), those due longest first.
+    std::vector<DueTask> dueTasks(std::int64_t today);
+    int dueCount(std::int64_t today);
+
+    struct Pupil {
+        qint64 id;
+        QString name;
+    };
+    // Every pupil, the one chosen last first.
+    std::vector<Pupil> pupils();
+    QString pupilName();
+    void choosePupil(qint64 id);
+    // A new pupil, chosen; or the sentence that says why the name cannot be taken.
+    QString addPupil(const QString &name);
+    // The chosen pupil's new name; or the sentence that says why it cannot be taken.
+    QString renamePupil(const QString &name);
 
     // What the pupil should know about the record, said once: that a damaged
     // file was put aside, or that the record cannot be kept. Empty when all is well.
@@ -51,6 +82,8 @@ private:
     bool open(const QString &name);
     bool createTables();
     bool write(const Task &task);
+    QSqlError writeRepetition(const Task &task, qint64 pupil);
+    QString nameProblem(const QString &typed, qint64 except);
     // After a failed statement: starts a new file in the place of a damaged
     // one, or carries on in memory where the file cannot be written. Whether
     // the statement may be tried again.
@@ -62,6 +95,7 @@ private:
     QString m_path;  // empty: in memory
     QSqlDatabase m_db;
     QString m_notice;
+    qint64 m_pupil = 0;
     std::vector<Task> m_unsaved;  // waiting for a lock another copy held too long
 };
 

@@ -55,7 +55,7 @@ def has_tables(record):
             names = {row[0] for row in db.execute("SELECT name FROM sqlite_master")}
     except sqlite3.Error:
         return False
-    return {"attempts", "attempts_by_trainer"} <= names
+    return {"attempts", "attempts_by_pupil", "pupils", "repetitions"} <= names
 
 
 def tasks(record):
@@ -87,7 +87,8 @@ def main():
             fail("der neue Fortschritt ist nicht leer")
 
         with sqlite3.connect(record) as db:
-            db.execute("INSERT INTO attempts VALUES (5, '2025-03-14T10:22:05+01:00', 'Gleichungen', "
+            db.execute("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
+                       "VALUES (5, '2025-03-14T10:22:05+01:00', 'Gleichungen', "
                        "'3x + 7 = 1x - 5', 'später richtig', 1, 0, '')")
         os.remove(record + ".defekt")
         start_until_open(program, env, os.path.realpath(record))

@@ -28,7 +28,11 @@ const QDate kToday = QDate::currentDate();
 ProgressStore::Task Played(const char *events, const QString &trainer = QStringLiteral("Gleichungen"),
                            const QString &task = QStringLiteral("3x + 7 = 1x - 5"))
 {
-    ProgressStore::Task played{NewTaskId(), QDateTime::currentDateTime(), trainer, task, {}};
+    ProgressStore::Task played;
+    played.id = NewTaskId();
+    played.time = QDateTime::currentDateTime();
+    played.trainer = trainer;
+    played.task = task;
     for (const char *event = events; *event; ++event) {
         if (*event == 'R' || *event == 'W')
             played.progress = AfterCheck(played.progress, *event == 'R');
@@ -228,7 +232,8 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'Gleichungen', "
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, "
+                                                  "solution_shown, first_mistake) VALUES (7, '%1T12:00:00Z', 'Gleichungen', "
                                                   "'1x = 2', 'offen', 0, 0, '')")
                                        .arg(kToday.toString(Qt::ISODate))));
             locked.set_value();
@@ -260,11 +265,11 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
     EXPECT_EQ(Read(csv).toStdString(), "\xEF\xBB\xBF"
-                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler\r\n"
+                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
                          "2025-03-14T10:22:05+01:00;Gleichungen;-3x + 7 = 2x - 5;mit Lösungsweg;1;ja;"
-                         "\"Vorzeichen; beim \"\"Umformen\"\"\"\r\n"
+                         "\"Vorzeichen; beim \"\"Umformen\"\"\";Ich\r\n"
                          "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;\"x'); DROP TABLE attempts; --\";"
-                         "auf Anhieb richtig;0;nein;\r\n");
+                         "auf Anhieb richtig;0;nein;;Ich\r\n");
     EXPECT_FALSE(store.writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
 }
 

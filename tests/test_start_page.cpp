@@ -68,7 +68,8 @@ QString Accessible(QWidget *widget, QAccessible::Text text)
 // The tile's record, as shown and as a screen reader hears it.
 QString Record(Tile *tile)
 {
-    EXPECT_EQ(Accessible(tile, QAccessible::Description), tile->detail()) << tile->text().toStdString();
+    // The latest tasks follow in the description.
+    EXPECT_TRUE(Accessible(tile, QAccessible::Description).startsWith(tile->detail())) << tile->text().toStdString();
     return tile->detail();
 }
 
@@ -126,14 +127,15 @@ TEST_F(StartPageTest, TilesStandInReadingOrderNamedAsTheirMenuEntries)
 
     QStringList order;
     QWidget *w = Form1->equationsTile;
-    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 15; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus))
             w = w->nextInFocusChain();
         order << w->objectName();
     }
     EXPECT_EQ(order, QStringList({"equationsTile", "substitutionTile", "graphTile", "functionEquationTile",
                                   "twoPointsTile", "proportionalTile", "slopeTile", "interceptTile",
-                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "equationsTile"}));
+                                  "saveProgressButton", "clearProgressButton", "worksheetButton",
+                                  "switchPupilButton", "renamePupilButton", "repeatButton", "equationsTile"}));
 }
 
 TEST_F(StartPageTest, EachTileOpensItsTrainerByMouseEnterAndSpace)
@@ -511,11 +513,11 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler");
+    EXPECT_EQ(lines[0], "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name");
     const QStringList fields = lines[1].split(QLatin1Char(';'));
-    ASSERT_EQ(fields.size(), 7);
+    ASSERT_EQ(fields.size(), 8);
     EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODate).isValid()) << fields[0].toStdString();
-    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", ""}));
+    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", "", "Ich"}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
 }

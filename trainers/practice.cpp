@@ -4,6 +4,14 @@
 
 namespace {
 PracticeRecord *g_record = nullptr;
+std::function<QDateTime()> g_clock;
+
+TaskProgress Checked(TaskProgress task, bool allRight, const std::string &mistake)
+{
+    return AfterCheck(std::move(task), allRight, mistake);
+}
+TaskProgress Hinted(TaskProgress task, bool, const std::string &) { return AfterHint(std::move(task)); }
+TaskProgress Solved(TaskProgress task, bool, const std::string &) { return AfterWorkedSolution(std::move(task)); }
 } // namespace
 
 void SetPracticeRecord(PracticeRecord *record) { g_record = record; }
@@ -14,26 +22,41 @@ qint64 NewTaskId()
     return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) | 1;
 }
 
-void PracticeLog::newTask(const char *trainer, const QString &task)
+QDateTime PracticeNow() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+
+void SetPracticeClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
+
+void PracticeLog::newTask(const char *trainer, const QString &task) { newTask(trainer, task, QString()); }
+
+void PracticeLog::newTask(const char *trainer, const QString &task, const QString &value,
+                          std::optional<Repetition> repeated)
 {
-    m_task = {NewTaskId(), QDateTime::currentDateTime(), QString::fromUtf8(trainer), task, {}};
+    m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {}, g_record ? g_record->pupil() : 0,
+              value, QString::fromLatin1(kDefaultLevel), repeated};
 }
 
-void PracticeLog::checked(bool allRight, const QString &mistake)
-{
-    changed(AfterCheck(m_task.progress, allRight, mistake.toStdString()));
-}
+void PracticeLog::checked(bool allRight, const QString &mistake) { changed(Checked, allRight, mistake.toStdString()); }
 
-void PracticeLog::hintShown() { changed(AfterHint(m_task.progress)); }
+void PracticeLog::hintShown() { changed(Hinted, false, {}); }
 
-void PracticeLog::solutionShown() { changed(AfterWorkedSolution(m_task.progress)); }
+void PracticeLog::solutionShown() { changed(Solved, false, {}); }
 
-void PracticeLog::changed(const TaskProgress &progress)
+void PracticeLog::changed(TaskProgress (*event)(TaskProgress, bool, const std::string &), bool allRight,
+                          const std::string &mistake)
 {
     if (m_task.id == 0)
         return;
-    m_task.progress = progress;
+    // A task left on screen by the pupil before counts for the one at the
+    // window now, as a task of their own from here on.
+    if (g_record && g_record->pupil() != m_task.pupil) {
+        m_task.id = NewTaskId();
+        m_task.time = PracticeNow();
+        m_task.pupil = g_record->pupil();
+        m_task.progress = {};
+        m_task.repeated.reset();
+    }
+    m_task.progress = event(m_task.progress, allRight, mistake);
     // A task enters the record once it counts; a hint before waits for that.
-    if (g_record && progress.counted())
+    if (g_record && m_task.progress.counted())
         g_record->save(m_task);
 }

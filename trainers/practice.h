@@ -1,9 +1,14 @@
 #pragma once
 
+#include "helpers/days.h"
 #include "rules/practice.h"
+#include "rules/repetition.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // The trainers as the record of practice and the start page name them: the
 // captions of their menu entries.
@@ -25,7 +30,17 @@ struct PracticeTask {
     QString trainer;  // the trainer's caption, "Gleichungen"
     QString task;     // the task as shown
     TaskProgress progress;
+    qint64 pupil = 0;  // who does it (PracticeRecord::pupil when it was set)
+    // The task itself, in the trainer's own text of its numbers, so that it can
+    // be set again exactly; empty where the trainer keeps none.
+    QString value;
+    QString level = QStringLiteral("mittel");
+    // Set when the task is a due repetition: where it stood before.
+    std::optional<Repetition> repeated;
 };
+
+// The level every task has until the trainers set levels.
+inline constexpr char kDefaultLevel[] = "mittel";
 
 // Where the trainers' tasks are kept: the record of practice implements it,
 // and the program hands it to the trainers once it is open.
@@ -34,6 +49,8 @@ class PracticeRecord
 public:
     // Writes the task, new or changed.
     virtual void save(const PracticeTask &task) = 0;
+    // The pupil whose tasks are written now.
+    virtual qint64 pupil() const = 0;
 
 protected:
     ~PracticeRecord() = default;
@@ -46,6 +63,13 @@ void SetPracticeRecord(PracticeRecord *record);
 // and of the record before it was cleared, never meet.
 qint64 NewTaskId();
 
+// The local time tasks are stamped with; tests replace it (an empty function
+// gives the real clock back). Its date is the pupil's day.
+QDateTime PracticeNow();
+// The calendar day of a local date, for the days of repetition.
+inline std::int64_t DayNumberOf(QDate date) { return DayNumber(date.year(), date.month(), date.day()); }
+void SetPracticeClock(std::function<QDateTime()> clock);
+
 // A trainer window's part of the record of practice: its handlers tell it
 // what happens to the task on screen, one call per event, and it keeps the
 // task's row in the record (PracticeRecord) up to date. Events before the first
@@ -56,6 +80,10 @@ public:
     // A new task, as shown, in place of the one before, which stays as it was
     // left (open, if it was checked but never all right).
     void newTask(const char *trainer, const QString &task);
+    // The same with the task's own numbers (see PracticeTask::value); `repeated`
+    // when it is a due repetition set again.
+    void newTask(const char *trainer, const QString &task, const QString &value,
+                 std::optional<Repetition> repeated = std::nullopt);
     // A check: whether everything was right, and the mistake it named, if any.
     void checked(bool allRight, const QString &mistake = {});
     void hintShown();
@@ -65,7 +93,8 @@ public:
     const TaskProgress &progress() const { return m_task.progress; }
 
 private:
-    void changed(const TaskProgress &progress);
+    void changed(TaskProgress (*event)(TaskProgress, bool, const std::string &), bool allRight,
+                 const std::string &mistake);
 
     PracticeTask m_task;
 };

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "rules/hints_equation.h"
+#include "rules/taskvalue.h"
 #include "rules/tasks.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
@@ -164,10 +165,19 @@ void TForm2::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(verdict.tip));
 }
 
-void TForm2::Button2Click()
+void TForm2::Button2Click() { setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly), std::nullopt); }
+
+bool TForm2::setStoredTask(const QString &value, const Repetition &repetition)
+{
+    const std::optional<EquationDraw> task = EquationFromValue(value.toStdString());
+    if (task)
+        setTask(*task, repetition);
+    return task.has_value();
+}
+
+void TForm2::setTask(const EquationDraw &task, std::optional<Repetition> repeated)
 {
     Label10->setCaption(QString());
-    const EquationDraw task = DrawEquation(ProgramRandom(), wholeSolutionsOnly);
     A = task.A;
     B = task.B;
     C = task.C;
@@ -179,7 +189,8 @@ void TForm2::Button2Click()
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
     taskText->follow();
-    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
+    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption(),
+                     QString::fromStdString(TaskValue(task)), repeated);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 

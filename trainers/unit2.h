@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/reveal.h"
+#include "rules/tasks.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -44,10 +45,14 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    // Sets a task kept in the record (PracticeTask::value) in place of a new
+    // one, as a due repetition; false when the text names no task of this trainer.
+    bool setStoredTask(const QString &value, const Repetition &repetition);
     void HinweisClick();
     void LoesungswegClick();
 
 private:
+    void setTask(const EquationDraw &task, std::optional<Repetition> repeated);
     // The pupil's rows: left side, right side and the step written after "/".
     struct Row {
         Edit *left, *right, *step;

@@ -4,6 +4,7 @@
 #include "rules/hints_table.h"
 #include "rules/mistakes.h"
 #include "rules/table.h"
+#include "rules/taskvalue.h"
 #include "rules/tasks.h"
 #include "rules/wording.h"
 #include "trainers/briefing.h"
@@ -132,11 +133,20 @@ void TForm3::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
-void TForm3::Button2Click()
+void TForm3::Button2Click() { setTask(DrawTable(ProgramRandom()), std::nullopt); }
+
+bool TForm3::setStoredTask(const QString &value, const Repetition &repetition)
+{
+    const std::optional<TableDraw> task = TableFromValue(value.toStdString());
+    if (task)
+        setTask(*task, repetition);
+    return task.has_value();
+}
+
+void TForm3::setTask(const TableDraw &task, std::optional<Repetition> repeated)
 {
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
-    const TableDraw task = DrawTable(ProgramRandom());
     for (int j = 1; j <= 3; ++j) {
         StringGrid1->setCell(0, j, IntegerCaption(task.x[j - 1]));
         StringGrid1->setCell(1, j, IntegerCaption(task.y[j - 1]));
@@ -157,7 +167,7 @@ void TForm3::Button2Click()
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, taskText());
+    practice.newTask(trainer::kSubstitution, taskText(), QString::fromStdString(TaskValue(task)), repeated);
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/reveal.h"
+#include "rules/tasks.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -37,6 +38,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+    // Sets a task kept in the record (PracticeTask::value) in place of a new
+    // one, as a due repetition; false when the text names no task of this trainer.
+    bool setStoredTask(const QString &value, const Repetition &repetition);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -44,6 +48,7 @@ public:
     QString taskInWords() const;
 
 private:
+    void setTask(const TableDraw &task, std::optional<Repetition> repeated);
     // Return in a cell of the terms: on to the next one as the table is read, a check after the last.
     void cellSubmitted(int col, int row);
     // The task rows as the rules read them: x, y and the pupil's two values.

@@ -49,9 +49,27 @@ void Tile::setDetail(const QString &detail)
         return;
     m_detail = detail;
     m_heightWidth = -1;
-    setAccessibleDescription(detail);
+    describe();
     updateGeometry();
     update();
+}
+
+void Tile::setLatest(const std::vector<Segment> &segments, const QString &spoken, const QString &line)
+{
+    m_segments.assign(segments.end() - std::min<std::ptrdiff_t>(kSegments, static_cast<std::ptrdiff_t>(segments.size())), segments.end());
+    m_spoken = spoken;
+    m_line = line;
+    describe();
+    update();
+}
+
+void Tile::describe()
+{
+    QStringList parts;
+    for (const QString &part : {m_detail, m_spoken})
+        if (!part.isEmpty())
+            parts << part;
+    setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
 QFont Tile::captionFont() const
@@ -76,8 +94,11 @@ int Tile::detailHeight(int width) const
 int Tile::heightForWidth(int width) const
 {
     if (width != m_heightWidth) {
+        // The segments and the line under them: room is kept for them always,
+        // so that tiles side by side line up.
         m_height = 2 * padding() + QFontMetrics(captionFont()).height() + fontMetrics().height() / 4
-                   + detailHeight(width - 2 * padding());
+                   + detailHeight(width - 2 * padding()) + fontMetrics().height() / 4 + fontMetrics().height() * 2 / 3
+                   + fontMetrics().height() / 4 + fontMetrics().height();
         m_heightWidth = width;
     }
     return m_height;
@@ -113,7 +134,48 @@ void Tile::paintEvent(QPaintEvent *)
                      text());
     painter.setFont(font());
     const int top = inner.top() + captionHeight + fontMetrics().height() / 4;
-    painter.drawText(QRect(inner.left(), top, inner.width(), inner.bottom() - top + 1), kDetailFlags, m_detail);
+    painter.drawText(QRect(inner.left(), top, inner.width(), detailHeight(inner.width())), kDetailFlags, m_detail);
+
+    // Right at once: filled; right later: hatched; with the worked solution:
+    // dotted; open: only its outline.
+    const struct {
+        QColor colour;
+        Qt::BrushStyle fill;
+    } looks[] = {{QColor(0, 128, 0), Qt::SolidPattern},
+                 {QColor(0, 90, 160), Qt::BDiagPattern},
+                 {QColor(200, 110, 0), Qt::Dense5Pattern},
+                 {QColor(110, 110, 110), Qt::NoBrush}};
+    for (int i = 0; i < kSegments; ++i) {
+        const QRect box = segmentRect(i);
+        if (i >= static_cast<int>(m_segments.size())) {
+            painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+            continue;
+        }
+        const auto &look = looks[static_cast<int>(m_segments[static_cast<std::size_t>(i)])];
+        painter.setPen(QPen(look.colour, 1));
+        painter.setBrush(QBrush(look.colour, look.fill));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(ink);
+    const int lineTop = segmentsTop() + fontMetrics().height() * 2 / 3 + fontMetrics().height() / 4;
+    painter.drawText(QRect(inner.left(), lineTop, inner.width(), fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop,
+                     fontMetrics().elidedText(m_line, Qt::ElideRight, inner.width()));
+}
+
+int Tile::segmentsTop() const
+{
+    const int top = padding() + QFontMetrics(captionFont()).height() + fontMetrics().height() / 4;
+    return top + detailHeight(width() - 2 * padding()) + fontMetrics().height() / 4;
+}
+
+QRect Tile::segmentRect(int index) const
+{
+    const int height = fontMetrics().height() * 2 / 3;
+    const int gap = std::max(2, height / 4);
+    const int side = height;
+    return QRect(padding() + index * (side + gap), segmentsTop(), side, height);
 }
 
 void Tile::keyPressEvent(QKeyEvent *event)
