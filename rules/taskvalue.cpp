@@ -24,7 +24,10 @@ std::optional<std::vector<std::int32_t>> NumbersFromText(const std::string &text
         if (error != std::errc() || (next < end && *next != ' '))
             return std::nullopt;
         numbers.push_back(number);
-        at = next < end ? next + 1 : next;
+        at = next;
+        // One blank between two numbers, none at the end.
+        if (at < end && ++at == end)
+            return std::nullopt;
     }
     if (numbers.size() != count)
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "rules/mastery.h"
 #include "rules/pupils.h"
 #include "rules/repetition.h"
+#include "rules/taskvalue.h"
 
 #include <gtest/gtest.h>
 
@@ -159,3 +160,51 @@ TEST(PupilName, IsOneLineOfOneToFortyCharactersNotTakenYet)
 }
 
 } // namespace
+
+TEST(Mastery, SuggestsTheNextLevelOnceSure)
+{
+    const struct {
+        Mastery mastery;
+        const char *level;
+        const char *suggestion;
+    } cases[] = {
+        {Mastery::Secure, "mittel", "Probiere »schwer«."},
+        {Mastery::Secure, "leicht", "Probiere »mittel«."},
+        {Mastery::Secure, "schwer", ""},
+        {Mastery::Almost, "mittel", ""},
+        {Mastery::Practise, "leicht", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NextLevelSuggestion(c.mastery, c.level), c.suggestion) << c.level;
+}
+
+TEST(TaskValue, KeepsEachTaskExactlyAndTakesNoTextAWindowCouldNotHaveSet)
+{
+    const EquationDraw equation{-25, 7, 14, -50};
+    EXPECT_EQ(TaskValue(equation), "-25 7 14 -50");
+    const std::optional<EquationDraw> back = EquationFromValue(TaskValue(equation));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::vector<int>({back->A, back->B, back->C, back->D}), std::vector<int>({-25, 7, 14, -50}));
+
+    TableDraw table;
+    table.x = {-4, 0, 3};
+    table.y = {2, -1, -4};
+    table.A = -2;
+    table.B = 9;
+    table.C = 1;
+    table.D = -10;
+    EXPECT_EQ(TaskValue(table), "-4 0 3 2 -1 -4 -2 9 1 -10");
+    const std::optional<TableDraw> kept = TableFromValue(TaskValue(table));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->x, table.x);
+    EXPECT_EQ(kept->y, table.y);
+    EXPECT_EQ(std::vector<int>({kept->A, kept->B, kept->C, kept->D}), std::vector<int>({-2, 9, 1, -10}));
+
+    for (const char *text : {"", "1 2 3", "1 2 3 4 5", "0 1 2 3", "1  2 3 4", "1 2 3 x", "1 2 3 4 ", "1 2 3 999",
+                             "1 2 3 99999999999"})
+        EXPECT_FALSE(EquationFromValue(text)) << text;
+    for (const char *text : {"-4 0 3 2 -1 -4 2 9 1 -10",   // A = 2 is never drawn
+                             "-4 0 4 2 -1 -4 -2 9 1 -10",  // x = 4 neither
+                             "-4 0 3 2 -1 -4 -2 0 1 -10", "-4 0 3 2 -1 -4 -2 9 1"})
+        EXPECT_FALSE(TableFromValue(text)) << text;
+}
