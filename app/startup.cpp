@@ -5,6 +5,7 @@
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -33,9 +34,9 @@ QString UsageText()
 {
     QString trainers = QStringLiteral("welche Aufgaben:");
     int lineLength = kUsageIndent + static_cast<int>(trainers.size());
-    const std::vector<SheetTrainerName> &names = SheetTrainers();
+    const std::vector<TrainerEntry> &names = Trainers();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString name = QString::fromLatin1(names[i].option) + (i + 1 < names.size() ? QStringLiteral(",") : QString());
+        const QString name = QString::fromLatin1(names[i].id) + (i + 1 < names.size() ? QStringLiteral(",") : QString());
         if (lineLength + 1 + name.size() > kUsageWidth) {
             trainers += QLatin1Char('\n') + QString(kUsageIndent, QLatin1Char(' '));
             lineLength = kUsageIndent;

@@ -7,14 +7,13 @@
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "rules/mastery.h"
+#include "rules/taskvalue.h"
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
-#include "trainers/unit4.h"
-#include "trainers/unit5.h"
+#include "trainers/registry.h"
+#include "widgets/form.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/tile.h"
@@ -185,60 +184,21 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click()
-{
-    completeStart();
-    showTrainer(Form2, Form2->Button2);
-}
+void TForm1::MenuItem4Click() { showTrainer(Trainer(trainer::kEquations)); }
 
-void TForm1::MenuItem5Click()
-{
-    completeStart();
-    Reseed();
-    showTrainer(Form3, Form3->Button2);
-}
+void TForm1::MenuItem5Click() { showTrainer(Trainer(trainer::kSubstitution)); }
 
-void TForm1::MenuItem7Click()
-{
-    completeStart();
-    Form4->enterMode(unit4::Mode::Proportional);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem7Click() { showTrainer(Trainer(trainer::kProportional)); }
 
-void TForm1::MenuItem11Click()
-{
-    completeStart();
-    Form4->enterMode(unit4::Mode::Graph);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem11Click() { showTrainer(Trainer(trainer::kGraph)); }
 
-void TForm1::MenuItem10Click()
-{
-    completeStart();
-    Form4->enterMode(unit4::Mode::Equation);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem10Click() { showTrainer(Trainer(trainer::kFunctionEquation)); }
 
-void TForm1::MenuItem13Click()
-{
-    completeStart();
-    Form4->enterMode(unit4::Mode::TwoPoints);
-    showTrainer(Form4, Form4->Button3);
-}
+void TForm1::MenuItem13Click() { showTrainer(Trainer(trainer::kTwoPoints)); }
 
-void TForm1::MenuItem12Click()
-{
-    completeStart();
-    Form5->enterMode(unit5::Mode::Slope);
-    showTrainer(Form5, Form5->Button3);
-}
+void TForm1::MenuItem12Click() { showTrainer(Trainer(trainer::kSlope)); }
 
-void TForm1::MenuItem8Click()
-{
-    completeStart();
-    Form5->enterMode(unit5::Mode::Intercept);
-    showTrainer(Form5, Form5->Button3);
-}
+void TForm1::MenuItem8Click() { showTrainer(Trainer(trainer::kIntercept)); }
 
 void TForm1::buildStartPage()
 {
@@ -281,31 +241,32 @@ void TForm1::buildStartPage()
     DayCounts busy;
     busy.byResult.fill(999);
     const QString room = QString::fromStdString(TodaySummary(busy));
-    const auto tile = [page, &room](const char *name, const char *caption) {
-        return new Tile(page, name, QString::fromUtf8(caption), room);
-    };
-    grid->addWidget(Heading(page, "algebra7Heading", QStringLiteral("Algebra 7")), 0, 0, 1, 2);
-    equationsTile = tile("equationsTile", trainer::kEquations);
-    substitutionTile = tile("substitutionTile", trainer::kSubstitution);
-    grid->addWidget(Heading(page, "algebra8Heading", QStringLiteral("Algebra 8")), 2, 0, 1, 2);
-    graphTile = tile("graphTile", trainer::kGraph);
-    functionEquationTile = tile("functionEquationTile", trainer::kFunctionEquation);
-    twoPointsTile = tile("twoPointsTile", trainer::kTwoPoints);
-    proportionalTile = tile("proportionalTile", trainer::kProportional);
-    slopeTile = tile("slopeTile", trainer::kSlope);
-    interceptTile = tile("interceptTile", trainer::kIntercept);
-    // Two tiles a row, in the order of the menu's captions.
-    const std::pair<Tile *, void (TForm1::*)()> tiles[] = {
-        {equationsTile, &TForm1::MenuItem4Click},  {substitutionTile, &TForm1::MenuItem5Click},
-        {graphTile, &TForm1::MenuItem11Click},     {functionEquationTile, &TForm1::MenuItem10Click},
-        {twoPointsTile, &TForm1::MenuItem13Click}, {proportionalTile, &TForm1::MenuItem7Click},
-        {slopeTile, &TForm1::MenuItem12Click},     {interceptTile, &TForm1::MenuItem8Click},
-    };
-    for (std::size_t i = 0; i < std::size(tiles); ++i) {
-        const int row = i < 2 ? 1 : 3 + static_cast<int>(i - 2) / 2;
-        grid->addWidget(tiles[i].first, row, static_cast<int>(i % 2));
-        connect(tiles[i].first, &QPushButton::clicked, this, tiles[i].second);
+    // Under each grade's heading its trainers' tiles, two a row, in the order of the menu's captions.
+    int row = 0;
+    for (const int grade : {7, 8}) {
+        const QByteArray heading = "algebra" + QByteArray::number(grade) + "Heading";
+        grid->addWidget(Heading(page, heading.constData(), QStringLiteral("Algebra %1").arg(grade)), row++, 0, 1, 2);
+        int column = 0;
+        for (const TrainerEntry &entry : Trainers()) {
+            if (entry.grade != grade)
+                continue;
+            auto *tile = new Tile(page, entry.tile, QString::fromUtf8(entry.name), room);
+            m_tiles.push_back({tile, &entry});
+            grid->addWidget(tile, row, column);
+            row += column;
+            column = 1 - column;
+            connect(tile, &QPushButton::clicked, this, [this, &entry] { showTrainer(entry); });
+        }
+        row += column;
     }
+    equationsTile = tileOf(trainer::kEquations);
+    substitutionTile = tileOf(trainer::kSubstitution);
+    graphTile = tileOf(trainer::kGraph);
+    functionEquationTile = tileOf(trainer::kFunctionEquation);
+    twoPointsTile = tileOf(trainer::kTwoPoints);
+    proportionalTile = tileOf(trainer::kProportional);
+    slopeTile = tileOf(trainer::kSlope);
+    interceptTile = tileOf(trainer::kIntercept);
 
     saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
     clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
@@ -316,8 +277,8 @@ void TForm1::buildStartPage()
     buttons->addWidget(clearProgressButton);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
-    grid->setRowMinimumHeight(5, em / 3);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setRowMinimumHeight(row++, em / 3);
+    grid->addLayout(buttons, row++, 0, 1, 2);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
     connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
@@ -327,15 +288,18 @@ void TForm1::buildStartPage()
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     messageLabel->hide();
-    grid->addWidget(messageLabel, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    grid->addWidget(messageLabel, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     // On a wide screen the tiles stay a size that reads at a glance.
     page->setMaximumWidth(fontMetrics().averageCharWidth() * kPageChars);
 
-    SetTabOrder({switchPupilButton, renamePupilButton, repeatButton, equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile, proportionalTile,
-                 slopeTile, interceptTile, saveProgressButton, clearProgressButton, worksheetButton});
+    std::vector<QWidget *> order = {switchPupilButton, renamePupilButton, repeatButton};
+    for (const auto &[tile, entry] : m_tiles)
+        order.push_back(tile);
+    order.insert(order.end(), {saveProgressButton, clearProgressButton, worksheetButton});
+    SetTabOrder(order);
 
     startPage = new QScrollArea(this);
     startPage->setObjectName(QStringLiteral("startPage"));
@@ -415,21 +379,18 @@ void TForm1::renamePupilClick()
 bool TForm1::openDueTask(const QString &trainer, const QString &value, const Repetition &repetition)
 {
     completeStart();
-    if (trainer == QLatin1String(trainer::kEquations)) {
-        if (!Form2->setStoredTask(value, repetition))
-            return false;
-        Form2->ShowModal();
-        return true;
-    }
-    if (trainer == QLatin1String(trainer::kSubstitution)) {
-        // As its menu entry does; the task is the one kept.
-        Reseed();
-        if (!Form3->setStoredTask(value, repetition))
-            return false;
-        Form3->ShowModal();
-        return true;
-    }
-    return false;
+    const TrainerEntry *entry = FindTrainer(trainer);
+    const std::optional<TrainerTask> task = TaskFromValue(value.toStdString());
+    if (!entry || !task)
+        return false;
+    Form *form = entry->open();
+    RepeatNextTask(repetition);
+    const bool set = entry->setTask(*task);
+    RepeatNextTask(std::nullopt);
+    if (!set)
+        return false;
+    form->ShowModal();
+    return true;
 }
 
 void TForm1::repeatClick()
@@ -442,8 +403,12 @@ void TForm1::repeatClick()
     const int count = static_cast<int>(due.size());
     for (int i = 0; i < count; ++i) {
         const ProgressStore::DueTask &task = due[static_cast<std::size_t>(i)];
+        const TrainerEntry *entry = FindTrainer(task.trainer);
         MessageBox box(QMessageBox::Question, QStringLiteral("Wiederholen"),
-                       QStringLiteral("Aufgabe %1 von %2: %3").arg(i + 1).arg(count).arg(task.trainer),
+                       QStringLiteral("Aufgabe %1 von %2: %3")
+                           .arg(i + 1)
+                           .arg(count)
+                           .arg(entry ? QString::fromUtf8(entry->name) : task.trainer),
                        QMessageBox::NoButton, this);
         box.setObjectName(QStringLiteral("repeatQuestion"));
         QPushButton *go = box.addButton(QStringLiteral("&Weiter"), QMessageBox::AcceptRole);
@@ -455,16 +420,29 @@ void TForm1::repeatClick()
         box.exec();
         if (box.clickedButton() != go)
             break;
-        openDueTask(task.trainer, task.value, task.repetition);
+        // A task no trainer can set again (a record changed by hand) is let go.
+        if (!openDueTask(task.trainer, task.value, task.repetition))
+            store->forget(task);
         showRecord();
     }
     showRecord();
 }
 
-void TForm1::showTrainer(Form *form, QAbstractButton *newTask)
+Tile *TForm1::tileOf(const char *id) const
 {
+    for (const auto &[tile, entry] : m_tiles)
+        if (entry == &Trainer(id))
+            return tile;
+    return nullptr;
+}
+
+void TForm1::showTrainer(const TrainerEntry &trainer)
+{
+    // The trainer windows and the record are there from now on.
+    completeStart();
+    Form *form = trainer.open();
     if (taskOnOpen)
-        newTask->click();
+        trainer.newTask();
     form->ShowModal();
     showRecord();
 }
@@ -509,10 +487,10 @@ void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
     const QDate today = PracticeNow().date();
-    for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
-                       proportionalTile, slopeTile, interceptTile}) {
-        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, tile->text()))) : QString());
-        showLatest(tile, store ? store->latestResults(tile->text(), Tile::kSegments) : std::vector<TaskResult>());
+    for (const auto &[tile, entry] : m_tiles) {
+        const QString id = QString::fromLatin1(entry->id);
+        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, id))) : QString());
+        showLatest(tile, store ? store->latestResults(id, Tile::kSegments) : std::vector<TaskResult>());
     }
     const QString name = store ? store->pupilName() : QString();
     pupilLabel->setText(name.isEmpty() ? QString() : QStringLiteral("Es übt: %1").arg(name));

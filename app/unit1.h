@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 struct Repetition;
 
 class Form;
@@ -13,6 +16,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class Tile;
+struct TrainerEntry;
 
 // The main window: a menu bar whose entries open the trainer windows, and a
 // start page with a tile for each trainer that opens it as its menu entry
@@ -100,14 +104,17 @@ private:
     void buildStartPage();
     // What the start left for after the first paint, done now if still due.
     void completeStart();
-    // Shows a trainer window modally, after pressing its new-task button
-    // `newTask` when a task is to be set on opening; its record shows once it is closed.
-    void showTrainer(Form *form, QAbstractButton *newTask);
+    // Opens a trainer's window modally, after pressing its new-task button when
+    // a task is to be set on opening; its record shows once it is closed.
+    void showTrainer(const TrainerEntry &trainer);
+    Tile *tileOf(const char *id) const;
     void say(const QString &message);
-    // Opens the trainer of a due task with that task set; false when no
-    // trainer of that name takes kept tasks.
+    // Opens the trainer of a due task with that task set, as it stood; false
+    // when no trainer of that id takes it.
     bool openDueTask(const QString &trainer, const QString &value, const Repetition &repetition);
 
+    // Each trainer's tile.
+    std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;
     QString m_toldNotice;
     bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint

@@ -3,6 +3,7 @@
 #include "helpers/days.h"
 #include "helpers/text.h"
 #include "rules/pupils.h"
+#include "trainers/registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,10 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
 constexpr char kDamagedSuffix[] = ".defekt";
+
+// The record's layout, kept in SQLite's user_version: 0 for a record whose
+// trainers are keyed by their names, 1 since they are keyed by their ids.
+constexpr int kTrainerIds = 1;
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -165,6 +170,8 @@ bool ProgressStore::createTables()
                                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
                                                    "first_mistake TEXT NOT NULL, pupil INTEGER NOT NULL DEFAULT 1)"));
         if (!error.isValid())
+            error = migrate();
+        if (!error.isValid())
             error = AddPupils(m_db);
         if (!error.isValid())
             error = Run(m_db, QStringLiteral("DROP INDEX IF EXISTS attempts_by_trainer"));
@@ -193,6 +200,38 @@ bool ProgressStore::createTables()
             return false;
     }
     return false;
+}
+
+QSqlError ProgressStore::migrate()
+{
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+        return version.lastError();
+    if (version.value(0).toInt() >= kTrainerIds)
+        return {};
+    version.finish();
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (error.isValid())
+        return error;
+    error = keyByIds();
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTrainerIds));
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("COMMIT"));
+    if (error.isValid())
+        Run(m_db, QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+QSqlError ProgressStore::keyByIds()
+{
+    for (const TrainerEntry &entry : Trainers()) {
+        const QSqlError error = Run(m_db, QStringLiteral("UPDATE attempts SET trainer = ? WHERE trainer = ?"),
+                                    {QString::fromLatin1(entry.id), QString::fromUtf8(entry.name)});
+        if (error.isValid())
+            return error;
+    }
+    return {};
 }
 
 void ProgressStore::putAside()
@@ -241,6 +280,7 @@ void ProgressStore::keepInMemory()
             m_pupil = pupil ? pupil : LastChosen(m_db);
         }
         Run(m_db, QStringLiteral("DETACH DATABASE kept"));
+        keyByIds();
     }
     if (!m_notice.isEmpty())
         m_notice += QLatin1Char(' ');
@@ -417,6 +457,12 @@ int ProgressStore::dueCount(std::int64_t today)
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
+void ProgressStore::forget(const DueTask &task)
+{
+    Run(m_db, QStringLiteral("DELETE FROM repetitions WHERE pupil = ? AND trainer = ? AND level = ? AND value = ?"),
+        {m_pupil, task.trainer, task.level, task.value});
+}
+
 std::vector<ProgressStore::Pupil> ProgressStore::pupils()
 {
     std::vector<Pupil> pupils;
@@ -501,7 +547,10 @@ bool ProgressStore::writeCsv(const QString &path)
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler", "Name"});
     while (query.next()) {
-        text += CsvLine({Utf8(query.value(1).toString()), Utf8(query.value(2).toString()),
+        // The trainer by its name, as the pupil knows it.
+        const QString key = query.value(2).toString();
+        const TrainerEntry *trainer = FindTrainer(key);
+        text += CsvLine({Utf8(query.value(1).toString()), trainer ? std::string(trainer->name) : Utf8(key),
                          Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
                          Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
                          Utf8(query.value(7).toString()), Utf8(query.value(8).toString())});

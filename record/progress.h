@@ -5,11 +5,10 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <vector>
-
-class QSqlError;
 
 // The record of practice that lasts: one row per counted task in an SQLite
 // database, written in a transaction of its own whenever the task changes.
@@ -38,9 +37,9 @@ public:
     qint64 pupil() const override { return m_pupil; }
     // The counts, latest tasks, due tasks, CSV file and clearing below are
     // the chosen pupil's.
-    // The trainer's counted tasks that were set on `day`, local time.
+    // The counted tasks of the trainer of that id that were set on `day`, local time.
     DayCounts countsOn(QDate day, const QString &trainer);
-    // The results of the trainer's latest `count` tasks, oldest first.
+    // The results of the latest `count` tasks of the trainer of that id, oldest first.
     std::vector<TaskResult> latestResults(const QString &trainer, int count);
     // Writes every task, oldest first, to a CSV file with a head line;
     // whether the file holds them.
@@ -58,6 +57,8 @@ public:
     // The tasks due on `today` (a DayNumber), those due longest first.
     std::vector<DueTask> dueTasks(std::int64_t today);
     int dueCount(std::int64_t today);
+    // Lets a due task go for good.
+    void forget(const DueTask &task);
 
     struct Pupil {
         qint64 id;
@@ -81,6 +82,9 @@ public:
 private:
     bool open(const QString &name);
     bool createTables();
+    // A record keyed by the trainers' names is keyed by their ids from now on.
+    QSqlError migrate();
+    QSqlError keyByIds();
     bool write(const Task &task);
     QSqlError writeRepetition(const Task &task, qint64 pupil);
     QString nameProblem(const QString &typed, qint64 except);

@@ -178,33 +178,41 @@ TEST(Mastery, SuggestsTheNextLevelOnceSure)
         EXPECT_EQ(NextLevelSuggestion(c.mastery, c.level), c.suggestion) << c.level;
 }
 
-TEST(TaskValue, KeepsEachTaskExactlyAndTakesNoTextAWindowCouldNotHaveSet)
+TEST(TaskValue, KeepsEveryTrainersTaskExactlyAndTakesNoTextAWindowCouldNotHaveSet)
 {
-    const EquationDraw equation{-25, 7, 14, -50};
-    EXPECT_EQ(TaskValue(equation), "-25 7 14 -50");
-    const std::optional<EquationDraw> back = EquationFromValue(TaskValue(equation));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(std::vector<int>({back->A, back->B, back->C, back->D}), std::vector<int>({-25, 7, 14, -50}));
-
-    TableDraw table;
+    TableTask table;
     table.x = {-4, 0, 3};
     table.y = {2, -1, -4};
     table.A = -2;
     table.B = 9;
     table.C = 1;
     table.D = -10;
-    EXPECT_EQ(TaskValue(table), "-4 0 3 2 -1 -4 -2 9 1 -10");
-    const std::optional<TableDraw> kept = TableFromValue(TaskValue(table));
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->x, table.x);
-    EXPECT_EQ(kept->y, table.y);
-    EXPECT_EQ(std::vector<int>({kept->A, kept->B, kept->C, kept->D}), std::vector<int>({-2, 9, 1, -10}));
-
-    for (const char *text : {"", "1 2 3", "1 2 3 4 5", "0 1 2 3", "1  2 3 4", "1 2 3 x", "1 2 3 4 ", "1 2 3 999",
-                             "1 2 3 99999999999"})
-        EXPECT_FALSE(EquationFromValue(text)) << text;
-    for (const char *text : {"-4 0 3 2 -1 -4 2 9 1 -10",   // A = 2 is never drawn
-                             "-4 0 4 2 -1 -4 -2 9 1 -10",  // x = 4 neither
-                             "-4 0 3 2 -1 -4 -2 0 1 -10", "-4 0 3 2 -1 -4 -2 9 1"})
-        EXPECT_FALSE(TableFromValue(text)) << text;
+    const struct {
+        TrainerTask task;
+        const char *text;
+    } kept[] = {
+        {EquationTask{-25, 7, 14, -50}, "gleichung -25 7 14 -50"},
+        {table, "tabelle -4 0 3 2 -1 -4 -2 9 1 -10"},
+        {GraphTask{-5, 4}, "graph -5 4"},
+        {ReadGraphTask{3, -5}, "ablesen 3 -5"},
+        {TwoPointsTask{{-5, 2}, {4, -3}}, "zwei-punkte -5 2 4 -3"},
+        {ProportionalTask{*Rational::Make(-3, 5), false}, "proportional -3 5 0"},
+        {SlopeTask{{1, 1}, {-4, 4}}, "steigung 1 1 -4 4"},
+        {InterceptTask{{0, -5}, {2, 5}}, "achsenabschnitt 0 -5 2 5"},
+    };
+    for (const auto &k : kept) {
+        EXPECT_EQ(TaskValue(k.task), k.text);
+        const std::optional<TrainerTask> back = TaskFromValue(k.text);
+        ASSERT_TRUE(back) << k.text;
+        EXPECT_TRUE(*back == k.task) << k.text;
+    }
+    for (const char *text : {"", "gleichung", "gleichung 1 2 3", "gleichung 1 2 3 4 5", "gleichung 0 1 2 3",
+                             "gleichung 1  2 3 4", "gleichung 1 2 3 x", "gleichung 1 2 3 4 ", "gleichung 1 2 3 999",
+                             "gleichung 1 2 3 99999999999999999999", "Gleichung 1 2 3 4", "tafel 1 2 3 4",
+                             "tabelle -4 0 3 2 -1 -4 2 9 1 -10",  // A = 2 is never drawn
+                             "tabelle -4 0 4 2 -1 -4 -2 9 1 -10", "graph 6 0",
+                             "steigung 2 1 2 4",  // a vertical line: no slope
+                             "zwei-punkte 1 1 1 -1", "proportional 2 4 1", "proportional 1 0 1", "proportional 0 1 1",
+                             "proportional 1 2 2"})
+        EXPECT_FALSE(TaskFromValue(text)) << text;
 }

@@ -2,6 +2,7 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/hints_graph.h"
+#include "rules/hints_equation.h"
 #include "rules/hints_slope.h"
 #include "rules/slope.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -193,6 +196,76 @@ TEST(GraphSolutions, ProportionalPointAndSlopeAreJudgedRight)
             EXPECT_EQ(ProportionalSlopeVerdict(m, ProportionalSolution(m, false).slope), "Die Steigung ist richtig");
             ExpectTriangleOn(*ProportionalHints(m, false).sketch[1].triangle, {m, Rational()});
         }
+}
+
+} // namespace
+
+namespace {
+
+// The program's own sentences write numbers with the long minus and the decimal comma:
+// never "-2" or "0.5" (a hyphen between letters, as in "y-Achse", is no minus).
+bool SchoolNumbers(const std::string &text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool digitNext = text[i + 1] >= '0' && text[i + 1] <= '9';
+        const bool digitBefore = i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9';
+        if (digitNext && (text[i] == '-' || (text[i] == '.' && digitBefore)))
+            return false;
+    }
+    return true;
+}
+
+void ExpectSchoolNumbers(const std::vector<std::string> &texts, const std::string &where)
+{
+    for (const std::string &text : texts)
+        ASSERT_TRUE(SchoolNumbers(text)) << where << ": " << text;
+}
+
+std::vector<std::string> All(const HintSteps &hints, const std::vector<std::string> &lines)
+{
+    std::vector<std::string> texts(hints.begin(), hints.end());
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    return texts;
+}
+
+TEST(ProgramsOwnSentences, LongMinusAndDecimalCommaInHintsAndWorkedSolutions)
+{
+    for (std::int32_t m = -5; m <= 5; ++m)
+        for (std::int32_t c = -5; c <= 5; ++c) {
+            ExpectSchoolNumbers(All(DrawingHints(m, c).text, DrawingSolution(m, c).lines), "drawing");
+            ExpectSchoolNumbers(All(ReadingHints(m, c).text, ReadingSolution(m, c).lines), "reading");
+        }
+    for (std::int32_t px = -5; px <= 5; ++px)
+        for (std::int32_t py = -5; py <= 5; ++py)
+            for (std::int32_t qx = -5; qx <= 5; ++qx)
+                for (std::int32_t qy : {-5, -2, 0, 3}) {
+                    if (px == qx)
+                        continue;
+                    const TPoint P{px, py}, Q{qx, qy};
+                    ExpectSchoolNumbers(All(TwoPointsHints(P, Q).text, TwoPointsSolution(P, Q).lines), "two points");
+                    ExpectSchoolNumbers(All(SlopeHints(P, Q), SlopeSolution(P, Q).lines), "slope");
+                    ExpectSchoolNumbers(All(InterceptHints(P, Q), InterceptSolution(P, Q).lines), "intercept");
+                }
+    for (std::int32_t num = -5; num <= 5; ++num)
+        for (std::int32_t den = 1; den <= 4; ++den)
+            if (num != 0)
+                for (const bool drawing : {false, true}) {
+                    const Rational m = *Rational::Make(num, den);
+                    ExpectSchoolNumbers(All(ProportionalHints(m, drawing).text, ProportionalSolution(m, drawing).lines),
+                                        "proportional");
+                }
+    for (std::int32_t A : {-25, -7, -1, 1, 3, 24})
+        for (std::int32_t B : {-15, 0, 4})
+            for (std::int32_t C : {-15, -2, 0, 3, 14})
+                for (std::int32_t D : {-50, -3, 0, 9}) {
+                    const std::vector<WorksheetRow> rows(4);
+                    ExpectSchoolNumbers(All(EquationHints(A, B, C, D, rows), EquationSolutionLines(A, B, C, D)),
+                                        "equation");
+                    std::vector<WorksheetRow> wrong = rows;
+                    wrong[1] = {"x", "-1,5", ""};
+                    ExpectSchoolNumbers({JudgeWorksheet(A, B, C, D, wrong).sentence, JudgeWorksheet(A, B, C, D, wrong).tip},
+                                        "worksheet");
+                }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "trainers/registry.h"
 #include "record/progress.h"
 #include "helpers/text.h"
 #include "settings/settings.h"
@@ -219,6 +220,49 @@ TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
 } // namespace
 
 namespace {
+
+// Every trainer of the registry: its window opens with its title, and a task
+// given to it shows exactly as the same task drawn by its new-task button:
+// the sheet's first task of a version is the one the window draws after its
+// random source was seeded with that number.
+TEST_F(MenuTest, EveryTrainerOpensItsWindowAndShowsAGivenTaskAsADrawnOne)
+{
+    constexpr std::uint32_t kVersion = 31;
+    const std::pair<Form *, const char *> newTaskButtons[] = {
+        {Form2, "Button2"}, {Form3, "Button2"}, {Form4, "Button3"}, {Form5, "Button3"}};
+    for (const TrainerEntry &entry : Trainers()) {
+        SCOPED_TRACE(entry.id);
+        Form *form = entry.open();
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(entry.title));
+        setTick(kVersion);
+        Reseed();
+        for (const auto &[window, button] : newTaskButtons)
+            if (window == form)
+                Click(form, button);
+        const QImage drawn = form->grab().toImage();
+        const QString briefing = entry.briefing();
+        EXPECT_FALSE(briefing.isEmpty());
+
+        RandomSource sheet(kVersion);
+        const TrainerTask task = entry.sheetTask(sheet, 0, false);
+        ASSERT_TRUE(entry.setTask(task));
+        EXPECT_EQ(form->grab().toImage(), drawn);
+        EXPECT_EQ(entry.briefing(), briefing);
+        // The picture tells tasks apart.
+        const TrainerTask next = entry.sheetTask(sheet, 1, false);
+        ASSERT_FALSE(next == task);
+        ASSERT_TRUE(entry.setTask(next));
+        EXPECT_NE(form->grab().toImage(), drawn);
+    }
+    // A task of another trainer changes nothing.
+    const TrainerEntry &slope = Trainer(trainer::kSlope);
+    slope.open();
+    const QString points = Form5->pointsInWords();
+    EXPECT_FALSE(slope.setTask(InterceptTask{{1, 1}, {2, 3}}));
+    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{1, 1}));
+    EXPECT_FALSE(Trainer(trainer::kEquations).setTask(TableTask{}));
+    EXPECT_EQ(Form5->pointsInWords(), points);
+}
 
 // The dialog "Tastenkürzel" as shown: each section's title, then its lines as "keys: what".
 std::vector<QString> ShownKeys(QWidget *dialog)

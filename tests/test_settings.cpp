@@ -1,4 +1,5 @@
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -632,8 +633,8 @@ TEST_F(WholeSolutionsTest, EveryEquationHasExactlyOneWholeSolutionAndEveryKindOc
             << tick;
         ASSERT_NE(a, c) << tick;
         ASSERT_EQ((d - b) % (a - c), 0) << tick << ": " << a << " " << b << " " << c << " " << d;
-        ASSERT_EQ(Form2->Label1->caption(), unit2::SideText(a, b));
-        ASSERT_EQ(Form2->Label3->caption(), unit2::SideText(c, d));
+        ASSERT_EQ(Form2->Label1->caption(), QString::fromStdString(EquationSideText(a, b)));
+        ASSERT_EQ(Form2->Label3->caption(), QString::fromStdString(EquationSideText(c, d)));
         solutions.insert((d - b) / (a - c));
         zeroC = zeroC || c == 0;
         zeroB = zeroB || b == 0;

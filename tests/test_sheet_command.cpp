@@ -265,7 +265,9 @@ TEST_F(SheetCommand, EquationSolutionsAreTheExactSolversAnswers)
             case Solutions::Kind::One:
                 EXPECT_EQ(set->elements, std::vector<Rational>{solutions->value}) << equation.toStdString();
                 EXPECT_TRUE(!whole || solutions->value.Den() == 1) << equation.toStdString();
-                EXPECT_TRUE(solution.contains(QStringLiteral("\nx = ")));
+                // x stands alone on the side where the larger x term was: "x = 4" or "38 = x".
+                EXPECT_TRUE(solution.contains(QStringLiteral("\nx = ")) || solution.contains(QStringLiteral(" = x\n")))
+                    << solution.toStdString();
                 break;
             case Solutions::Kind::None:
                 EXPECT_FALSE(whole);

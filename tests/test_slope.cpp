@@ -1,4 +1,5 @@
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -35,17 +36,11 @@ void SetTask(TPoint p, TPoint q)
     Form5->Q = q;
 }
 
-// Draws P and Q as "&Neue Punkte" does: P.X, P.Y, then Q.X until it differs, then Q.Y.
+// The points "&Neue Punkte" draws from the program's random source.
 std::pair<TPoint, TPoint> DrawPoints()
 {
-    TPoint p, q;
-    p.X = RandomBelow(11) - 5;
-    p.Y = RandomBelow(11) - 5;
-    do
-        q.X = RandomBelow(9) - 4;
-    while (q.X == p.X);
-    q.Y = RandomBelow(9) - 4;
-    return {p, q};
+    const SlopeTask drawn = DrawSlopePoints(ProgramRandom());
+    return {drawn.P, drawn.Q};
 }
 
 class SlopeTest : public ProgramTest
@@ -444,10 +439,11 @@ TEST_F(SlopeTest, CheckNamesTheMistakeAndJudgesTheIntercept)
         {Mode::Slope, "-3", "2", "-3/2", opposite},
         {Mode::Slope, "3", "2", "3/2", ""},
         {Mode::Intercept, "", "", "-5/2", "Der y-Achsenabschnitt ist richtig."},
-        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5."},
+        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5."},
         {Mode::Intercept, "", "", "5/3",
-         "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5. Das ist die Nullstelle, wo die Gerade die x-Achse "
-         "schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+         "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5. Das ist die Nullstelle, die Stelle, an der die Gerade "
+         "die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+        {Mode::Intercept, "", "", "c = -5/2", "Der y-Achsenabschnitt ist richtig."},
     };
     for (const Case &c : cases) {
         Form5->enterMode(c.mode);

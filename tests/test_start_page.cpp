@@ -10,6 +10,7 @@
 #include "helpers/plane.h"
 #include "record/progress.h"
 #include "rules/graph.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -54,10 +55,13 @@ private:
     QByteArray m_dataHome;
 };
 
+// Every trainer's tile, in the registry's order.
 std::vector<Tile *> Tiles()
 {
-    return {Form1->equationsTile, Form1->substitutionTile, Form1->graphTile, Form1->functionEquationTile,
-            Form1->twoPointsTile, Form1->proportionalTile, Form1->slopeTile, Form1->interceptTile};
+    std::vector<Tile *> tiles;
+    for (const TrainerEntry &entry : Trainers())
+        tiles.push_back(Child<Tile>(Form1, entry.tile));
+    return tiles;
 }
 
 QString Accessible(QWidget *widget, QAccessible::Text text)

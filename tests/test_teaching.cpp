@@ -6,6 +6,7 @@
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "helpers/rational.h"
+#include "rules/notation.h"
 #include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -291,7 +292,8 @@ TEST_F(TeachingTest, HeldBackVerdictsNameNoValueOfTheAnswer)
                            Click(Form2, "Button1");
                            const QString said = Form2->Label10->caption() + Tipp(Form2->help);
                            ASSERT_TRUE(said.contains("gerundet")) << said.toStdString();
-                           const QString exact = QString::fromStdString(RationalText(*x));
+                           // as the program's own sentences write it, with the long minus
+                           const QString exact = QString::fromStdString(NumberText(*x));
                            EXPECT_EQ(said.contains(QStringLiteral("x = ") + exact), !held) << said.toStdString();
                            EXPECT_EQ(Tipp(Form2->help).endsWith(hintKey), held) << Tipp(Form2->help).toStdString();
                        }

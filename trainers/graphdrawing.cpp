@@ -37,27 +37,6 @@ QString UnitPointText(TPoint units)
 }
 } // namespace
 
-QString unit4::LineText(const Linear &line)
-{
-    const Rational m = line.a, c = line.b;
-    QString slope;
-    if (m.Den() != 1)
-        slope = Caption(RationalText(m)) + QStringLiteral(" x");
-    else if (m.Num() == 1 || m.Num() == -1)
-        slope = m.Num() < 0 ? QStringLiteral("-x") : QStringLiteral("x");
-    else if (!m.IsZero())
-        slope = Caption(RationalText(m)) + QStringLiteral("x");
-
-    QString text = QStringLiteral("y(x) = ") + slope;
-    if (slope.isEmpty())
-        return text + Caption(RationalText(c));
-    if (c.Num() > 0)
-        text += QStringLiteral(" + ") + Caption(RationalText(c));
-    else if (c.Num() < 0)
-        text += QStringLiteral(" - ") + Caption(RationalText(Neg(c)));
-    return text;
-}
-
 QColor TForm4::buttonFace() const { return palette().color(QPalette::Button); }
 
 void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY,

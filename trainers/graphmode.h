@@ -2,6 +2,7 @@
 
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
+#include "rules/tasks.h"
 #include "trainers/practice.h"
 
 #include <QColor>
@@ -31,8 +32,12 @@ public:
     // Another mode is entered next.
     virtual void leave() {}
     virtual bool hasTask() const = 0;
-    // A press of the new-task button, on an erased drawing.
-    virtual void newTask() = 0;
+    // A press of the new-task button: the mode's new task, drawn as it seeds and draws.
+    virtual TrainerTask drawTask() = 0;
+    // Whether a task is of the mode's kind.
+    virtual bool takes(const TrainerTask &task) const = 0;
+    // Sets a task of the mode's kind, on an erased drawing.
+    virtual void show(const TrainerTask &task) = 0;
     // Whether the clicks of a pair belong to the mode's task.
     virtual bool clicksAreTheTask() const { return false; }
     // A press on the drawing at a pixel, already counted in ANZ: a click mark.
@@ -53,6 +58,8 @@ public:
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.
     virtual std::string mistake() const { return {}; }
+    // What `Tipp` says after the check: the named mistake, and what else the answer needs.
+    virtual std::string tip() const { return mistake(); }
     // The three hints of the task there is, each with what it adds to the drawing.
     virtual GraphHints hints() const = 0;
     // Puts the worked solution of the task there is into the mode's answer, the

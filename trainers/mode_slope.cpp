@@ -1,6 +1,7 @@
 // Slope: the pupil computes the slope of the line through P and Q as a difference quotient.
 #include "trainers/unit5.h"
 
+#include "helpers/chance.h"
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
@@ -23,6 +24,10 @@ public:
         form.Panel3->setVisible(false);
         form.placeAnswer(unit5::kSlopeAnswerLeft, QStringLiteral("Steigung m"));
     }
+
+    TrainerTask drawTask() const override { return DrawSlopePoints(ProgramRandom()); }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<SlopeTask>(task); }
 
     void newTask() override
     {

@@ -1,10 +1,15 @@
 #include "trainers/practice.h"
 
+#include "rules/taskvalue.h"
+
 #include <QRandomGenerator>
+
+#include <utility>
 
 namespace {
 PracticeRecord *g_record = nullptr;
 std::function<QDateTime()> g_clock;
+std::optional<Repetition> g_repeated;
 
 TaskProgress Checked(TaskProgress task, bool allRight, const std::string &mistake)
 {
@@ -26,13 +31,18 @@ QDateTime PracticeNow() { return g_clock ? g_clock() : QDateTime::currentDateTim
 
 void SetPracticeClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
 
-void PracticeLog::newTask(const char *trainer, const QString &task) { newTask(trainer, task, QString()); }
+void RepeatNextTask(std::optional<Repetition> repetition) { g_repeated = repetition; }
 
-void PracticeLog::newTask(const char *trainer, const QString &task, const QString &value,
-                          std::optional<Repetition> repeated)
+void PracticeLog::newTask(const char *trainer, const QString &task)
 {
     m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {}, g_record ? g_record->pupil() : 0,
-              value, QString::fromLatin1(kDefaultLevel), repeated};
+              QString(), QString::fromLatin1(kDefaultLevel), std::exchange(g_repeated, std::nullopt)};
+}
+
+void PracticeLog::newTask(const char *trainer, const QString &task, const TrainerTask &value)
+{
+    newTask(trainer, task);
+    m_task.value = QString::fromStdString(TaskValue(value));
 }
 
 void PracticeLog::checked(bool allRight, const QString &mistake) { changed(Checked, allRight, mistake.toStdString()); }

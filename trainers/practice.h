@@ -3,6 +3,7 @@
 #include "helpers/days.h"
 #include "rules/practice.h"
 #include "rules/repetition.h"
+#include "rules/tasks.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,29 +11,16 @@
 #include <functional>
 #include <optional>
 
-// The trainers as the record of practice and the start page name them: the
-// captions of their menu entries.
-namespace trainer {
-inline constexpr char kEquations[] = "Gleichungen";
-inline constexpr char kSubstitution[] = "Einsetzungsgleichheit";
-inline constexpr char kGraph[] = "Graph Zeichnen";
-inline constexpr char kFunctionEquation[] = "Funktionsgleichung";
-inline constexpr char kTwoPoints[] = "Funktionsgleichung aus zwei Punkten";
-inline constexpr char kProportional[] = "Proportionale Funktionen";
-inline constexpr char kSlope[] = "Steigung ausrechnen";
-inline constexpr char kIntercept[] = "Y-Achsenabschnitt";
-} // namespace trainer
-
 // One counted task as the record of practice keeps it.
 struct PracticeTask {
     qint64 id = 0;    // chosen at random when the task is set (NewTaskId), unique in the record
     QDateTime time;   // when the task was set
-    QString trainer;  // the trainer's caption, "Gleichungen"
+    QString trainer;  // the trainer's id (TrainerEntry::id), "gleichungen"
     QString task;     // the task as shown
     TaskProgress progress;
     qint64 pupil = 0;  // who does it (PracticeRecord::pupil when it was set)
-    // The task itself, in the trainer's own text of its numbers, so that it can
-    // be set again exactly; empty where the trainer keeps none.
+    // The task itself as TaskValue writes it, so that it can be set again
+    // exactly; empty where the trainer gave none.
     QString value;
     QString level = QStringLiteral("mittel");
     // Set when the task is a due repetition: where it stood before.
@@ -63,6 +51,10 @@ void SetPracticeRecord(PracticeRecord *record);
 // and of the record before it was cleared, never meet.
 qint64 NewTaskId();
 
+// The next task a trainer sets is a due repetition that stood so (the start
+// page sets it before it hands the task to the trainer); nullopt: a new task.
+void RepeatNextTask(std::optional<Repetition> repetition);
+
 // The local time tasks are stamped with; tests replace it (an empty function
 // gives the real clock back). Its date is the pupil's day.
 QDateTime PracticeNow();
@@ -77,13 +69,11 @@ void SetPracticeClock(std::function<QDateTime()> clock);
 class PracticeLog
 {
 public:
-    // A new task, as shown, in place of the one before, which stays as it was
+    // A new task of the trainer of that id, as shown, in place of the one before, which stays as it was
     // left (open, if it was checked but never all right).
     void newTask(const char *trainer, const QString &task);
-    // The same with the task's own numbers (see PracticeTask::value); `repeated`
-    // when it is a due repetition set again.
-    void newTask(const char *trainer, const QString &task, const QString &value,
-                 std::optional<Repetition> repeated = std::nullopt);
+    // The same with the task itself, which comes back when it was not right at once.
+    void newTask(const char *trainer, const QString &task, const TrainerTask &value);
     // A check: whether everything was right, and the mistake it named, if any.
     void checked(bool allRight, const QString &mistake = {});
     void hintShown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/hints.h"
+#include "rules/tasks.h"
 
 #include <QString>
 
@@ -24,7 +25,11 @@ public:
 
     // The answer row and the panels as the mode shows them; it sets no task.
     virtual void enter() = 0;
-    // A new task on the points P and Q that the window has just drawn and shown.
+    // A press of "&Neue Punkte": the mode's new points, drawn from the program's random source.
+    virtual TrainerTask drawTask() const = 0;
+    // Whether a task is of the mode's kind.
+    virtual bool takes(const TrainerTask &task) const = 0;
+    // A new task on the points P and Q that the window has just set and shown.
     virtual void newTask() = 0;
     // Judges the answer and writes the verdict; whether everything was right.
     virtual bool check() = 0;

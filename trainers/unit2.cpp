@@ -2,13 +2,13 @@
 
 #include "helpers/chance.h"
 #include "rules/hints_equation.h"
-#include "rules/taskvalue.h"
 #include "rules/tasks.h"
 #include "rules/wording.h"
 #include "rules/worksheet.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -20,23 +20,11 @@ namespace unit2 {
 std::int32_t A = 0, B = 0, C = 0, D = 0;
 
 void ResetModule() { A = B = C = D = 0; }
-
-QString SideText(std::int32_t coefficient, std::int32_t constant)
-{
-    QString text = IntegerCaption(coefficient);
-    if (constant > 0)
-        text += QStringLiteral("x + ") + IntegerCaption(constant);
-    else if (constant < 0)
-        text += QStringLiteral("x - ") + IntegerCaption(-static_cast<std::int64_t>(constant));
-    else
-        text += QStringLiteral("x");
-    return text;
-}
 } // namespace unit2
 
 using namespace unit2;
 
-TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
+TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).title))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
     setClientSize(kClientSize.width(), kClientSize.height());
@@ -165,17 +153,9 @@ void TForm2::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(verdict.tip));
 }
 
-void TForm2::Button2Click() { setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly), std::nullopt); }
+void TForm2::Button2Click() { setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly)); }
 
-bool TForm2::setStoredTask(const QString &value, const Repetition &repetition)
-{
-    const std::optional<EquationDraw> task = EquationFromValue(value.toStdString());
-    if (task)
-        setTask(*task, repetition);
-    return task.has_value();
-}
-
-void TForm2::setTask(const EquationDraw &task, std::optional<Repetition> repeated)
+void TForm2::setTask(const EquationTask &task)
 {
     Label10->setCaption(QString());
     A = task.A;
@@ -184,13 +164,12 @@ void TForm2::setTask(const EquationDraw &task, std::optional<Repetition> repeate
     D = task.D;
     clearVerdictColours();
     help->newTask();
-    Label1->setCaption(SideText(A, B));
-    Label3->setCaption(SideText(C, D));
+    Label1->setCaption(Caption(EquationSideText(A, B)));
+    Label3->setCaption(Caption(EquationSideText(C, D)));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
     taskText->follow();
-    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption(),
-                     QString::fromStdString(TaskValue(task)), repeated);
+    practice.newTask(trainer::kEquations, Caption(EquationText(task)), task);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 

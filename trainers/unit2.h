@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/reveal.h"
 #include "rules/tasks.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -45,14 +45,12 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    // Sets a task kept in the record (PracticeTask::value) in place of a new
-    // one, as a due repetition; false when the text names no task of this trainer.
-    bool setStoredTask(const QString &value, const Repetition &repetition);
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
 private:
-    void setTask(const EquationDraw &task, std::optional<Repetition> repeated);
     // The pupil's rows: left side, right side and the step written after "/".
     struct Row {
         Edit *left, *right, *step;
@@ -71,7 +69,4 @@ extern std::int32_t A, B, C, D;
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
-QString SideText(std::int32_t coefficient, std::int32_t constant);
 } // namespace unit2

@@ -4,12 +4,12 @@
 #include "rules/hints_table.h"
 #include "rules/mistakes.h"
 #include "rules/table.h"
-#include "rules/taskvalue.h"
 #include "rules/tasks.h"
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
 
@@ -35,27 +35,11 @@ constexpr int kFirstTaskRow = 1;
 constexpr int kFirstTermCol = 2;
 } // namespace
 
-QString FirstTerm(std::int32_t a, std::int32_t b)
-{
-    if (b > 0)
-        return IntegerCaption(a) + QStringLiteral("x³ +") + IntegerCaption(b) + QStringLiteral("(y+2)");
-    return IntegerCaption(a) + QStringLiteral("x³ -") + IntegerCaption(-static_cast<std::int64_t>(b))
-           + QStringLiteral("(y+2)");
-}
-
-QString SecondTerm(std::int32_t c, std::int32_t d)
-{
-    if (c > 0)
-        return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("+") + IntegerCaption(c)
-               + QStringLiteral("y²");
-    return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("-")
-           + IntegerCaption(-static_cast<std::int64_t>(c)) + QStringLiteral("y²");
-}
 } // namespace unit3
 
 using namespace unit3;
 
-TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
+TForm3::TForm3() : Form("Form3", QString::fromUtf8(Trainer(trainer::kSubstitution).title))
 {
     // Wider than the table: hints and the worked solution stand right of it.
     setClientSize(kClientSize.width(), kClientSize.height());
@@ -133,18 +117,11 @@ void TForm3::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
-void TForm3::Button2Click() { setTask(DrawTable(ProgramRandom()), std::nullopt); }
+void TForm3::Button2Click() { setTask(DrawTable(ProgramRandom())); }
 
-bool TForm3::setStoredTask(const QString &value, const Repetition &repetition)
+void TForm3::setTask(const TableTask &task)
 {
-    const std::optional<TableDraw> task = TableFromValue(value.toStdString());
-    if (task)
-        setTask(*task, repetition);
-    return task.has_value();
-}
-
-void TForm3::setTask(const TableDraw &task, std::optional<Repetition> repeated)
-{
+    m_task = task;
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
     for (int j = 1; j <= 3; ++j) {
@@ -155,8 +132,8 @@ void TForm3::setTask(const TableDraw &task, std::optional<Repetition> repeated)
     B = task.B;
     C = task.C;
     D = task.D;
-    StringGrid1->setCell(2, 0, FirstTerm(A, B));
-    StringGrid1->setCell(3, 0, SecondTerm(C, D));
+    StringGrid1->setCell(2, 0, Caption(FirstTermText(A, B)));
+    StringGrid1->setCell(3, 0, Caption(SecondTermText(C, D)));
 
     // Nothing of the previous task's answers stays, not even in an open editor.
     StringGrid1->commitEdit();
@@ -167,7 +144,7 @@ void TForm3::setTask(const TableDraw &task, std::optional<Repetition> repeated)
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, taskText(), QString::fromStdString(TaskValue(task)), repeated);
+    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), task);
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 
@@ -210,22 +187,4 @@ void TForm3::LoesungswegClick()
     practice.solutionShown();
 }
 
-QString TForm3::taskInWords() const
-{
-    QString text = QStringLiteral("Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
-                   + QStringLiteral(", Term 2 ist ") + StringGrid1->cell(kFirstTermCol + 1, 0) + QLatin1Char('.');
-    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
-        text += QStringLiteral(" Zeile %1: x = %2, y = %3.")
-                    .arg(row - kFirstTaskRow + 1)
-                    .arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
-    return text;
-}
-
-QString TForm3::taskText() const
-{
-    QStringList pairs;
-    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
-        pairs << QStringLiteral("(%1|%2)").arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
-    return StringGrid1->cell(kFirstTermCol, 0) + QStringLiteral(" und ") + StringGrid1->cell(kFirstTermCol + 1, 0)
-           + QStringLiteral(" für (x|y) = ") + pairs.join(QStringLiteral(", "));
-}
+QString TForm3::taskInWords() const { return Caption(TableInWords(m_task)); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/reveal.h"
 #include "rules/tasks.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -38,9 +38,8 @@ public:
 
     void Button1Click();
     void Button2Click();
-    // Sets a task kept in the record (PracticeTask::value) in place of a new
-    // one, as a due repetition; false when the text names no task of this trainer.
-    bool setStoredTask(const QString &value, const Repetition &repetition);
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const TableTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -48,13 +47,12 @@ public:
     QString taskInWords() const;
 
 private:
-    void setTask(const TableDraw &task, std::optional<Repetition> repeated);
     // Return in a cell of the terms: on to the next one as the table is read, a check after the last.
     void cellSubmitted(int col, int row);
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
-    // The task as the record keeps it: "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)".
-    QString taskText() const;
+
+    TableTask m_task;
 };
 
 extern TForm3 *Form3;
@@ -65,8 +63,4 @@ extern std::int32_t A, B, C, D;
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// The terms as shown in the table's head: "1x³ +5(y+2)", "-3-x-2y²".
-QString FirstTerm(std::int32_t a, std::int32_t b);
-QString SecondTerm(std::int32_t c, std::int32_t d);
 } // namespace unit3

@@ -7,6 +7,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
@@ -18,7 +19,7 @@ TForm4 *Form4 = nullptr;
 namespace unit4 {
 std::int32_t X1 = 0, M = 0;
 TClickPair P;
-bool GraphTask = false, EquationTask = false;
+bool GraphTaskSet = false, EquationTaskSet = false;
 TPoint PointP, PointQ;
 TOriginLine OriginLine;
 
@@ -26,28 +27,28 @@ void ResetModule()
 {
     X1 = M = 0;
     P = {};
-    GraphTask = EquationTask = false;
+    GraphTaskSet = EquationTaskSet = false;
     PointP = PointQ = {};
     OriginLine = {};
 }
 
 namespace {
-// The modes in the order of Mode: title, new-task caption, the trainer as the
-// record names it and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's),
+// the new-task caption and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *newTask, *trainer;
+    const char *trainer, *newTask;
     std::unique_ptr<GraphMode> (*make)(TForm4 &form);
 };
 const ModeEntry kModes[] = {
-    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, &MakeGraphMode},
-    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, &MakeEquationMode},
-    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, &MakeTwoPointsMode},
-    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, &MakeProportionalMode},
+    {trainer::kGraph, "Neue &Funktion", &MakeGraphMode},
+    {trainer::kFunctionEquation, "Neuer &Graph", &MakeEquationMode},
+    {trainer::kTwoPoints, kNewPointsCaption, &MakeTwoPointsMode},
+    {trainer::kProportional, "Neue &Aufgabe", &MakeProportionalMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 
 QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTask); }
 } // namespace unit4
@@ -143,7 +144,7 @@ void TForm4::enterMode(Mode mode)
         Edit2->clear();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
+    m_trainer = &Trainer(EntryOf(mode).trainer);
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));
@@ -164,14 +165,27 @@ void TForm4::Button2Click() { pruefen(); }
 
 void TForm4::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     canvas().fillAll();
     m_description.clear();
     help->newTask();
-    if (m_mode) {
-        m_mode->newTask();
-        m_mode->practice.newTask(m_trainer, m_mode->task());
-    }
     describe();
+}
+
+bool TForm4::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    canvas().fillAll();
+    m_description.clear();
+    help->newTask();
+    m_mode->show(task);
+    m_mode->practice.newTask(m_trainer->id, m_mode->task(), task);
+    describe();
+    return true;
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
@@ -202,7 +216,7 @@ void TForm4::pruefen()
     const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
     const std::string mistake = m_mode->mistake();
-    help->say(CheckTip(mistake, allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
+    help->say(CheckTip(m_mode->tip(), allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
     if (allRight)
         m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
@@ -252,5 +266,7 @@ void TForm4::describe()
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }
+
+QString unit4::LineText(const Linear &line) { return Caption(FunctionText(line)); }
 
 std::optional<Rational> GraphMode::Typed(const Edit *field) { return ReadExactNumber(field->text().toStdString()); }

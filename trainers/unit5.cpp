@@ -5,6 +5,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -20,20 +21,20 @@ constexpr int kTippLeft = 580, kTippTop = 12, kTippRight = 830;
 
 namespace unit5 {
 namespace {
-// The modes in the order of Mode: title, the trainer as the record names it
-// and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's) and
+// the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *trainer;
+    const char *trainer;
     std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
 };
 const ModeEntry kModes[] = {
-    {"Steigung berechnen", trainer::kSlope, &MakeSlopeMode},
-    {"y-Achsenabschnitt berechnen", trainer::kIntercept, &MakeInterceptMode},
+    {trainer::kSlope, &MakeSlopeMode},
+    {trainer::kIntercept, &MakeInterceptMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 } // namespace unit5
 
 using namespace unit5;
@@ -138,10 +139,11 @@ void TForm5::enterMode(Mode mode)
         help->newTask();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
+    m_trainer = &Trainer(EntryOf(mode).trainer);
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
-        practice.newTask(m_trainer, pointsInWords());
+        practice.newTask(m_trainer->id, pointsInWords(),
+                         mode == Mode::Slope ? TrainerTask(SlopeTask{P, Q}) : TrainerTask(InterceptTask{P, Q}));
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -167,38 +169,44 @@ void TForm5::Button1Click()
         edit->clear();
 }
 
-void TForm5::drawPoints()
-{
-    P.X = RandomBelow(11) - 5;
-    P.Y = RandomBelow(11) - 5;
-    do
-        Q.X = RandomBelow(9) - 4;
-    while (Q.X == P.X);
-    Q.Y = RandomBelow(9) - 4;
-}
-
 void TForm5::showPoints()
 {
-    Label1->setCaption(QStringLiteral("P( ") + IntegerCaption(P.X) + QStringLiteral(" | ") + IntegerCaption(P.Y)
-                       + QStringLiteral(" )"));
-    Label2->setCaption(QStringLiteral("Q( ") + IntegerCaption(Q.X) + QStringLiteral(" | ") + IntegerCaption(Q.Y)
-                       + QStringLiteral(" )"));
+    Label1->setCaption(Caption(NamedPointText("P", P)));
+    Label2->setCaption(Caption(NamedPointText("Q", Q)));
 }
 
 void TForm5::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     reset();
     Edit1->clear();
     help->newTask();
-    if (!m_mode)
-        return;
-    drawPoints();
-    showPoints();
-    m_mode->newTask();
-    practice.newTask(m_trainer, pointsInWords());
 }
 
-QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
+bool TForm5::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    reset();
+    Edit1->clear();
+    help->newTask();
+    if (const auto *slope = std::get_if<SlopeTask>(&task)) {
+        P = slope->P;
+        Q = slope->Q;
+    } else if (const auto *intercept = std::get_if<InterceptTask>(&task)) {
+        P = intercept->P;
+        Q = intercept->Q;
+    }
+    showPoints();
+    m_mode->newTask();
+    practice.newTask(m_trainer->id, pointsInWords(), task);
+    return true;
+}
+
+QString TForm5::pointsInWords() const { return Caption(PointsText(P, Q)); }
 
 void TForm5::Button2Click()
 {

@@ -358,7 +358,7 @@ Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, in
 
 void Panel::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
-void SetTabOrder(std::initializer_list<QWidget *> controls)
+void SetTabOrder(const std::vector<QWidget *> &controls)
 {
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {

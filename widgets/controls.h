@@ -169,4 +169,4 @@ protected:
 };
 
 // Tab order of the controls, in the order given.
-void SetTabOrder(std::initializer_list<QWidget *> controls);
+void SetTabOrder(const std::vector<QWidget *> &controls);

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "settings/settings.h"
+#include "trainers/registry.h"
 #include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,8 @@ const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion}
 QString TrainerNames()
 {
     QStringList names;
-    for (const SheetTrainerName &name : SheetTrainers())
-        names << QString::fromLatin1(name.option);
+    for (const TrainerEntry &entry : Trainers())
+        names << QString::fromLatin1(entry.id);
     return names.join(QStringLiteral(", "));
 }
 
@@ -92,12 +93,8 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             request.path = value;
             pathGiven = true;
         } else if (option == QLatin1String(kTrainer)) {
-            trainerGiven = false;
-            for (const SheetTrainerName &name : SheetTrainers())
-                if (value == QLatin1String(name.option)) {
-                    request.trainer = name.trainer;
-                    trainerGiven = true;
-                }
+            request.trainer = FindTrainer(value);
+            trainerGiven = request.trainer != nullptr;
             if (!trainerGiven)
                 return QStringLiteral("Unbekannter Trainer „%1“. Möglich sind: %2.").arg(value, TrainerNames());
         } else {
@@ -131,7 +128,7 @@ int WriteSheetFromCommandLine()
     }
     const SheetRequest &request = std::get<SheetRequest>(parsed);
     const Sheet sheet =
-        MakeSheet(request.trainer, request.tasks, request.version, ThisRun().chosen.wholeSolutionsOnly);
+        MakeSheet(*request.trainer, request.tasks, request.version, ThisRun().chosen.wholeSolutionsOnly);
     if (!WriteSheetPdf(sheet, request.path)) {
         std::fprintf(stderr, "quadrilo: Die Datei „%s“ lässt sich nicht schreiben.\n",
                      request.path.toLocal8Bit().constData());

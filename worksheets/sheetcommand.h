@@ -13,7 +13,7 @@
 
 struct SheetRequest {
     QString path;
-    SheetTrainer trainer = SheetTrainer::Equations;
+    const TrainerEntry *trainer = nullptr;
     int tasks = kDefaultTasks;
     int version = kFirstVersion;  // given, or a new number
 };
