@@ -328,20 +328,29 @@ void TForm1::aboutClick()
     ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
 }
 
+namespace {
+// "Wer übt?" over the window: the pupil chosen, a new one, or 0.
+qint64 AskPupil(QWidget *parent, ProgressStore &store)
+{
+    std::vector<PupilChoice> pupils;
+    for (const ProgressStore::Pupil &pupil : store.pupils())
+        pupils.push_back({pupil.id, pupil.name});
+    return AskWhoPractises(parent, pupils, [&store](const QString &name, qint64 &id) {
+        const QString refused = store.addPupil(name);
+        id = store.pupil();
+        return refused;
+    });
+}
+} // namespace
+
 void TForm1::askWhoPractises()
 {
     ProgressStore *store = Progress();
     if (!store)
         return;
-    std::vector<PupilChoice> pupils;
-    for (const ProgressStore::Pupil &pupil : store->pupils())
-        pupils.push_back({pupil.id, pupil.name});
+    const std::vector<ProgressStore::Pupil> pupils = store->pupils();
     if (pupils.size() > 1) {
-        const qint64 chosen = AskWhoPractises(this, pupils, [store](const QString &name, qint64 &id) {
-            const QString refused = store->addPupil(name);
-            id = store->pupil();
-            return refused;
-        });
+        const qint64 chosen = AskPupil(this, *store);
         // Closed without a choice: the one chosen last goes on.
         store->choosePupil(chosen ? chosen : pupils.front().id);
     }
@@ -353,15 +362,8 @@ void TForm1::switchPupilClick()
     ProgressStore *store = Progress();
     if (!store)
         return;
-    std::vector<PupilChoice> pupils;
-    for (const ProgressStore::Pupil &pupil : store->pupils())
-        pupils.push_back({pupil.id, pupil.name});
     const qint64 before = store->pupil();
-    const qint64 chosen = AskWhoPractises(this, pupils, [store](const QString &name, qint64 &id) {
-        const QString refused = store->addPupil(name);
-        id = store->pupil();
-        return refused;
-    });
+    const qint64 chosen = AskPupil(this, *store);
     store->choosePupil(chosen ? chosen : before);
     showRecord();
 }
