@@ -9,6 +9,7 @@
 #include "app/unit1.h"
 #include "record/progress.h"
 #include "trainers/practice.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "widgets/controls.h"
@@ -25,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -376,6 +380,37 @@ TEST_F(AdaptiveTest, TheRepetitionButtonWalksThroughTheDueTasksAndCanStop)
         EXPECT_TRUE(seen.contains(task)) << task.toStdString();
     // The equations are done, the value table was left again.
     EXPECT_EQ(Form1->repeatLabel->text(), "Wiederholen: 1 Aufgabe");
+}
+
+TEST_F(AdaptiveTest, EveryTrainersTaskComesBackAsItWas)
+{
+    std::map<std::string, QString> shown;
+    for (const TrainerEntry &entry : Trainers()) {
+        WhileModal([&] { Child<Tile>(Form1, entry.tile)->click(); },
+                   [&](QWidget *form) {
+                       setTick(1000);
+                       entry.newTask();
+                       shown[entry.id] = entry.briefing();
+                       Click(form, "Loesungsweg");
+                       // Another task, set and left: it does not count, and the window shows it.
+                       setTick(2000);
+                       entry.newTask();
+                       EXPECT_NE(entry.briefing(), shown[entry.id]) << entry.id;
+                   });
+    }
+    laterBy(1);
+    ASSERT_EQ(Form1->repeatLabel->text(), "Wiederholen: 8 Aufgaben");
+    std::set<std::string> seen;
+    Repeat(8, [&](int, QWidget *form) {
+        for (const TrainerEntry &entry : Trainers())
+            if (form->windowTitle() == QString::fromUtf8(entry.title) && !seen.count(entry.id)) {
+                seen.insert(entry.id);
+                EXPECT_EQ(entry.briefing(), shown[entry.id]) << entry.id;
+                return;
+            }
+        ADD_FAILURE() << "no trainer of the title " << form->windowTitle().toStdString();
+    });
+    EXPECT_EQ(seen.size(), 8u);
 }
 
 TEST_F(AdaptiveTest, TilesShowTheLatestTasksAndSuggestTheNextLevel)
