@@ -29,8 +29,10 @@ constexpr int kSqliteNotADatabase = 26;
 constexpr char kDamagedSuffix[] = ".defekt";
 
 // The record's layout, kept in SQLite's user_version: 0 for a record whose
-// trainers are keyed by their names, 1 since they are keyed by their ids.
+// trainers are keyed by their names, 1 since they are keyed by their ids, 2
+// since pupils are told apart and missed tasks come back.
 constexpr int kTrainerIds = 1;
+constexpr int kPupils = 2;
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -172,22 +174,7 @@ bool ProgressStore::createTables()
         if (!error.isValid())
             error = migrate();
         if (!error.isValid())
-            error = AddPupils(m_db);
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("DROP INDEX IF EXISTS attempts_by_trainer"));
-        // The start page's counts and latest tasks: a pupil's tasks of a
-        // trainer, by time, with their results.
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_pupil "
-                                             "ON attempts (pupil, trainer, time, result)"));
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS repetitions ("
-                                             "pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
-                                             "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, "
-                                             "due INTEGER NOT NULL, PRIMARY KEY (pupil, trainer, level, value)) "
-                                             "WITHOUT ROWID"));
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS repetitions_by_due ON repetitions (pupil, due)"));
+            error = addPupils();
         if (!error.isValid()) {
             if (m_pupil == 0)
                 m_pupil = LastChosen(m_db);
@@ -216,6 +203,39 @@ QSqlError ProgressStore::migrate()
     error = keyByIds();
     if (!error.isValid())
         error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTrainerIds));
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("COMMIT"));
+    if (error.isValid())
+        Run(m_db, QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+QSqlError ProgressStore::addPupils()
+{
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+        return version.lastError();
+    if (version.value(0).toInt() >= kPupils)
+        return {};
+    version.finish();
+    const char *const steps[] = {
+        // The counts of the start page and the latest tasks: a pupil's tasks
+        // of a trainer, by time, with their results.
+        "DROP INDEX IF EXISTS attempts_by_trainer",
+        "CREATE INDEX IF NOT EXISTS attempts_by_pupil ON attempts (pupil, trainer, time, result)",
+        "CREATE TABLE IF NOT EXISTS repetitions (pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
+        "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, due INTEGER NOT NULL, "
+        "PRIMARY KEY (pupil, trainer, level, value)) WITHOUT ROWID",
+        "CREATE INDEX IF NOT EXISTS repetitions_by_due ON repetitions (pupil, due)",
+    };
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!error.isValid())
+        error = AddPupils(m_db);
+    for (const char *step : steps)
+        if (!error.isValid())
+            error = Run(m_db, QString::fromLatin1(step));
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kPupils));
     if (!error.isValid())
         error = Run(m_db, QStringLiteral("COMMIT"));
     if (error.isValid())

@@ -85,6 +85,9 @@ private:
     // A record keyed by the trainers' names is keyed by their ids from now on.
     QSqlError migrate();
     QSqlError keyByIds();
+    // A record from before pupils were told apart: its tasks are the first
+    // pupil's, "Ich"; the tasks due again get a table.
+    QSqlError addPupils();
     bool write(const Task &task);
     QSqlError writeRepetition(const Task &task, qint64 pupil);
     QString nameProblem(const QString &typed, qint64 except);

@@ -156,6 +156,13 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
         EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
         EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
     }
+    // Every task is the first pupil's, "Ich", the only one.
+    {
+        ProgressStore store(path());
+        ASSERT_EQ(store.pupils().size(), 1u);
+        EXPECT_EQ(store.pupilName(), "Ich");
+        EXPECT_EQ(csv.count(QStringLiteral(";Ich\r\n")), 23);
+    }
     // Opened again, nothing changes.
     { ProgressStore again(path()); }
     EXPECT_EQ(Rows(path()), after);
