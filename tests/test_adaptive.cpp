@@ -250,7 +250,14 @@ TEST_F(AdaptiveTest, WhoPractisesIsAskedAtStartOnlyWithMoreThanOnePupil)
     // One pupil: no question.
     Form1->askWhoPractises();
     EXPECT_EQ(Form1->pupilLabel->text(), "Es übt: Ich");
-    ASSERT_TRUE(Progress()->addPupil(QStringLiteral("Cem")).isEmpty());
+    // Any name of one line and up to 40 characters, kept as typed: bound, never read as SQL.
+    const QString odd = QStringLiteral("Zoë'); DROP TABLE pupils; --");
+    ASSERT_TRUE(Progress()->addPupil(odd).isEmpty());
+    EXPECT_EQ(Progress()->pupilName(), odd);
+    EXPECT_EQ(Progress()->addPupil(QString(41, QLatin1Char('x'))), "Ein Name hat höchstens 40 Zeichen.");
+    EXPECT_EQ(Progress()->addPupil(QStringLiteral("An\nna")), "Ein Name steht in einer Zeile, ohne Tabulator.");
+    EXPECT_EQ(Progress()->pupils().size(), 2u);
+    ASSERT_TRUE(Progress()->renamePupil(QStringLiteral("Cem")).isEmpty());
     ASSERT_TRUE(Progress()->addPupil(QStringLiteral("Dana")).isEmpty());
     Progress()->choosePupil(Progress()->pupils().back().id);  // Ich, chosen last
     // The program starts again; Enter goes on with the one chosen last.
