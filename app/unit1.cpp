@@ -6,9 +6,9 @@
 #include "app/pupildialog.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
+#include "record/progress.h"
 #include "rules/mastery.h"
 #include "rules/taskvalue.h"
-#include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
@@ -26,12 +26,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -69,7 +69,7 @@ QLabel *Heading(QWidget *parent, const char *name, const QString &caption)
 
 // The latest tasks of a trainer on its tile, with how sure the pupil is at
 // the only level so far.
-void showLatest(Tile *tile, const std::vector<TaskResult> &results)
+void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
 {
     std::vector<Tile::Segment> segments;
     for (const TaskResult result : results) {
@@ -492,7 +492,7 @@ void TForm1::showRecord()
     for (const auto &[tile, entry] : m_tiles) {
         const QString id = QString::fromLatin1(entry->id);
         tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, id))) : QString());
-        showLatest(tile, store ? store->latestResults(id, Tile::kSegments) : std::vector<TaskResult>());
+        ShowLatest(tile, store ? store->latestResults(id, Tile::kSegments) : std::vector<TaskResult>());
     }
     const QString name = store ? store->pupilName() : QString();
     pupilLabel->setText(name.isEmpty() ? QString() : QStringLiteral("Es übt: %1").arg(name));
