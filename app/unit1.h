@@ -61,6 +61,8 @@ public:
     QScrollArea *startPage;
     Tile *equationsTile, *substitutionTile;
     Tile *graphTile, *functionEquationTile, *twoPointsTile, *proportionalTile, *slopeTile, *interceptTile;
+    QPushButton *continueButton;       // "&Weiter üben: Gleichungen", the trainer used last
+    QPushButton *progressButton;       // "&Fortschritt …"
     QPushButton *saveProgressButton;   // "Fortschritt als CSV speichern …"
     QPushButton *clearProgressButton;  // "Fortschritt löschen …"
     QPushButton *worksheetButton = nullptr;
@@ -88,6 +90,8 @@ public:
     // Opens the due tasks one after another in their trainers, each set as it
     // was; before each, "Aufgabe 2 von 4" with the choice to stop.
     void repeatClick();
+    void continueClick();
+    void progressClick();
     void saveProgressClick();
     void clearProgressClick();
     void worksheetClick();
@@ -112,12 +116,16 @@ private:
     // Opens the trainer of a due task with that task set, as it stood; false
     // when no trainer of that id takes it.
     bool openDueTask(const QString &trainer, const QString &value, const Repetition &repetition);
+    // The trainer of the tile was opened: "Weiter üben" opens it again.
+    void used(Tile *tile);
+    void showContinue();
 
     // Each trainer's tile.
     std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;
     QString m_toldNotice;
     bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint
+    Tile *m_lastUsed = nullptr;
 };
 
 extern TForm1 *Form1;

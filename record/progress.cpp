@@ -222,7 +222,12 @@ QSqlError ProgressStore::addPupils()
         // The counts of the start page and the latest tasks: a pupil's tasks
         // of a trainer, by time, with their results.
         "DROP INDEX IF EXISTS attempts_by_trainer",
+        "DROP INDEX IF EXISTS attempts_by_time",
+        "DROP INDEX IF EXISTS attempts_by_mistake",
         "CREATE INDEX IF NOT EXISTS attempts_by_pupil ON attempts (pupil, trainer, time, result)",
+        // The progress window's days, the trainer used last, and the mistakes named.
+        "CREATE INDEX IF NOT EXISTS attempts_by_pupil_time ON attempts (pupil, time)",
+        "CREATE INDEX IF NOT EXISTS attempts_by_pupil_mistake ON attempts (pupil, first_mistake, time)",
         "CREATE TABLE IF NOT EXISTS repetitions (pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
         "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, due INTEGER NOT NULL, "
         "PRIMARY KEY (pupil, trainer, level, value)) WITHOUT ROWID",
@@ -547,6 +552,105 @@ QString ProgressStore::renamePupil(const QString &typed)
             .isValid())
         return QStringLiteral("Der Name konnte nicht geändert werden.");
     return {};
+}
+
+QString ProgressStore::lastTrainer()
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT trainer FROM attempts WHERE pupil = ? ORDER BY time DESC LIMIT 1"));
+    query.addBindValue(m_pupil);
+    if (query.exec() && query.next())
+        return query.value(0).toString();
+    return {};
+}
+
+std::vector<DayCounts> ProgressStore::countsByDay(QDate first, int days)
+{
+    std::vector<DayCounts> counts(static_cast<std::size_t>(std::max(days, 0)));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // The stored time is local time as text: its first ten characters are the day.
+    if (!query.prepare(QStringLiteral("SELECT substr(time, 1, 10), result, count(*) FROM attempts "
+                                      "WHERE pupil = ? AND time >= ? AND time < ? GROUP BY 1, 2")))
+        return counts;
+    query.addBindValue(m_pupil);
+    query.addBindValue(DayText(first));
+    query.addBindValue(DayText(first.addDays(days)));
+    if (!query.exec())
+        return counts;
+    while (query.next()) {
+        const qint64 day = first.daysTo(QDate::fromString(query.value(0).toString(), Qt::ISODate));
+        TaskResult result;
+        if (day >= 0 && day < days && ResultFromText(Utf8(query.value(1).toString()), result))
+            counts[static_cast<std::size_t>(day)][result] += query.value(2).toInt();
+    }
+    return counts;
+}
+
+std::vector<ProgressStore::TrainerTotals> ProgressStore::totalsByTrainer(int latest)
+{
+    std::vector<TrainerTotals> totals;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT trainer, count(*), sum(result = ?) FROM attempts WHERE pupil = ? "
+                                      "GROUP BY trainer")))
+        return totals;
+    query.addBindValue(QString::fromUtf8(ResultText(TaskResult::RightAtOnce)));
+    query.addBindValue(m_pupil);
+    if (!query.exec())
+        return totals;
+    while (query.next())
+        totals.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
+    QSqlQuery recent(m_db);
+    recent.setForwardOnly(true);
+    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+                                       "ORDER BY time DESC LIMIT ?")))
+        return totals;
+    for (TrainerTotals &trainer : totals) {
+        recent.addBindValue(m_pupil);
+        recent.addBindValue(trainer.trainer);
+        recent.addBindValue(latest);
+        if (!recent.exec())
+            continue;
+        while (recent.next()) {
+            TaskResult result;
+            if (ResultFromText(Utf8(recent.value(0).toString()), result))
+                trainer.latest.insert(trainer.latest.begin(), result);
+        }
+    }
+    return totals;
+}
+
+std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
+{
+    std::vector<MistakeTotal> mistakes;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT first_mistake, count(*) AS times FROM attempts "
+                                      "WHERE pupil = ? AND first_mistake <> '' GROUP BY first_mistake "
+                                      "ORDER BY times DESC, first_mistake LIMIT ?")))
+        return mistakes;
+    query.addBindValue(m_pupil);
+    query.addBindValue(most);
+    if (!query.exec())
+        return mistakes;
+    while (query.next())
+        mistakes.push_back({query.value(0).toString(), query.value(1).toInt(), {}, {}});
+    QSqlQuery example(m_db);
+    example.setForwardOnly(true);
+    if (!example.prepare(QStringLiteral("SELECT trainer, task FROM attempts WHERE pupil = ? AND first_mistake = ? "
+                                        "ORDER BY time DESC LIMIT 1")))
+        return mistakes;
+    for (MistakeTotal &mistake : mistakes) {
+        example.addBindValue(m_pupil);
+        example.addBindValue(mistake.mistake);
+        if (example.exec() && example.next()) {
+            mistake.trainer = example.value(0).toString();
+            mistake.task = example.value(1).toString();
+        }
+    }
+    return mistakes;
 }
 
 bool ProgressStore::writeCsv(const QString &path)

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/pointersurface.h"
+#include "widgets/tile.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,6 +125,20 @@ public:
     }
 };
 
+// A heading of a page, named by its caption.
+class AccessibleHeading : public QAccessibleWidget
+{
+public:
+    explicit AccessibleHeading(QLabel *label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Marks a widget that a screen reader does not see.
 const char kHidden[] = "quadriloHiddenFromScreenReaders";
 
@@ -160,6 +175,8 @@ QAccessibleInterface *WidgetRoles(const QString &className, QObject *object)
     // The drawing area is a canvas, not a bare client area.
     if (className == QLatin1String(PointerSurface::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Canvas);
+    if (className == QLatin1String(Heading::staticMetaObject.className()))
+        return new AccessibleHeading(static_cast<QLabel *>(widget));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AccessibleAnnouncer(static_cast<Announcer *>(widget));
     return nullptr;
