@@ -372,6 +372,15 @@ void TForm1::askWhoPractises()
         // Closed without a choice: the one chosen last goes on.
         store->choosePupil(chosen ? chosen : pupils.front().id);
     }
+    pupilChanged();
+}
+
+void TForm1::pupilChanged()
+{
+    // "Weiter üben" is the new pupil's trainer used last, if any.
+    m_lastUsed = nullptr;
+    continueButton->setText(QStringLiteral("&Weiter üben"));
+    continueButton->setEnabled(false);
     showRecord();
 }
 
@@ -383,7 +392,7 @@ void TForm1::switchPupilClick()
     const qint64 before = store->pupil();
     const qint64 chosen = AskPupil(this, *store);
     store->choosePupil(chosen ? chosen : before);
-    showRecord();
+    pupilChanged();
 }
 
 void TForm1::renamePupilClick()

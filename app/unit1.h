@@ -119,6 +119,8 @@ private:
     // The trainer of the tile was opened: "Weiter üben" opens it again.
     void used(Tile *tile);
     void showContinue();
+    // Shows the record of the pupil chosen now.
+    void pupilChanged();
 
     // Each trainer's tile.
     std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;

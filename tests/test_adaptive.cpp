@@ -193,6 +193,7 @@ TEST_F(AdaptiveTest, TwoPupilsPractiseOnOneRecordAndEachSeesOnlyTheirOwn)
     Switch(NewPupil(QStringLiteral("  Anna Müller ")));
     EXPECT_EQ(Form1->pupilLabel->text(), "Es übt: Anna Müller");
     EXPECT_EQ(Form1->equationsTile->detail(), kNoTaskToday);
+    EXPECT_FALSE(Form1->continueButton->isEnabled()) << "Anna has used no trainer yet";
     // The task Ich left on screen is Anna's own from her first check on.
     PractiseEquation([] {
         Answer(Solution() + 1);
@@ -201,6 +202,14 @@ TEST_F(AdaptiveTest, TwoPupilsPractiseOnOneRecordAndEachSeesOnlyTheirOwn)
     });
     const QString hers = QStringLiteral("Heute: 2 Aufgaben, 0 auf Anhieb richtig, 1 später richtig, 0 mit Lösungsweg, 1 offen");
     EXPECT_EQ(Form1->equationsTile->detail(), hers);
+    // The Fortschritt window's figures and Weiter üben are hers too.
+    const std::vector<ProgressStore::TrainerTotals> totals = Progress()->totalsByTrainer(10);
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals.front().tasks, 2);
+    EXPECT_EQ(totals.front().rightAtOnce, 0);
+    const std::vector<DayCounts> days = Progress()->countsByDay(m_now.date(), 1);
+    EXPECT_EQ(days.front().tasks(), 2);
+    EXPECT_EQ(Progress()->lastTrainer(), trainer::kEquations);
 
     // A name taken already, in other capitals, is refused with the rule's sentence.
     InTurn([] { Form1->switchPupilButton->click(); },
@@ -228,6 +237,7 @@ TEST_F(AdaptiveTest, TwoPupilsPractiseOnOneRecordAndEachSeesOnlyTheirOwn)
 
     Switch(Choose(QStringLiteral("Ich")));
     EXPECT_EQ(Form1->equationsTile->detail(), mine);
+    EXPECT_EQ(Form1->continueButton->text(), "&Weiter üben: Gleichungen");
     // Renamed, Ich keeps every task.
     InTurn([] { Form1->renamePupilButton->click(); },
            {[](QWidget *dialog) {
