@@ -93,10 +93,11 @@ void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
         return tile->setLatest({}, QString(), QString());
     const Mastery mastery = MasteryOf(results);
     const std::string next = NextLevelSuggestion(mastery, kDefaultLevel);
-    QString line = QStringLiteral("Stand: %1.").arg(QString::fromUtf8(MasteryText(mastery)));
+    // Beside the squares, short: the sentence says the rest.
+    QString line = QString::fromUtf8(MasteryText(mastery));
     QString spoken = QString::fromStdString(LastTasksSentence(results));
     if (!next.empty()) {
-        line += QLatin1Char(' ') + QString::fromStdString(next);
+        line += QStringLiteral(" · ") + QString::fromStdString(next);
         spoken += QLatin1Char(' ') + QString::fromStdString(next);
     }
     tile->setLatest(segments, spoken, line);
@@ -226,13 +227,17 @@ void TForm1::buildStartPage()
     connect(switchPupilButton, &QPushButton::clicked, this, &TForm1::switchPupilClick);
     connect(renamePupilButton, &QPushButton::clicked, this, &TForm1::renamePupilClick);
     connect(repeatButton, &QPushButton::clicked, this, &TForm1::repeatClick);
+    // Two short rows, so that the page keeps the narrow window's width.
+    auto *who = new QHBoxLayout;
+    who->setSpacing(em / 2);
+    who->addWidget(pupilLabel);
+    who->addWidget(switchPupilButton);
+    who->addWidget(renamePupilButton);
+    who->addStretch();
+    layout->addRow(who);
     auto *top = new QHBoxLayout;
     top->setSpacing(em / 2);
     top->addWidget(continueButton);
-    top->addSpacing(em);
-    top->addWidget(pupilLabel);
-    top->addWidget(switchPupilButton);
-    top->addWidget(renamePupilButton);
     top->addSpacing(em);
     top->addWidget(repeatLabel);
     top->addWidget(repeatButton);

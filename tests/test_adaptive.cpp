@@ -445,7 +445,7 @@ TEST_F(AdaptiveTest, TilesShowTheLatestTasksAndSuggestTheNextLevel)
     using S = Tile::Segment;
     Tile *tile = Form1->equationsTile;
     EXPECT_EQ(tile->segments(), (std::vector<S>{S::RightAtOnce, S::RightLater, S::WithSolution, S::Open}));
-    EXPECT_EQ(tile->latestLine(), "Stand: üben.");
+    EXPECT_EQ(tile->latestLine(), "üben");
     const QString description = QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Description);
     EXPECT_TRUE(description.endsWith("Die letzten 4 Aufgaben: 1 auf Anhieb richtig, 1 später richtig, "
                                      "1 mit Lösungsweg, 1 offen. Stand: üben."))
@@ -463,7 +463,7 @@ TEST_F(AdaptiveTest, TilesShowTheLatestTasksAndSuggestTheNextLevel)
             Answer(NewEquation());
     });
     EXPECT_EQ(tile->segments().size(), 10u);
-    EXPECT_EQ(tile->latestLine(), "Stand: sicher. Probiere »schwer«.");
+    EXPECT_EQ(tile->latestLine(), "sicher · Probiere »schwer«.");
     EXPECT_TRUE(Form1->substitutionTile->segments().empty());
 }
 

@@ -209,7 +209,7 @@ void Tile::paintLatest(QPainter &p, const QColor &ink, const QColor &base) const
     }
     p.setBrush(Qt::NoBrush);
     const QRect row = masteryRect();
-    const int left = segmentRect(kSegments).left();
+    const int left = segmentRect(kSegments).left() + segmentRect(0).width() / 2;
     const QRect text(left, row.top(), row.right() - left + 1, row.height());
     p.setPen(ink);
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(m_line, Qt::ElideRight, text.width()));
