@@ -715,7 +715,9 @@ TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
          "Button3", "Button2", label1,
          [] { return QStringLiteral("Zeichne den Graphen von ") + Form4->Label3->caption(); }},
         {"function equation", &TForm1::MenuItem10Click, form4, "Funktionsgleichung linearer Funktionen", "Alt+G",
-         "Button3", "Button2", label1, [] { return QStringLiteral("Der Graph ist eine Gerade durch (0 | "); }},
+         "Button3", "Button2", label1,
+         // The line of the task, slope X1 and intercept YA, never the other way round.
+         [] { return QStringLiteral("Der Graph ist eine ") + DrawingDescription::LineOnGrid(unit4::X1, Form4->YA); }},
         {"two points", &TForm1::MenuItem13Click, form4, "Von zwei Punkten zu linearen Funktionen", "Alt+N", "Button3",
          "Button2", label1, [] { return QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)); }},
         {"proportional", &TForm1::MenuItem7Click, form4, "Proportionale Funktionen", "Alt+A", "Button3", "Button2",
