@@ -9,6 +9,7 @@
 #include "helpers/chance.h"
 #include "record/exportdialog.h"
 #include "record/progress.h"
+#include "rules/levels.h"
 #include "rules/mastery.h"
 #include "rules/taskvalue.h"
 #include "settings/settings.h"
@@ -93,7 +94,7 @@ void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
     if (results.empty())
         return tile->setLatest({}, QString(), QString());
     const Mastery mastery = MasteryOf(results);
-    const std::string next = NextLevelSuggestion(mastery, kDefaultLevel);
+    const std::string next = NextLevelSuggestion(mastery, LevelName(kDefaultLevel));
     // Beside the squares, short: the sentence says the rest.
     QString line = QString::fromUtf8(MasteryText(mastery));
     QString spoken = QString::fromStdString(LastTasksSentence(results));

@@ -33,16 +33,21 @@ void SetPracticeClock(std::function<QDateTime()> clock) { g_clock = std::move(cl
 
 void RepeatNextTask(std::optional<Repetition> repetition) { g_repeated = repetition; }
 
-void PracticeLog::newTask(const char *trainer, const QString &task)
+void PracticeLog::newTask(const char *trainer, const QString &task, Level level)
 {
-    m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {}, g_record ? g_record->pupil() : 0,
-              QString(), QString::fromLatin1(kDefaultLevel), std::exchange(g_repeated, std::nullopt)};
+    const std::optional<Repetition> repeated = std::exchange(g_repeated, std::nullopt);
+    // A task that comes back is one of "mittel", whatever level is chosen now.
+    m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {},
+              QString::fromUtf8(LevelName(repeated ? Level::Medium : level)), g_record ? g_record->pupil() : 0,
+              QString(), repeated};
 }
 
-void PracticeLog::newTask(const char *trainer, const QString &task, const TrainerTask &value)
+void PracticeLog::newTask(const char *trainer, const QString &task, const TrainerTask &value, Level level)
 {
-    newTask(trainer, task);
-    m_task.value = QString::fromStdString(TaskValue(value));
+    const bool repeated = g_repeated.has_value();
+    newTask(trainer, task, level);
+    if (repeated || level == Level::Medium)
+        m_task.value = QString::fromStdString(TaskValue(value));
 }
 
 void PracticeLog::checked(bool allRight, const QString &mistake) { changed(Checked, allRight, mistake.toStdString()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/days.h"
+#include "rules/levels.h"
 #include "rules/practice.h"
 #include "rules/repetition.h"
 #include "rules/tasks.h"
@@ -18,17 +19,14 @@ struct PracticeTask {
     QString trainer;  // the trainer's id (TrainerEntry::id), "gleichungen"
     QString task;     // the task as shown
     TaskProgress progress;
+    QString level = QString::fromUtf8(LevelName(kDefaultLevel));  // "leicht", "mittel", "schwer"
     qint64 pupil = 0;  // who does it (PracticeRecord::pupil when it was set)
     // The task itself as TaskValue writes it, so that it can be set again
     // exactly; empty where the trainer gave none.
     QString value;
-    QString level = QStringLiteral("mittel");
     // Set when the task is a due repetition: where it stood before.
     std::optional<Repetition> repeated;
 };
-
-// The level every task has until the trainers set levels.
-inline constexpr char kDefaultLevel[] = "mittel";
 
 // Where the trainers' tasks are kept: the record of practice implements it,
 // and the program hands it to the trainers once it is open.
@@ -69,11 +67,12 @@ void SetPracticeClock(std::function<QDateTime()> clock);
 class PracticeLog
 {
 public:
-    // A new task of the trainer of that id, as shown, in place of the one before, which stays as it was
-    // left (open, if it was checked but never all right).
-    void newTask(const char *trainer, const QString &task);
-    // The same with the task itself, which comes back when it was not right at once.
-    void newTask(const char *trainer, const QString &task, const TrainerTask &value);
+    // A new task of the trainer of that id, as shown, at its level, in place of the one before,
+    // which stays as it was left (open, if it was checked but never all right).
+    void newTask(const char *trainer, const QString &task, Level level = kDefaultLevel);
+    // The same with the task itself, which comes back when it was not right at
+    // once: at "mittel", where a window's setTask sets it exactly as it was drawn.
+    void newTask(const char *trainer, const QString &task, const TrainerTask &value, Level level = kDefaultLevel);
     // A check: whether everything was right, and the mistake it named, if any.
     void checked(bool allRight, const QString &mistake = {});
     void hintShown();
