@@ -58,6 +58,7 @@ bool IsLetter(char32_t c)
     return (c >= U'a' && c <= U'z') || IsUpper(c) || c == U'ä' || c == U'ö' || c == U'ü' || c == U'ß'
            || (c >= 0x391 && c <= 0x3C9);
 }
+bool IsPower(char32_t c) { return c == U'²' || c == U'³'; }
 bool IsMinusSign(char32_t c) { return c == U'-' || c == kLongMinus; }
 
 // "y-Achse", "Zähler- und Nennerwert", "x-, y-Werte": a "-" after a letter,
@@ -119,6 +120,9 @@ const char *const kOrdinals[] = {"erste", "zweite", "dritte", "vierte", "fünfte
 const char *const kCounted[] = {"Punkt", "Zeile", "Term", "Schritt", "Hinweis", "Feld", "Wert", "Seite", "Aufgabe"};
 // After these the ordinal takes its weak ending: "den ersten Punkt".
 const char *const kWeakBefore[] = {"den", "dem", "des", "im", "am", "zum", "vom", "beim", "einen"};
+// An ordinal number follows one of these; elsewhere "2. Zeile" ends a sentence with 2.
+const char *const kOrdinalBefore[] = {"der", "die", "das", "Der", "Die", "Das", "ein", "eine", "und", "oder",
+                                      "Im", "Am", "Beim", "Den", "Dem"};
 
 struct Greek {
     char32_t letter;
@@ -126,6 +130,21 @@ struct Greek {
 };
 const Greek kGreek[] = {{U'Δ', "Delta"}, {U'δ', "delta"}, {U'α', "Alpha"}, {U'β', "Beta"},
                         {U'γ', "Gamma"}, {U'π', "Pi"},    {U'Σ', "Sigma"}, {U'μ', "My"}};
+
+// Whether the letters and digits next to i, before it (-1) or after it (+1),
+// are one to three of them: a name like "Δy" or "m".
+bool ShortName(const Text &t, std::size_t i, int direction)
+{
+    std::size_t count = 0;
+    for (std::size_t k = i;; ++count) {
+        if (direction < 0 ? k == 0 : k + 1 >= t.size())
+            break;
+        k = direction < 0 ? k - 1 : k + 1;
+        if (!IsLetter(t[k]) && !IsDigit(t[k]))
+            break;
+    }
+    return count >= 1 && count <= 3;
+}
 
 bool StartsWith(const Text &t, std::size_t i, const Text &word) { return t.compare(i, word.size(), word) == 0; }
 
@@ -217,7 +236,10 @@ private:
         if (close >= t.size() || t[close] != U')')
             return i;
         // "P(1 | 2)" names its point; "bei (1 | 2)" needs no "Punkt".
-        const bool named = i > 0 && IsUpper(t[i - 1]) && (i == 1 || !IsLetter(t[i - 2]));
+        std::size_t name = i;
+        if (name > 0 && IsBlank(t[name - 1]))
+            --name;
+        const bool named = name > 0 && IsUpper(t[name - 1]) && (name == 1 || !IsLetter(t[name - 2]));
         const Text before = lastWord();
         if (named)
             word("mit");
@@ -242,7 +264,8 @@ private:
             const std::size_t n = SkipBlanks(t, i + 1), nEnd = NumberEnd(t, n);
             if (nEnd != n && IsMinus(t, n)) {
                 const std::size_t close = SkipBlanks(t, nEnd);
-                if (close < t.size() && t[close] == U')') {
+                // "(−2)³" keeps its brackets: the power is of the whole number.
+                if (close < t.size() && t[close] == U')' && (close + 1 == t.size() || !IsPower(t[close + 1]))) {
                     number(n, nEnd);
                     return close + 1;
                 }
@@ -284,9 +307,14 @@ private:
                 return next;
             }
         }
-        if (c == U'/') {
+        // "Δy/Δx": a quotient of short names; a path ("/home/…") is no quotient.
+        if (c == U'/' && i > 0 && ShortName(t, i, -1) && ShortName(t, i, +1)) {
             word("durch");
-            return SkipBlanks(t, i + 1);
+            return i + 1;
+        }
+        if (IsPower(c)) {
+            word(c == U'²' ? "hoch 2" : "hoch 3");
+            return i + 1;
         }
         for (const Greek &greek : kGreek) {
             if (c == greek.letter) {
@@ -323,12 +351,14 @@ private:
         if (end + 1 < t.size() && t[end] == U'.' && IsBlank(t[end + 1])) {
             const int n = SmallNumber(t, i, end);
             const std::size_t next = SkipBlanks(t, end + 1);
+            bool weak = false, ordinal = false;
+            for (const char *before : kWeakBefore)
+                weak = weak || lastWord() == Wide(before);
+            for (const char *before : kOrdinalBefore)
+                ordinal = ordinal || lastWord() == Wide(before);
             for (const char *noun : kCounted) {
-                if (n < 1 || n > 12 || !StartsWith(t, next, Wide(noun)))
+                if (n < 1 || n > 12 || !(weak || ordinal) || !StartsWith(t, next, Wide(noun)))
                     continue;
-                bool weak = false;
-                for (const char *before : kWeakBefore)
-                    weak = weak || lastWord() == Wide(before);
                 word(Wide(kOrdinals[n - 1]) + (weak ? U"n" : U""));
                 return end + 1;
             }

@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 
 #include "app/unit1.h"
@@ -331,7 +332,11 @@ TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
                        listener.spoken.clear();
                        Click(Form2, "Hinweis");
                        EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
-                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                       const std::vector<QString> heard = listener.afterEvents();
+                       EXPECT_EQ(heard, std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
+                       // Heard in words: the count and the step.
+                       if (hint == hints[1])
+                           EXPECT_EQ(heard, std::vector<QString>{QStringLiteral("Hinweis 2 von 3: Rechne Schritt: minus 3 x.")});
                    }
                    // The pupil follows hint 2 and 3: the next hint is for the row after.
                    Type(Form2, "Edit1", QStringLiteral("| −3x"));

@@ -28,11 +28,15 @@ TEST(SpokenForm, MathematicsInWords)
         {"5x + 3 = 2x \u2212 4   | \u22122x", "5 x + 3 = 2 x minus 4 Schritt: minus 2 x"},
         {"| :3", "Schritt: geteilt durch 3"},
         {"3/2 \u00b7 1 + c", "3 Halbe mal 1 + c"},
+        {"Setze P (1 | \u22121) in y = m \u00b7 x + c ein.", "Setze P mit x gleich 1, y gleich minus 1 in y = m mal x + c ein."},
+        {"\u22122\u00b7(\u22122)\u00b3 \u2212 5\u00b7((\u22121) + 2)",
+         "minus 2 mal (minus 2) hoch 3 minus 5 mal (minus 1 + 2)"},
+        {"2 \u2212 (\u22121) = 3", "2 minus minus 1 = 3"},
         {"y(x) = -0.667x + c", "y von x = minus 0,667 x + c"},
         // The signs a pupil types, and hyphens that stay.
         {"12x - 5 = -12x + 1", "12 x minus 5 = minus 12 x + 1"},
         {"3x-4", "3 x minus 4"},
-        {"5-x+2y\u00b2", "5 minus x+2 y\u00b2"},
+        {"5-x+2y\u00b2", "5 minus x+2 y hoch 2"},
         {"der y-Achsenabschnitt, den Zaehler- und Nennerwert, x-, y-Werte",
          "der y-Achsenabschnitt, den Zaehler- und Nennerwert, x-, y-Werte"},
         {"-", "minus"},
@@ -42,10 +46,12 @@ TEST(SpokenForm, MathematicsInWords)
          "Der erste Punkt ist richtig und der zweite Punkt ist falsch"},
         {"Sieh dir den 2. Punkt an.", "Sieh dir den zweiten Punkt an."},
         {"Die Lösung ist x = 2. Prüfe sie.", "Die Lösung ist x = 2. Prüfe sie."},
+        {"Term 2 ist 2y\u00b2. Zeile 1: x = 3.", "Term 2 ist 2 y hoch 2. Zeile 1: x = 3."},
         // Greek letters.
         {"\u0394x = 3, \u0394y/\u0394x = 2", "Delta x = 3, Delta y durch Delta x = 2"},
         // Numbers and sentences that need no words.
         {"Heute: 3 Aufgaben, 2.5 Punkte", "Heute: 3 Aufgaben, 2,5 Punkte"},
+        {"/tmp/Quadrilo/fortschritt.sqlite", "/tmp/Quadrilo/fortschritt.sqlite"},
         {"", ""},
     };
     for (const Case &c : cases) {

@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 
 #include "app/unit1.h"
@@ -590,7 +591,7 @@ TEST_F(SubstitutionTest, HintsWalkThroughTheFirstEmptyOrWrongCell)
                        listener.spoken.clear();
                        Click(Form3, "Hinweis");
                        EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
-                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
                    }
                    TypeInCell(grid, 2, 1, QStringLiteral("11"));
                    Click(Form3, "Hinweis");

@@ -64,6 +64,7 @@ Form::Briefing GraphBriefing(const TForm4 &form)
     briefing.moving = kTabMoves + QStringLiteral(" Zuletzt kommt die Zeichenfläche. ") + PointerSurface::KeysText();
     briefing.buttons = {form.Button3, form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton(),
                         form.BitBtn1};
+    briefing.picture = form.drawingArea->picture();
     return briefing;
 }
 

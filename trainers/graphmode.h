@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/linear.h"
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
 #include "trainers/practice.h"
@@ -42,6 +43,8 @@ public:
     virtual std::optional<bool> check() = 0;
     // The task there is as the record of practice keeps it.
     virtual QString task() const = 0;
+    // The line the pupil reads off the drawing, when the task is to read one.
+    virtual std::optional<Linear> lineToRead() const { return std::nullopt; }
     // The function the pupil is to draw, spoken before the drawing; empty when there is none.
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.

@@ -90,6 +90,11 @@ public:
         return OriginLine.drawing ? LineText(line()) : DrawingDescription::OriginLineThrough(OriginLine.m);
     }
 
+    std::optional<Linear> lineToRead() const override
+    {
+        return OriginLine.set && !OriginLine.drawing ? std::optional<Linear>(line()) : std::nullopt;
+    }
+
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
 
     GraphHints hints() const override { return ProportionalHints(OriginLine.m, OriginLine.drawing); }

@@ -179,6 +179,7 @@ void TForm2::Button2Click()
     taskText->follow();
     practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
+    Edit1->setFocus();
 }
 
 void TForm2::HinweisClick()

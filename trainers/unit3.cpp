@@ -145,6 +145,7 @@ void TForm3::Button2Click()
     help->newTask();
     practice.newTask(trainer::kSubstitution, taskText());
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
+    StringGrid1->setFocus();
 }
 
 void TForm3::HinweisClick()

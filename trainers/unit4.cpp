@@ -3,6 +3,7 @@
 #include "helpers/chance.h"
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
+#include "rules/crosshair.h"
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
@@ -58,11 +59,20 @@ namespace {
 // Hints and worked solutions stand in the free column right of the drawing area.
 constexpr int kTippLeft = 620, kTippTop = 12, kTippRight = 968;
 
-QString CrosshairName(QPoint at)
-{
-    return QStringLiteral("Zeichenfläche, Fadenkreuz bei ") + DrawingDescription::PointText(at);
-}
 } // namespace
+
+QString TForm4::crosshairText(QPoint at) const
+{
+    const std::optional<Linear> line = m_mode ? m_mode->lineToRead() : std::nullopt;
+    const bool onLine = line && CrosshairOnLine(*line, TPoint{at.x(), at.y()});
+    return DrawingDescription::CrosshairText(at) + (onLine ? QStringLiteral(", auf der Geraden") : QString());
+}
+
+QString TForm4::crosshairName(QPoint at) const
+{
+    return SpokenText(QStringLiteral("Zeichenfläche. Fadenkreuz bei ") + crosshairText(at)
+                      + QStringLiteral(". Pfeiltasten bewegen, Leertaste markiert."));
+}
 
 TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
 {
@@ -100,8 +110,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Label1->setAnnounced(true);
     Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
-    drawingArea->setAccessibleName(CrosshairName(drawingArea->position()));
-    drawingArea->setSpokenPosition(&DrawingDescription::PointText);
+    drawingArea->setAccessibleName(crosshairName(drawingArea->position()));
+    drawingArea->setSpokenPosition([this](QPoint at) { return crosshairText(at); });
     describe();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
@@ -113,7 +123,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
         help->watch(edit);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
     connect(drawingArea, &PointerSurface::moved, this,
-            [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
+            [this](QPoint at) { drawingArea->setAccessibleName(crosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
         m_pupilLine = m_solutionLine = false;
         m_description.clear();
@@ -148,6 +158,9 @@ void TForm4::enterMode(Mode mode)
     m_mode->enter();
     ANZ = 0;
     describe();
+    // A field the mode hid hands the focus on, and never to "Schließen": to the new task.
+    if (QWidget *focus = focusWidget(); focus == BitBtn1 || (focus && !focus->isVisibleTo(this)))
+        Button3->setFocus();
 }
 
 bool TForm4::titleSays(Mode mode) const { return windowTitle() == Title(mode); }
@@ -170,6 +183,11 @@ void TForm4::Button3Click()
         m_mode->practice.newTask(m_trainer, m_mode->task());
     }
     describe();
+    // The pupil goes on where the task is answered: the first field, or the drawing.
+    if (Edit1->isVisible())
+        Edit1->setFocus();
+    else if (isVisible())
+        drawingArea->setFocus();
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

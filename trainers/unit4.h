@@ -103,6 +103,9 @@ public:
     void describe();
 
 private:
+    // Where the crosshair stands, and whether on the line to read off.
+    QString crosshairText(QPoint at) const;
+    QString crosshairName(QPoint at) const;
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
     // The trainer of that mode, as the record names it.

@@ -143,6 +143,8 @@ void TForm5::enterMode(Mode mode)
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
+    if (QWidget *focus = focusWidget(); focus == BitBtn1 || (focus && !focus->isVisibleTo(this)))
+        Button3->setFocus();
 }
 
 void TForm5::placeAnswer(int left, const QString &name)
@@ -194,6 +196,7 @@ void TForm5::Button3Click()
     showPoints();
     m_mode->newTask();
     practice.newTask(m_trainer, pointsInWords());
+    Edit1->setFocus();
 }
 
 QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }

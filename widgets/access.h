@@ -8,11 +8,13 @@ class QWidget;
 // What a screen reader hears of the widget layer beyond names: texts that are
 // announced without moving the focus, and the roles our own widgets take.
 
-// The text as a screen reader should speak it: every "-" that is not a hyphen
-// ("y-Achse", "Zähler- und Nennerwert") becomes the minus sign "−", which
-// speech says as "minus", and every decimal point the decimal comma
-// (DecimalCommas). The texts on the screen keep their points.
+// The text as a screen reader should speak it, its mathematics in words
+// (SpokenForm): for names, descriptions and announcements. The texts on the
+// screen stay as they are.
 QString SpokenText(const QString &text);
+// A text a screen reader reads sign by sign, each sign in its place (SpokenSigns):
+// what a line edit holds.
+QString SpokenSigns(const QString &text);
 
 // Speaks the text once, as a notification of the widget's window; the focus
 // stays where it is. Texts announced while one event is handled are spoken

@@ -262,7 +262,7 @@ void TaskText::follow()
         place |= label->geometry();
     }
     // The labels of an empty task show "=" alone: no task to read.
-    setText(captions.size() == m_shown.size() ? SpokenText(captions.join(QLatin1Char(' '))) : QString());
+    setText(captions.size() == m_shown.size() ? captions.join(QLatin1Char(' ')) : QString());
     constexpr int kFrameMargin = 3;
     setGeometry(place.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
 }

@@ -121,6 +121,8 @@ QString Form::helpText() const
     keys << QStringLiteral("F1: diese Hilfe") << QStringLiteral("Escape: Fenster schließen");
     const QString moving = briefing.moving.isEmpty() ? QString() : briefing.moving + QLatin1Char(' ');
     sentences << QStringLiteral("Tasten: ") + moving + keys.join(QStringLiteral(", "));
+    if (!briefing.picture.isEmpty())
+        sentences << QStringLiteral("Zeichnung: ") + briefing.picture;
     for (QString &sentence : sentences)
         sentence = WithStop(sentence);
     return sentences.join(QLatin1Char(' '));

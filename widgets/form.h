@@ -68,6 +68,7 @@ public:
         QString tip;
         QString moving;  // how the keys move about the window, in sentences
         QList<QAbstractButton *> buttons;  // named with their Alt keys
+        QString picture;  // what a drawing shows, after everything else
     };
     void setBriefing(std::function<Briefing()> briefing);
     // What a screen reader hears when the window opens, and on F1; nothing without a briefing.

@@ -49,7 +49,8 @@ QString PointerSurface::KeysText()
 
 void PointerSurface::describe(const QString &picture)
 {
-    setAccessibleDescription(SpokenText(picture + QLatin1Char(' ') + KeysText()));
+    m_picture = SpokenText(picture);
+    m_description = SpokenText(picture + QLatin1Char(' ') + KeysText());
 }
 
 void PointerSurface::moveTo(QPoint to)

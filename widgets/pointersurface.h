@@ -37,8 +37,12 @@ public:
 
     // The keys of the surface, in words for a screen reader.
     static QString KeysText();
-    // The accessible description: what the picture shows, then the keys.
+    // What the picture shows, then the keys: for the window's help on F1, not
+    // on every focus, where the name says where the crosshair is.
     void describe(const QString &picture);
+    QString description() const { return m_description; }
+    // What the picture shows, without the keys.
+    QString picture() const { return m_picture; }
 
 Q_SIGNALS:
     // The crosshair went elsewhere, by a key or by showing the window anew.
@@ -62,6 +66,7 @@ private:
     QPoint m_position;
     int m_unit;
     std::function<QString(QPoint)> m_spokenPosition;
+    QString m_description, m_picture;
     // Runs from the latest key move to the rest.
     QTimer m_rest;
 };
