@@ -1,8 +1,8 @@
-#include "app/progress.h"
-#include "app/settings.h"
-#include "app/sheetcommand.h"
 #include "app/startup.h"
 #include "app/unit1.h"
+#include "record/progress.h"
+#include "settings/settings.h"
+#include "worksheets/sheetcommand.h"
 
 #include <QApplication>
 

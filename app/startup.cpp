@@ -1,7 +1,8 @@
 #include "app/startup.h"
 
-#include "app/settings.h"
 #include "app/unit1.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -30,6 +31,7 @@ void LoadGermanQtTexts(QApplication &application)
 
 void CreateForms()
 {
+    SetSettingsTarget({LargestSizeFor, ApplySettings});
     // The trainers' module variables start from a fresh program's values.
     unit2::ResetModule();
     unit3::ResetModule();

@@ -1,10 +1,10 @@
 #include "app/unit1.h"
 
-#include "app/sheetdialog.h"
+#include "worksheets/sheetdialog.h"
 
-#include "app/progress.h"
-#include "app/settingsdialog.h"
 #include "helpers/chance.h"
+#include "record/progress.h"
+#include "settings/settingsdialog.h"
 #include "trainers/practice.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"

@@ -1,6 +1,6 @@
 // The record of practice with 100,000 recorded tasks: the start page's
 // counts of a day for all eight tiles, and opening the record at start.
-#include "app/progress.h"
+#include "record/progress.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 // A 20-task worksheet of every trainer: drawing its tasks and writing the PDF.
-#include "app/sheet.h"
-#include "app/sheetpaint.h"
+#include "worksheets/sheet.h"
+#include "worksheets/sheetpaint.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,10 +1,10 @@
 // The program's start-up as app/main.cpp runs it, ending as soon as the main
 // window is painted and the event loop is idle.
-#include "app/progress.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "idle.h"
+#include "record/progress.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 

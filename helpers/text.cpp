@@ -87,3 +87,28 @@ std::string CsvLine(const std::vector<std::string> &fields)
     }
     return line + "\r\n";
 }
+
+std::string AltKey(const std::string &caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        const char next = caption[i + 1];
+        if (next == '&') {  // "&&" is an ampersand of the text
+            ++i;
+            continue;
+        }
+        if (next >= 'a' && next <= 'z')
+            return std::string("Alt+") + static_cast<char>(next - 'a' + 'A');
+        if (static_cast<unsigned char>(next) < 0x80)
+            return std::string("Alt+") + next;
+        // A letter of two bytes in UTF-8; ä, ö and ü become capitals.
+        if (i + 2 >= caption.size())
+            return std::string();
+        std::string letter = caption.substr(i + 1, 2);
+        if (letter == "ä" || letter == "ö" || letter == "ü")
+            letter[1] = static_cast<char>(letter[1] - 0x20);
+        return "Alt+" + letter;
+    }
+    return std::string();
+}

@@ -32,3 +32,8 @@ std::string NoMinusOnZero(std::string number);
 // spreadsheets read it, ending in CR LF: a field that holds ";", a double
 // quote or a line break is quoted, its double quotes doubled.
 std::string CsvLine(const std::vector<std::string> &fields);
+
+// The key that presses a button with this caption: "&Neu" gives "Alt+N",
+// "Lösungs&weg" "Alt+W", "&Übernehmen" "Alt+Ü"; a caption without an
+// accelerator gives "".
+std::string AltKey(const std::string &caption);

@@ -13,11 +13,6 @@ inline constexpr char kNewPointsCaption[] = "&Neue Punkte";
 // "&Neue Punkte"; the sentence names it without its accelerator.
 std::string NoTaskYet(std::string button);
 
-// The key that presses a button with this caption: "&Neu" gives "Alt+N",
-// "Lösungs&weg" "Alt+W", "&Übernehmen" "Alt+Ü"; a caption without an
-// accelerator gives "".
-std::string AltKey(const std::string &caption);
-
 // Before the first task, as a screen reader says it: the key of the new-task
 // button with the caption `button`, "Es gibt noch keine Aufgabe. Drücke Alt+N.".
 std::string NoTaskYetSpoken(const std::string &button);

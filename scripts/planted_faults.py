@@ -78,7 +78,7 @@ FAULTS = [
      [("const std::int64_t rise = std::int64_t{Q.Y} - P.Y;\n    const std::int64_t run = std::int64_t{Q.X} - P.X;\n    const double",
        "const std::int64_t rise = Q.Y - P.Y;\n    const std::int64_t run = Q.X - P.X;\n    const double")]),
     # Settings and the announcer.
-    ("a size between the offered ones taken", "app/settings.cpp",
+    ("a size between the offered ones taken", "settings/settings.cpp",
      [("if (ok && std::find(std::begin(kSizes), std::end(kSizes), size) != std::end(kSizes))",
        "if (ok && size >= kSizes[0] && size <= std::end(kSizes)[-1])")], ["test_settings"]),
     ("a closed window's announcements spoken later", "widgets/access.cpp",

@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "app/progress.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
+#include "record/progress.h"
 
 #include <QAbstractButton>
 #include <QApplication>

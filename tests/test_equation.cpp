@@ -1,12 +1,12 @@
 #include "widgets/access.h"
 #include "support.h"
 
+#include "announcements.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
-#include "announcements.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -4,9 +4,9 @@
 #include "announcements.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit4.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/pointersurface.h"
 
 #include <QAction>

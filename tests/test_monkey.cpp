@@ -12,12 +12,12 @@
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The record of practice in its SQLite file: what it keeps, and every way the
 // file or its folder can fail. Each test keeps its files in a folder of its own.
 
-#include "app/progress.h"
+#include "record/progress.h"
 
 #include <QDir>
 #include <QFileInfo>

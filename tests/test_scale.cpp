@@ -4,11 +4,11 @@
 // itself, started again at that size.
 #include "support.h"
 
-#include "app/settings.h"
-#include "app/settingsdialog.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "trainers/unit2.h"
 #include "trainers/unit4.h"
 #include "widgets/controls.h"

@@ -1,11 +1,11 @@
 #include "support.h"
 
-#include "app/settings.h"
-#include "app/settingsdialog.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "trainers/unit2.h"
 #include "widgets/controls.h"
 

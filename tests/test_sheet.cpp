@@ -2,19 +2,19 @@
 // dialog writes and prints them.
 #include "support.h"
 
-#include "app/sheet.h"
-#include "app/sheetcommand.h"
-#include "app/sheetdialog.h"
-#include "app/sheetpaint.h"
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/stringgrid.h"
+#include "worksheets/sheet.h"
+#include "worksheets/sheetcommand.h"
+#include "worksheets/sheetdialog.h"
+#include "worksheets/sheetpaint.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

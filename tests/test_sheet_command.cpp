@@ -1,8 +1,8 @@
 // Worksheets written by the real program from the command line and read back
 // with poppler's pdftotext and pdftoppm.
-#include "app/settings.h"
 #include "helpers/linear.h"
 #include "helpers/linearreader.h"
+#include "settings/settings.h"
 
 #include <QFile>
 #include <QImage>

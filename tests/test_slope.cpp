@@ -5,9 +5,9 @@
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "rules/slope.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 
 #include <QApplication>
 #include <QLineEdit>

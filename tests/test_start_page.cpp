@@ -5,10 +5,10 @@
 #include "support.h"
 
 #include "announcements.h"
-#include "app/progress.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/plane.h"
+#include "record/progress.h"
 #include "rules/graph.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"

@@ -1,13 +1,13 @@
 #include "widgets/access.h"
 #include "support.h"
 
+#include "announcements.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "helpers/numtext.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit3.h"
-#include "announcements.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>

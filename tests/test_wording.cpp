@@ -1,3 +1,4 @@
+#include "helpers/text.h"
 #include "rules/wording.h"
 
 #include <gtest/gtest.h>

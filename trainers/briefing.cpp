@@ -1,10 +1,9 @@
 #include "trainers/briefing.h"
 
-#include "widgets/help.h"
-
 #include "rules/wording.h"
 #include "trainers/captions.h"
 #include "trainers/drawingdescription.h"
+#include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -13,6 +12,11 @@
 #include "widgets/pointersurface.h"
 
 namespace {
+QString NoTaskYetSpokenFor(const QAbstractButton *newTask)
+{
+    return QString::fromStdString(NoTaskYetSpoken(newTask->text().toStdString()));
+}
+
 const QString kTabMoves = QStringLiteral("Tab und Umschalt+Tab wechseln zwischen den Feldern und Knöpfen.");
 } // namespace
 
@@ -21,7 +25,7 @@ Form::Briefing EquationBriefing(const TForm2 &form)
     Form::Briefing briefing;
     if (unit2::A != 0)
         briefing.task = QStringLiteral("Löse die Gleichung ") + form.taskText->text();
-    briefing.newTaskCaption = form.Button2->text();
+    briefing.noTaskYet = NoTaskYetSpokenFor(form.Button2);
     briefing.latest = form.Label10->caption();
     briefing.tip = form.help->tipp()->caption();
     briefing.moving = QStringLiteral("Tab und Umschalt+Tab wechseln zwischen der Gleichung, den Feldern und Knöpfen.");
@@ -34,7 +38,7 @@ Form::Briefing SubstitutionBriefing(const TForm3 &form)
     Form::Briefing briefing;
     if (unit3::A != 0)
         briefing.task = QStringLiteral("Setze ein. ") + form.taskInWords();
-    briefing.newTaskCaption = form.Button2->text();
+    briefing.noTaskYet = NoTaskYetSpokenFor(form.Button2);
     briefing.latest = form.Label1->caption();
     briefing.tip = form.help->tipp()->caption();
     briefing.moving = QStringLiteral("In der Tabelle wechseln die Pfeiltasten die Zelle, eine Zahl füllt sie, "
@@ -58,7 +62,7 @@ Form::Briefing GraphBriefing(const TForm4 &form)
                             ? QStringLiteral("Zeichne den Graphen von ") + unit4::LineText({unit4::OriginLine.m, Rational()})
                             : QStringLiteral("Der Graph ist eine ")
                                   + DrawingDescription::OriginLineThrough(unit4::OriginLine.m);
-    briefing.newTaskCaption = form.Button3->text();
+    briefing.noTaskYet = NoTaskYetSpokenFor(form.Button3);
     briefing.latest = form.Label1->caption();
     briefing.tip = form.help->tipp()->caption();
     briefing.moving = kTabMoves + QStringLiteral(" Zuletzt kommt die Zeichenfläche. ") + PointerSurface::KeysText();
@@ -78,7 +82,7 @@ Form::Briefing SlopeBriefing(const TForm5 &form)
         if (form.titleSays(unit5::Mode::Intercept) && form.Label4->caption().contains(QLatin1Char(' ')))
             briefing.task += QStringLiteral(". ") + form.Label4->caption() + QStringLiteral(" c");
     }
-    briefing.newTaskCaption = form.Button3->text();
+    briefing.noTaskYet = NoTaskYetSpokenFor(form.Button3);
     briefing.latest = form.Label5->caption();
     briefing.tip = form.help->tipp()->caption();
     briefing.moving = kTabMoves;

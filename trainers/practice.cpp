@@ -1,5 +1,19 @@
 #include "trainers/practice.h"
 
+#include <QRandomGenerator>
+
+namespace {
+PracticeRecord *g_record = nullptr;
+} // namespace
+
+void SetPracticeRecord(PracticeRecord *record) { g_record = record; }
+
+qint64 NewTaskId()
+{
+    // Positive and never 0; 2^63 values leave no room for two tasks to meet.
+    return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) | 1;
+}
+
 void PracticeLog::newTask(const char *trainer, const QString &task)
 {
     m_task = {NewTaskId(), QDateTime::currentDateTime(), QString::fromUtf8(trainer), task, {}};
@@ -20,6 +34,6 @@ void PracticeLog::changed(const TaskProgress &progress)
         return;
     m_task.progress = progress;
     // A task enters the record once it counts; a hint before waits for that.
-    if (ProgressStore *store = Progress(); store && progress.counted())
-        store->save(m_task);
+    if (g_record && progress.counted())
+        g_record->save(m_task);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/progress.h"
+#include "rules/practice.h"
 
+#include <QDateTime>
 #include <QString>
 
 // The trainers as the record of practice and the start page name them: the
@@ -17,9 +18,37 @@ inline constexpr char kSlope[] = "Steigung ausrechnen";
 inline constexpr char kIntercept[] = "Y-Achsenabschnitt";
 } // namespace trainer
 
+// One counted task as the record of practice keeps it.
+struct PracticeTask {
+    qint64 id = 0;    // chosen at random when the task is set (NewTaskId), unique in the record
+    QDateTime time;   // when the task was set
+    QString trainer;  // the trainer's caption, "Gleichungen"
+    QString task;     // the task as shown
+    TaskProgress progress;
+};
+
+// Where the trainers' tasks are kept: the record of practice implements it,
+// and the program hands it to the trainers once it is open.
+class PracticeRecord
+{
+public:
+    // Writes the task, new or changed.
+    virtual void save(const PracticeTask &task) = 0;
+
+protected:
+    ~PracticeRecord() = default;
+};
+
+// The record every PracticeLog writes to from now on; null keeps nothing.
+void SetPracticeRecord(PracticeRecord *record);
+
+// A new task's id: random, so that tasks of several copies of the program,
+// and of the record before it was cleared, never meet.
+qint64 NewTaskId();
+
 // A trainer window's part of the record of practice: its handlers tell it
 // what happens to the task on screen, one call per event, and it keeps the
-// task's row in the record (Progress) up to date. Events before the first
+// task's row in the record (PracticeRecord) up to date. Events before the first
 // task are ignored.
 class PracticeLog
 {
@@ -38,5 +67,5 @@ public:
 private:
     void changed(const TaskProgress &progress);
 
-    ProgressStore::Task m_task;
+    PracticeTask m_task;
 };

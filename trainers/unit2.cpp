@@ -7,9 +7,9 @@
 #include "rules/worksheet.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
+#include "trainers/hinthelp.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 
 #include <cstdlib>
 
@@ -83,7 +83,7 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
 
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
-    help = new TrainerHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
+    help = new HintHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
     help->tipp()->setFont(sans);
 
     taskText = new TaskText(this, "taskText", {Label1, Label2, Label3});

@@ -11,7 +11,7 @@
 class Button;
 class Edit;
 class Label;
-class TrainerHelp;
+class HintHelp;
 struct WorksheetRow;
 class TaskText;
 
@@ -34,7 +34,7 @@ public:
     PracticeLog practice;
 
     // "&Hinweis", "Lösungs&weg" and the label Tipp.
-    TrainerHelp *help;
+    HintHelp *help;
 
     void FormCreate();
     void Button1Click();

@@ -8,8 +8,8 @@
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
+#include "trainers/hinthelp.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/stringgrid.h"
 
 TForm3 *Form3 = nullptr;
@@ -70,7 +70,7 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     Label1 = new Label(this, "Label1", 24, 144, QString());
-    help = new TrainerHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
+    help = new HintHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
 
     SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2});
     setActiveControl(StringGrid1);

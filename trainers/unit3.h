@@ -11,7 +11,7 @@
 class Button;
 class Label;
 class StringGrid;
-class TrainerHelp;
+class HintHelp;
 struct TableRow;
 
 // The substitution-table trainer: a value table for two terms in x and y.
@@ -26,7 +26,7 @@ public:
     Button *Button2;  // "&Neu"
     Label *Label1;    // the verdict of "&Prüfen"
     // "&Hinweis", "Lösungs&weg" and the label Tipp.
-    TrainerHelp *help;
+    HintHelp *help;
     // The record of the table's task.
     PracticeLog practice;
 

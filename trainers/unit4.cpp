@@ -7,9 +7,9 @@
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
+#include "trainers/hinthelp.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 #include "widgets/pointersurface.h"
 
 #include <iterator>
@@ -89,7 +89,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button2 = new Button(Panel1, "Button2", 240, 48, 75, 25, QStringLiteral("&Prüfen"));
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
-    help = new TrainerHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);

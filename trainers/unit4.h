@@ -21,7 +21,7 @@ class Edit;
 class Label;
 class Panel;
 class PointerSurface;
-class TrainerHelp;
+class HintHelp;
 struct Sketch;
 
 namespace unit4 {
@@ -57,7 +57,7 @@ public:
     Panel *Panel1;
     PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
-    TrainerHelp *help;
+    HintHelp *help;
 
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;

@@ -4,9 +4,9 @@
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
+#include "trainers/hinthelp.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
-#include "widgets/help.h"
 
 #include <algorithm>
 #include <iterator>
@@ -57,7 +57,7 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Button2 = new Button(Panel1, "Button2", 240, 48, 75, 25, QStringLiteral("&Prüfen"));
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 728, 43, 104, 30, QStringLiteral("&Schließen"));
-    help = new TrainerHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);

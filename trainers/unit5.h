@@ -16,7 +16,7 @@ class CloseButton;
 class Edit;
 class Label;
 class Panel;
-class TrainerHelp;
+class HintHelp;
 
 namespace unit5 {
 // The trainer modes. The window title names the mode; each mode is a part of
@@ -51,7 +51,7 @@ public:
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     Panel *Panel1, *Panel2, *Panel3;
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the worksheet.
-    TrainerHelp *help;
+    HintHelp *help;
 
     unit5::TPoint P, Q;
     // The task on screen in the record of practice.

@@ -1,6 +1,6 @@
 #include "widgets/form.h"
 
-#include "rules/wording.h"
+#include "helpers/text.h"
 #include "widgets/access.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ void Form::setBriefing(std::function<Briefing()> briefing) { m_briefing = std::m
 QString Form::taskSentence(const Briefing &briefing) const
 {
     if (briefing.task.isEmpty())
-        return QString::fromStdString(NoTaskYetSpoken(briefing.newTaskCaption.toStdString()));
+        return briefing.noTaskYet;
     return QStringLiteral("Aufgabe: ") + briefing.task;
 }
 

@@ -63,7 +63,7 @@ public:
     // What the window says of itself, asked afresh each time.
     struct Briefing {
         QString task;            // the task in words; empty before the first
-        QString newTaskCaption;  // the new-task button's caption, for "no task yet"
+        QString noTaskYet;       // said in place of the task before the first
         QString latest;          // the instruction or verdict on display
         QString tip;
         QString moving;  // how the keys move about the window, in sentences

@@ -23,8 +23,6 @@ TrainerHelp::TrainerHelp(QWidget *parent, QPoint buttons, QPoint tipp, int tippW
     m_tipp->setAnnounced(true);
 }
 
-void TrainerHelp::showHint(const HintSteps &hints) { m_tipp->setCaption(QString::fromStdString(m_ladder.Next(hints))); }
-
 void TrainerHelp::showSolution(const std::vector<std::string> &lines)
 {
     QStringList text;
@@ -37,11 +35,11 @@ void TrainerHelp::say(const std::string &sentence) { m_tipp->setCaption(QString:
 
 void TrainerHelp::newTask()
 {
-    m_ladder.Restart();
+    restartHints();
     m_tipp->setCaption(QString());
 }
 
 void TrainerHelp::watch(Edit *field)
 {
-    connect(field, &QLineEdit::textEdited, this, [this] { m_ladder.Restart(); });
+    connect(field, &QLineEdit::textEdited, this, [this] { restartHints(); });
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rules/hints.h"
-
 #include <QObject>
 #include <QPoint>
 
@@ -16,7 +14,8 @@ class QWidget;
 // What every trainer window offers a pupil who is stuck: the buttons
 // "&Hinweis" and "Lösungs&weg" and the label `Tipp` for hints and worked
 // solutions, each text announced once to a screen reader. The window computes
-// the texts with its rules and hands them over; this keeps which hint comes next.
+// the texts with its rules and hands them over; which hint comes next is the
+// trainer's (HintHelp), told here when an answer changes.
 class TrainerHelp : public QObject
 {
     Q_OBJECT
@@ -29,18 +28,14 @@ public:
     Button *solutionButton() const { return m_solution; }
     Label *tipp() const { return m_tipp; }
 
-    // The next hint of these for where the pupil is now: "Hinweis 1/3: …".
-    void showHint(const HintSteps &hints);
-    // Which of the three hints was shown last: 1 to 3, 0 before the first.
-    int shownHint() const { return m_ladder.Shown(); }
     // A worked solution, one line of school notation per line.
     void showSolution(const std::vector<std::string> &lines);
     // Any other sentence, e.g. that there is no task yet.
     void say(const std::string &sentence);
     // A new task: the label empties and the next hint is the first.
-    void newTask();
+    virtual void newTask();
     // An answer changed: the next hint is the first again, for the new state.
-    void restartHints() { m_ladder.Restart(); }
+    virtual void restartHints() {}
     // Every change the pupil makes in the field restarts the hints.
     void watch(Edit *field);
 
@@ -48,5 +43,4 @@ private:
     Button *m_hint;
     Button *m_solution;
     Label *m_tipp;
-    HintLadder m_ladder;
 };

@@ -1,9 +1,9 @@
-#include "app/sheetpaint.h"
+#include "worksheets/sheetpaint.h"
 
-#include "app/sheet.h"
 #include "helpers/plane.h"
 #include "trainers/captions.h"
 #include "trainers/unit3.h"
+#include "worksheets/sheet.h"
 
 #include <QFile>
 #include <QFontMetricsF>

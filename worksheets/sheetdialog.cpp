@@ -1,9 +1,9 @@
-#include "app/sheetdialog.h"
+#include "worksheets/sheetdialog.h"
 
-#include "app/settings.h"
-#include "app/sheetcommand.h"
-#include "app/sheetpaint.h"
+#include "settings/settings.h"
 #include "widgets/access.h"
+#include "worksheets/sheetcommand.h"
+#include "worksheets/sheetpaint.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

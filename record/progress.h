@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/practice.h"
+#include "trainers/practice.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -14,17 +15,11 @@ class QSqlError;
 // database, written in a transaction of its own whenever the task changes.
 // Several copies of the program may share the file: SQLite locks it, and a
 // copy that finds it locked waits its turn.
-class ProgressStore
+class ProgressStore : public PracticeRecord
 {
 public:
     // One counted task as the record keeps it.
-    struct Task {
-        qint64 id = 0;    // chosen at random when the task is set (NewTaskId), unique in the record
-        QDateTime time;   // when the task was set
-        QString trainer;  // the trainer's caption, "Gleichungen"
-        QString task;     // the task as shown
-        TaskProgress progress;
-    };
+    using Task = PracticeTask;
 
     // Opens the record kept in the file at `path`, creating its folder and
     // the file. A file that is no database, or a damaged one, is put aside as
@@ -37,7 +32,7 @@ public:
 
     // Writes the task's row, new or changed, in one transaction. A row the
     // other copy keeps locked beyond the wait is written with the next one.
-    void save(const Task &task);
+    void save(const Task &task) override;
     // The trainer's counted tasks that were set on `day`, local time.
     DayCounts countsOn(QDate day, const QString &trainer);
     // Writes every task, oldest first, to a CSV file with a head line;
@@ -70,17 +65,14 @@ private:
     std::vector<Task> m_unsaved;  // waiting for a lock another copy held too long
 };
 
-// A new task's id: random, so that tasks of several copies of the program,
-// and of the record before it was cleared, never meet.
-qint64 NewTaskId();
-
 // Where the user's record is kept: fortschritt.sqlite in Quadrilo/ of the
 // user's data folder ($XDG_DATA_HOME, else ~/.local/share).
 QString UserProgressPath();
 
 // The record of this run; null until it is opened.
 ProgressStore *Progress();
-// Opens the record of this run at `path` (see ProgressStore), in place of one open before.
+// Opens the record of this run at `path` (see ProgressStore), in place of one
+// open before; the trainers' tasks go to it.
 void OpenProgress(const QString &path);
 // Closes the record of this run.
 void CloseProgress();

@@ -1,14 +1,26 @@
 #pragma once
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <QDialog>
 #include <QProcessEnvironment>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QPushButton;
+class QScreen;
+
+// What the dialog needs to know of the program it sets, told once at start:
+// the largest size at which its windows fit a screen, and how to apply at once
+// what can be applied.
+struct SettingsTarget {
+    std::function<int(const QScreen &)> largestSizeFor;
+    std::function<void(const Settings &)> apply;
+};
+void SetSettingsTarget(SettingsTarget target);
 
 // The window behind "&Voreinstellungen": the size of all windows and the kind
 // of equations the equation trainer sets.

@@ -1,8 +1,8 @@
-#include "app/sheetcommand.h"
+#include "worksheets/sheetcommand.h"
 
-#include "app/settings.h"
-#include "app/sheetpaint.h"
 #include "helpers/chance.h"
+#include "settings/settings.h"
+#include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
 

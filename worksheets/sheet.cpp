@@ -1,4 +1,4 @@
-#include "app/sheet.h"
+#include "worksheets/sheet.h"
 
 #include "helpers/chance.h"
 #include "rules/hints_equation.h"

@@ -1,6 +1,5 @@
-#include "app/settingsdialog.h"
+#include "settings/settingsdialog.h"
 
-#include "app/startup.h"
 #include "widgets/form.h"
 
 #include <QCheckBox>
@@ -20,6 +19,8 @@
 #include <iterator>
 
 namespace {
+SettingsTarget g_target;
+
 const QString kTitle = QStringLiteral("Voreinstellungen");
 
 QString SizeText(int size) { return QStringLiteral("%1 %").arg(size); }
@@ -59,6 +60,8 @@ void Tell(QWidget *parent, const char *name, const QString &text, const QString 
 }
 } // namespace
 
+void SetSettingsTarget(SettingsTarget target) { g_target = std::move(target); }
+
 SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
@@ -68,7 +71,7 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     sizeBox->setObjectName(QStringLiteral("sizeBox"));
     // A size whose largest window would not fit the screen is shown, but cannot be chosen.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int largest = screen ? LargestSizeFor(*screen) : std::end(kSizes)[-1];
+    const int largest = screen && g_target.largestSizeFor ? g_target.largestSizeFor(*screen) : std::end(kSizes)[-1];
     auto *sizes = qobject_cast<QStandardItemModel *>(sizeBox->model());
     for (const int size : kSizes) {
         if (size <= largest) {
@@ -156,7 +159,8 @@ void EditSettings(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted)
         return;
     run.chosen = dialog.settings();
-    ApplySettings(run.chosen);
+    if (g_target.apply)
+        g_target.apply(run.chosen);
     if (!WriteSettings(run.path, run.chosen)) {
         Tell(parent, "saveFailed", QStringLiteral("Die Voreinstellungen konnten nicht gespeichert werden."),
              QStringLiteral("In die Datei „%1“ lässt sich nicht schreiben. Beim nächsten Start gelten wieder die "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sheet.h"
+#include "worksheets/sheet.h"
 
 #include <QDialog>
 

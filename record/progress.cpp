@@ -1,11 +1,10 @@
-#include "app/progress.h"
+#include "record/progress.h"
 
 #include "helpers/text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -314,12 +313,6 @@ bool ProgressStore::clear()
     return false;
 }
 
-qint64 NewTaskId()
-{
-    // Positive and never 0; 2^63 values leave no room for two tasks to meet.
-    return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) | 1;
-}
-
 QString UserProgressPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -330,8 +323,14 @@ ProgressStore *Progress() { return g_progress.get(); }
 
 void OpenProgress(const QString &path)
 {
+    SetPracticeRecord(nullptr);
     g_progress.reset();
     g_progress = std::make_unique<ProgressStore>(path);
+    SetPracticeRecord(g_progress.get());
 }
 
-void CloseProgress() { g_progress.reset(); }
+void CloseProgress()
+{
+    SetPracticeRecord(nullptr);
+    g_progress.reset();
+}

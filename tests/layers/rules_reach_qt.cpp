@@ -1,0 +1,2 @@
+// The rules are plain C++: no Qt.
+#include <QString>

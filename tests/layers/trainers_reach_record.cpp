@@ -1,0 +1,2 @@
+// A trainer tells the record through PracticeRecord, never by its store.
+#include "record/progress.h"

@@ -1,0 +1,2 @@
+// The widgets take strings and values, never the rules.
+#include "rules/hints.h"

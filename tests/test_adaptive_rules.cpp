@@ -1,0 +1,161 @@
+#include "helpers/days.h"
+#include "rules/mastery.h"
+#include "rules/pupils.h"
+#include "rules/repetition.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TaskProgress Done(TaskResult result)
+{
+    TaskProgress task;
+    task.checks = 1;
+    task.result = result;
+    return task;
+}
+
+TEST(DayNumber, CountsCalendarDays)
+{
+    EXPECT_EQ(DayNumber(1970, 1, 1), 0);
+    EXPECT_EQ(DayNumber(2000, 3, 1) - DayNumber(2000, 2, 28), 2);  // a leap year
+    EXPECT_EQ(DayNumber(2100, 3, 1) - DayNumber(2100, 2, 28), 1);  // none
+    EXPECT_EQ(DayNumber(2027, 1, 1) - DayNumber(2026, 12, 31), 1);
+    EXPECT_EQ(DayNumber(1969, 12, 31), -1);
+}
+
+// A pupil's days with one task, each line: the day it is done and how.
+TEST(Repetition, ComesBackAfterOneThreeAndSevenDaysAndStartsAgainWhenMissed)
+{
+    // Europe's clocks go forward in the night to 28 March 2027: the day after
+    // the 27th is still the 28th.
+    const std::int64_t first = DayNumber(2027, 3, 27);
+    std::optional<Repetition> r = FirstRepetition(Done(TaskResult::RightLater), first);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->dueDay, DayNumber(2027, 3, 28));
+    EXPECT_FALSE(IsDue(*r, first));
+    EXPECT_TRUE(IsDue(*r, DayNumber(2027, 3, 28)));
+
+    // Not done on the 28th and 29th: still due on the 30th, and the next step
+    // counts from the day it was done.
+    EXPECT_TRUE(IsDue(*r, DayNumber(2027, 3, 30)));
+    r = AfterRepetition(*r, Done(TaskResult::RightAtOnce), DayNumber(2027, 3, 30));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->step, 1);
+    EXPECT_EQ(r->dueDay, DayNumber(2027, 4, 2));
+
+    // Missed at the 3-day step: back to one day.
+    r = AfterRepetition(*r, Done(TaskResult::WithSolution), DayNumber(2027, 4, 2));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->step, 0);
+    EXPECT_EQ(r->dueDay, DayNumber(2027, 4, 3));
+
+    r = AfterRepetition(*r, Done(TaskResult::RightAtOnce), DayNumber(2027, 4, 3));
+    r = AfterRepetition(*r, Done(TaskResult::RightAtOnce), DayNumber(2027, 4, 6));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->step, 2);
+    EXPECT_EQ(r->dueDay, DayNumber(2027, 4, 13));
+    // Right at once after the 7-day step: it leaves.
+    EXPECT_FALSE(AfterRepetition(*r, Done(TaskResult::RightAtOnce), DayNumber(2027, 4, 13)));
+}
+
+TEST(Repetition, TakesEveryTaskThatWasNotRightAtOnce)
+{
+    struct Case {
+        TaskResult result;
+        bool counted;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {TaskResult::RightAtOnce, true, false}, {TaskResult::RightLater, true, true},
+        {TaskResult::WithSolution, true, true}, {TaskResult::Open, true, true},
+        {TaskResult::Open, false, false},  // only looked at
+    };
+    for (const Case &c : cases) {
+        TaskProgress task = Done(c.result);
+        task.checks = c.counted ? 1 : 0;
+        EXPECT_EQ(FirstRepetition(task, 100).has_value(), c.comesBack) << ResultText(c.result);
+    }
+    // A due task opened and left without a check stays as it was.
+    const Repetition due{1, 100};
+    const std::optional<Repetition> left = AfterRepetition(due, TaskProgress{}, 104);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->step, 1);
+    EXPECT_EQ(left->dueDay, 100);
+}
+
+TEST(Mastery, CountsTheLastTenTasksRightAtOnce)
+{
+    const TaskResult R = TaskResult::RightAtOnce, L = TaskResult::RightLater, S = TaskResult::WithSolution,
+                     O = TaskResult::Open;
+    struct Case {
+        std::vector<TaskResult> results;
+        Mastery mastery;
+    };
+    const Case cases[] = {
+        {{}, Mastery::Practise},
+        {{R, R, R, R}, Mastery::Practise},
+        {{R, R, R, R, R}, Mastery::Almost},
+        {{R, R, R, R, L, S, O, R, L, L}, Mastery::Almost},
+        {{R, R, R, R, R, R, R, L, S, O}, Mastery::Almost},
+        {{R, R, R, R, R, R, R, R, S, O}, Mastery::Secure},
+        // Only the last ten count: four old misses are forgotten.
+        {{O, O, O, O, R, R, R, R, R, R, R, R, L, L}, Mastery::Secure},
+        {{R, R, R, R, R, R, R, R, R, R, O, O, O, O, O, O}, Mastery::Practise},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MasteryOf(c.results), c.mastery) << c.results.size();
+    EXPECT_STREQ(MasteryText(Mastery::Secure), "sicher");
+    EXPECT_STREQ(MasteryText(Mastery::Almost), "fast sicher");
+    EXPECT_STREQ(MasteryText(Mastery::Practise), "üben");
+    EXPECT_EQ(LastTasksSentence({O, O, R, R, R, R, R, R, R, L, S, O}),
+              "Die letzten 10 Aufgaben: 7 auf Anhieb richtig, 1 später richtig, 1 mit Lösungsweg, 1 offen. "
+              "Stand: fast sicher.");
+    EXPECT_EQ(LastTasksSentence({R}), "Die letzte Aufgabe: 1 auf Anhieb richtig, 0 später richtig, 0 mit "
+                                      "Lösungsweg, 0 offen. Stand: üben.");
+    EXPECT_EQ(LastTasksSentence({}), "Noch keine Aufgabe.");
+}
+
+TEST(PupilName, IsOneLineOfOneToFortyCharactersNotTakenYet)
+{
+    const std::vector<std::string> kept{"Ich", "Anna", "Özlem"};
+    struct Case {
+        std::string typed;
+        NameProblem problem;
+    };
+    const Case cases[] = {
+        {"Ben", NameProblem::None},
+        {"  Ben  ", NameProblem::None},
+        {"Jean-Luc Ørsted", NameProblem::None},
+        {"李小龍", NameProblem::None},
+        {"Robert'); DROP TABLE pupils;--", NameProblem::None},  // a name like any other: bound, never spliced
+        {std::string(40, 'x'), NameProblem::None},
+        {std::string(41, 'x'), NameProblem::TooLong},
+        {"ä" + std::string(39, 'x'), NameProblem::None},  // characters, not bytes
+        {"", NameProblem::Empty},
+        {" \t ", NameProblem::Empty},
+        {"Ben\nBen", NameProblem::Control},
+        {"Ben\tBen", NameProblem::Control},
+        {"Anna", NameProblem::Taken},
+        {" anna ", NameProblem::Taken},
+        {"ÖZLEM", NameProblem::Taken},
+        {"Anna B.", NameProblem::None},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CheckPupilName(c.typed, kept), c.problem) << c.typed;
+    EXPECT_EQ(PupilName("  Ben "), "Ben");
+    // Renaming Anna to anna is no clash with herself.
+    EXPECT_EQ(CheckPupilName("anna", kept, "Anna"), NameProblem::None);
+    EXPECT_EQ(CheckPupilName("Ich", kept, "Anna"), NameProblem::Taken);
+
+    EXPECT_EQ(NameProblemSentence(NameProblem::Taken, " anna "),
+              "Den Namen „anna“ gibt es schon. Wähle ihn aus der Liste oder gib einen anderen ein.");
+    EXPECT_EQ(NameProblemSentence(NameProblem::TooLong, ""), "Ein Name hat höchstens 40 Zeichen.");
+    EXPECT_EQ(NameProblemSentence(NameProblem::None, "Ben"), "");
+}
+
+} // namespace
