@@ -7,6 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,8 @@
 #include <QStyleOptionFrame>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -326,6 +331,54 @@ QString SpokenText(const QString &text) { return QString::fromStdString(SpokenFo
 
 QString SpokenSigns(const QString &text) { return QString::fromStdString(SpokenSigns(text.toStdString())); }
 
+namespace {
+class DialogTabOrder : public QObject
+{
+public:
+    DialogTabOrder(QWidget *dialog, std::initializer_list<QWidget *> controls, QDialogButtonBox *row)
+        : QObject(dialog), m_controls(controls), m_row(row)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show)
+            order();
+        return false;
+    }
+
+private:
+    void order()
+    {
+        auto *dialog = static_cast<QWidget *>(parent());
+        QList<QWidget *> chain = m_controls;
+        QList<QWidget *> buttons;
+        for (QAbstractButton *button : m_row->buttons())
+            if (!button->isHidden())
+                buttons << button;
+        std::stable_sort(buttons.begin(), buttons.end(), [dialog](const QWidget *l, const QWidget *r) {
+            return l->mapTo(dialog, QPoint()).x() < r->mapTo(dialog, QPoint()).x();
+        });
+        chain << buttons;
+        // The box stands for its first button (its focus proxy) in the chain,
+        // after the last: Tab from there would lead back to the first.
+        m_row->setFocusProxy(nullptr);
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+
+    QList<QWidget *> m_controls;
+    QDialogButtonBox *m_row;
+};
+} // namespace
+
+void SetDialogTabOrder(QWidget *dialog, std::initializer_list<QWidget *> controls, QDialogButtonBox *row)
+{
+    new DialogTabOrder(dialog, controls, row);
+}
+
 void Announce(QWidget *widget, const QString &text)
 {
     UseWidgetRoles();
@@ -336,6 +389,17 @@ void AnnounceCaption(QLabel *label)
 {
     UseWidgetRoles();
     Announcer::of(label)->add(label);
+}
+
+void NameByValue(QComboBox *box, QLabel *label, const QString &name)
+{
+    const auto named = [box, label, name] {
+        const QString text = name + QStringLiteral(": ") + box->currentText();
+        box->setAccessibleName(text);
+        label->setAccessibleName(text);
+    };
+    named();
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, named);
 }
 
 void HideFromScreenReaders(QWidget *widget)

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QWidget;
 
@@ -24,6 +28,19 @@ void Announce(QWidget *widget, const QString &text);
 // anything, in the place of its latest announcement; a label announced twice
 // in one event is spoken once.
 void AnnounceCaption(QLabel *label);
+
+// Names a list box and its label by the name and the value chosen, now and at
+// every change ("Trainer: Gleichungen"): on Linux a screen reader names the
+// box by its label and hears its current text as the box's own name, but
+// says no value of its own.
+void NameByValue(QComboBox *box, QLabel *label, const QString &name);
+
+// Tab order of a dialog whose controls end in a row of buttons, in reading
+// order: the box orders its
+// own buttons anew whenever it lays them out, which closes a loop in a chain
+// set before, so the whole chain is set each time the dialog is shown, the
+// row's buttons in their order on the screen.
+void SetDialogTabOrder(QWidget *dialog, std::initializer_list<QWidget *> controls, QDialogButtonBox *row);
 
 // Keeps the widget out of a screen reader's way: it is there, but not shown
 // to it, as when another control reads the same text.

@@ -45,7 +45,6 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     trainerBox->setObjectName(QStringLiteral("trainerBox"));
     for (const SheetTrainerName &name : SheetTrainers())
         trainerBox->addItem(QString::fromUtf8(name.title), static_cast<int>(name.trainer));
-    trainerBox->setAccessibleName(QStringLiteral("Trainer"));
 
     tasksBox = new QSpinBox(this);
     tasksBox->setObjectName(QStringLiteral("tasksBox"));
@@ -81,7 +80,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     versionRow->addWidget(newVersionButton);
     versionRow->addStretch();
     auto *form = new QFormLayout;
-    form->addRow(BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this), trainerBox);
+    QLabel *trainerLabel = BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this);
+    NameByValue(trainerBox, trainerLabel, QStringLiteral("Trainer"));
+    form->addRow(trainerLabel, trainerBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
     auto *note = new QLabel(QStringLiteral("Die Lösungen folgen auf eigenen Seiten."), this);
@@ -91,12 +92,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(statusLabel);
     layout->addWidget(buttons);
 
-    setTabOrder(trainerBox, tasksBox);
-    setTabOrder(tasksBox, versionBox);
-    setTabOrder(versionBox, newVersionButton);
-    setTabOrder(newVersionButton, saveButton);
-    setTabOrder(saveButton, printButton);
-    setTabOrder(printButton, buttons->button(QDialogButtonBox::Close));
+    SetDialogTabOrder(this, {trainerBox, tasksBox, versionBox, newVersionButton}, buttons);
 
     connect(newVersionButton, &QPushButton::clicked, this, [this] {
         // Always another number than the one shown.
