@@ -667,6 +667,56 @@ TEST_F(DrawingTest, NewTaskFocusesTheAnswerAndTheCrosshairFindsTheLine)
                });
 }
 
+// By ear the pupil cannot see a wrong mark: Backspace takes back the latest
+// point, and a third point is refused until then, both said aloud.
+TEST_F(DrawingTest, BackspaceTakesBackTheLatestPointAndAThirdIsRefused)
+{
+    seedFunction(2, 1);
+    WhileModal([] { Form1->MenuItem11Click(); },
+               [](QWidget *) {
+                   Accelerator(Form4->Button3, Qt::Key_F);
+                   QCoreApplication::processEvents();
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
+                   const auto markAt = [](int right, int up) {
+                       Key(Qt::Key_Home);
+                       for (int i = 0; i < right; ++i)
+                           Key(Qt::Key_Right);
+                       for (int i = 0; i < up; ++i)
+                           Key(Qt::Key_Up);
+                       Key(Qt::Key_Space);
+                   };
+                   Announcements heard;
+                   Key(Qt::Key_Backspace);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral(
+                                 "Es ist kein Punkt markiert, den die Rücktaste zurücknehmen könnte.")});
+                   markAt(1, 3);
+                   markAt(0, 2);  // wrong: (0 | 2)
+                   EXPECT_EQ(unit4::P.clickedForTask(), 2);
+                   heard.afterEvents();
+                   heard.spoken.clear();
+                   Key(Qt::Key_Space);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral("Es sind schon zwei Punkte markiert. Die Rücktaste "
+                                                                 "nimmt den zweiten zurück, Alt+P prüft.")});
+                   EXPECT_EQ(Form4->ANZ, 0);
+                   EXPECT_EQ(unit4::P[1], (TPoint{350, 120}));
+                   EXPECT_EQ(Form4->canvas().pixelColor(335, 134), QColor(0, 0, 0));  // the line joining them
+                   heard.spoken.clear();
+                   Key(Qt::Key_Backspace);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral("Punkt bei x 0, y 2 zurückgenommen.")});
+                   EXPECT_EQ(unit4::P.clickedForTask(), 1);
+                   // The drawing shows the first mark alone: the wrong one and its line are gone.
+                   EXPECT_EQ(Form4->canvas().pixelColor(335, 134), QColor(255, 255, 255));
+                   EXPECT_TRUE(Form4->drawingArea->picture().contains(QStringLiteral("Markierte Punkte: Punkt x gleich 1, y gleich 3.")))
+                       << Form4->drawingArea->picture().toStdString();
+                   markAt(0, 1);
+                   Accelerator(Form4->Button2, Qt::Key_P);
+                   EXPECT_EQ(Form4->Label1->caption(), QStringLiteral("Der 1. Punkt ist richtig und 2. Punkt ist richtig"));
+               });
+}
+
 TEST_F(DrawingTest, CrosshairStaysInTheDrawingArea)
 {
     WhileModal([] { Form1->MenuItem13Click(); },

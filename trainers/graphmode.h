@@ -38,6 +38,11 @@ public:
     virtual bool clicksAreTheTask() const { return false; }
     // A press on the drawing at a pixel, already counted in ANZ: a click mark.
     virtual void press(int X, int Y);
+    // Backspace on the drawing: takes back the point marked last and says so,
+    // or says why there is none to take back.
+    virtual QString takeBack() { return {}; }
+    // Why a press from the keyboard marks no point now; empty when it may.
+    virtual QString refusal() const { return {}; }
     // Judges the answer of the task there is and writes the verdict; whether
     // everything was right, or nothing when there was no answer to judge yet.
     virtual std::optional<bool> check() = 0;

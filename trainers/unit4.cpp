@@ -122,6 +122,14 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     for (Edit *edit : {Edit1, Edit2})
         help->watch(edit);
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
+    drawingArea->setRefusal([this] { return m_mode ? m_mode->refusal() : QString(); });
+    connect(drawingArea, &PointerSurface::takeBack, this, [this] {
+        if (!m_mode)
+            return;
+        const QString said = m_mode->takeBack();
+        describe();
+        announce(said);
+    });
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(crosshairName(at)); });
     connect(this, &Form::erased, this, [this] {

@@ -140,6 +140,8 @@ public:
     // A new graph-drawing task: no click is its own yet.
     void newTask() { m_forTask[0] = m_forTask[1] = false; }
     int clickedForTask() const { return int{m_forTask[0]} + int{m_forTask[1]}; }
+    // The click is taken back: it no longer belongs to the task.
+    void forget(std::int32_t i) { m_forTask[i - 1] = false; }
 
 private:
     TPoint m_slots[2];
