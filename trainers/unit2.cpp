@@ -154,8 +154,10 @@ void TForm2::Button1Click()
     const std::vector<Row> pupilRows = worksheet();
     const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts());
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
-        pupilRows[i].left->setMark(verdict.rows[i + 1].mark);
-        pupilRows[i].right->setMark(verdict.rows[i + 1].mark);
+        const RowVerdict &row = verdict.rows[i + 1];
+        // Where one side is right, only the other is marked wrong.
+        pupilRows[i].left->setMark(row.rightSide == RightSide::Left ? Mark::Right : row.mark);
+        pupilRows[i].right->setMark(row.rightSide == RightSide::Right ? Mark::Right : row.mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
     help->say(verdict.tip);
