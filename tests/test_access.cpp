@@ -871,6 +871,14 @@ TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
                        EXPECT_TRUE(withTask.contains(SpokenText(c.task()))) << withTask.toStdString();
                        EXPECT_TRUE(withTask.contains(SpokenText(c.verdict()->caption().trimmed())))
                            << withTask.toStdString();
+                       // First the task, the verdict and the next keys, in about 15 s of
+                       // speech (some 20 characters a second); the tip and all keys after.
+                       const QString next = QStringLiteral("Weiter mit Alt+P: Prüfen, Alt+H: Hinweis.");
+                       const qsizetype nextAt = withTask.indexOf(next);
+                       EXPECT_GT(nextAt, withTask.indexOf(SpokenText(c.verdict()->caption().trimmed())))
+                           << withTask.toStdString();
+                       EXPECT_LE(nextAt + next.size(), 300) << withTask.toStdString();
+                       EXPECT_LT(nextAt, withTask.indexOf(QStringLiteral("Tasten: "))) << withTask.toStdString();
                        heard.spoken.clear();
                    });
         // Opened again, it says its task.
