@@ -288,6 +288,29 @@ private:
         }
         if (IsDigit(c) && (i == 0 || (!IsDigit(t[i - 1]) && !IsLetter(t[i - 1]) && t[i - 1] != U',')))
             return digits(i);
+        // A line of its own is a sentence of its own.
+        if (c == U'\n') {
+            if (!out.empty() && !IsBlank(out.back()) && out.back() != U'.' && out.back() != U':' && out.back() != U'!'
+                && out.back() != U'?')
+                out += U'.';
+            put(U' ');
+            return SkipBlanks(t, i + 1);
+        }
+        // A solution set: "L = { }" is the empty set, "L = {2}" the set of 2.
+        if (c == U'{') {
+            const std::size_t next = SkipBlanks(t, i + 1);
+            if (next < t.size() && t[next] == U'}') {
+                word("leere Menge");
+                return next + 1;
+            }
+            word("Menge aus");
+            return next;
+        }
+        if (c == U'}') {
+            while (!out.empty() && IsBlank(out.back()))
+                out.pop_back();
+            return i + 1;
+        }
         if (c == U'·' || c == U'×') {
             word("mal");
             return SkipBlanks(t, i + 1);

@@ -157,7 +157,11 @@ TEST(FocusSpeech, TextsStayStillWhileTheFocusMovesAndSelectAfterwards)
         ASSERT_EQ(QApplication::focusWidget(), to);
         for (const auto &spy : moves)
             EXPECT_TRUE(spy->isEmpty()) << "a text moved with the focus";
+        // The field left drops its selection quietly: Orca would say "Text ist
+        // nicht mehr ausgewählt" after every Tab (Qt tells a screen reader with this signal).
+        QSignalSpy dropped(from, &QLineEdit::selectionChanged);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(dropped.isEmpty());
         // The selection as always: the field reached is all selected, the one left is not.
         EXPECT_EQ(to->selectedText(), to->text());
         EXPECT_FALSE(from->hasSelectedText());

@@ -47,6 +47,9 @@ TEST(SpokenForm, MathematicsInWords)
         {"Sieh dir den 2. Punkt an.", "Sieh dir den zweiten Punkt an."},
         {"Die Lösung ist x = 2. Prüfe sie.", "Die Lösung ist x = 2. Prüfe sie."},
         {"Term 2 ist 2y\u00b2. Zeile 1: x = 3.", "Term 2 ist 2 y hoch 2. Zeile 1: x = 3."},
+        // A worked solution, a line a sentence, and its solution set.
+        {"L\u00f6sungsweg:\n2x = 4   | :2\nx = 2\nL = {2}", "L\u00f6sungsweg: 2 x = 4 Schritt: geteilt durch 2. x = 2. L = Menge aus 2"},
+        {"L = { }", "L = leere Menge"},
         // Greek letters.
         {"\u0394x = 3, \u0394y/\u0394x = 2", "Delta x = 3, Delta y durch Delta x = 2"},
         // Numbers and sentences that need no words.
