@@ -1,5 +1,6 @@
 // Worksheets in the program: their tasks come from the trainers' own draws, the
 // dialog writes and prints them.
+#include "announcements.h"
 #include "support.h"
 
 #include "helpers/chance.h"
@@ -18,6 +19,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -315,6 +318,21 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                    std::vector<QWidget *> reversed(order.rbegin() + 1, order.rend());
                    reversed.push_back(reversed.front());
                    EXPECT_EQ(back, reversed);
+                   shown->trainerBox->setFocus();
+                   // The list says its new value; a number field left drops its selection quietly.
+                   Announcements heard;
+                   QTest::keyClick(shown->trainerBox, Qt::Key_Down);
+                   EXPECT_EQ(heard.afterEvents(), std::vector<QString>{shown->trainerBox->currentText()});
+                   QTest::keyClick(shown->trainerBox, Qt::Key_Up);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   auto *number = shown->tasksBox->findChild<QLineEdit *>();
+                   ASSERT_TRUE(number->hasSelectedText());
+                   QSignalSpy dropped(number, &QLineEdit::selectionChanged);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);
+                   EXPECT_FALSE(number->hasSelectedText());
+                   EXPECT_TRUE(dropped.isEmpty());
                    shown->trainerBox->setFocus();
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
                    EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);

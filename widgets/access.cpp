@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -400,6 +403,60 @@ void NameByValue(QComboBox *box, QLabel *label, const QString &name)
     };
     named();
     QObject::connect(box, &QComboBox::currentIndexChanged, box, named);
+    // Orca says nothing when the value of a closed list changes.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        if (box->hasFocus())
+            Announce(box, box->currentText());
+    });
+}
+
+void DeselectQuietly(QLineEdit *edit)
+{
+    if (!edit->hasSelectedText())
+        return;
+    QObject *control = nullptr;
+    for (QObject *child : edit->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            control = child;
+    const QSignalBlocker quiet(control);
+    edit->deselect();
+    edit->update();
+}
+
+void QuietWhenLeft(QWidget *focused, QLineEdit *edit)
+{
+    // Qt's own field drops its selection as the focus leaves: that waits, and is quiet.
+    class Leaving : public QObject
+    {
+    public:
+        Leaving(QLineEdit *edit) : QObject(edit), m_edit(edit) {}
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            QLineEdit *edit = m_edit;
+            if (event->type() != QEvent::FocusOut || m_resent || !edit->hasSelectedText())
+                return false;
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+            m_resent = true;
+            QCoreApplication::sendEvent(watched, &keeping);
+            m_resent = false;
+            QWidget *focused = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, edit, [edit, focused] {
+                if (!focused->hasFocus())
+                    DeselectQuietly(edit);
+            });
+            return true;
+        }
+
+    private:
+        QLineEdit *m_edit;
+        bool m_resent = false;
+    };
+    focused->installEventFilter(new Leaving(edit));
 }
 
 void HideFromScreenReaders(QWidget *widget)

@@ -7,6 +7,7 @@
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // What a screen reader hears of the widget layer beyond names: texts that are
@@ -41,6 +42,14 @@ void NameByValue(QComboBox *box, QLabel *label, const QString &name);
 // set before, so the whole chain is set each time the dialog is shown, the
 // row's buttons in their order on the screen.
 void SetDialogTabOrder(QWidget *dialog, std::initializer_list<QWidget *> controls, QDialogButtonBox *row);
+
+// Drops the field's selection without telling a screen reader: Orca says
+// "Text ist nicht mehr ausgewählt" for a field the pupil has just left, or for
+// one the program writes into, over what matters.
+void DeselectQuietly(QLineEdit *edit);
+// The same each time the focus leaves the control that holds the field (Qt's
+// own: a spin box's, or the field itself).
+void QuietWhenLeft(QWidget *focused, QLineEdit *edit);
 
 // Keeps the widget out of a screen reader's way: it is there, but not shown
 // to it, as when another control reads the same text.

@@ -3,7 +3,6 @@
 #include "widgets/access.h"
 
 #include <QEvent>
-#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -16,22 +15,6 @@
 namespace {
 void Name(QWidget *control, const char *name) { control->setObjectName(QString::fromLatin1(name)); }
 
-// Drops the selection without telling a screen reader: Orca says "Text ist
-// nicht mehr ausgewählt" for a field the pupil has just left, or for one the
-// program writes into, over what matters. The field's line control tells both
-// the field and the screen reader, so it is the one kept quiet.
-void DeselectQuietly(QLineEdit *edit)
-{
-    if (!edit->hasSelectedText())
-        return;
-    QObject *control = nullptr;
-    for (QObject *child : edit->children())
-        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
-            control = child;
-    const QSignalBlocker quiet(control);
-    edit->deselect();
-    edit->update();
-}
 } // namespace
 
 Label::Label(QWidget *parent, const char *name, int left, int top, const QString &caption) : QLabel(parent)

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -106,6 +107,8 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     connect(printButton, &QPushButton::clicked, this, &SheetDialog::print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    for (QSpinBox *box : {tasksBox, versionBox})
+        QuietWhenLeft(box, box->findChild<QLineEdit *>());
     saveButton->setDefault(true);
     trainerBox->setFocus();
 }
