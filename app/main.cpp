@@ -24,6 +24,8 @@ bool DisplayAvailable()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
     const bool worksheet = PrepareSheetCommand(argc, argv);
     if (!worksheet && !DisplayAvailable()) {
         std::fprintf(stderr, "Quadrilo braucht eine grafische Oberfläche; ohne Bildschirm starten mit: xvfb-run %s\n",
@@ -36,24 +38,7 @@ int main(int argc, char *argv[])
         QApplication application(argc, argv);
         return WriteSheetFromCommandLine();
     }
-    std::unique_ptr<QApplication> application;
-    const auto start = [&] {
-        application = std::make_unique<QApplication>(argc, argv);
-        // Lets the desktop match the windows to the installed desktop entry and icon.
-        QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
-        SetProgramIcon();
-        LoadGermanQtTexts(*application);
-        CreateForms();
-    };
-    start();
-    if (LowerSizeToFit()) {
-        DestroyForms();
-        application.reset();
-        start();
-    }
-    ApplySettings(ThisRun().chosen);
-    Form1->openRecordAfterFirstPaint(UserProgressPath());
-    Form1->showMaximized();
+    const std::unique_ptr<QApplication> application = StartProgram(argc, argv);
     TellLoweredSize(Form1);
     const int result = QApplication::exec();
     DestroyForms();

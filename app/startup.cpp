@@ -1,13 +1,17 @@
 #include "app/startup.h"
 
+#include "app/helpdialogs.h"
 #include "app/unit1.h"
+#include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/form.h"
+#include "worksheets/sheet.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,8 +21,76 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include <initializer_list>
+#include <cstdio>
 #include <memory>
+#include <string_view>
+
+namespace {
+// The usage's lines stay this narrow; its second column starts after this many characters.
+constexpr int kUsageWidth = 96, kUsageIndent = 25;
+} // namespace
+
+QString UsageText()
+{
+    QString trainers = QStringLiteral("welche Aufgaben:");
+    int lineLength = kUsageIndent + static_cast<int>(trainers.size());
+    const std::vector<TrainerEntry> &names = Trainers();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString name = QString::fromLatin1(names[i].id) + (i + 1 < names.size() ? QStringLiteral(",") : QString());
+        if (lineLength + 1 + name.size() > kUsageWidth) {
+            trainers += QLatin1Char('\n') + QString(kUsageIndent, QLatin1Char(' '));
+            lineLength = kUsageIndent;
+        } else {
+            trainers += QLatin1Char(' ');
+            ++lineLength;
+        }
+        trainers += name;
+        lineLength += name.size();
+    }
+    return QStringLiteral(
+               "Aufruf: quadrilo [QT-OPTIONEN]\n"
+               "        quadrilo --worksheet DATEI.pdf --trainer NAME [--tasks ANZAHL] [--nummer NUMMER]\n"
+               "\n"
+               "Ohne Angaben öffnet Quadrilo sein Fenster mit den Übungen zur Algebra der Klassen 7 und 8.\n"
+               "\n"
+               "Ein Arbeitsblatt als PDF, ohne Fenster und ohne Bildschirm:\n"
+               "  --worksheet DATEI.pdf  wohin das Arbeitsblatt geschrieben wird\n"
+               "  --trainer NAME         %1\n"
+               "  --tasks ANZAHL         wie viele Aufgaben, %2 bis %3 (sonst %4)\n"
+               "  --nummer NUMMER        die Version des Blatts, %5 bis %6: dieselbe Nummer ergibt mit\n"
+               "                         demselben Trainer und derselben Anzahl dasselbe Blatt (sonst eine\n"
+               "                         neue Nummer); nach --worksheet auch --version NUMMER\n"
+               "Gleichungen folgen der Voreinstellung für ganzzahlige Lösungen. Rückgabewert: 0, wenn das\n"
+               "Blatt geschrieben ist, 2 bei einer falschen Angabe, 1, wenn sich die Datei nicht schreiben lässt.\n"
+               "\n"
+               "  -h, --help             zeigt diese Hilfe\n"
+               "  --version              zeigt die Version von Quadrilo\n"
+               "\n"
+               "Beispiel: quadrilo --worksheet blatt.pdf --trainer steigung --tasks 10 --nummer 42\n")
+        .arg(trainers)
+        .arg(kFewestTasks)
+        .arg(kMostTasks)
+        .arg(kDefaultTasks)
+        .arg(kFirstVersion)
+        .arg(kLastVersion);
+}
+
+std::optional<int> AnswerHelpOrVersion(int argc, char **argv)
+{
+    bool help = false, version = false, worksheet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        help = help || argument == "--help" || argument == "-h";
+        if (argument == "--worksheet" || argument.substr(0, 12) == "--worksheet=")
+            worksheet = true;
+        version = version || (argument == "--version" && !worksheet);
+    }
+    if (!help && !version)
+        return std::nullopt;
+    const QString text = help ? UsageText() : ProgramAndVersion() + QLatin1Char('\n');
+    std::fputs(text.toUtf8().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/de.quadrilo.Quadrilo.svg"))); }
 
@@ -31,16 +103,29 @@ void LoadGermanQtTexts(QApplication &application)
 
 void CreateForms()
 {
+    CreateMainWindow();
+    CreateTrainerWindows();
+}
+
+void CreateMainWindow()
+{
     SetSettingsTarget({LargestSizeFor, ApplySettings});
     // The trainers' module variables start from a fresh program's values.
     unit2::ResetModule();
     unit3::ResetModule();
     unit4::ResetModule();
     Form1 = new TForm1;
+}
+
+bool CreateTrainerWindows()
+{
+    if (Form2)
+        return false;
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    return true;
 }
 
 void DestroyForms()
@@ -55,6 +140,22 @@ void DestroyForms()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+}
+
+std::unique_ptr<QApplication> StartProgram(int &argc, char **argv)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (LowerSizeToFit()) {
+        application.reset();
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    // Lets the desktop match the windows to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
+    LoadGermanQtTexts(*application);
+    CreateMainWindow();
+    Form1->completeStartAfterFirstPaint(UserProgressPath());
+    Form1->showMaximized();
+    return application;
 }
 
 namespace {
@@ -87,14 +188,26 @@ void ReadSettingsAtStart(const QString &path)
     SetScaleFactorFor(run.chosen.size);
 }
 
-void ApplySettings(const Settings &settings) { Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly; }
+void ApplySettings(const Settings &settings)
+{
+    if (Form1)
+        Form1->taskOnOpen = settings.taskOnOpen;
+    // The trainer windows take them once they are made.
+    if (!Form2)
+        return;
+    Form2->wholeSolutionsOnly = settings.wholeSolutionsOnly;
+    const Reveal reveal = settings.solutionOnlyWithWay ? Reveal::RightOrWrong : Reveal::Solution;
+    Form2->reveal = reveal;
+    Form3->reveal = reveal;
+    Form4->reveal = reveal;
+    Form5->reveal = reveal;
+}
 
 int LargestSizeFor(const QScreen &screen)
 {
     QSize largest;
-    for (const QWidget *form : std::initializer_list<const QWidget *>{Form2, Form3, Form4, Form5})
-        if (form)
-            largest = largest.expandedTo(form->size());
+    for (const QSize size : {TForm2::kClientSize, TForm3::kClientSize, TForm4::kClientSize, TForm5::kClientSize})
+        largest = largest.expandedTo(size);
     const qreal ratio = screen.devicePixelRatio();
     const QSize available = (QSizeF(screen.availableGeometry().size()) * ratio).toSize();
     // The screen's own ratio, without the size in effect.

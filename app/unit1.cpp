@@ -2,14 +2,15 @@
 
 #include "worksheets/sheetdialog.h"
 
+#include "app/helpdialogs.h"
+#include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
+#include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
-#include "trainers/unit4.h"
-#include "trainers/unit5.h"
+#include "trainers/registry.h"
+#include "widgets/form.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/tile.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -108,6 +110,22 @@ TForm1::TForm1()
     MenuItem9->addAction(MenuItem8);
     MenuItem9->addAction(MenuItem13);
 
+    helpMenu = SubMenu(this, "helpMenu", QStringLiteral("&Hilfe"));
+    keysEntry = Entry(helpMenu, "keysEntry", QStringLiteral("&Tastenkürzel"));
+    aboutEntry = Entry(helpMenu, "aboutEntry", QStringLiteral("Ü&ber Quadrilo"));
+    MainMenu1->addMenu(helpMenu);
+    helpMenu->addAction(keysEntry);
+    helpMenu->addAction(aboutEntry);
+    connect(keysEntry, &QAction::triggered, this, &TForm1::keysClick);
+    connect(aboutEntry, &QAction::triggered, this, &TForm1::aboutClick);
+    // The start page's keys; a trainer window, being a window of its own, has its own.
+    auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, &TForm1::worksheetClick);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
@@ -128,49 +146,21 @@ TForm1::TForm1()
 
 void TForm1::MenuItem1Click() { EditSettings(this); }
 
-void TForm1::MenuItem4Click() { showTrainer(Form2); }
+void TForm1::MenuItem4Click() { showTrainer(Trainer(trainer::kEquations)); }
 
-void TForm1::MenuItem5Click()
-{
-    Reseed();
-    showTrainer(Form3);
-}
+void TForm1::MenuItem5Click() { showTrainer(Trainer(trainer::kSubstitution)); }
 
-void TForm1::MenuItem7Click()
-{
-    Form4->enterMode(unit4::Mode::Proportional);
-    showTrainer(Form4);
-}
+void TForm1::MenuItem7Click() { showTrainer(Trainer(trainer::kProportional)); }
 
-void TForm1::MenuItem11Click()
-{
-    Form4->enterMode(unit4::Mode::Graph);
-    showTrainer(Form4);
-}
+void TForm1::MenuItem11Click() { showTrainer(Trainer(trainer::kGraph)); }
 
-void TForm1::MenuItem10Click()
-{
-    Form4->enterMode(unit4::Mode::Equation);
-    showTrainer(Form4);
-}
+void TForm1::MenuItem10Click() { showTrainer(Trainer(trainer::kFunctionEquation)); }
 
-void TForm1::MenuItem13Click()
-{
-    Form4->enterMode(unit4::Mode::TwoPoints);
-    showTrainer(Form4);
-}
+void TForm1::MenuItem13Click() { showTrainer(Trainer(trainer::kTwoPoints)); }
 
-void TForm1::MenuItem12Click()
-{
-    Form5->enterMode(unit5::Mode::Slope);
-    showTrainer(Form5);
-}
+void TForm1::MenuItem12Click() { showTrainer(Trainer(trainer::kSlope)); }
 
-void TForm1::MenuItem8Click()
-{
-    Form5->enterMode(unit5::Mode::Intercept);
-    showTrainer(Form5);
-}
+void TForm1::MenuItem8Click() { showTrainer(Trainer(trainer::kIntercept)); }
 
 void TForm1::buildStartPage()
 {
@@ -186,31 +176,32 @@ void TForm1::buildStartPage()
     DayCounts busy;
     busy.byResult.fill(999);
     const QString room = QString::fromStdString(TodaySummary(busy));
-    const auto tile = [page, &room](const char *name, const char *caption) {
-        return new Tile(page, name, QString::fromUtf8(caption), room);
-    };
-    grid->addWidget(Heading(page, "algebra7Heading", QStringLiteral("Algebra 7")), 0, 0, 1, 2);
-    equationsTile = tile("equationsTile", trainer::kEquations);
-    substitutionTile = tile("substitutionTile", trainer::kSubstitution);
-    grid->addWidget(Heading(page, "algebra8Heading", QStringLiteral("Algebra 8")), 2, 0, 1, 2);
-    graphTile = tile("graphTile", trainer::kGraph);
-    functionEquationTile = tile("functionEquationTile", trainer::kFunctionEquation);
-    twoPointsTile = tile("twoPointsTile", trainer::kTwoPoints);
-    proportionalTile = tile("proportionalTile", trainer::kProportional);
-    slopeTile = tile("slopeTile", trainer::kSlope);
-    interceptTile = tile("interceptTile", trainer::kIntercept);
-    // Two tiles a row, in the order of the menu's captions.
-    const std::pair<Tile *, void (TForm1::*)()> tiles[] = {
-        {equationsTile, &TForm1::MenuItem4Click},  {substitutionTile, &TForm1::MenuItem5Click},
-        {graphTile, &TForm1::MenuItem11Click},     {functionEquationTile, &TForm1::MenuItem10Click},
-        {twoPointsTile, &TForm1::MenuItem13Click}, {proportionalTile, &TForm1::MenuItem7Click},
-        {slopeTile, &TForm1::MenuItem12Click},     {interceptTile, &TForm1::MenuItem8Click},
-    };
-    for (std::size_t i = 0; i < std::size(tiles); ++i) {
-        const int row = i < 2 ? 1 : 3 + static_cast<int>(i - 2) / 2;
-        grid->addWidget(tiles[i].first, row, static_cast<int>(i % 2));
-        connect(tiles[i].first, &QPushButton::clicked, this, tiles[i].second);
+    // Under each grade's heading its trainers' tiles, two a row, in the order of the menu's captions.
+    int row = 0;
+    for (const int grade : {7, 8}) {
+        const QByteArray heading = "algebra" + QByteArray::number(grade) + "Heading";
+        grid->addWidget(Heading(page, heading.constData(), QStringLiteral("Algebra %1").arg(grade)), row++, 0, 1, 2);
+        int column = 0;
+        for (const TrainerEntry &entry : Trainers()) {
+            if (entry.grade != grade)
+                continue;
+            auto *tile = new Tile(page, entry.tile, QString::fromUtf8(entry.name), room);
+            m_tiles.push_back({tile, &entry});
+            grid->addWidget(tile, row, column);
+            row += column;
+            column = 1 - column;
+            connect(tile, &QPushButton::clicked, this, [this, &entry] { showTrainer(entry); });
+        }
+        row += column;
     }
+    equationsTile = tileOf(trainer::kEquations);
+    substitutionTile = tileOf(trainer::kSubstitution);
+    graphTile = tileOf(trainer::kGraph);
+    functionEquationTile = tileOf(trainer::kFunctionEquation);
+    twoPointsTile = tileOf(trainer::kTwoPoints);
+    proportionalTile = tileOf(trainer::kProportional);
+    slopeTile = tileOf(trainer::kSlope);
+    interceptTile = tileOf(trainer::kIntercept);
 
     saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
     clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
@@ -221,26 +212,29 @@ void TForm1::buildStartPage()
     buttons->addWidget(clearProgressButton);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
-    grid->setRowMinimumHeight(5, em / 3);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setRowMinimumHeight(row++, em / 3);
+    grid->addLayout(buttons, row++, 0, 1, 2);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
-    connect(worksheetButton, &QPushButton::clicked, this, [this] { ShowWorksheetDialog(this); });
+    connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
 
     messageLabel = new QLabel(page);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     messageLabel->hide();
-    grid->addWidget(messageLabel, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    grid->addWidget(messageLabel, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     // On a wide screen the tiles stay a size that reads at a glance.
     page->setMaximumWidth(fontMetrics().averageCharWidth() * kPageChars);
 
-    SetTabOrder({equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile, proportionalTile,
-                 slopeTile, interceptTile, saveProgressButton, clearProgressButton, worksheetButton});
+    std::vector<QWidget *> order;
+    for (const auto &[tile, entry] : m_tiles)
+        order.push_back(tile);
+    order.insert(order.end(), {saveProgressButton, clearProgressButton, worksheetButton});
+    SetTabOrder(order);
 
     startPage = new QScrollArea(this);
     startPage->setObjectName(QStringLiteral("startPage"));
@@ -260,10 +254,30 @@ void TForm1::buildStartPage()
             bar->setAccessibleName(QString::fromUtf8(caption));
 }
 
-void TForm1::showTrainer(Form *form)
+void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
+
+void TForm1::keysClick() { ShowKeysDialog(this); }
+
+void TForm1::aboutClick()
 {
-    // A task set before the record is open would go unrecorded.
-    openPendingRecord();
+    ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
+}
+
+Tile *TForm1::tileOf(const char *id) const
+{
+    for (const auto &[tile, entry] : m_tiles)
+        if (entry == &Trainer(id))
+            return tile;
+    return nullptr;
+}
+
+void TForm1::showTrainer(const TrainerEntry &trainer)
+{
+    // The trainer windows and the record are there from now on.
+    completeStart();
+    Form *form = trainer.open();
+    if (taskOnOpen)
+        trainer.newTask();
     form->ShowModal();
     showRecord();
 }
@@ -274,24 +288,32 @@ void TForm1::openRecord(const QString &path)
     showRecord();
 }
 
-void TForm1::openRecordAfterFirstPaint(const QString &path)
+void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
 {
-    m_pendingRecord = path;
-    equationsTile->installEventFilter(this);
+    m_startPending = true;
+    m_pendingRecord = recordPath;
+    installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == equationsTile && event->type() == QEvent::Paint && !m_pendingRecord.isEmpty())
-        QTimer::singleShot(0, this, &TForm1::openPendingRecord);
+    // Once the paint has reached the screen, at the event loop's next turn.
+    if (watched == this && event->type() == QEvent::Paint && m_startPending)
+        QTimer::singleShot(0, this, &TForm1::completeStart);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::openPendingRecord()
+void TForm1::completeStart()
 {
-    if (m_pendingRecord.isEmpty())
+    if (!m_startPending)
         return;
-    equationsTile->removeEventFilter(this);
+    m_startPending = false;
+    removeEventFilter(this);
+    // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
+    SetProgramIcon();
+    if (CreateTrainerWindows())
+        ApplySettings(ThisRun().chosen);
+    // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
 }
 
@@ -299,9 +321,9 @@ void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
     const QDate today = QDate::currentDate();
-    for (Tile *tile : {equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
-                       proportionalTile, slopeTile, interceptTile})
-        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, tile->text()))) : QString());
+    for (const auto &[tile, entry] : m_tiles)
+        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, QString::fromLatin1(entry->id))))
+                              : QString());
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();

@@ -2,7 +2,11 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 class Form;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -10,6 +14,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class Tile;
+struct TrainerEntry;
 
 // The main window: a menu bar whose entries open the trainer windows, and a
 // start page with a tile for each trainer that opens it as its menu entry
@@ -35,6 +40,10 @@ public:
     QAction *MenuItem12;  // "&Steigung ausrechnen"
     QAction *MenuItem8;   // "Y-&Achsenabschnitt"
     QAction *MenuItem13;  // "Funktionsgleichung aus zwei &Punkten"
+    // After the menus above: "&Hilfe" with "&Tastenkürzel" and "Ü&ber Quadrilo".
+    QMenu *helpMenu;
+    QAction *keysEntry;
+    QAction *aboutEntry;
 
     void MenuItem1Click();
     void MenuItem4Click();
@@ -57,25 +66,39 @@ public:
 
     // Opens the record of practice kept at `path` and shows its counts.
     void openRecord(const QString &path);
-    // The same once the start page is first painted, so that opening the
-    // database never delays the first sight of the window.
-    void openRecordAfterFirstPaint(const QString &path);
+    // Sets the program's icon, makes the trainer windows (with this run's
+    // settings) and opens the record once the window is first painted, so
+    // that none of it delays the first sight of it; a trainer opened before
+    // that makes them first.
+    void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
     void saveProgressClick();
     void clearProgressClick();
+    void worksheetClick();
+    void keysClick();
+    void aboutClick();
+
+    // Opening a trainer sets a new task at once, as its new-task button does.
+    bool taskOnOpen = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildStartPage();
-    void openPendingRecord();
-    // Shows a trainer window modally; its record shows once it is closed.
-    void showTrainer(Form *form);
+    // What the start left for after the first paint, done now if still due.
+    void completeStart();
+    // Opens a trainer's window modally, after pressing its new-task button when
+    // a task is to be set on opening; its record shows once it is closed.
+    void showTrainer(const TrainerEntry &trainer);
+    Tile *tileOf(const char *id) const;
     void say(const QString &message);
 
+    // Each trainer's tile.
+    std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;
     QString m_toldNotice;
+    bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint
 };
 

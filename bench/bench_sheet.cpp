@@ -1,4 +1,5 @@
 // A 20-task worksheet of every trainer: drawing its tasks and writing the PDF.
+#include "trainers/registry.h"
 #include "worksheets/sheet.h"
 #include "worksheets/sheetpaint.h"
 
@@ -10,7 +11,7 @@
 namespace {
 void BM_Sheet(benchmark::State &state)
 {
-    const auto trainer = static_cast<SheetTrainer>(state.range(0));
+    const TrainerEntry &trainer = Trainers()[static_cast<std::size_t>(state.range(0))];
     int version = 1;
     for (auto _ : state) {
         const Sheet sheet = MakeSheet(trainer, kMostTasks, version++ % kLastVersion + 1, false);
@@ -22,7 +23,7 @@ void BM_Sheet(benchmark::State &state)
         }
         benchmark::DoNotOptimize(pdf.size());
     }
-    state.SetLabel(SheetTrainers()[static_cast<std::size_t>(state.range(0))].option);
+    state.SetLabel(trainer.id);
 }
 BENCHMARK(BM_Sheet)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 } // namespace

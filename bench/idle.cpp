@@ -1,19 +1,22 @@
 #include "idle.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
-class IdleQuitter : public QObject
+class FirstPaintEnd : public QObject
 {
 public:
-    explicit IdleQuitter(QWidget *window) : QObject(window)
+    explicit FirstPaintEnd(QWidget *window) : QObject(window)
     {
         window->installEventFilter(this);
+        // Qt's event loop says this at the start of every turn.
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                &IdleQuitter::aboutToBlock);
+                &FirstPaintEnd::aboutToBlock);
     }
 
 protected:
@@ -27,12 +30,16 @@ protected:
 private:
     void aboutToBlock()
     {
-        if (m_painted)
-            QCoreApplication::quit();
+        // At once: neither the work queued behind the paint nor the teardown
+        // of windows is part of the start.
+        if (m_painted) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
     }
 
     bool m_painted = false;
 };
 } // namespace
 
-void QuitWhenIdle(QWidget *window) { new IdleQuitter(window); }
+void EndAfterFirstPaint(QWidget *window) { new FirstPaintEnd(window); }

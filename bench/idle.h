@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Ends the application's event loop at the first moment it is about to wait
-// for events after `window` has been painted once.
-void QuitWhenIdle(QWidget *window);
+// Ends the process as soon as the window's first paint is done: when the
+// event loop next turns after it, before anything the paint left for later.
+void EndAfterFirstPaint(QWidget *window);

@@ -2,15 +2,20 @@
 """Whole-process start-up of the program against a bare Qt program.
 
 Runs both alternately (after a few unmeasured warm-up runs), each from exec
-until its main window is painted and the event loop is idle, and reports the
-medians of the wall time and of the peak resident memory, and their ratios.
+until its main window is first painted, and reports the medians of the wall
+time, the processor time and the peak resident memory, and their ratios; then
+the instructions of one run of each counted by valgrind's callgrind (when
+valgrind is installed).
 
 usage: startup.py PROGRAM_STARTUP BARE_STARTUP [RUNS]
 """
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 WARM_UP_RUNS = 3
@@ -50,13 +55,28 @@ def main():
         return statistics.median(sample[column] for sample in samples[path])
 
     wall, cpu, peak = ([median(path, column) for path in (program, bare)] for column in range(3))
-    print("Start bis Leerlauf, Median aus %d Läufen im Wechsel (QT_QPA_PLATFORM=offscreen):" % runs)
+    print("Start bis zum ersten gemalten Fenster, Median aus %d Läufen im Wechsel (QT_QPA_PLATFORM=offscreen):"
+          % runs)
     print("                 Wanduhr   Prozessorzeit   Spitzenspeicher")
     for name, column in (("Quadrilo", 0), ("nacktes Qt 6", 1)):
         print("  %-12s %7.1f ms   %7.1f ms      %7.1f MiB"
               % (name, wall[column] * 1e3, cpu[column] * 1e3, peak[column] / 1024))
     print("  Verhältnis   %7.3f     %7.3f          %7.3f"
           % (wall[0] / wall[1], cpu[0] / cpu[1], peak[0] / peak[1]))
+    if shutil.which("valgrind"):
+        counted = [instructions(path, env) for path in (program, bare)]
+        print("Befehle (callgrind): Quadrilo %.1f M, nacktes Qt 6 %.1f M, Verhältnis %.3f"
+              % (counted[0] / 1e6, counted[1] / 1e6, counted[0] / counted[1]))
+
+
+def instructions(path, env):
+    """The instructions one run executes, counted by callgrind."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, path], env=env,
+                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             text=True, check=True)
+        return int(re.search(r"Collected : (\d+)", run.stderr).group(1))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
     window.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Beenden"));
     window.resize(648, 447);
     window.showMaximized();
-    QuitWhenIdle(&window);
+    EndAfterFirstPaint(&window);
     return QApplication::exec();
 }

@@ -1,9 +1,8 @@
 // The program's start-up as app/main.cpp runs it, ending as soon as the main
-// window is painted and the event loop is idle.
+// window is first painted.
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "idle.h"
-#include "record/progress.h"
 #include "settings/settings.h"
 
 #include <QApplication>
@@ -11,16 +10,7 @@
 int main(int argc, char *argv[])
 {
     ReadSettingsAtStart(UserSettingsPath());
-    QApplication application(argc, argv);
-    SetProgramIcon();
-    LoadGermanQtTexts(application);
-    CreateForms();
-    ApplySettings(ThisRun().chosen);
-    Form1->openRecordAfterFirstPaint(UserProgressPath());
-    Form1->showMaximized();
-    QuitWhenIdle(Form1);
-    const int result = QApplication::exec();
-    DestroyForms();
-    CloseProgress();
-    return result;
+    const std::unique_ptr<QApplication> application = StartProgram(argc, argv);
+    EndAfterFirstPaint(Form1);
+    return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // Worksheets built from a random task by correct steps, written the many ways a pupil
 // writes them (solution sets included), must be judged right in every row, with no named
-// mistake beyond "Rechne noch aus". One row changed (a number, a term that is not linear,
+// mistake beyond "Rechne noch aus" (or "Kürze noch", "Statt 1x schreibt man x"). One row changed (a number, a term that is not linear,
 // the solution rounded) makes exactly the rows wrong that the check's own reckoning says
 // are wrong, with the sentence for the first of them; where the rows below it are worked
 // on rightly from the changed row, they are Folgefehler, named in the tip. An empty row
@@ -120,6 +120,13 @@ Q Whole(std::int64_t n)
 std::string Text(Q q)
 {
     return std::to_string(q.n) + (q.d == 1 ? "" : "/" + std::to_string(q.d));
+}
+
+// A value as the program's own sentences write it: with the long minus.
+std::string SentenceText(Q q)
+{
+    const std::string text = Text(q);
+    return text[0] == '-' ? "\xE2\x88\x92" + text.substr(1) : text;
 }
 
 struct Side
@@ -512,7 +519,7 @@ void WriteRow(Writer &w, Choices &in, Sheet &sheet, std::size_t i)
 // a decimal, the decimal with a comma.
 bool NamesValue(const std::string &sentence, const std::string &before, Q value)
 {
-    if (sentence == before + Text(value) + ".")
+    if (sentence == before + SentenceText(value) + ".")
         return true;
     std::int64_t scale = 1;
     for (int places = 1; places <= 6; ++places) {
@@ -526,7 +533,7 @@ bool NamesValue(const std::string &sentence, const std::string &before, Q value)
         while (digits.back() == '0')
             digits.pop_back();
         return sentence
-               == before + (scaled.n < 0 ? "-" : "") + std::to_string(magnitude / scale) + "," + digits + ".";
+               == before + (scaled.n < 0 ? "\xE2\x88\x92" : "") + std::to_string(magnitude / scale) + "," + digits + ".";
     }
     return false;
 }
@@ -579,7 +586,7 @@ Expectation Expected(const Sheet &sheet, const Answer &task)
         } else if (!(Solve(sheet.rows[i]) == task)) {
             otherSolution = true;
             fault = sheet.rounded[i] ? "In Zeile " + row + " ist der Wert gerundet. Die genaue Lösung ist x = "
-                                           + Text(task.value) + "."
+                                           + SentenceText(task.value) + "."
                                      : "Zeile " + row + " hat eine andere Lösung als die Aufgabe.";
         } else if (step.written && form == Form::Equation && formAbove == Form::Equation
                    && !Follows(step, sheet.rows[i - 1], sheet.rows[i])) {
@@ -591,8 +598,8 @@ Expectation Expected(const Sheet &sheet, const Answer &task)
         if (otherSolution && marks[i - 1] != 'R' && FollowsAbove(sheet, i)) {
             marks[i] = 'F';
             if (e.followUp.empty())
-                e.followUp = "Zeile " + row + " ist richtig aus Zeile " + std::to_string(Line(sheet, i - 1) + 1)
-                             + " umgeformt (Folgefehler).";
+                e.followUp = "Zeile " + row + " folgt richtig aus Zeile " + std::to_string(Line(sheet, i - 1) + 1)
+                             + " (Folgefehler).";
             continue;
         }
         marks[i] = 'W';
@@ -646,9 +653,11 @@ void CheckVerdict(const Sheet &sheet, const Answer &task, const char *what)
                  + " \"" + e.sentence + "\"",
              sheet);
     // A right worksheet names no mistake; at most its last row is still to be worked out.
+    const bool toWorkOut = verdict.tip.rfind("Rechne noch aus: x = ", 0) == 0
+                           || verdict.tip.rfind("K\xC3\xBCrze noch: x = ", 0) == 0
+                           || verdict.tip == "Statt 1x schreibt man x.";
     if (e.marks.find_first_of("WF") == std::string::npos && !verdict.tip.empty()
-        && !(verdict.tip.rfind("Rechne noch aus: x = ", 0) == 0 && task.kind == Kind::One
-             && sheet.forms.back() == Form::Equation))
+        && !(toWorkOut && task.kind == Kind::One && sheet.forms.back() == Form::Equation))
         Fail(std::string(what) + ": a mistake named for a right worksheet: \"" + verdict.tip + "\"", sheet);
     if (!e.followUp.empty() && !EndsWith(verdict.tip, e.followUp))
         Fail(std::string(what) + ": tip \"" + verdict.tip + "\", expected it to end \"" + e.followUp + "\"", sheet);

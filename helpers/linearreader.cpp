@@ -17,7 +17,33 @@ struct Token
     Rational value;
     bool whole = false;  // a number written with digits only
     int places = 0;      // digits written after its decimal separator
+    bool afterBlank = false;
 };
+
+// "2 1/4" is the mixed number 9/4: a whole number, a blank, a proper fraction of whole numbers.
+void JoinMixedNumbers(std::vector<Token> &tokens)
+{
+    auto whole = [&tokens](std::size_t i) { return tokens[i].kind == Tok::Number && tokens[i].whole; };
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+        if (!whole(i) || !whole(i + 1) || !tokens[i + 1].afterBlank || tokens[i + 2].kind != Tok::Slash || !whole(i + 3))
+            continue;
+        if (i > 0 && (tokens[i - 1].kind == Tok::Slash || tokens[i - 1].kind == Tok::Caret))
+            continue;
+        if (i + 4 < tokens.size() && (tokens[i + 4].kind == Tok::Slash || tokens[i + 4].kind == Tok::Caret))
+            continue;
+        const std::int64_t w = tokens[i].value.Num(), n = tokens[i + 1].value.Num(), d = tokens[i + 3].value.Num();
+        if (n >= d)
+            continue;
+        std::int64_t num = 0;
+        if (__builtin_mul_overflow(w, d, &num) || __builtin_add_overflow(num, n, &num))
+            continue;
+        const auto value = Rational::Make(num, d);
+        if (!value)
+            continue;
+        tokens[i] = {Tok::Number, *value, false, 0, tokens[i].afterBlank};
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+    }
+}
 
 
 // Operators and letters as pupils type them, from any keyboard or document.
@@ -125,18 +151,25 @@ std::optional<std::vector<Token>> Tokenize(const std::string &s)
             }
         return false;
     };
+    bool afterBlank = false;
     while (i < s.size()) {
         if (const std::size_t blank = BlankLength(s, i)) {
             i += blank;
-        } else if (IsDigit(s[i])) {
-            const auto number = ReadNumber(s, i);
+            afterBlank = true;
+            continue;
+        }
+        if (IsDigit(s[i])) {
+            auto number = ReadNumber(s, i);
             if (!number)
                 return std::nullopt;
+            number->afterBlank = afterBlank;
             tokens.push_back(*number);
         } else if (!symbol()) {
             return std::nullopt;
         }
+        afterBlank = false;
     }
+    JoinMixedNumbers(tokens);
     return tokens;
 }
 

@@ -1,6 +1,7 @@
 #include "record/progress.h"
 
 #include "helpers/text.h"
+#include "trainers/registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,10 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
 constexpr char kDamagedSuffix[] = ".defekt";
+
+// The record's layout, kept in SQLite's user_version: 0 for a record whose
+// trainers are keyed by their names, 1 since they are keyed by their ids.
+constexpr int kTrainerIds = 1;
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -133,6 +138,8 @@ bool ProgressStore::createTables()
             error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
                                              "ON attempts (trainer, result, time)"));
         if (!error.isValid())
+            error = migrate();
+        if (!error.isValid())
             return true;
         if (!Damaged(error) || m_path.isEmpty())
             return false;
@@ -141,6 +148,38 @@ bool ProgressStore::createTables()
             return false;
     }
     return false;
+}
+
+QSqlError ProgressStore::migrate()
+{
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+        return version.lastError();
+    if (version.value(0).toInt() >= kTrainerIds)
+        return {};
+    version.finish();
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (error.isValid())
+        return error;
+    error = keyByIds();
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTrainerIds));
+    if (!error.isValid())
+        error = Run(m_db, QStringLiteral("COMMIT"));
+    if (error.isValid())
+        Run(m_db, QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+QSqlError ProgressStore::keyByIds()
+{
+    for (const TrainerEntry &entry : Trainers()) {
+        const QSqlError error = Run(m_db, QStringLiteral("UPDATE attempts SET trainer = ? WHERE trainer = ?"),
+                                    {QString::fromLatin1(entry.id), QString::fromUtf8(entry.name)});
+        if (error.isValid())
+            return error;
+    }
+    return {};
 }
 
 void ProgressStore::putAside()
@@ -177,6 +216,7 @@ void ProgressStore::keepInMemory()
         && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
         Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
         Run(m_db, QStringLiteral("DETACH DATABASE kept"));
+        keyByIds();
     }
     if (!m_notice.isEmpty())
         m_notice += QLatin1Char(' ');
@@ -289,7 +329,10 @@ bool ProgressStore::writeCsv(const QString &path)
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler"});
     while (query.next()) {
-        text += CsvLine({Utf8(query.value(1).toString()), Utf8(query.value(2).toString()),
+        // The trainer by its name, as the pupil knows it.
+        const QString key = query.value(2).toString();
+        const TrainerEntry *trainer = FindTrainer(key);
+        text += CsvLine({Utf8(query.value(1).toString()), trainer ? std::string(trainer->name) : Utf8(key),
                          Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
                          Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
                          Utf8(query.value(7).toString())});

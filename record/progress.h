@@ -5,11 +5,10 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <vector>
-
-class QSqlError;
 
 // The record of practice that lasts: one row per counted task in an SQLite
 // database, written in a transaction of its own whenever the task changes.
@@ -33,7 +32,7 @@ public:
     // Writes the task's row, new or changed, in one transaction. A row the
     // other copy keeps locked beyond the wait is written with the next one.
     void save(const Task &task) override;
-    // The trainer's counted tasks that were set on `day`, local time.
+    // The counted tasks of the trainer of that id that were set on `day`, local time.
     DayCounts countsOn(QDate day, const QString &trainer);
     // Writes every task, oldest first, to a CSV file with a head line;
     // whether the file holds them.
@@ -50,6 +49,9 @@ public:
 private:
     bool open(const QString &name);
     bool createTables();
+    // A record keyed by the trainers' names is keyed by their ids from now on.
+    QSqlError migrate();
+    QSqlError keyByIds();
     bool write(const Task &task);
     // After a failed statement: starts a new file in the place of a damaged
     // one, or carries on in memory where the file cannot be written. Whether

@@ -1,9 +1,9 @@
 #include "rules/graph.h"
 
 #include "helpers/exactnumber.h"
-#include "helpers/numtext.h"
 #include "helpers/plane.h"
 #include "helpers/text.h"
+#include "rules/notation.h"
 #include "rules/slope.h"
 
 #include <cstdlib>
@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kToleranceHundredths = 20;
 
 const char kOnePointMissing[] = "Klicke noch einen Punkt auf der Geraden an";
+const char kTooClose[] = "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der Geraden an, die "
+                         "mindestens eine Einheit auseinanderliegen.";
 const char kTwoPointsMissing[] = "Klicke noch zwei Punkte auf der Geraden an";
 
 // What a typed number says beside "richtig" or "falsch": nothing when it was
@@ -40,31 +42,62 @@ std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint s
            + (OnGraph(m, c, second) ? " und 2. Punkt ist richtig" : " und der 2. Punkt ist falsch");
 }
 
+bool PointsTooClose(TPoint first, TPoint second)
+{
+    const __int128 dx = plane::HundredthsX(first.X) - plane::HundredthsX(second.X);
+    const __int128 dy = plane::HundredthsY(first.Y) - plane::HundredthsY(second.Y);
+    return dx * dx + dy * dy < 100 * 100;
+}
+
+bool ClickedPointsJudged(int clicked, TPoint first, TPoint second)
+{
+    return clicked >= 2 && !PointsTooClose(first, second);
+}
+
 std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
     if (clicked <= 0)
         return kTwoPointsMissing;
     if (clicked == 1)
         return kOnePointMissing;
+    if (PointsTooClose(first, second))
+        return kTooClose;
     return PointsVerdict(m, c, first, second);
 }
 
 bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
-    return clicked >= 2 && OnGraph(m, c, first) && OnGraph(m, c, second);
+    return ClickedPointsJudged(clicked, first, second) && OnGraph(m, c, first) && OnGraph(m, c, second);
 }
 
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA)
 {
-    return std::string(slope == IntegerText(X1) ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
-           + (intercept == IntegerText(YA) ? " und der y-Achsenabschnitt ist richtig"
-                                           : " und der y-Achsenabschnitt ist falsch");
+    return std::string(ReadExactNumber(slope) == Rational(X1) ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
+           + (ReadExactNumber(intercept) == Rational(YA) ? " und der y-Achsenabschnitt ist richtig"
+                                                         : " und der y-Achsenabschnitt ist falsch");
 }
 
 bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA)
 {
-    return slope == IntegerText(X1) && intercept == IntegerText(YA);
+    return ReadExactNumber(slope) == Rational(X1) && ReadExactNumber(intercept) == Rational(YA);
+}
+
+std::string NumberNote(const std::string &typed)
+{
+    if (IsBlank(typed))
+        return {};
+    const auto value = ReadExactNumber(typed);
+    if (!value)
+        return "\xE2\x80\x9E" + Trimmed(typed) + "\xE2\x80\x9C ist keine Zahl.";  // „…“
+    // A fraction not in lowest terms: "4/2", "6/4"; its reduced form differs in its digits.
+    const std::size_t slash = typed.find('/');
+    if (slash == std::string::npos)
+        return {};
+    const auto numerator = ReadExactNumber(typed.substr(0, slash));
+    if (numerator && *numerator != Rational() && numerator->Num() != value->Num() && Neg(*numerator).Num() != value->Num())
+        return "K\xC3\xBCrze noch: " + NumberText(*value) + ".";
+    return {};
 }
 
 Linear LineThroughPoints(TPoint P, TPoint Q)

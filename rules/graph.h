@@ -27,12 +27,24 @@ std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TP
 // made for the task lie on the graph.
 bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
 
-// Slope and intercept typed in function-equation mode, compared as texts with
-// the task's whole numbers: "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch".
+// Two clicked points less than one unit apart draw no line: they are no answer,
+// and the check judges nothing.
+bool PointsTooClose(TPoint first, TPoint second);
+// Whether "&Prüfen" judges the clicks: two of them, far enough apart.
+bool ClickedPointsJudged(int clicked, TPoint first, TPoint second);
+
+// Slope and intercept typed in function-equation mode, read as numbers (as
+// every other mode reads them) and compared with the task's whole numbers:
+// "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch".
 std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA);
 
 bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA);
+
+// What a typed number still needs, for `Tipp`: "„zwei“ ist keine Zahl." for a
+// text that is none, "Kürze noch: 2." for a fraction not in lowest terms;
+// empty for a blank field and a number written out.
+std::string NumberNote(const std::string &typed);
 
 // The line through two lattice points of different x, exactly: y = a·x + b.
 Linear LineThroughPoints(TPoint P, TPoint Q);

@@ -6,8 +6,14 @@ HintSteps SameHint(const std::string &sentence) { return {sentence, sentence, se
 
 std::string HintLadder::Next(const HintSteps &hints)
 {
+    const bool again = m_shown == static_cast<int>(hints.size());
     m_shown = std::min(m_shown + 1, static_cast<int>(hints.size()));
-    return "Hinweis " + std::to_string(m_shown) + "/" + std::to_string(hints.size()) + ": " + hints[m_shown - 1];
+    std::string line = "Hinweis " + std::to_string(m_shown) + "/" + std::to_string(hints.size()) + ": " + hints[m_shown - 1];
+    if (again && !m_lines.empty())
+        m_lines.back() = line;
+    else
+        m_lines.push_back(line);
+    return line;
 }
 
 SlopeTriangle TriangleFrom(TPoint from, std::int32_t run, std::int32_t rise)

@@ -20,17 +20,25 @@ using HintSteps = std::array<std::string, 3>;
 HintSteps SameHint(const std::string &sentence);
 
 // Which hint the next press of "&Hinweis" shows: 1, 2, 3, then 3 again; back
-// to 1 whenever an answer changes or a new task is set.
+// to 1 whenever an answer changes or a new task is set. The hints given since
+// stay in view, so that the third does not stand without the first two.
 class HintLadder
 {
 public:
-    // "Hinweis 1/3: …" and so on.
+    // The newest hint, "Hinweis 1/3: …" and so on.
     std::string Next(const HintSteps &hints);
-    void Restart() { m_shown = 0; }
+    void Restart()
+    {
+        m_shown = 0;
+        m_lines.clear();
+    }
     int Shown() const { return m_shown; }
+    // The hints given since the last restart, the newest last.
+    const std::vector<std::string> &Lines() const { return m_lines; }
 
 private:
     int m_shown = 0;
+    std::vector<std::string> m_lines;
 };
 
 // A right triangle under a line, in units: from `from` Δx to the right (or left)
@@ -48,6 +56,8 @@ struct Sketch {
     std::vector<TPoint> points;            // to mark
     std::optional<SlopeTriangle> triangle;
     std::optional<Linear> line;            // the solution line
+    // Δy is the pupil's to count: the triangle is drawn with Δx written at it only.
+    bool riseToCount = false;
 };
 
 struct GraphHints {

@@ -17,6 +17,8 @@ struct Move {
     Aim aim;
     std::string step;  // as the step field takes it: "−3x", "+7", ":(−2)"
     Sides next;
+    bool pupils = false;  // the step the pupil typed
+    std::string says;     // for the pupil's step: what it does
 };
 
 std::string RowText(const Sides &row) { return TermText(row.left) + " = " + TermText(row.right); }
@@ -74,22 +76,30 @@ std::string DivideText(Rational k)
     return ":" + (k.Num() < 0 || k.Den() != 1 ? "(" + NumberText(k) + ")" : NumberText(k));
 }
 
+bool Less(Rational l, Rational r)
+{
+    return static_cast<__int128>(l.Num()) * r.Den() < static_cast<__int128>(r.Num()) * l.Den();
+}
+
 // The next step from a right row. Empty when the row ends the work; `overflow`
-// tells when the step cannot be computed instead.
+// tells when the step cannot be computed instead. With x on both sides (or a
+// negative x term on one side) the x term of the smaller coefficient is taken
+// away, so x keeps a positive coefficient and is never divided by a negative number.
 std::optional<Move> NextMove(const Sides &row, bool &overflow)
 {
     overflow = false;
-    const bool xLeft = !row.left.a.IsZero(), xRight = !row.right.a.IsZero();
+    const Rational a = row.left.a, c = row.right.a;
+    const Rational smaller = Less(a, c) ? a : c;
     Move move{};
     Step step;
-    if (xLeft && xRight) {
+    if (!smaller.IsZero()) {
         move.aim = Aim::Collect;
-        step = {StepKind::Subtract, {row.right.a, Rational()}};
+        step = {StepKind::Subtract, {smaller, Rational()}};
         move.step = TakeAwayText(step.operand);
-    } else if (!xLeft && !xRight) {
+    } else if (a.IsZero() && c.IsZero()) {
         return std::nullopt;
     } else {
-        const Linear &side = xLeft ? row.left : row.right;
+        const Linear &side = a.IsZero() ? row.right : row.left;
         if (!side.b.IsZero()) {
             move.aim = Aim::Numbers;
             step = {StepKind::Subtract, {Rational(), side.b}};
@@ -135,13 +145,120 @@ struct Position {
     std::size_t first = 1;
     std::optional<Sides> current;  // empty for a right row that states the solution set
     std::vector<Move> way;         // from current to the end
+    // Why the step the pupil typed under current is no equivalence transformation;
+    // empty when there is none or it is one.
+    std::string refused;
 };
+
+bool IsXAlone(const Linear &term) { return term.a == Rational(1) && term.b.IsZero(); }
+
+bool HoldsText(const WorksheetRow &row) { return !IsBlank(row.left) || !IsBlank(row.right) || !IsBlank(row.step); }
+
+// "Du ziehst auf beiden Seiten 5 ab.": what adding `added` to both sides does.
+std::string AddSentence(const Linear &added)
+{
+    std::vector<std::pair<bool, std::string>> parts;  // adds, amount
+    for (const Linear &part : {Linear{added.a, Rational()}, Linear{Rational(), added.b}}) {
+        const Rational value = part.a.IsZero() ? part.b : part.a;
+        if (!value.IsZero())
+            parts.push_back({value.Num() > 0, TermText(value.Num() > 0 ? part : Neg(part))});
+    }
+    if (parts.empty())
+        return "Du addierst auf beiden Seiten 0.";
+    auto verb = [](bool adds, const std::string &amount, bool first) {
+        if (adds)
+            return std::string(first ? "addierst auf beiden Seiten " : "addierst ") + amount;
+        return std::string(first ? "ziehst auf beiden Seiten " : "ziehst ") + amount + " ab";
+    };
+    if (parts.size() == 1)
+        return "Du " + verb(parts[0].first, parts[0].second, true) + ".";
+    if (parts[0].first == parts[1].first)
+        return "Du " + verb(parts[0].first, parts[0].second + " und " + parts[1].second, true) + ".";
+    return "Du " + verb(parts[0].first, parts[0].second, true) + " und " + verb(parts[1].first, parts[1].second, false)
+           + ".";
+}
+
+// The pupil's step in school notation, "−5", "−2x + 1", "·(−2)", ":3", "T", and what it does.
+std::pair<std::string, std::string> OwnStep(const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Add:
+    case StepKind::Subtract: {
+        const Linear added = step.kind == StepKind::Add ? step.operand : Neg(step.operand);
+        const Rational lead = added.a.IsZero() ? added.b : added.a;
+        return {(lead.Num() < 0 ? "" : "+") + TermText(added), AddSentence(added)};
+    }
+    case StepKind::Multiply:
+        return {"\xC2\xB7" + Bracketed(step.operand.b), "Du multiplizierst beide Seiten mit " + Bracketed(step.operand.b) + "."};
+    case StepKind::Divide:
+        return {DivideText(step.operand.b), "Du teilst beide Seiten durch " + Bracketed(step.operand.b) + "."};
+    case StepKind::Simplify:
+    case StepKind::None:
+        break;
+    }
+    return {"T", "Du fasst die Terme auf beiden Seiten zusammen."};
+}
+
+// Why a step typed is no equivalence transformation; empty when it is one.
+std::string Refusal(const std::string &typed, const std::optional<Step> &step)
+{
+    if (!step)
+        return "Der Schritt „" + Trimmed(typed) + "“ ist nicht lesbar.";
+    const bool scales = step->kind == StepKind::Multiply || step->kind == StepKind::Divide;
+    const bool multiplies = step->kind == StepKind::Multiply;
+    const bool byX = step->nonLinear != NonLinear::No || !step->operand.a.IsZero();
+    if (scales && byX) {
+        const bool justX = step->nonLinear == NonLinear::No && IsXAlone(step->operand);
+        if (multiplies)
+            return justX ? "Mit x malnehmen ist keine Umformung: Für x = 0 nimmt man dabei mit 0 mal."
+                         : "Mit einem Term mit x malnehmen ist keine Umformung: Er kann 0 werden.";
+        return justX ? "Durch x teilen ist keine Umformung: Für x = 0 teilt man dabei durch 0."
+                     : "Durch einen Term mit x teilen ist keine Umformung: Er kann 0 werden.";
+    }
+    if (step->nonLinear != NonLinear::No)
+        return "Nach diesem Schritt ist die Gleichung nicht mehr linear.";
+    if (scales && step->operand.b.IsZero())
+        return multiplies ? "Mit 0 malnehmen ist keine Umformung: Danach steht nur noch 0 = 0 da."
+                          : "Durch 0 kann man nicht teilen.";
+    return {};
+}
+
+// A step the pupil typed under the current row: the way goes on with it when it is
+// an equivalence transformation, else the position says why it is replaced.
+void FollowPupil(Position &at, const std::string &typed)
+{
+    if (IsBlank(typed))
+        return;
+    const auto step = ReadStep(typed);
+    if (step && step->kind == StepKind::None)
+        return;
+    at.refused = Refusal(typed, step);
+    if (!at.refused.empty())
+        return;
+    const auto left = ApplyStep(*step, at.current->left), right = ApplyStep(*step, at.current->right);
+    if (!left || !right)
+        return;
+    const Sides next{*left, *right};
+    const auto rest = Way(next);
+    if (!rest)
+        return;
+    auto [text, says] = OwnStep(*step);
+    at.way = {Move{Aim::Collect, text, next, true, says}};
+    at.way.insert(at.way.end(), rest->begin(), rest->end());
+}
 
 Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                 const std::vector<WorksheetRow> &rows)
 {
     const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, rows);
+    // A step under the last written row is the pupil's next move: that row is judged without it.
+    std::vector<WorksheetRow> judged = rows;
+    for (std::size_t i = judged.size(); i-- > 1;)
+        if (HoldsText(judged[i])) {
+            judged[i].step.clear();
+            break;
+        }
+    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, judged);
     Position at;
     at.first = rows.size();
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -151,7 +268,10 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
         }
     at.current = task;
     if (at.first > 1) {
-        const WorksheetRow &row = rows[at.first - 1];
+        WorksheetRow row = rows[at.first - 1];
+        // A whole row typed into the left field, as the judge reads it.
+        if (const std::size_t eq = row.left.find('='); IsBlank(row.right) && eq != std::string::npos)
+            row = {row.left.substr(0, eq), row.left.substr(eq + 1), row.step};
         const auto left = ReadSide(row.left), right = ReadSide(row.right);
         at.current = left && right ? std::optional<Sides>(Sides{*left, *right}) : std::nullopt;
     }
@@ -159,6 +279,8 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
         return at;
     if (const auto way = Way(*at.current)) {
         at.way = *way;
+        if (at.first >= 1 && at.first - 1 < rows.size())
+            FollowPupil(at, rows[at.first - 1].step);
         return at;
     }
     // Numbers too large for exact steps: the way from the task, which always fits.
@@ -192,12 +314,15 @@ HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int
 {
     const Position at = Locate(A, B, C, D, rows);
     const Solutions task = TaskSolutions(A, B, C, D);
+    const std::string why = at.refused.empty() ? std::string() : at.refused + " ";
     if (TaskIsSolved(at))
-        return {EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
+        return {why + EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
     if (at.way.empty())
-        return SameHint(EndSentence(at.current, task));
+        return {why + EndSentence(at.current, task), EndSentence(at.current, task), EndSentence(at.current, task)};
     const Move &move = at.way.front();
-    return {AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
+    if (move.pupils)
+        return {move.says, "Rechne | " + move.step + " auf beiden Seiten aus.", RowText(move.next)};
+    return {why + AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
 }
 
 FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
@@ -217,17 +342,22 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
         lines.push_back(left.empty() ? right : right.empty() ? left : left + " = " + right);
     }
 
-    std::vector<Move> way = at.way;
-    if (TaskIsSolved(at))
-        way.push_back({Aim::Divide, std::string(), *at.current});
     std::size_t row = at.first;
     Sides last = at.current.value_or(task);
-    for (const Move &move : way) {
+    // A task that reads "x = 7" already is not written again: its solution set follows.
+    if (TaskIsSolved(at) && row < rows.size()) {
+        filled.rows[row - 1].step.clear();
+        filled.rows[row] = {SetText(TaskSolutions(A, B, C, D)), "", ""};
+        ++row;
+    }
+    for (const Move &move : at.way) {
         lines.back() += move.step.empty() ? std::string() : " | " + move.step;
         lines.push_back(RowText(move.next));
         last = move.next;
         if (row < rows.size()) {
-            filled.rows[row - 1].step = move.step;
+            // The pupil's own step stays as typed.
+            if (!move.pupils)
+                filled.rows[row - 1].step = move.step;
             filled.rows[row].left = TermText(move.next.left);
             filled.rows[row].right = TermText(move.next.right);
             ++row;

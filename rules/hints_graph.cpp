@@ -52,7 +52,7 @@ Linear Line(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)};
 
 // "m = (yQ − yP) : (xQ − xP) = (4 − (−1)) : (2 − 1)" and the like, for two-points mode.
 struct TwoPointsWay {
-    std::string quotient, value, intercept;
+    std::string formula, numbers, quotient, value, intercept;
     Linear line;
 };
 TwoPointsWay WayThrough(TPoint P, TPoint Q)
@@ -62,9 +62,10 @@ TwoPointsWay WayThrough(TPoint P, TPoint Q)
     const std::string minus = " \xE2\x88\x92 ";
     TwoPointsWay way;
     way.line = line;
-    way.quotient = "m = (yQ" + minus + "yP) : (xQ" + minus + "xP) = (" + NumberText(std::int64_t{Q.Y}) + minus
-                   + Bracketed(std::int64_t{P.Y}) + ") : (" + NumberText(std::int64_t{Q.X}) + minus
-                   + Bracketed(std::int64_t{P.X}) + ")";
+    way.formula = "m = (yQ" + minus + "yP) : (xQ" + minus + "xP)";
+    way.numbers = "(" + NumberText(std::int64_t{Q.Y}) + minus + Bracketed(std::int64_t{P.Y}) + ") : ("
+                  + NumberText(std::int64_t{Q.X}) + minus + Bracketed(std::int64_t{P.X}) + ")";
+    way.quotient = way.formula + " = " + way.numbers;
     way.value = "m = " + NumberText(rise) + " : " + Bracketed(run) + " = " + NumberText(line.a);
     way.intercept = "c = yP" + minus + "m \xC2\xB7 xP = " + NumberText(std::int64_t{P.Y}) + minus + Bracketed(line.a)
                     + " \xC2\xB7 " + Bracketed(std::int64_t{P.X}) + " = " + NumberText(line.b);
@@ -85,9 +86,10 @@ GraphHints DrawingHints(std::int32_t m, std::int32_t c)
     else
         walk = "Von dort 1 nach links und " + Steps(m, " nach unten.", " nach oben.");
     GraphHints hints;
-    hints.text = {"Die Gerade schneidet die y-Achse im Punkt " + PointText(start) + ".", walk,
+    hints.text = {"Beginne dort, wo die Gerade die y-Achse schneidet: bei c. Die Steigung m sagt, wie es von dort "
+                  "weitergeht.",
+                  "Die Gerade schneidet die y-Achse im Punkt " + PointText(start) + ". " + walk,
                   "Klicke zum Beispiel " + PointText(start) + " und " + PointText(next) + " an."};
-    hints.sketch[0].points = {start};
     hints.sketch[1].points = {start};
     hints.sketch[1].triangle = triangle;
     hints.sketch[2].points = {start, next};
@@ -109,13 +111,14 @@ GraphHints ReadingHints(std::int32_t X1, std::int32_t YA)
     const TPoint start{0, YA};
     const SlopeTriangle triangle = Between(start, Neighbour(X1, YA));
     GraphHints hints;
-    hints.text = {"Lies c dort ab, wo die Gerade die y-Achse schneidet.",
-                  "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: " + Deltas(triangle) + ".",
-                  SlopeFromTriangle(triangle)};
-    hints.sketch[0].points = {start};
+    hints.text = {"Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus.",
+                  "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: " + std::string(kDeltaX) + " = "
+                      + NumberText(std::int64_t{triangle.dx}) + ". Zähle " + kDeltaY + " ab.",
+                  SlopeFromTriangle(triangle) + ", c = " + NumberText(std::int64_t{YA})};
     hints.sketch[1].points = {triangle.from, triangle.to};
     hints.sketch[1].triangle = triangle;
-    hints.sketch[2] = hints.sketch[1];
+    hints.sketch[1].riseToCount = true;
+    hints.sketch[2] = {{start}, triangle, std::nullopt};
     return hints;
 }
 
@@ -139,7 +142,10 @@ GraphHints TwoPointsHints(TPoint P, TPoint Q)
 {
     const TwoPointsWay way = WayThrough(P, Q);
     GraphHints hints;
-    hints.text = {way.quotient, way.value, way.intercept};
+    hints.text = {"Berechne zuerst die Steigung: " + way.formula
+                      + ". Dann setze einen Punkt in y = m \xC2\xB7 x + c ein.",
+                  "m = " + way.numbers + " = " + way.value.substr(4),
+                  way.intercept + ", also " + LineEquationText(way.line)};
     hints.sketch[0].points = {P, Q};
     hints.sketch[1] = {{P, Q}, TriangleFrom(P, Q.X - P.X, Q.Y - P.Y), std::nullopt};
     hints.sketch[2].points = {P, Q};
@@ -164,9 +170,9 @@ GraphHints ProportionalHints(Rational m, bool drawing)
     const SlopeTriangle triangle = TriangleFrom(origin, run, rise);
     GraphHints hints;
     if (drawing) {
-        hints.text = {"Die Gerade geht durch den Ursprung " + PointText(origin) + "; die Steigung m = " + NumberText(m)
-                          + " sagt, wohin es von dort geht.",
-                      "Gehe vom Ursprung " + std::to_string(run) + " nach rechts und "
+        hints.text = {"Die Gerade geht durch den Ursprung. Die Steigung m sagt, wie weit es von dort nach rechts und "
+                      "nach oben oder unten geht.",
+                      "m = " + NumberText(m) + ": Gehe vom Ursprung " + std::to_string(run) + " nach rechts und "
                           + Steps(rise, " nach oben.", " nach unten."),
                       "Klicke den Punkt " + PointText(triangle.to) + " an."};
         hints.sketch[0].points = {origin};
@@ -175,10 +181,13 @@ GraphHints ProportionalHints(Rational m, bool drawing)
         return hints;
     }
     hints.text = {"Die Gerade geht durch den Ursprung. Suche den nächsten Gitterpunkt, durch den sie genau geht.",
-                  "Steigungsdreieck vom Ursprung: " + Deltas(triangle) + ".", SlopeFromTriangle(triangle)};
-    hints.sketch[0].points = {origin, triangle.to};
-    hints.sketch[1] = {{origin, triangle.to}, triangle, std::nullopt};
-    hints.sketch[2] = hints.sketch[1];
+                  "Steigungsdreieck vom Ursprung: " + std::string(kDeltaX) + " = " + NumberText(std::int64_t{run})
+                      + ". Zähle " + kDeltaY + " ab.",
+                  SlopeFromTriangle(triangle)};
+    hints.sketch[0].points = {origin};
+    hints.sketch[1] = {{origin}, triangle, std::nullopt};
+    hints.sketch[1].riseToCount = true;
+    hints.sketch[2] = {{origin, triangle.to}, triangle, std::nullopt};
     return hints;
 }
 

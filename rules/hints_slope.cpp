@@ -33,7 +33,11 @@ std::string Ansatz(TPoint P, Rational m)
 
 HintSteps SlopeHints(TPoint P, TPoint Q)
 {
-    return {"Zähler: " + Difference("y", Q.Y, P.Y), "Nenner: " + Difference("x", Q.X, P.X), Quotient(P, Q)};
+    return {std::string("Die Steigung ist der Höhenunterschied geteilt durch den Seitenunterschied: m = (yQ") + kMinus
+                + "yP) : (xQ" + kMinus + "xP).",
+            "m = (" + NumberText(std::int64_t{Q.Y}) + kMinus + Bracketed(std::int64_t{P.Y}) + ") : ("
+                + NumberText(std::int64_t{Q.X}) + kMinus + Bracketed(std::int64_t{P.X}) + ")",
+            Quotient(P, Q)};
 }
 
 SlopeWorked SlopeSolution(TPoint P, TPoint Q)
@@ -42,8 +46,7 @@ SlopeWorked SlopeSolution(TPoint P, TPoint Q)
     worked.numerator = NumberText(std::int64_t{Q.Y} - P.Y);
     worked.denominator = NumberText(std::int64_t{Q.X} - P.X);
     worked.answer = NumberText(SlopeThrough(P, Q));
-    const HintSteps way = SlopeHints(P, Q);
-    worked.lines.assign(way.begin(), way.end());
+    worked.lines = {"Zähler: " + Difference("y", Q.Y, P.Y), "Nenner: " + Difference("x", Q.X, P.X), Quotient(P, Q)};
     return worked;
 }
 

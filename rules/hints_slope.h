@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-// Numerator "yQ − yP = …", denominator "xQ − xP = …", then m.
+// What the slope is, the quotient with P's and Q's numbers put in, then m.
 HintSteps SlopeHints(TPoint P, TPoint Q);
 
+// The worked solution: numerator "yQ − yP = …", denominator "xQ − xP = …", then m.
 struct SlopeWorked {
     std::string numerator, denominator, answer;  // the differences themselves and m, reduced
     std::vector<std::string> lines;

@@ -84,9 +84,12 @@ HintSteps TableHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_
             const Cell cell = CellOf(A, B, C, D, rows[i], term);
             if (cell.right)
                 continue;
-            HintSteps hints = Substitution(A, B, C, D, term, cell.x, cell.y);
-            hints[0] = CellName(i, term) + ": " + hints[0];
-            return hints;
+            const HintSteps way = Substitution(A, B, C, D, term, cell.x, cell.y);
+            const std::string name = CellName(i, term) + ": ";
+            return {name + "Setze x = " + NumberText(std::int64_t{cell.x}) + " und y = "
+                        + NumberText(std::int64_t{cell.y}) + " ein, negative Zahlen in Klammern. Rechne zuerst "
+                        + (term == 0 ? "x\xC2\xB3 und die Klammer (y + 2) aus." : "y\xC2\xB2 aus."),
+                    name + way[0], way[1] + " " + way[2]};
         }
     return SameHint("Alle Werte sind richtig.");
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 // The three hints for the first empty or wrong cell (rows in order, term 1
-// before term 2): the term with the row's values put in, the values of its
-// parts, the result. When every cell is right, one sentence that says so.
+// before term 2): which values to put in and what to work out first, the term
+// with them put in, the rest of the way to the result. When every cell is
+// right, one sentence that says so.
 HintSteps TableHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                      const std::array<TableRow, 3> &rows);
 

@@ -4,6 +4,7 @@
 #include "helpers/plane.h"
 #include "helpers/text.h"
 #include "rules/graph.h"
+#include "rules/notation.h"
 
 #include <optional>
 
@@ -14,12 +15,15 @@ const char kSwappedQuotient[] =
 const char kOppositeOrders[] = "Rechne oben und unten in derselben Reihenfolge: beide Male Q minus P.";
 const char kSwappedPoint[] =
     "Bei einem Punkt sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
-const char kSwappedLine[] = "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, "
-                            "m sagt, wie steil die Gerade ist.";
+const char kSwappedBoth[] =
+    "Bei beiden Punkten sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
+const char kSwappedLine[] = "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die y-Achse "
+                            "schneidet, m sagt, wie steil die Gerade ist.";
+const char kUpsideDown[] = "Zähler und Nenner sind vertauscht: m = Δy : Δx.";
 const char kRises[] = "Die Gerade steigt, ihre Steigung ist positiv.";
 const char kFalls[] = "Die Gerade fällt, ihre Steigung ist negativ.";
-const char kZero[] =
-    "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+const char kZero[] = "Das ist die Nullstelle, die Stelle, an der die Gerade die x-Achse schneidet. Der "
+                     "y-Achsenabschnitt ist der Wert bei x = 0.";
 
 bool NoTask(TPoint P, TPoint Q) { return Q.X == P.X; }
 
@@ -67,6 +71,10 @@ std::string SlopeMistake(TPoint P, TPoint Q, const SlopeEntries &entries)
 
     const std::optional<Rational> quotient =
         numerator && denominator ? Div(*numerator, *denominator) : std::optional<Rational>();
+    // The quotient written rightly, its sign lost in working it out.
+    if (!m.IsZero() && Is(quotient, m) && Is(answer, Neg(m)))
+        return "Bei " + NumberText(*numerator) + " : " + Bracketed(*denominator) + " ist das Ergebnis "
+               + (m.Num() < 0 ? "negativ." : "positiv.");
     if (!m.IsZero() && (Is(quotient, Neg(m)) || Is(answer, Neg(m))))
         return kOppositeOrders;
     return {};
@@ -78,6 +86,14 @@ std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const
         return {};
     const Linear line = LineThroughPoints(P, Q);
     const auto m = ReadExactNumber(slope), c = ReadExactNumber(intercept);
+    // The line through both points with x and y swapped.
+    if (P.Y != Q.Y) {
+        const Linear swapped = LineThroughPoints({P.Y, P.X}, {Q.Y, Q.X});
+        if (swapped != line && Is(m, swapped.a) && Is(c, swapped.b))
+            return kSwappedBoth;
+    }
+    if (line.a != line.b && Is(m, line.b) && Is(c, line.a))
+        return kSwappedLine;
     if (!line.a.IsZero() && Is(m, Inverse(line.a)) && *m != line.a)
         return kSwappedQuotient;
     if (!line.a.IsZero() && Is(m, Neg(line.a)))
@@ -87,18 +103,32 @@ std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const
     return {};
 }
 
-bool InterceptRight(TPoint P, TPoint Q, const std::string &answer)
+// The number typed for c, also as "c = 2" or "c=-1/2".
+std::optional<Rational> InterceptTyped(const std::string &answer)
 {
-    return !NoTask(P, Q) && ReadExactNumber(answer) == LineThroughPoints(P, Q).b;
+    const std::string text = Trimmed(answer);
+    if (!text.empty() && (text[0] == 'c' || text[0] == 'C')) {
+        const std::string rest = Trimmed(text.substr(1));
+        if (!rest.empty() && rest[0] == '=')
+            return ReadExactNumber(rest.substr(1));
+    }
+    return ReadExactNumber(text);
 }
 
-std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer)
+bool InterceptRight(TPoint P, TPoint Q, const std::string &answer)
+{
+    return !NoTask(P, Q) && InterceptTyped(answer) == LineThroughPoints(P, Q).b;
+}
+
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer, Reveal reveal)
 {
     if (NoTask(P, Q) || IsBlank(answer))
         return {};
+    if (reveal == Reveal::RightOrWrong)
+        return InterceptMistake(P, Q, answer);
     if (InterceptRight(P, Q, answer))
         return "Der y-Achsenabschnitt ist richtig.";
-    std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + ExactText(LineThroughPoints(P, Q).b) + ".";
+    std::string tip = "Der y-Achsenabschnitt ist falsch. Er ist c = " + DecimalText(LineThroughPoints(P, Q).b) + ".";
     if (const std::string mistake = InterceptMistake(P, Q, answer); !mistake.empty())
         tip += " " + mistake;
     return tip;
@@ -109,18 +139,20 @@ std::string InterceptMistake(TPoint P, TPoint Q, const std::string &answer)
     if (NoTask(P, Q) || InterceptRight(P, Q, answer))
         return {};
     const Linear line = LineThroughPoints(P, Q);
-    return Is(ReadExactNumber(answer), XIntercept(line.a, line.b)) ? kZero : std::string();
+    return Is(InterceptTyped(answer), XIntercept(line.a, line.b)) ? kZero : std::string();
 }
 
 std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
-    if (clicked < 2 || (OnGraph(m, c, first) && OnGraph(m, c, second)))
+    if (!ClickedPointsJudged(clicked, first, second) || (OnGraph(m, c, first) && OnGraph(m, c, second)))
         return {};
     // Both points on another line explain more than one point does.
     if (m != c && OnGraph(c, m, first) && OnGraph(c, m, second))
         return kSwappedLine;
     if (m != 0 && OnGraph(-m, c, first) && OnGraph(-m, c, second))
         return SlopeSignSentence(Rational(m));
+    if (!OnGraph(m, c, first) && !OnGraph(m, c, second) && OnGraph(m, c, Swapped(first)) && OnGraph(m, c, Swapped(second)))
+        return kSwappedBoth;
     for (const TPoint point : {first, second})
         if (!OnGraph(m, c, point) && OnGraph(m, c, Swapped(point)))
             return kSwappedPoint;
@@ -140,6 +172,27 @@ std::string EquationMistake(const std::string &slope, const std::string &interce
     return {};
 }
 
+std::string EquationTip(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA)
+{
+    std::string tip;
+    for (const std::string &sentence : {EquationMistake(slope, intercept, X1, YA), NumberNote(slope), NumberNote(intercept)})
+        if (!sentence.empty())
+            tip += (tip.empty() ? "" : " ") + sentence;
+    return tip;
+}
+
+std::string ProportionalMistake(Rational m, bool drawing, const std::string &slope, std::optional<TPoint> click)
+{
+    if (drawing) {
+        if (!click || AtOrigin(*click) || OnProportional(m, *click))
+            return {};
+        return OnProportional(m, Swapped(*click)) ? kSwappedPoint : std::string();
+    }
+    const auto typed = ReadExactNumber(slope);
+    const auto inverse = Inverse(m);
+    return inverse && *inverse != m && Is(typed, inverse) ? kUpsideDown : std::string();
+}
+
 std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                          const std::array<TableRow, 3> &rows)
 {
@@ -152,11 +205,14 @@ std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::in
             if (IsBlank(entry) || CellRight(entry, values[term]))
                 continue;
             const std::string cell = "Zeile " + std::to_string(i + 1) + ", Term " + std::to_string(term + 1) + ": ";
-            // (−2)³ taken as 2³, (−2)² as −2²
-            const bool unbracketed = term == 0 ? x < 0 && CellRight(entry, values[0] - 2 * A * x * x * x)
-                                               : y < 0 && CellRight(entry, values[1] - 2 * C * y * y);
-            if (unbracketed)
-                return cell + "Setze negative Zahlen in Klammern: (−2)² = 4, (−2)³ = −8.";
+            // (−2)³ taken as 2³: the sign lost; (−3)² taken as −3²: the brackets left out
+            if (term == 0 && x < 0 && CellRight(entry, values[0] - 2 * A * x * x * x))
+                return cell + "Eine negative Zahl hoch 3 ist negativ: " + Bracketed(std::int64_t{x}) + "³ = "
+                       + NumberText(std::int64_t{x} * x * x) + ".";
+            if (term == 1 && y < 0 && CellRight(entry, values[1] - 2 * C * y * y))
+                return cell + "Setze negative Zahlen in Klammern: " + Bracketed(std::int64_t{y}) + "² = "
+                       + NumberText(std::int64_t{y} * y) + ", aber " + NumberText(std::int64_t{y}) + "² = "
+                       + NumberText(-std::int64_t{y} * y) + ".";
             // −7(y + 2) taken as −7y + 14
             if (term == 0 && B < 0 && CellRight(entry, values[0] - 4 * B))
                 return cell + "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The pupil's mistake named as a teacher names it, for the slope, graph and value-table
@@ -18,14 +19,17 @@
 // orders, in the fields of the difference quotient or in the slope typed.
 std::string SlopeMistake(TPoint P, TPoint Q, const SlopeEntries &entries);
 
-// Two-points mode, the line through P and Q: the slope upside down or of the wrong sign,
-// the x-intercept given as the y-intercept.
+// Two-points mode, the line through P and Q: both points read with x and y swapped,
+// slope and intercept swapped, the slope upside down or of the wrong sign, the
+// x-intercept given as the y-intercept.
 std::string TwoPointsMistake(TPoint P, TPoint Q, const std::string &slope, const std::string &intercept);
 
 // Intercept mode: "Der y-Achsenabschnitt ist richtig." or "Der y-Achsenabschnitt ist
 // falsch. Er ist c = 1/3." (c exactly), the x-intercept named when that was given. The
-// answer is read as the slope trainer reads answers; an empty field is not judged.
-std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer);
+// answer is read as the slope trainer reads answers, also after "c ="; an empty field
+// is not judged. Held back (Reveal::RightOrWrong), the verdict of the label says right
+// or wrong and this only the mistake.
+std::string InterceptTip(TPoint P, TPoint Q, const std::string &answer, Reveal reveal = Reveal::Solution);
 // Whether the intercept typed is exactly that of the line through P and Q.
 bool InterceptRight(TPoint P, TPoint Q, const std::string &answer);
 // The mistake InterceptTip names, alone: the x-intercept given; empty when none.
@@ -40,6 +44,14 @@ std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint fir
 // wrong, the x-intercept given as the y-intercept.
 std::string EquationMistake(const std::string &slope, const std::string &intercept, std::int32_t X1,
                             std::int32_t YA);
+
+// What `Tipp` says after a check in function-equation mode: the named mistake,
+// then what a typed number still needs ("Kürze noch: 2.", "„zwei“ ist keine Zahl.").
+std::string EquationTip(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA);
+
+// Proportional functions, y = m·x: in a drawing task the click with x and y
+// swapped, in a reading task the slope upside down.
+std::string ProportionalMistake(Rational m, bool drawing, const std::string &slope, std::optional<TPoint> click);
 
 // Value table: the first wrong cell, with its row and term numbered as the table names
 // them: a negative number powered without brackets, or a minus before a bracket that

@@ -23,6 +23,12 @@ std::string NumberText(Rational r)
     return RationalText(r);
 }
 
+std::string DecimalText(Rational r)
+{
+    const std::string text = ExactText(r.Num() < 0 ? Neg(r) : r);
+    return r.Num() < 0 ? kMinus + text : text;
+}
+
 std::string NumberText(std::int64_t whole)
 {
     return whole < 0 ? kMinus + std::to_string(-whole) : std::to_string(whole);

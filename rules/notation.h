@@ -14,6 +14,8 @@
 // "3", "−39/4"
 std::string NumberText(Rational r);
 std::string NumberText(std::int64_t whole);
+// The value exactly, as a decimal where it ends: "−2,5", "0,125", else "−1/3".
+std::string DecimalText(Rational r);
 // A number as a factor or a summand after an operator: negative ones in brackets, "(−2)".
 std::string Bracketed(Rational r);
 std::string Bracketed(std::int64_t whole);

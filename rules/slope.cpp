@@ -5,6 +5,7 @@
 #include "helpers/parse.h"
 #include "helpers/rounding.h"
 #include "helpers/text.h"
+#include "rules/graph.h"
 #include "rules/wording.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ std::string SlopeCorrection(TPoint P, TPoint Q)
     return RationalText(m) + " (≈ " + rounded + ")";
 }
 
-std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
+std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries, Reveal reveal)
 {
     if (NoTask(P, Q))
         return NoTaskYet(kNewPointsCaption);
@@ -73,8 +74,10 @@ std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries)
                   + (judged.denominatorRight ? " Der Nenner ist richtig." : " Der Nenner ist falsch.");
     if (judged.slopeRight)
         verdict += " Die Steigung (m) ist richtig.";
-    else
+    else if (MayShowSolution(reveal, false))
         verdict += " Die Steigung ist falsch. m=" + SlopeCorrection(P, Q);
+    else
+        verdict += " Die Steigung ist falsch.";
     return verdict;
 }
 
@@ -97,6 +100,17 @@ std::string InterceptVerdict(TPoint P, TPoint Q)
     const double E = static_cast<double>(static_cast<long double>(P.Y)
                                          - static_cast<long double>(rise) / static_cast<long double>(run) * P.X);
     return "                 c = " + NoMinusOnZero(FixedText(E, 5, 3));
+}
+
+std::string InterceptVerdict(TPoint P, TPoint Q, const std::string &answer, Reveal reveal)
+{
+    if (reveal == Reveal::Solution || NoTask(P, Q))
+        return InterceptVerdict(P, Q);
+    const std::string indent = "                 ";
+    if (IsBlank(answer))
+        return indent + "Trage den y-Achsenabschnitt c ein.";
+    return indent + (ReadExactNumber(answer) == LineThroughPoints(P, Q).b ? "Der y-Achsenabschnitt ist richtig."
+                                                                           : "Der y-Achsenabschnitt ist falsch.");
 }
 
 std::string SlopeText(double M)

@@ -2,6 +2,7 @@
 
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/reveal.h"
 
 #include <string>
 
@@ -21,7 +22,8 @@ Rational SlopeThrough(TPoint P, TPoint Q);
 // and right only with exactly the slope's value; the numerator and denominator
 // fields hold the differences themselves, their signs judged only through the
 // quotient. Before the first task (P and Q both the origin) it asks for one.
-std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries);
+// Held back (Reveal::RightOrWrong), a wrong slope is not followed by "m=…".
+std::string SlopeVerdict(TPoint P, TPoint Q, const SlopeEntries &entries, Reveal reveal = Reveal::Solution);
 // Whether all three fields are right: numerator, denominator, their sign and the slope.
 bool SlopeAllRight(TPoint P, TPoint Q, const SlopeEntries &entries);
 
@@ -33,6 +35,10 @@ std::string SlopeCorrection(TPoint P, TPoint Q);
 
 // The y-intercept of the line, shown in intercept mode: "                 c = -2.500".
 std::string InterceptVerdict(TPoint P, TPoint Q);
+// The same, held back as `reveal` asks: with Reveal::RightOrWrong only whether
+// the typed `answer` is right, indented alike: "                 Der
+// y-Achsenabschnitt ist falsch."; an empty field asks for c.
+std::string InterceptVerdict(TPoint P, TPoint Q, const std::string &answer, Reveal reveal);
 
 // The slope in intercept mode's equation, as a whole number ("2", "-3", and
 // "0" without a minus also for a slope of -0) or a fraction reduced by search,

@@ -2,7 +2,9 @@
 
 #include "helpers/chance.h"
 #include "helpers/plane.h"
+#include "helpers/numtext.h"
 #include "helpers/wholesolution.h"
+#include "rules/slope.h"
 
 namespace {
 // The slopes of lines through the origin, as numerator and denominator: each
@@ -16,14 +18,14 @@ constexpr SlopeFraction kOriginSlopes[] = {
 constexpr std::int32_t kOriginSlopeCount = sizeof(kOriginSlopes) / sizeof(kOriginSlopes[0]);
 } // namespace
 
-EquationDraw DrawEquation(RandomSource &random, bool wholeSolutionsOnly)
+EquationTask DrawEquation(RandomSource &random, bool wholeSolutionsOnly)
 {
     // With whole solutions only, the whole task is drawn again until it fits, so
     // every fitting task stays exactly as likely as any other. About one draw in
     // seven fits: the bound is never met in practice (odds below 2^-200); if it
     // were, C = 0 and D = B give the solution x = 0.
     constexpr int kMostDraws = 1000;
-    EquationDraw task;
+    EquationTask task;
     for (int draws = 1;; ++draws) {
         task.A = random.NonZero(50, 25);
         task.B = random.Below(30) - 15;
@@ -39,9 +41,9 @@ EquationDraw DrawEquation(RandomSource &random, bool wholeSolutionsOnly)
     }
 }
 
-TableDraw DrawTable(RandomSource &random)
+TableTask DrawTable(RandomSource &random)
 {
-    TableDraw task;
+    TableTask task;
     for (std::int32_t &x : task.x)
         x = random.Below(8) - 4;
     for (std::int32_t &y : task.y)
@@ -53,26 +55,28 @@ TableDraw DrawTable(RandomSource &random)
     return task;
 }
 
-GraphDraw DrawGraphToDraw(RandomSource &random)
+GraphTask DrawGraphToDraw(RandomSource &random)
 {
-    GraphDraw task;
+    GraphTask task;
     task.m = random.Below(10) - 5;
     task.c = random.Below(10) - 5;
     return task;
 }
 
-GraphDraw DrawGraphToRead(RandomSource &random)
+std::int32_t DrawSlopeFieldNumber(RandomSource &random) { return random.Below(9) + 1; }
+
+ReadGraphTask DrawGraphToRead(RandomSource &random)
 {
-    GraphDraw task;
+    ReadGraphTask task;
     task.m = random.Below(11) - 5;
     task.c = random.Below(11) - 5;
     return task;
 }
 
-PointsDraw DrawTwoPoints(RandomSource &random)
+TwoPointsTask DrawTwoPoints(RandomSource &random)
 {
     using plane::kLowest;
-    PointsDraw task;
+    TwoPointsTask task;
     task.P.X = random.Below(11) - 5;
     task.P.Y = random.Below(11) - 5;
     // Any other x: the line through the points has a slope.
@@ -81,16 +85,16 @@ PointsDraw DrawTwoPoints(RandomSource &random)
     return task;
 }
 
-Rational DrawOriginSlope(RandomSource &random)
+ProportionalTask DrawProportional(RandomSource &random, bool drawing)
 {
     const SlopeFraction slope = kOriginSlopes[random.Below(kOriginSlopeCount)];
     const bool negative = random.Below(2) == 1;
-    return *Rational::Make(negative ? -slope.num : slope.num, slope.den);
+    return {*Rational::Make(negative ? -slope.num : slope.num, slope.den), drawing};
 }
 
-PointsDraw DrawSlopePoints(RandomSource &random)
+SlopeTask DrawSlopePoints(RandomSource &random)
 {
-    PointsDraw task;
+    SlopeTask task;
     task.P.X = random.Below(11) - 5;
     task.P.Y = random.Below(11) - 5;
     do
@@ -98,4 +102,135 @@ PointsDraw DrawSlopePoints(RandomSource &random)
     while (task.Q.X == task.P.X);
     task.Q.Y = random.Below(9) - 4;
     return task;
+}
+
+InterceptTask DrawInterceptPoints(RandomSource &random)
+{
+    const SlopeTask points = DrawSlopePoints(random);
+    return {points.P, points.Q};
+}
+
+bool operator==(const EquationTask &l, const EquationTask &r)
+{
+    return l.A == r.A && l.B == r.B && l.C == r.C && l.D == r.D;
+}
+bool operator==(const TableTask &l, const TableTask &r)
+{
+    return l.x == r.x && l.y == r.y && l.A == r.A && l.B == r.B && l.C == r.C && l.D == r.D;
+}
+bool operator==(const GraphTask &l, const GraphTask &r) { return l.m == r.m && l.c == r.c; }
+bool operator==(const ReadGraphTask &l, const ReadGraphTask &r) { return l.m == r.m && l.c == r.c; }
+bool operator==(const TwoPointsTask &l, const TwoPointsTask &r) { return l.P == r.P && l.Q == r.Q; }
+bool operator==(const ProportionalTask &l, const ProportionalTask &r)
+{
+    return l.m == r.m && l.drawing == r.drawing;
+}
+bool operator==(const SlopeTask &l, const SlopeTask &r) { return l.P == r.P && l.Q == r.Q; }
+bool operator==(const InterceptTask &l, const InterceptTask &r) { return l.P == r.P && l.Q == r.Q; }
+
+std::string EquationSideText(std::int32_t coefficient, std::int32_t constant)
+{
+    std::string text = IntegerText(coefficient);
+    if (constant > 0)
+        text += "x + " + IntegerText(constant);
+    else if (constant < 0)
+        text += "x - " + IntegerText(-static_cast<std::int64_t>(constant));
+    else
+        text += "x";
+    return text;
+}
+
+std::string EquationText(const EquationTask &task)
+{
+    return EquationSideText(task.A, task.B) + " = " + EquationSideText(task.C, task.D);
+}
+
+std::string FirstTermText(std::int32_t a, std::int32_t b)
+{
+    if (b > 0)
+        return IntegerText(a) + "x³ +" + IntegerText(b) + "(y+2)";
+    return IntegerText(a) + "x³ -" + IntegerText(-static_cast<std::int64_t>(b)) + "(y+2)";
+}
+
+std::string SecondTermText(std::int32_t c, std::int32_t d)
+{
+    if (c > 0)
+        return IntegerText(d) + "-x+" + IntegerText(c) + "y²";
+    return IntegerText(d) + "-x-" + IntegerText(-static_cast<std::int64_t>(c)) + "y²";
+}
+
+std::string TableText(const TableTask &task)
+{
+    std::string pairs;
+    for (std::size_t i = 0; i < task.x.size(); ++i)
+        pairs += (i == 0 ? "(" : ", (") + IntegerText(task.x[i]) + "|" + IntegerText(task.y[i]) + ")";
+    return FirstTermText(task.A, task.B) + " und " + SecondTermText(task.C, task.D) + " für (x|y) = " + pairs;
+}
+
+std::string TableInWords(const TableTask &task)
+{
+    std::string text = "Term 1 ist " + FirstTermText(task.A, task.B) + ", Term 2 ist " + SecondTermText(task.C, task.D)
+                       + ".";
+    for (std::size_t i = 0; i < task.x.size(); ++i)
+        text += " Zeile " + std::to_string(i + 1) + ": x = " + IntegerText(task.x[i]) + ", y = " + IntegerText(task.y[i])
+                + ".";
+    return text;
+}
+
+std::string GraphEquationText(std::int32_t m, std::int32_t c)
+{
+    std::string slope;
+    if (m == -1)
+        slope = "-x";
+    else if (m == 1)
+        slope = "x";
+    else if (m != 0)
+        slope = IntegerText(m) + "x";
+
+    std::string text = "y(x) = " + slope;
+    if (c > 0)
+        text += " + " + IntegerText(c);
+    else if (c < 0)
+        text += " - " + IntegerText(c).substr(1);
+    return text;
+}
+
+std::string FunctionText(const Linear &line)
+{
+    const Rational m = line.a, c = line.b;
+    std::string slope;
+    if (m.Den() != 1)
+        slope = RationalText(m) + " x";
+    else if (m.Num() == 1 || m.Num() == -1)
+        slope = m.Num() < 0 ? "-x" : "x";
+    else if (!m.IsZero())
+        slope = RationalText(m) + "x";
+
+    std::string text = "y(x) = " + slope;
+    if (slope.empty())
+        return text + RationalText(c);
+    if (c.Num() > 0)
+        text += " + " + RationalText(c);
+    else if (c.Num() < 0)
+        text += " - " + RationalText(Neg(c));
+    return text;
+}
+
+std::string NamedPointText(const char *name, TPoint at)
+{
+    return std::string(name) + "( " + IntegerText(at.X) + " | " + IntegerText(at.Y) + " )";
+}
+
+std::string PointsText(TPoint P, TPoint Q) { return NamedPointText("P", P) + " und " + NamedPointText("Q", Q); }
+
+std::string TwoPointsInstructionText(TPoint P, TPoint Q)
+{
+    return "Gib die Funktionsgleichung der Geraden durch " + PointsText(P, Q) + " an";
+}
+
+std::string InterceptEquationFrame(const InterceptTask &task)
+{
+    const TPoint P = task.P, Q = task.Q;
+    const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
+    return "y(x) = " + SlopeText(M) + " x +";
 }

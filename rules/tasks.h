@@ -1,55 +1,116 @@
 #pragma once
 
-// The draws that set each trainer's tasks, from any random source: the
+// Each trainer's task as a plain value, its draw from any random source (the
 // program's own for the trainer windows, one seeded by its version for a
-// printed sheet. Each draws in the order and from the ranges the trainer
-// always has.
+// printed sheet) and the texts that show it, the same on screen, on paper and
+// in speech. Each draws in the order and from the ranges the trainer always has.
 
+#include "helpers/linear.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <variant>
 
 class RandomSource;
 
 // Equations A·x + B = C·x + D: A in -25..24 but not 0, B and C in -15..14, D in
 // -50..49. With wholeSolutionsOnly the whole task is drawn again until it has
 // exactly one solution and that one is whole.
-struct EquationDraw {
+struct EquationTask {
     std::int32_t A = 0, B = 0, C = 0, D = 0;
 };
-EquationDraw DrawEquation(RandomSource &random, bool wholeSolutionsOnly);
+EquationTask DrawEquation(RandomSource &random, bool wholeSolutionsOnly);
 
 // Value tables: three rows of x and y in -4..3 (the x of all rows first), then
 // the terms A·x³ + B·(y + 2) and D - x + C·y² with A, C in {-2, -1, 1} and B, D
 // in -10..9 but not 0.
-struct TableDraw {
+struct TableTask {
     std::array<std::int32_t, 3> x{}, y{};
     std::int32_t A = 0, B = 0, C = 0, D = 0;
 };
-TableDraw DrawTable(RandomSource &random);
+TableTask DrawTable(RandomSource &random);
 
 // A graph to draw, y = m·x + c with m and c in -5..4.
-struct GraphDraw {
+struct GraphTask {
     std::int32_t m = 0, c = 0;
 };
-GraphDraw DrawGraphToDraw(RandomSource &random);
+GraphTask DrawGraphToDraw(RandomSource &random);
+// The number the graph-drawing mode writes into the hidden slope field: 1..9.
+std::int32_t DrawSlopeFieldNumber(RandomSource &random);
 
 // A graph to read off, slope and intercept in -5..5 (the intercept drawn after the slope).
-GraphDraw DrawGraphToRead(RandomSource &random);
+struct ReadGraphTask {
+    std::int32_t m = 0, c = 0;
+};
+ReadGraphTask DrawGraphToRead(RandomSource &random);
 
 // Two lattice points of the grid with different x, for the line through them:
 // P anywhere in -5..5, Q.X any other x, Q.Y in -5..5.
-struct PointsDraw {
+struct TwoPointsTask {
     TPoint P, Q;
 };
-PointsDraw DrawTwoPoints(RandomSource &random);
+TwoPointsTask DrawTwoPoints(RandomSource &random);
 
 // A line through the origin y = m·x whose picture passes a lattice point of the
-// grid: m = ±p/q with p, q at most 5.
-Rational DrawOriginSlope(RandomSource &random);
+// grid, m = ±p/q with p, q at most 5: to draw by a click, or to read off.
+struct ProportionalTask {
+    Rational m;
+    bool drawing = true;
+};
+ProportionalTask DrawProportional(RandomSource &random, bool drawing);
 
 // The slope trainer's points: P in -5..5, Q in -4..4 with Q.X drawn again until
-// it differs from P.X.
-PointsDraw DrawSlopePoints(RandomSource &random);
+// it differs from P.X; the slope of the line through them, or its intercept.
+struct SlopeTask {
+    TPoint P, Q;
+};
+struct InterceptTask {
+    TPoint P, Q;
+};
+SlopeTask DrawSlopePoints(RandomSource &random);
+InterceptTask DrawInterceptPoints(RandomSource &random);
+
+// Any trainer's task.
+using TrainerTask = std::variant<EquationTask, TableTask, GraphTask, ReadGraphTask, TwoPointsTask, ProportionalTask,
+                                 SlopeTask, InterceptTask>;
+
+bool operator==(const EquationTask &l, const EquationTask &r);
+bool operator==(const TableTask &l, const TableTask &r);
+bool operator==(const GraphTask &l, const GraphTask &r);
+bool operator==(const ReadGraphTask &l, const ReadGraphTask &r);
+bool operator==(const TwoPointsTask &l, const TwoPointsTask &r);
+bool operator==(const ProportionalTask &l, const ProportionalTask &r);
+bool operator==(const SlopeTask &l, const SlopeTask &r);
+bool operator==(const InterceptTask &l, const InterceptTask &r);
+
+// The texts of the tasks, as the trainers show them.
+
+// One side of an equation: "3x + 7", "-12x - 5", "1x", "0x + 4".
+std::string EquationSideText(std::int32_t coefficient, std::int32_t constant);
+// "3x + 7 = -12x - 5"
+std::string EquationText(const EquationTask &task);
+
+// The value table's terms as its head shows them: "1x³ +5(y+2)", "-3-x-2y²".
+std::string FirstTermText(std::int32_t a, std::int32_t b);
+std::string SecondTermText(std::int32_t c, std::int32_t d);
+// "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)"
+std::string TableText(const TableTask &task);
+// "Term 1 ist 1x³ +5(y+2), Term 2 ist -3-x-2y². Zeile 1: x = 1, y = 2. …"
+std::string TableInWords(const TableTask &task);
+
+// The function to draw: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
+std::string GraphEquationText(std::int32_t m, std::int32_t c);
+// y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
+std::string FunctionText(const Linear &line);
+
+// A named point of a task: "P( 2 | -3 )".
+std::string NamedPointText(const char *name, TPoint at);
+// "P( 2 | 3 ) und Q( -1 | 4 )"
+std::string PointsText(TPoint P, TPoint Q);
+// "Gib die Funktionsgleichung der Geraden durch P( 2 | 3 ) und Q( -1 | 4 ) an"
+std::string TwoPointsInstructionText(TPoint P, TPoint Q);
+// The intercept task's equation up to the intercept to find: "y(x) = 0.5 x +".
+std::string InterceptEquationFrame(const InterceptTask &task);

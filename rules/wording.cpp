@@ -17,6 +17,17 @@ std::string NoTaskYetSpoken(const std::string &button)
     return key.empty() ? NoTaskYet(button) : "Es gibt noch keine Aufgabe. Drücke " + key + ".";
 }
 
+std::string SolvedHint(const std::string &button)
+{
+    std::string key = AltKey(button);
+    if (key.empty()) {
+        key = button;
+        key.erase(std::remove(key.begin(), key.end(), '&'), key.end());
+        key = "„" + key + "“";
+    }
+    return "Die Aufgabe ist gelöst. Eine neue Aufgabe gibt es mit " + key + ".";
+}
+
 std::string SpokenEquation(std::int32_t m, std::int32_t c)
 {
     const std::string text = "y(x) = ";

@@ -13,6 +13,10 @@ inline constexpr char kNewPointsCaption[] = "&Neue Punkte";
 // "&Neue Punkte"; the sentence names it without its accelerator.
 std::string NoTaskYet(std::string button);
 
+// "&Hinweis" once everything is right: the key of the new-task button with the
+// caption `button`, "Die Aufgabe ist gelöst. Eine neue Aufgabe gibt es mit Alt+N.".
+std::string SolvedHint(const std::string &button);
+
 // Before the first task, as a screen reader says it: the key of the new-task
 // button with the caption `button`, "Es gibt noch keine Aufgabe. Drücke Alt+N.".
 std::string NoTaskYetSpoken(const std::string &button);

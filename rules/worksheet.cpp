@@ -1,7 +1,9 @@
 #include "rules/worksheet.h"
 
+#include "helpers/exactnumber.h"
 #include "helpers/linearreader.h"
 #include "helpers/text.h"
+#include "rules/notation.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +18,7 @@ enum class Fault {
 
 // row is the 1-based row the fault is found in; for step faults the row holding the step.
 // stepRow is the row whose step a row does not follow; exact is the task's solution,
-// named when a row gives it rounded.
+// named when a row gives it rounded (empty: held back).
 std::string FaultSentence(Fault fault, std::size_t row, std::size_t stepRow, const std::string &exact)
 {
     const std::string n = std::to_string(row);
@@ -34,6 +36,8 @@ std::string FaultSentence(Fault fault, std::size_t row, std::size_t stepRow, con
     case Fault::OtherSolution:
         return "Zeile " + n + " hat eine andere Lösung als die Aufgabe.";
     case Fault::Rounded:
+        if (exact.empty())
+            return "In Zeile " + n + " ist der Wert gerundet. Rechne genau, zum Beispiel mit einem Bruch.";
         return "In Zeile " + n + " ist der Wert gerundet. Die genaue Lösung ist x = " + exact + ".";
     case Fault::SeveralSolutions:
         return "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen (Zeile " + n + ").";
@@ -137,20 +141,49 @@ struct Row
     std::optional<Sides> sides;  // when both sides are readable terms
     Solutions solutions;         // when fault is None
     bool set = false;            // written as a solution set
-    bool braces = true;          // a set written with its braces
+    bool braces = true;          // a set written as "L = {…}", not "L = 4", "x = {4}", "L = [4]"
+    bool oneField = false;       // the whole equation typed into the left field
     bool finished = false;       // the row states the solution set, if it is right
-    bool writtenOut = true;      // a finished equation reads "x = 3", not "x = 6/2"
+    // A finished equation reads "x = 3", not "x = 6/2", "x = 12 : 4" or "1x = 3".
+    enum class Form { Done, Reduce, Compute, OneX } form = Form::Done;
     int places = 0;              // decimal places of the value a finished row names
 };
+
+bool IsXText(const std::string &text) { return text == "x" || text == "X"; }
+
+// A set in a notation of its own: "x = {4}", "L = [4]", "L = {x = 4}", read as the set it means.
+std::optional<SolutionSet> ReadSlippedSet(const std::string &text)
+{
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos)
+        return std::nullopt;
+    const std::string head = Trimmed(text.substr(0, eq)), rest = Trimmed(text.substr(eq + 1));
+    const bool x = IsXText(head);
+    if (!x && head != "L" && head != "\xF0\x9D\x95\x83")  // 𝕃
+        return std::nullopt;
+    if (rest.size() < 2 || !((rest.front() == '{' && rest.back() == '}') || (rest.front() == '[' && rest.back() == ']')))
+        return std::nullopt;
+    std::string inner = rest.substr(1, rest.size() - 2);
+    if (const std::size_t inside = inner.find('='); inside != std::string::npos) {
+        if (!IsXText(Trimmed(inner.substr(0, inside))))
+            return std::nullopt;
+        inner = inner.substr(inside + 1);
+    }
+    auto set = ReadSolutionSet("L = {" + inner + "}");
+    if (set)
+        set->braces = false;
+    return set;
+}
 
 // "L = {3}" in one field, the other one blank; or "L" left and "{3}" right.
 std::optional<SolutionSet> ReadSetRow(const WorksheetRow &text)
 {
-    if (IsBlank(text.left))
-        return ReadSolutionSet(text.right);
-    if (IsBlank(text.right))
-        return ReadSolutionSet(text.left);
-    return ReadSolutionSet(text.left + " = " + text.right);
+    const std::string whole = IsBlank(text.left)    ? text.right
+                              : IsBlank(text.right) ? text.left
+                                                    : text.left + " = " + text.right;
+    if (auto set = ReadSolutionSet(whole))
+        return set;
+    return ReadSlippedSet(whole);
 }
 
 Row ReadRow(const WorksheetRow &text, const Solutions &task)
@@ -180,13 +213,21 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
             row.solutions = {Solutions::Kind::One, distinct[0]};
         return row;
     }
-    if (IsBlank(text.left) || IsBlank(text.right)) {
+    WorksheetRow sides = text;
+    // "x = 3" typed into the left field alone is that row.
+    if (const std::size_t eq = text.left.find('=');
+        IsBlank(text.right) && eq != std::string::npos && text.left.find('=', eq + 1) == std::string::npos
+        && !IsBlank(text.left.substr(0, eq)) && !IsBlank(text.left.substr(eq + 1))) {
+        sides = {text.left.substr(0, eq), text.left.substr(eq + 1), text.step};
+        row.oneField = true;
+    }
+    if (IsBlank(sides.left) || IsBlank(sides.right)) {
         row.fault = Fault::Incomplete;
         return row;
     }
     NonLinear whyLeft, whyRight;
-    const auto left = ReadSide(text.left, &whyLeft);
-    const auto right = ReadSide(text.right, &whyRight);
+    const auto left = ReadSide(sides.left, &whyLeft);
+    const auto right = ReadSide(sides.right, &whyRight);
     if (!left || !right) {
         // A side that cannot be read at all outweighs one that is not linear.
         const NonLinear why = (!left && whyLeft == NonLinear::No) || (!right && whyRight == NonLinear::No)
@@ -207,10 +248,19 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
     row.finished = IsFinished(*left, *right, task);
     if (NamesValue(*left, *right)) {
         const bool xLeft = IsX(*left);
-        const std::string &value = xLeft ? text.right : text.left;
-        const std::string x = Trimmed(xLeft ? text.left : text.right);
+        const std::string &value = xLeft ? sides.right : sides.left;
+        std::string x;
+        for (const char c : Trimmed(xLeft ? sides.left : sides.right))
+            if (c != ' ')
+                x += c;
         row.places = DecimalPlaces(value);
-        row.writtenOut = (x == "x" || x == "X") && IsWrittenOut(value);
+        if (!IsWrittenOut(value))
+            row.form = value.find('/') != std::string::npos && ReadExactNumber(value) ? Row::Form::Reduce
+                                                                                      : Row::Form::Compute;
+        else if (x == "1x" || x == "1X")
+            row.form = Row::Form::OneX;
+        else if (!IsXText(x))
+            row.form = Row::Form::Compute;
     }
     return row;
 }
@@ -218,7 +268,21 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
 // The value as the closing sentence names it: as a decimal where the pupil wrote one.
 std::string ValueText(Rational value, int places)
 {
-    return places > 0 ? ExactText(value) : RationalText(value);
+    return places > 0 ? DecimalText(value) : NumberText(value);
+}
+
+// A set as the notation sentence writes it.
+std::string SetText(const Solutions &solutions, int places)
+{
+    switch (solutions.kind) {
+    case Solutions::Kind::One:
+        return "L = {" + ValueText(solutions.value, places) + "}";
+    case Solutions::Kind::None:
+        return "L = { }";
+    case Solutions::Kind::All:
+        break;
+    }
+    return "L = \xE2\x84\x9A";  // ℚ
 }
 
 bool Changed(const std::optional<Linear> &difference)
@@ -245,26 +309,129 @@ bool ScaledPartly(const Sides &above, const Sides &now, const Step &step)
     return partly;
 }
 
+// "+1", "−1", "+2x", "−x": a summand with its sign.
+std::string SummandText(Rational value, bool x)
+{
+    const std::string text = TermText(x ? Linear{value, Rational()} : Linear{Rational(), value});
+    return value.Num() < 0 ? text : "+" + text;
+}
+
+// "11 + 1 = 12", "5x − 2x = 3x": one part of a side and what is added to it, worked out.
+std::optional<std::string> PartSum(Rational was, Rational added, bool x)
+{
+    const auto sum = Add(was, added);
+    if (!sum)
+        return std::nullopt;
+    auto term = [x](Rational r) { return TermText(x ? Linear{r, Rational()} : Linear{Rational(), r}); };
+    const bool minus = added.Num() < 0;
+    return term(was) + (minus ? " \xE2\x88\x92 " : " + ") + term(minus ? Neg(added) : added) + " = " + term(*sum);
+}
+
+Rational Part(const Linear &side, bool x) { return x ? side.a : side.b; }
+
+// One summand taken across to the other side without its sign changed: in one part of
+// the sides (the x terms or the numbers) the two sides changed oppositely, in the other
+// alike. Names the summand as it stood and works out the side it went to.
+std::string SignSlip(const std::string &n, const Sides &above, const Sides &now, const std::optional<Step> &step)
+{
+    const auto dL = Sub(now.left, above.left), dR = Sub(now.right, above.right);
+    if (!dL || !dR)
+        return {};
+    for (const bool x : {true, false}) {
+        const Rational l = Part(*dL, x), r = Part(*dR, x);
+        if (l.IsZero() || l != Neg(r) || Part(*dL, !x) != Part(*dR, !x))
+            continue;
+        // The side the summand went to, and the summand as it stood.
+        bool toRight;
+        if (l == Neg(Part(above.left, x)))
+            toRight = true;
+        else if (r == Neg(Part(above.right, x)))
+            toRight = false;
+        else if (step && (step->kind == StepKind::Add || step->kind == StepKind::Subtract))
+            toRight = Part(step->kind == StepKind::Add ? step->operand : Neg(step->operand), x) == l;
+        else
+            continue;
+        const Rational summand = toRight ? Neg(l) : l;
+        const auto sum = PartSum(Part(toRight ? above.right : above.left, x), Neg(summand), x);
+        if (!sum)
+            continue;
+        return "In Zeile " + n + " hat " + SummandText(summand, x) + " beim Seitenwechsel das Vorzeichen nicht geändert: "
+               + *sum + ".";
+    }
+    return {};
+}
+
+// The step written, applied rightly to one side and wrongly to the other: that side
+// worked out as it should be.
+std::string SideSlip(const std::string &n, const Sides &above, const Sides &now, const Step &step)
+{
+    const auto l = ApplyStep(step, above.left), r = ApplyStep(step, above.right);
+    if (!l || !r || (*l == now.left) == (*r == now.right))
+        return {};
+    const bool rightWrong = *l == now.left;
+    const Linear &was = rightWrong ? above.right : above.left, &should = rightWrong ? *r : *l,
+                 &is = rightWrong ? now.right : now.left;
+    std::string sum;
+    if (step.kind == StepKind::Add || step.kind == StepKind::Subtract) {
+        const Linear added = step.kind == StepKind::Add ? step.operand : Neg(step.operand);
+        // Only the part that went wrong, where the other one is right.
+        for (const bool x : {true, false})
+            if (Part(is, !x) == Part(should, !x) && Part(is, x) != Part(should, x))
+                if (const auto part = PartSum(Part(was, x), Part(added, x), x))
+                    sum = *part;
+        if (sum.empty()) {
+            sum = TermText(was);
+            for (const bool x : {true, false})
+                if (const Rational part = Part(added, x); !part.IsZero()) {
+                    const bool minus = part.Num() < 0;
+                    sum += (minus ? " \xE2\x88\x92 " : " + ") + TermText(x ? Linear{minus ? Neg(part) : part, Rational()}
+                                                                     : Linear{Rational(), minus ? Neg(part) : part});
+                }
+            sum += " = " + TermText(should);
+        }
+    } else if (step.kind == StepKind::Multiply || step.kind == StepKind::Divide) {
+        const bool two = !was.a.IsZero() && !was.b.IsZero();
+        sum = (two ? "(" + TermText(was) + ")" : TermText(was)) + (step.kind == StepKind::Multiply ? " \xC2\xB7 " : " : ")
+              + Bracketed(step.operand.b) + " = " + TermText(should);
+    } else {
+        return {};
+    }
+    return "In Zeile " + n + " ist die " + (rightWrong ? "rechte" : "linke") + " Seite falsch gerechnet: " + sum + ".";
+}
+
 // What went wrong from the row above to a wrong row k, as a teacher names it: a term
 // taken across without its sign changed, one side only transformed, not every summand
-// multiplied or divided. Empty when none of them fits. Sides swapped as a whole count.
+// multiplied or divided, one side worked out wrongly. Empty when none of them fits.
+// Sides swapped as a whole count.
 std::string ChangeMistake(std::size_t k, const Sides &above, const Sides &now, const std::optional<Step> &step)
 {
     const std::string n = std::to_string(k);
-    for (const Sides &seen : {now, Sides{now.right, now.left}}) {
+    const Sides ways[] = {now, Sides{now.right, now.left}};
+    for (const Sides &seen : ways)
         if (step && (step->kind == StepKind::Multiply || step->kind == StepKind::Divide)
             && ScaledPartly(above, seen, *step)) {
-            const std::string q = ExactText(step->operand.b);
+            const std::string q = Bracketed(step->operand.b);
             return step->kind == StepKind::Divide
                        ? "In Zeile " + n + " wurde nicht jeder Summand durch " + q + " geteilt."
                        : "In Zeile " + n + " wurde nicht jeder Summand mit " + q + " multipliziert.";
         }
+    for (const Sides &seen : ways)
+        if (Changed(Sub(seen.left, above.left)) != Changed(Sub(seen.right, above.right)))
+            return "In Zeile " + n + " wurde nur eine Seite umgeformt.";
+    // One summand explains more than the whole change does.
+    for (const Sides &seen : ways)
+        if (std::string slip = SignSlip(n, above, seen, step); !slip.empty())
+            return slip;
+    // The step written rightly, but one side worked out wrongly.
+    if (step)
+        for (const Sides &seen : ways)
+            if (std::string slip = SideSlip(n, above, seen, *step); !slip.empty())
+                return slip;
+    for (const Sides &seen : ways) {
         const auto dL = Sub(seen.left, above.left);
         const auto dR = Sub(seen.right, above.right);
         if (Changed(dL) && dL && dR && *dL == Neg(*dR))
             return "In Zeile " + n + " hat sich beim Seitenwechsel das Vorzeichen nicht geändert.";
-        if (Changed(dL) != Changed(dR))
-            return "In Zeile " + n + " wurde nur eine Seite umgeformt.";
     }
     return {};
 }
@@ -302,7 +469,7 @@ RightSide SideThatFollows(const Above &above, const Step &step, const Sides &now
 } // namespace
 
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                const std::vector<WorksheetRow> &rows)
+                                const std::vector<WorksheetRow> &rows, Reveal reveal)
 {
     WorksheetVerdict verdict;
     verdict.rows.resize(rows.size());
@@ -316,10 +483,14 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
     // 32-bit coefficients leave 64-bit fractions plenty of room.
     const Solutions taskSolutions = *Solve(task.left, task.right);
 
-    std::string firstFault, named, followUp;
-    auto note = [&firstFault, &taskSolutions](Fault fault, std::size_t row, std::size_t stepRow) {
+    // The first named mistake comes first in the tip, then the first note on notation.
+    std::string firstFault, named, notation, followUp;
+    // A fault is never everything right.
+    const bool valueShown = MayShowSolution(reveal, false);
+    auto note = [&firstFault, &taskSolutions, valueShown](Fault fault, std::size_t row, std::size_t stepRow) {
         if (firstFault.empty())
-            firstFault = FaultSentence(fault, row, stepRow, RationalText(taskSolutions.value));
+            firstFault =
+                FaultSentence(fault, row, stepRow, valueShown ? NumberText(taskSolutions.value) : std::string());
     };
     auto name = [&named](std::string sentence) {
         if (named.empty())
@@ -383,20 +554,29 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
                     name("L = { } heißt: Die Gleichung hat keine Lösung. Ist x = 0 die Lösung, schreibt man L = {0}.");
             }
         } else if (mark == Mark::FollowUp && followUp.empty()) {
-            followUp = "Zeile " + std::to_string(k) + " ist richtig aus Zeile " + std::to_string(above.index + 1)
-                       + " umgeformt (Folgefehler).";
+            followUp = "Zeile " + std::to_string(k) + " folgt richtig aus Zeile " + std::to_string(above.index + 1)
+                       + " (Folgefehler).";
         }
+        auto noteNotation = [&notation](const std::string &sentence) {
+            if (notation.empty())
+                notation = sentence;
+        };
         if (!row.braces && row.fault == Fault::None)
-            name("Eine Lösungsmenge schreibt man mit Mengenklammern: L = {"
-                 + ValueText(row.solutions.value, row.places) + "}.");
+            noteNotation("Eine Lösungsmenge schreibt man mit Mengenklammern: " + SetText(row.solutions, row.places) + ".");
+        if (row.oneField)
+            noteNotation("Schreibe die rechte Seite in das rechte Feld.");
 
         above = {i, row.sides, row.fault == Fault::None ? std::optional<Solutions>(row.solutions) : std::nullopt,
                  mark};
         finished = row.finished;
         places = row.places;
-        if (i == last && mark == Mark::Right && finished && !row.writtenOut
-            && taskSolutions.kind == Solutions::Kind::One)
-            name("Rechne noch aus: x = " + ValueText(taskSolutions.value, places) + ".");
+        if (i == last && mark == Mark::Right && finished && row.form != Row::Form::Done
+            && taskSolutions.kind == Solutions::Kind::One) {
+            const std::string x = "x = " + ValueText(taskSolutions.value, places) + ".";
+            noteNotation(row.form == Row::Form::Reduce ? "Kürze noch: " + x
+                 : row.form == Row::Form::OneX ? std::string("Statt 1x schreibt man x.")
+                                               : "Rechne noch aus: " + x);
+        }
     }
 
     // A step after the last row leads nowhere yet, but a faulty one is still a fault.
@@ -409,7 +589,9 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
         }
     }
 
-    verdict.tip = named.empty() || followUp.empty() ? named + followUp : named + " " + followUp;
+    for (const std::string *sentence : {&named, &notation, &followUp})
+        if (!sentence->empty())
+            verdict.tip += (verdict.tip.empty() ? "" : " ") + *sentence;
     if (!firstFault.empty())
         verdict.sentence = firstFault;
     else if (last == 0)

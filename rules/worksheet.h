@@ -3,6 +3,7 @@
 // Judges a pupil's worksheet for A·x + B = C·x + D, row by row, in German sentences.
 
 #include "helpers/mark.h"
+#include "rules/reveal.h"
 
 #include <cstdint>
 #include <string>
@@ -40,5 +41,7 @@ struct WorksheetVerdict
 };
 
 // rows[0] stands for the task; only its step text is read, the task itself is A..D.
+// Held back (Reveal::RightOrWrong), no sentence names the solution before
+// everything is right.
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                const std::vector<WorksheetRow> &rows);
+                                const std::vector<WorksheetRow> &rows, Reveal reveal = Reveal::Solution);

@@ -16,7 +16,7 @@ case "$purpose" in
   run) ;;
   test) packages+=("${test_packages[@]}") ;;
   ci) packages+=("${test_packages[@]}" clang-14 libclang-rt-14-dev) ;;
-  bench) packages+=(libbenchmark-dev python3) ;;
+  bench) packages+=(libbenchmark-dev python3 valgrind) ;;
   *) echo "usage: $0 run|test|ci|bench" >&2; exit 2 ;;
 esac
 

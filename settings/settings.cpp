@@ -10,6 +10,8 @@
 namespace {
 const QString kSizeKey = QStringLiteral("size");
 const QString kWholeSolutionsKey = QStringLiteral("wholeSolutionsOnly");
+const QString kSolutionWithWayKey = QStringLiteral("solutionOnlyWithWay");
+const QString kTaskOnOpenKey = QStringLiteral("taskOnOpen");
 
 std::optional<int> SizeValue(const QVariant &value)
 {
@@ -46,6 +48,9 @@ Settings ReadSettings(const QString &path)
     const QSettings file(path, QSettings::IniFormat);
     settings.size = SizeValue(file.value(kSizeKey)).value_or(settings.size);
     settings.wholeSolutionsOnly = SwitchValue(file.value(kWholeSolutionsKey)).value_or(settings.wholeSolutionsOnly);
+    settings.solutionOnlyWithWay =
+        SwitchValue(file.value(kSolutionWithWayKey)).value_or(settings.solutionOnlyWithWay);
+    settings.taskOnOpen = SwitchValue(file.value(kTaskOnOpenKey)).value_or(settings.taskOnOpen);
     return settings;
 }
 
@@ -56,6 +61,8 @@ bool WriteSettings(const QString &path, const Settings &settings)
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kSizeKey, settings.size);
     file.setValue(kWholeSolutionsKey, settings.wholeSolutionsOnly);
+    file.setValue(kSolutionWithWayKey, settings.solutionOnlyWithWay);
+    file.setValue(kTaskOnOpenKey, settings.taskOnOpen);
     file.sync();
     // The status keeps only the first fault, and a damaged file's format
     // error comes before the write that replaces it: so what counts besides a

@@ -12,10 +12,16 @@ struct Settings {
     int size = 100;
     // The equation trainer sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
+    // A verdict says what is right and what is wrong, but the right value only
+    // the worked solution shows (or everything being right).
+    bool solutionOnlyWithWay = false;
+    // Opening a trainer, or entering one of its modes, sets a new task at once.
+    bool taskOnOpen = false;
 
     friend bool operator==(const Settings &l, const Settings &r)
     {
-        return l.size == r.size && l.wholeSolutionsOnly == r.wholeSolutionsOnly;
+        return l.size == r.size && l.wholeSolutionsOnly == r.wholeSolutionsOnly
+               && l.solutionOnlyWithWay == r.solutionOnlyWithWay && l.taskOnOpen == r.taskOnOpen;
     }
     friend bool operator!=(const Settings &l, const Settings &r) { return !(l == r); }
 };

@@ -95,6 +95,18 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     wholeSolutionsBox->setAccessibleDescription(
         QStringLiteral("„Neu“ stellt nur Gleichungen mit genau einer ganzzahligen Lösung."));
 
+    solutionWithWayBox = new QCheckBox(QStringLiteral("Lösung erst mit dem Lösungsweg &zeigen"), this);
+    solutionWithWayBox->setObjectName(QStringLiteral("solutionWithWayBox"));
+    solutionWithWayBox->setAccessibleName(QStringLiteral("Lösung erst mit dem Lösungsweg zeigen"));
+    solutionWithWayBox->setAccessibleDescription(
+        QStringLiteral("„Prüfen“ sagt, was richtig und was falsch ist, aber nennt den richtigen Wert erst, wenn alles "
+                       "richtig ist; den Weg zeigt „Lösungsweg“."));
+    taskOnOpenBox = new QCheckBox(QStringLiteral("Beim Öffnen gleich eine Aufgabe s&tellen"), this);
+    taskOnOpenBox->setObjectName(QStringLiteral("taskOnOpenBox"));
+    taskOnOpenBox->setAccessibleName(QStringLiteral("Beim Öffnen gleich eine Aufgabe stellen"));
+    taskOnOpenBox->setAccessibleDescription(
+        QStringLiteral("Jedes Übungsfenster stellt beim Öffnen eine neue Aufgabe."));
+
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     defaultsButton = buttons->addButton(QStringLiteral("&Standard wiederherstellen"), QDialogButtonBox::ResetRole);
@@ -112,12 +124,14 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     layout->addWidget(sizeNote);
     layout->addSpacing(layout->spacing());
     layout->addWidget(wholeSolutionsBox);
+    layout->addWidget(solutionWithWayBox);
+    layout->addWidget(taskOnOpenBox);
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
     // As large as the texts need at every size, and no larger.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    SetDialogTabOrder(this, {sizeBox, wholeSolutionsBox}, buttons);
+    SetDialogTabOrder(this, {sizeBox, wholeSolutionsBox, solutionWithWayBox, taskOnOpenBox}, buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -132,6 +146,8 @@ Settings SettingsDialog::settings() const
     Settings settings;
     settings.size = sizeBox->currentData().toInt();
     settings.wholeSolutionsOnly = wholeSolutionsBox->isChecked();
+    settings.solutionOnlyWithWay = solutionWithWayBox->isChecked();
+    settings.taskOnOpen = taskOnOpenBox->isChecked();
     return settings;
 }
 
@@ -139,6 +155,8 @@ void SettingsDialog::setSettings(const Settings &settings)
 {
     sizeBox->setCurrentIndex(sizeBox->findData(settings.size));
     wholeSolutionsBox->setChecked(settings.wholeSolutionsOnly);
+    solutionWithWayBox->setChecked(settings.solutionOnlyWithWay);
+    taskOnOpenBox->setChecked(settings.taskOnOpen);
 }
 
 void EditSettings(QWidget *parent)

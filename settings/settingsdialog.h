@@ -22,8 +22,9 @@ struct SettingsTarget {
 };
 void SetSettingsTarget(SettingsTarget target);
 
-// The window behind "&Voreinstellungen": the size of all windows and the kind
-// of equations the equation trainer sets.
+// The window behind "&Voreinstellungen": the size of all windows, the kind
+// of equations the equation trainer sets, whether a verdict names the right
+// value, and whether a trainer sets a task as it opens.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
 
     QComboBox *sizeBox;
     QCheckBox *wholeSolutionsBox;
+    QCheckBox *solutionWithWayBox;  // "Lösung erst mit dem Lösungsweg zeigen"
+    QCheckBox *taskOnOpenBox;       // "Beim Öffnen gleich eine Aufgabe stellen"
     QPushButton *defaultsButton;  // "&Standard wiederherstellen"
     QDialogButtonBox *buttons;    // OK and Cancel
 

@@ -286,9 +286,9 @@ def substitution(pupil):
     pupil.open(["alt+7", "t", "e"], title)
     pupil.announcement("neue Terme", "alt+n")
     pupil.focus("Zelleditor", ["7"], "text", "Zeile 1, Term 1")
-    pupil.focus("Zelle nach Return", ["Return"], "table cell", "Zeile 1, Term 1: 7")
+    # Return hands the text to the cell and goes on to the next one of the row.
+    pupil.focus("Zelle nach Return", ["Return"], "table cell", "Zeile 1, Term 2: leer")
     pupil.announcement("Bewertung", "alt+p")
-    pupil.focus("Nachbarzelle", ["Right"], "table cell", "Zeile 1, Term 2: leer")
     pupil.focus("geprüfte Zelle", ["Left"], "table cell", spoken="Zeile 1, Term 1: 7, ")
     pupil.announcement("Hilfe", "F1")
     pupil.close(title)

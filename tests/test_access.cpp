@@ -1,4 +1,5 @@
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 
@@ -327,10 +328,7 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
 // that show it are hidden from a screen reader, so that it is read once.
 TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
 {
-    tickWhere([] {
-        RandomNonZero(50, 25);
-        return RandomBelow(30) - 15 < 0;
-    });
+    tickWhere([] { return DrawEquation(ProgramRandom(), false).B < 0; });
     Reseed();
     Form2->show();
     EXPECT_EQ(Form2->taskText->text(), QString());
@@ -360,7 +358,7 @@ TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
     Form2->hide();
 
     Form5->enterMode(unit5::Mode::Slope);
-    tickWhere([] { return RandomBelow(11) - 5 < 0; });
+    tickWhere([] { return DrawSlopePoints(ProgramRandom()).P.X < 0; });
     Reseed();
     Form5->Button3Click();
     ASSERT_TRUE(Form5->Label1->caption().contains(QLatin1Char('-')));
@@ -375,7 +373,7 @@ protected:
     // Graph-drawing mode: the press continues the sequence of the latest seeding.
     void seedFunction(std::int32_t m, std::int32_t c)
     {
-        tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; });
+        tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
         Reseed();
     }
     void enterGraphMode()
@@ -408,8 +406,8 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     press(350, 120);
     press(250, 320);
     press(301, 269);
-    press(275, 295);
-    EXPECT_TRUE(description().endsWith(Spoken("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-0,5 | -0,5).")))
+    press(225, 345);
+    EXPECT_TRUE(description().endsWith(Spoken("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-1,5 | -1,5).")))
         << description().toStdString();
 
     Click(Form4, "Button2");
@@ -423,7 +421,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     // Function-equation mode: what the grid shows of the line, its crossing with
     // the y-axis and the nearest lattice point, never slope or intercept as numbers.
     Form4->enterMode(unit4::Mode::Equation);
-    tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
+    tickWhere([] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{3, -4}; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
                                  + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. ")
@@ -472,7 +470,7 @@ TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
     for (std::int32_t m = -5; m <= 4; ++m)
         for (std::int32_t c = -5; c <= 4; ++c) {
             seedFunction(m, c);
-            const QString shown = unit4::EquationText(m, c);
+            const QString shown = QString::fromStdString(GraphEquationText(m, c));
             const QString equation = SpokenText(m == 0 ? QStringLiteral("y(x) = %1").arg(c) : shown);
             Announcements heard;
             Click(Form4, "Button3");
@@ -565,10 +563,7 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
     Form4->show();
     Form4->enterMode(unit4::Mode::TwoPoints);
     // P(2 | 3), Q(-1 | 4)
-    tickWhere([] {
-        return RandomBelow(11) == 7 && RandomBelow(11) == 8 && (7 + 1 + RandomBelow(10)) % 11 == 4
-               && RandomBelow(11) == 9;
-    });
+    tickWhere([] { return DrawTwoPoints(ProgramRandom()) == TwoPointsTask{{2, 3}, {-1, 4}}; });
     Click(Form4, "Button3");
     ASSERT_EQ(unit4::PointQ.X, -1);
     const QString points = Spoken("Punkt P (2 | 3). Punkt Q (-1 | 4).");
@@ -584,7 +579,7 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
 
     Form4->enterMode(unit4::Mode::Proportional);
     // Drawing y = 3/4 x, then reading off y = -5/2 x.
-    tickWhere([] { return RandomBelow(14) == 12 && RandomBelow(2) == 0; });
+    tickWhere([] { return DrawProportional(ProgramRandom(), true).m == *Rational::Make(3, 4); });
     Click(Form4, "Button3");
     EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
     // The function to draw comes first.
@@ -594,7 +589,7 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
     EXPECT_TRUE(description().endsWith(Spoken("orange Gerade durch den Ursprung und (4 | 3). "
                                               "Markierte Punkte: (4 | 3).")))
         << description().toStdString();
-    tickWhere([] { return RandomBelow(14) == 6 && RandomBelow(2) == 1; });
+    tickWhere([] { return DrawProportional(ProgramRandom(), false).m == *Rational::Make(-5, 2); });
     Click(Form4, "Button3");
     EXPECT_TRUE(description().endsWith(Spoken("Gerade durch (-2 | 5) und (2 | -5).")))
         << description().toStdString();
@@ -605,7 +600,7 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
 TEST_F(DrawingTest, ProportionalLineDrawnWithTheKeyboardAlone)
 {
     // y = 3/4 x, to draw.
-    tickWhere([] { return RandomBelow(14) == 12 && RandomBelow(2) == 0; });
+    tickWhere([] { return DrawProportional(ProgramRandom(), true).m == *Rational::Make(3, 4); });
     WhileModal([] { Form1->MenuItem7Click(); },
                [](QWidget *) {
                    Accelerator(Form4->Button3, Qt::Key_A);  // "Neue &Aufgabe"
@@ -825,7 +820,7 @@ TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
         {"function equation", &TForm1::MenuItem10Click, form4, "Funktionsgleichung linearer Funktionen", "Alt+G",
          "Button3", "Button2", label1, [] { return QStringLiteral("Der Graph ist eine Gerade durch Punkt x gleich 0, y gleich "); }},
         {"two points", &TForm1::MenuItem13Click, form4, "Von zwei Punkten zu linearen Funktionen", "Alt+N", "Button3",
-         "Button2", label1, [] { return unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ); }},
+         "Button2", label1, [] { return QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)); }},
         {"proportional", &TForm1::MenuItem7Click, form4, "Proportionale Funktionen", "Alt+A", "Button3", "Button2",
          label1, [] { return QStringLiteral("Zeichne den Graphen von ") + Form4->Label3->caption(); }},
         {"slope", &TForm1::MenuItem12Click, form5, "Steigung berechnen", "Alt+N", "Button3", "Button2", label5,

@@ -1,5 +1,6 @@
 #include "widgets/access.h"
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -36,7 +37,7 @@ TEST(SideText, WritesCoefficientAlwaysAndConstantBySign)
         {-1, 0, "-1x"},   {-25, 14, "-25x + 14"}, {24, -15, "24x - 15"}, {-4, 0, "-4x"}, {14, -50, "14x - 50"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(unit2::SideText(c.k, c.m), QString::fromUtf8(c.text)) << c.k << " " << c.m;
+        EXPECT_EQ(QString::fromStdString(EquationSideText(c.k, c.m)), QString::fromUtf8(c.text)) << c.k << " " << c.m;
 }
 
 TEST_F(EquationTest, NewTaskDrawsInRangeAndShowsBothSides)
@@ -50,26 +51,23 @@ TEST_F(EquationTest, NewTaskDrawsInRangeAndShowsBothSides)
         ASSERT_TRUE(unit2::B >= -15 && unit2::B <= 14);
         ASSERT_TRUE(unit2::C >= -15 && unit2::C <= 14);
         ASSERT_TRUE(unit2::D >= -50 && unit2::D <= 49);
-        ASSERT_EQ(Form2->Label1->caption(), unit2::SideText(unit2::A, unit2::B));
-        ASSERT_EQ(Form2->Label3->caption(), unit2::SideText(unit2::C, unit2::D));
+        ASSERT_EQ(Form2->Label1->caption(), QString::fromStdString(EquationSideText(unit2::A, unit2::B)));
+        ASSERT_EQ(Form2->Label3->caption(), QString::fromStdString(EquationSideText(unit2::C, unit2::D)));
     }
 }
 
-TEST_F(EquationTest, DrawsInTheOrderAThenBThenCThenD)
+// The order of the draws is the task model's (tests/test_tasks).
+TEST_F(EquationTest, NewTaskIsTheModelsDrawFromTheProgramsSource)
 {
     setTick(4242);
     Reseed();
-    std::int32_t a;
-    do
-        a = RandomBelow(50) - 25;
-    while (a == 0);
-    const std::int32_t b = RandomBelow(30) - 15, c = RandomBelow(30) - 15, d = RandomBelow(100) - 50;
+    const EquationTask drawn = DrawEquation(ProgramRandom(), false);
     Reseed();
     Click(Form2, "Button2");
-    EXPECT_EQ(unit2::A, a);
-    EXPECT_EQ(unit2::B, b);
-    EXPECT_EQ(unit2::C, c);
-    EXPECT_EQ(unit2::D, d);
+    EXPECT_EQ(unit2::A, drawn.A);
+    EXPECT_EQ(unit2::B, drawn.B);
+    EXPECT_EQ(unit2::C, drawn.C);
+    EXPECT_EQ(unit2::D, drawn.D);
 }
 
 TEST_F(EquationTest, NewTaskEmptiesTheWorksheetAndTheMessage)
@@ -161,9 +159,9 @@ struct Worksheet {
 
 const Worksheet kWorksheets[] = {
     {"SolvedInThreeSteps", 2, 1, 5, 3, "-5x", {"-3x + 1", "3", "-1"}, {"-3x", "2", ":(-3)"}, {"x", "-2/3"},
-     "ggg", "Alles richtig. Die Lösung ist x = -2/3."},
+     "ggg", "Alles richtig. Die Lösung ist x = −2/3."},
     {"SolutionInAnyExactForm", 2, 1, 5, 3, "", {"-4/6", "x", ""}, {"", "", ""}, {"", ""}, "g--",
-     "Alles richtig. Die Lösung ist x = -2/3."},
+     "Alles richtig. Die Lösung ist x = −2/3."},
     {"RightRowWithoutStep", 2, 1, 5, 3, "", {"1 − 3x", "3", ""}, {"", "", ""}, {"", ""}, "g--",
      "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
     {"EquivalentButNotFromItsStep", 2, 1, 5, 3, "-5x", {"-3x+1", "3", "+1"}, {"-3x", "2", ""}, {"", ""}, "gr-",
@@ -197,8 +195,8 @@ TEST_P(WorksheetTest, ColoursRowsAndNamesTheFirstFault)
     unit2::B = w.b;
     unit2::C = w.c;
     unit2::D = w.d;
-    Form2->Label1->setCaption(unit2::SideText(w.a, w.b));
-    Form2->Label3->setCaption(unit2::SideText(w.c, w.d));
+    Form2->Label1->setCaption(QString::fromStdString(EquationSideText(w.a, w.b)));
+    Form2->Label3->setCaption(QString::fromStdString(EquationSideText(w.c, w.d)));
     const std::vector<std::pair<const char *, const char *>> typed = {
         {"Edit1", w.step1},  {"Edit2", w.row2[0]}, {"Edit3", w.row2[1]}, {"Edit4", w.row2[2]}, {"Edit5", w.row3[0]},
         {"Edit6", w.row3[1]}, {"Edit7", w.row3[2]}, {"Edit8", w.row4[0]}, {"Edit9", w.row4[1]}};
@@ -319,8 +317,8 @@ void SetTask(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
     unit2::B = b;
     unit2::C = c;
     unit2::D = d;
-    Form2->Label1->setCaption(unit2::SideText(a, b));
-    Form2->Label3->setCaption(unit2::SideText(c, d));
+    Form2->Label1->setCaption(QString::fromStdString(EquationSideText(a, b)));
+    Form2->Label3->setCaption(QString::fromStdString(EquationSideText(c, d)));
 }
 
 QString Tipp() { return Form2->help->tipp()->caption(); }
@@ -340,10 +338,14 @@ TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
                    const char *const hints[] = {"Hinweis 1/3: Bringe alle Terme mit x auf eine Seite.",
                                                 "Hinweis 2/3: Rechne | −3x.", "Hinweis 3/3: 2x + 4 = 10",
                                                 "Hinweis 3/3: 2x + 4 = 10"};
+                   // The hints given stay in view, one per line, the newest last; each is heard once.
+                   QStringList shown;
                    for (const char *hint : hints) {
                        listener.spoken.clear();
                        Click(Form2, "Hinweis");
-                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       if (shown.size() < 3)
+                           shown << QString::fromUtf8(hint);
+                       EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
                        const std::vector<QString> heard = listener.afterEvents();
                        EXPECT_EQ(heard, std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
                        // Heard in words: the count and the step.
@@ -378,14 +380,15 @@ TEST_F(EquationTest, WorkedSolutionFillsTheRowsMarksThemAndIsJudgedRight)
                    EXPECT_EQ(Form2->Edit2->text(), "2x + 9");
                    EXPECT_FALSE(Form2->Edit2->filledByProgram());
                    // Two rows are left: the last step stands in Tipp only.
-                   EXPECT_EQ(Form2->Edit4->text(), "−5x");
-                   EXPECT_EQ(Form2->Edit5->text(), "−3x + 9");
-                   EXPECT_EQ(Form2->Edit6->text(), "3");
-                   EXPECT_EQ(Form2->Edit7->text(), "−9");
-                   EXPECT_EQ(Form2->Edit8->text(), "−3x");
-                   EXPECT_EQ(Form2->Edit9->text(), "−6");
-                   EXPECT_EQ(Tipp(), "Lösungsweg:\n5x + 3 = 2x + 9\n2x + 9 = 5x + 3 | −5x\n−3x + 9 = 3 | −9\n"
-                                     "−3x = −6 | :(−3)\nx = 2\nL = {2}");
+                   // The smaller x term is taken away: x keeps a positive coefficient.
+                   EXPECT_EQ(Form2->Edit4->text(), "−2x");
+                   EXPECT_EQ(Form2->Edit5->text(), "9");
+                   EXPECT_EQ(Form2->Edit6->text(), "3x + 3");
+                   EXPECT_EQ(Form2->Edit7->text(), "−3");
+                   EXPECT_EQ(Form2->Edit8->text(), "6");
+                   EXPECT_EQ(Form2->Edit9->text(), "3x");
+                   EXPECT_EQ(Tipp(), "Lösungsweg:\n5x + 3 = 2x + 9\n2x + 9 = 5x + 3 | −2x\n9 = 3x + 3 | −3\n"
+                                     "6 = 3x | :3\n2 = x\nL = {2}");
                    EXPECT_EQ(listener.afterEvents().size(), 1u);
                    for (Edit *filled : {Form2->Edit4, Form2->Edit5, Form2->Edit9}) {
                        EXPECT_TRUE(filled->font().italic()) << filled->objectName().toStdString();
@@ -424,16 +427,17 @@ TEST_F(EquationTest, TippNamesTheMistakeAndTheFolgefehlerAfterTheCheck)
     unit2::B = 3;
     unit2::C = 0;
     unit2::D = 7;
-    Form2->Label1->setCaption(unit2::SideText(2, 3));
-    Form2->Label3->setCaption(unit2::SideText(0, 7));
+    Form2->Label1->setCaption(QString::fromStdString(EquationSideText(2, 3)));
+    Form2->Label3->setCaption(QString::fromStdString(EquationSideText(0, 7)));
     Form2->show();
     for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{
              {"Edit1", "| −3"}, {"Edit2", "2x"}, {"Edit3", "7 + 3"}, {"Edit4", "| :2"}, {"Edit5", "x"}, {"Edit6", "5"}})
         Type(Form2, field, QString::fromUtf8(text));
     Click(Form2, "Button1");
     const QString tip = Form2->help->tipp()->caption();
-    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.")) << tip.toStdString();
-    EXPECT_TRUE(tip.contains("Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler).")) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith("In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4."))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Zeile 3 folgt richtig aus Zeile 2 (Folgefehler).")) << tip.toStdString();
     EXPECT_NE(Form2->Edit5->palette().color(QPalette::Base), Form2->Edit2->palette().color(QPalette::Base));
 
     // A right worksheet names no mistake, and the label empties.

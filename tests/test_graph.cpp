@@ -1,5 +1,6 @@
 #include "widgets/access.h"
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -51,7 +52,7 @@ public:
     // the sequence of the latest seeding.
     void newFunction(std::int32_t m, std::int32_t c)
     {
-        const std::uint32_t tick = tickWhere([&] { return RandomBelow(10) - 5 == m && RandomBelow(10) - 5 == c; });
+        const std::uint32_t tick = tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
         setTick(tick);
         Reseed();
         Click(Form4, "Button3");
@@ -62,33 +63,25 @@ public:
     // A function-equation task: the press seeds before it draws.
     void newGraph(std::int32_t slope, std::int32_t intercept)
     {
-        tickWhere([&] { return RandomBelow(11) - 5 == slope && RandomBelow(11) - 5 == intercept; });
+        tickWhere([&] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{slope, intercept}; });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::X1, slope);
         ASSERT_EQ(Form4->YA, intercept);
     }
 
-    // A two-points task: the press seeds, then draws P, then the step to Q's x, then Q's y.
+    // A two-points task: the press seeds, then draws the points.
     void newPoints(TPoint P, TPoint Q)
     {
-        tickWhere([&] {
-            return RandomBelow(11) - 5 == P.X && RandomBelow(11) - 5 == P.Y
-                   && (P.X + 5 + 1 + RandomBelow(10)) % 11 - 5 == Q.X && RandomBelow(11) - 5 == Q.Y;
-        });
+        tickWhere([&] { return DrawTwoPoints(ProgramRandom()) == TwoPointsTask{P, Q}; });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::PointP, P);
         ASSERT_EQ(unit4::PointQ, Q);
     }
 
-    // A proportional task: the press seeds, then draws the slope's size from the table and its sign.
+    // A proportional task: the press seeds, then draws the slope.
     void newProportional(std::int32_t num, std::int32_t den)
     {
-        static const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2},
-                                                    {1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 4}, {3, 4}, {5, 4}};
-        tickWhere([&] {
-            const auto [n, d] = sizes[RandomBelow(14)];
-            return d == den && (RandomBelow(2) == 1 ? -n : n) == num;
-        });
+        tickWhere([&] { return DrawProportional(ProgramRandom(), true).m == *Rational::Make(num, den); });
         Click(Form4, "Button3");
         ASSERT_EQ(unit4::OriginLine.m, *Rational::Make(num, den));
     }
@@ -183,7 +176,7 @@ TEST(EquationText, SlopePartAndSignedIntercept)
         {4, -1, "y(x) = 4x - 1"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(unit4::EquationText(c.m, c.c), QString::fromUtf8(c.text)) << c.m << " " << c.c;
+        EXPECT_EQ(QString::fromStdString(GraphEquationText(c.m, c.c)), QString::fromUtf8(c.text)) << c.m << " " << c.c;
 }
 
 TEST_F(GraphTest, CoordinateSystemPixels)
@@ -250,16 +243,16 @@ TEST_F(GraphTest, GraphDrawingTaskDrawsInOrderAndShowsItsEquation)
         // m and c continue the latest sequence; then the press seeds for the number in Edit1.
         setTick(777);
         Reseed();
-        const std::int32_t m = RandomBelow(10) - 5, c = RandomBelow(10) - 5;
+        const auto [m, c] = DrawGraphToDraw(ProgramRandom());
         Reseed();
-        const std::int32_t number = RandomBelow(9) + 1;
+        const std::int32_t number = DrawSlopeFieldNumber(ProgramRandom());
         Reseed();
         Click(Form4, "Button3");
         EXPECT_EQ(unit4::M, m);
         EXPECT_EQ(Form4->C, c);
         EXPECT_EQ(unit4::X1, number);
         EXPECT_EQ(Form4->Edit1->text(), QString::number(number));
-        EXPECT_EQ(Form4->Label3->caption(), unit4::EquationText(m, c));
+        EXPECT_EQ(Form4->Label3->caption(), QString::fromStdString(GraphEquationText(m, c)));
         EXPECT_EQ(Form4->Label1->caption(), "Klicke zwei Punkte auf der Geraden an");
 
         bool five = false;
@@ -407,7 +400,8 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
     const Case cases[] = {
         {2, 1, {350, 120}, {250, 320}, kBothRight},
         {2, 1, {350, 131}, {250, 320}, kFirstWrong},
-        {-5, 1, {301, 220}, {297, 220}, kSecondWrong}, // 1 and 3 pixels aside at the line's y
+        // 1 pixel right of (0 | 1), 3 pixels left of (1 | −4): 0.1 and 0.3 units off vertically
+        {-5, 1, {301, 220}, {347, 470}, kSecondWrong},
     };
     for (const Case &c : cases) {
         InMode(Form1->MenuItem11, [&] {
@@ -422,6 +416,31 @@ TEST_F(GraphTest, ClickedPointsAreJudgedWithinTheVerticalTolerance)
             EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(c.verdict));
         });
     }
+}
+
+// One point clicked twice draws no line: nothing is judged, no solution line drawn.
+TEST_F(GraphTest, TwoClicksTooCloseAreNoAnswer)
+{
+    InMode(Form1->MenuItem11, [&] {
+        newFunction(2, 1);
+        ClickAt(300, 220);
+        ClickAt(301, 221);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der "
+                                            "Geraden an, die mindestens eine Einheit auseinanderliegen.");
+        // The long sentence stands whole inside the panel.
+        const QRect label = Form4->Label1->geometry();
+        EXPECT_GE(label.width(), Form4->Label1->fontMetrics().horizontalAdvance(Form4->Label1->text()));
+        EXPECT_LE(label.right(), Form4->Panel1->contentsRect().right());
+        EXPECT_EQ(Count(kGreen), 0);
+        EXPECT_EQ(Form4->help->tipp()->caption(), QString());
+        // Two points far enough apart are judged again.
+        ClickAt(350, 120);
+        ClickAt(250, 320);
+        Click(Form4, "Button2");
+        EXPECT_EQ(Form4->Label1->caption(), QString::fromUtf8(kBothRight));
+        EXPECT_GT(Count(kGreen), 0);
+    });
 }
 
 TEST_F(GraphTest, ClicksAreMarkedAndJoinedAndTheSolutionLineIsGreen)
@@ -1084,6 +1103,8 @@ struct HintCase {
     const char *hints[3];
     // A pixel in the hint colour after hint 1, 2 and 3: a marked point, a leg of the triangle.
     QPoint marked[3];
+    // Whether hint 1 marks its pixel; where it does not, hint 1 marks nothing that gives the answer away there.
+    bool firstMarks;
 };
 
 TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
@@ -1093,27 +1114,34 @@ TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
         {"graph drawing",
          Mode::Graph,
          [](GraphTest &t) { t.newFunction(2, 1); },
-         {"Die Gerade schneidet die y-Achse im Punkt (0 | 1).", "Von dort 1 nach rechts und 2 nach oben.",
+         {"Beginne dort, wo die Gerade die y-Achse schneidet: bei c. Die Steigung m sagt, wie es von dort weitergeht.",
+          "Die Gerade schneidet die y-Achse im Punkt (0 | 1). Von dort 1 nach rechts und 2 nach oben.",
           "Klicke zum Beispiel (0 | 1) und (1 | 3) an."},
-         {{300, 220}, {325, 220}, {350, 120}}},
+         {{300, 220}, {325, 220}, {350, 120}},
+         false},
         {"function equation",
          Mode::Equation,
          [](GraphTest &t) { t.newGraph(-3, 2); },
-         {"Lies c dort ab, wo die Gerade die y-Achse schneidet.",
-          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1, Δy = −3.",
-          "m = Δy : Δx = −3 : 1 = −3"},
-         {{300, 170}, {350, 250}, {350, 320}}},
+         {"Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus.",
+          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1. Zähle Δy ab.",
+          "m = Δy : Δx = −3 : 1 = −3, c = 2"},
+         {{300, 170}, {350, 250}, {350, 320}},
+         false},
         {"two points",
          Mode::TwoPoints,
          [](GraphTest &t) { t.newPoints({1, -1}, {3, 2}); },
-         {"m = (yQ − yP) : (xQ − xP) = (2 − (−1)) : (3 − 1)", "m = 3 : 2 = 3/2", "c = yP − m · xP = −1 − 3/2 · 1 = −5/2"},
-         {{350, 320}, {400, 320}, {450, 170}}},
+         {"Berechne zuerst die Steigung: m = (yQ − yP) : (xQ − xP). Dann setze einen Punkt in y = m · x + c ein.",
+          "m = (2 − (−1)) : (3 − 1) = 3 : 2 = 3/2", "c = yP − m · xP = −1 − 3/2 · 1 = −5/2, also y(x) = 3/2 x − 5/2"},
+         {{350, 320}, {400, 320}, {450, 170}},
+         true},
         {"proportional, drawing",
          Mode::Proportional,
          [](GraphTest &t) { t.newProportional(3, 2); },
-         {"Die Gerade geht durch den Ursprung (0 | 0); die Steigung m = 3/2 sagt, wohin es von dort geht.",
-          "Gehe vom Ursprung 2 nach rechts und 3 nach oben.", "Klicke den Punkt (2 | 3) an."},
-         {{300, 270}, {400, 220}, {400, 120}}},
+         {"Die Gerade geht durch den Ursprung. Die Steigung m sagt, wie weit es von dort nach rechts und nach oben oder "
+          "unten geht.",
+          "m = 3/2: Gehe vom Ursprung 2 nach rechts und 3 nach oben.", "Klicke den Punkt (2 | 3) an."},
+         {{300, 270}, {400, 220}, {400, 120}},
+         true},
     };
     for (const HintCase &c : cases)
         InMode(EntryOf(c.mode), [&] {
@@ -1123,14 +1151,22 @@ TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
             EXPECT_EQ(Tipp(), "") << c.name << ": a new task empties Tipp";
             QCoreApplication::processEvents();  // the new task's announcement
             Announcements listener;
+            // The hints given stay in view, one per line, the newest last; only the newest is heard.
+            std::string shown;
             for (int press = 0; press < 4; ++press) {
                 const int level = press < 3 ? press + 1 : 3;
                 const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                if (press < 3)
+                    shown += (shown.empty() ? "" : "\n") + hint;
                 listener.spoken.clear();
                 Click(Form4, "Hinweis");
-                EXPECT_EQ(Tipp(), hint) << c.name;
+                EXPECT_EQ(Tipp(), shown) << c.name;
                 EXPECT_EQ(Heard(listener), std::vector<std::string>{Spoken(hint)}) << c.name;
-                EXPECT_EQ(At(c.marked[level - 1].x(), c.marked[level - 1].y()), kBlue) << c.name << ", hint " << level;
+                if (level == 1 && !c.firstMarks)
+                    EXPECT_NE(At(c.marked[0].x(), c.marked[0].y()), kBlue) << c.name << ", hint 1";
+                else
+                    EXPECT_EQ(At(c.marked[level - 1].x(), c.marked[level - 1].y()), kBlue)
+                        << c.name << ", hint " << level;
             }
         });
 }
@@ -1158,12 +1194,13 @@ TEST_F(GraphTest, HintsStartAgainWhenTheAnswerChanges)
 TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
 {
     const std::string swappedLine =
-        "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, m sagt, wie steil die "
-        "Gerade ist.";
+        "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die y-Achse schneidet, m sagt, wie "
+        "steil die Gerade ist.";
     const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
     const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
     const std::string zero =
-        "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+        "Das ist die Nullstelle, die Stelle, an der die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der "
+        "Wert bei x = 0.";
     const std::string swappedQuotient =
         "Zähler und Nenner sind vertauscht: oben steht die Differenz der y-Werte, unten die der x-Werte.";
 
@@ -1214,6 +1251,14 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         {unit4::Mode::TwoPoints, "2/3", "-5/2", swappedQuotient},
         {unit4::Mode::TwoPoints, "3/2", "5/3", zero},
         {unit4::Mode::TwoPoints, "3/2", "-5/2", ""},
+        // read as numbers; what a number still needs follows the mistake
+        {unit4::Mode::Equation, "−3,0", " 2", ""},
+        {unit4::Mode::Equation, "-3", "zwei", "„zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "zwei", "Kürze noch: −3. „zwei“ ist keine Zahl."},
+        {unit4::Mode::Equation, "-6/2", "2", "Kürze noch: −3."},
+        {unit4::Mode::TwoPoints, "-2,5", "1,5", swappedLine},
+        {unit4::Mode::TwoPoints, "2/3", "5/3",
+         "Bei beiden Punkten sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y)."},
     };
     for (const Typed &t : typed) {
         Form4->enterMode(t.mode);
@@ -1226,6 +1271,15 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
         Click(Form4, "Button2");
         EXPECT_EQ(Tipp(), t.tip) << t.slope << ", " << t.intercept;
     }
+
+    // Proportional functions, reading off y = 2/3·x: the slope upside down.
+    Form4->enterMode(unit4::Mode::Proportional);
+    newProportional(2, 3);
+    if (unit4::OriginLine.drawing)  // drawing and reading off take turns
+        newProportional(2, 3);
+    Type(Form4, "Edit1", "3/2");
+    Click(Form4, "Button2");
+    EXPECT_EQ(Tipp(), "Zähler und Nenner sind vertauscht: m = Δy : Δx.");
 }
 
 } // namespace

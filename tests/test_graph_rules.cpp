@@ -1,6 +1,7 @@
 #include "helpers/plane.h"
 #include "rules/crosshair.h"
 #include "rules/graph.h"
+#include "rules/mistakes.h"
 #include "rules/wording.h"
 
 #include <gtest/gtest.h>
@@ -135,31 +136,74 @@ TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
         EXPECT_EQ(SpokenEquation(c.m, c.c), c.spoken) << c.m << " " << c.c;
 }
 
-TEST(EquationVerdict, SlopeAndInterceptAreJudgedAsExactTexts)
+// Read as numbers, as every other mode reads them: y = 3x − 4.
+TEST(EquationVerdict, SlopeAndInterceptAreReadAsNumbers)
 {
+    const char *right = "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig";
     struct Case {
-        const char *slope, *intercept, *verdict;
+        const char *slope, *intercept, *verdict, *tip;
     };
     const Case cases[] = {
-        {"3", "-4", "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig"},
-        {" 3", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig"},
-        {"3 ", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig"},
-        {"+3", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig"},
-        {"03", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig"},
-        {"3.0", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig"},
-        {"3", "", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch"},
-        {"3", "- 4", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch"},
-        {"", "4", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch"},
+        {"3", "-4", right, ""},
+        {" 3", "−4", right, ""},
+        {"3 ", "-4,0", right, ""},
+        {"+3", "−4.0", right, ""},
+        {"03", "-4", right, ""},
+        {"3.0", "-4", right, ""},
+        {"3,0", " -4 ", right, ""},
+        {"6/2", "-4", right, "Kürze noch: 3."},
+        {"3", "-8/2", right, "Kürze noch: −4."},
+        {"3", "", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch", ""},
+        {"3", "- 4", "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch", "„- 4“ ist keine Zahl."},
+        {"drei", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig", "„drei“ ist keine Zahl."},
+        {"", "4", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch", ""},
+        {"3,1", "-4", "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig", ""},
+        {"-4", "3", "Die Steigung ist falsch und der y-Achsenabschnitt ist falsch",
+         "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die y-Achse schneidet, m sagt, "
+         "wie steil die Gerade ist."},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(EquationVerdict(c.slope, c.intercept, 3, -4), c.verdict) << c.slope << "|" << c.intercept;
-        EXPECT_EQ(EquationRight(c.slope, c.intercept, 3, -4), c.verdict == std::string(cases[0].verdict));
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, 3, -4), c.verdict == std::string(right));
+        EXPECT_EQ(EquationTip(c.slope, c.intercept, 3, -4), c.tip) << c.slope << "|" << c.intercept;
     }
+    // y = 2x − 3, as the teacher typed it
+    for (const char *slope : {"2", "+2", " 2", "2,0", "2.0", "4/2"})
+        for (const char *intercept : {"\u22123", "-3", "\u22123,0"})
+            EXPECT_TRUE(EquationRight(slope, intercept, 2, -3)) << slope << " " << intercept;
+    EXPECT_EQ(EquationTip("zwei", "-3", 2, -3), "„zwei“ ist keine Zahl.");
+}
+
+// Every task of the mode: each right value in each of its written forms is right, and
+// a value one off is wrong.
+TEST(EquationVerdict, EveryTaskInEveryWrittenForm)
+{
+    auto forms = [](std::int32_t v) {
+        const std::string digits = std::to_string(v < 0 ? -v : v);
+        std::vector<std::string> texts = {std::to_string(v), " " + std::to_string(v) + " ", std::to_string(v) + ",0",
+                                          std::to_string(v) + ".0", std::to_string(2 * v) + "/2"};
+        if (v < 0)
+            texts.push_back("\u2212" + digits);
+        else
+            texts.push_back("+" + digits);
+        return texts;
+    };
+    for (std::int32_t m = -5; m <= 5; ++m)
+        for (std::int32_t c = -5; c <= 5; ++c) {
+            for (const std::string &slope : forms(m))
+                for (const std::string &intercept : forms(c)) {
+                    ASSERT_TRUE(EquationRight(slope, intercept, m, c)) << slope << " " << intercept;
+                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+                }
+            ASSERT_FALSE(EquationRight(std::to_string(m + 1), std::to_string(c), m, c));
+            ASSERT_FALSE(EquationRight(std::to_string(m), std::to_string(c - 1), m, c));
+        }
 }
 
 TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
 {
-    const TPoint on{350, 120}, off{350, 200};
+    // y = 2x + 1: (1 | 3) and (0 | 1) lie on it
+    const TPoint on{350, 120}, alsoOn{300, 220}, off{350, 200};
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
     EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, on, off), kSecondWrong);
@@ -167,7 +211,50 @@ TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
     EXPECT_FALSE(ClickedPointsRight(2, 1, 1, on, on));
     EXPECT_FALSE(ClickedPointsRight(2, 1, 2, on, off));
     EXPECT_FALSE(ClickedPointsRight(2, 1, 2, off, on));
-    EXPECT_TRUE(ClickedPointsRight(2, 1, 2, on, on));
+    EXPECT_TRUE(ClickedPointsRight(2, 1, 2, on, alsoOn));
+}
+
+// One point clicked twice, or two points less than a unit apart, draw no line: no answer.
+TEST(ClickedPointsVerdict, PointsTooCloseAreNoAnswer)
+{
+    const std::string tooClose = "Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der Geraden an, "
+                                 "die mindestens eine Einheit auseinanderliegen.";
+    const TPoint at{300, 220};  // (0 | 1) on y = 2x + 1
+    const struct {
+        const char *what;
+        TPoint second;
+        bool close;
+    } cases[] = {
+        {"the same point twice", at, true},
+        {"0.04 units apart", {301, 221}, true},
+        {"49 pixels right", {349, 220}, true},
+        {"30 and 40 pixels: one unit exactly", {330, 180}, false},
+        {"one unit up, off the line", {300, 170}, false},
+        {"(1 | 3), on the line", {350, 120}, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PointsTooClose(at, c.second), c.close) << c.what;
+        EXPECT_EQ(ClickedPointsJudged(2, at, c.second), !c.close) << c.what;
+        if (c.close) {
+            EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, at, c.second), tooClose) << c.what;
+            EXPECT_FALSE(ClickedPointsRight(2, 1, 2, at, c.second)) << c.what;
+            EXPECT_EQ(GraphMistake(2, 1, 2, at, c.second), "") << c.what;
+        }
+    }
+    // Every task: two lattice points of the line a unit or more apart are right, the same one twice is no answer.
+    for (std::int32_t m = -5; m <= 4; ++m)
+        for (std::int32_t c = -5; c <= 4; ++c)
+            for (std::int32_t x1 = -5; x1 <= 5; ++x1)
+                for (std::int32_t x2 = -5; x2 <= 5; ++x2) {
+                    const std::int32_t y1 = m * x1 + c, y2 = m * x2 + c;
+                    if (y1 < -5 || y1 > 5 || y2 < -5 || y2 > 5)
+                        continue;
+                    const TPoint p1 = plane::Pixel({x1, y1}), p2 = plane::Pixel({x2, y2});
+                    const bool same = x1 == x2;
+                    ASSERT_EQ(ClickedPointsRight(m, c, 2, p1, p2), !same) << m << " " << c << " " << x1 << " " << x2;
+                    const std::string verdict = ClickedPointsVerdict(m, c, 2, p1, p2);
+                    ASSERT_EQ(verdict, same ? tooClose : "Der 1. Punkt ist richtig und 2. Punkt ist richtig");
+                }
 }
 
 // A number as the pupil may type it: "-2/3", or with a decimal comma where the value has an end.

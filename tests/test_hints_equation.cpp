@@ -116,7 +116,12 @@ TEST(EquationHints, TheThreeHintsOfEachState)
          {"Bringe die Zahlen auf die andere Seite.", "Rechne | −7.", "−6 = 3x"}},
         {"dividing on the right", {3, 7, 0, 1}, {{"1", "3x + 7", "-7"}, {"-6", "3x", ""}},
          {"Teile durch die Zahl vor dem x.", "Rechne | :3.", "−2 = x"}},
-        {"dividing by a negative number", {-2, 0, 0, 6}, {}, {"Teile durch die Zahl vor dem x.", "Rechne | :(−2).", "x = −3"}},
+        // x is kept with a positive coefficient: no division by a negative number
+        {"a negative x term alone", {-2, 0, 0, 6}, {}, {"Bringe alle Terme mit x auf eine Seite.", "Rechne | +2x.", "0 = 2x + 6"}},
+        {"the smaller x term taken away", {2, -8, 3, -46}, {}, {"Bringe alle Terme mit x auf eine Seite.", "Rechne | −2x.", "−8 = x − 46"}},
+        {"on from −8 = x − 46", {2, -8, 3, -46}, {{"-8", "x - 46", ""}}, {"Bringe die Zahlen auf die andere Seite.", "Rechne | +46.", "38 = x"}},
+        {"a negative x term against a positive one", {-3, 1, 5, 0}, {}, {"Bringe alle Terme mit x auf eine Seite.", "Rechne | +3x.", "1 = 8x"}},
+        {"dividing by a negative number the pupil chose", {-2, 0, 0, 6}, {{"-2x", "6", ""}}, {"Bringe alle Terme mit x auf eine Seite.", "Rechne | +2x.", "0 = 2x + 6"}},
         {"a fraction", {4, 0, 0, -39}, {}, {"Teile durch die Zahl vor dem x.", "Rechne | :4.", "x = −39/4"}},
         {"adding a number", {2, -5, 0, 1}, {}, {"Bringe die Zahlen auf die andere Seite.", "Rechne | +5.", "2x = 6"}},
         {"no solution", {3, 4, 3, 9}, {{"4", "9", ""}}, SameHint("4 = 9 ist falsch: L = { }")},
@@ -126,15 +131,127 @@ TEST(EquationHints, TheThreeHintsOfEachState)
         {"solution set written", {5, 3, 2, 9}, {{"L = {2}", "", ""}}, SameHint("Die Gleichung ist gelöst: L = {2}.")},
         {"the task reads x = 5", {1, 0, 0, 5}, {},
          {"Die Gleichung ist gelöst: L = {5}.", "Die Gleichung ist gelöst: L = {5}.", "x = 5"}},
-        {"after a wrong row, from the right one above", {5, 4, 3, 10}, {{"2x + 4", "10", "-4"}, {"2x", "7", ""}},
+        {"after a wrong row, from the right one above", {5, 4, 3, 10}, {{"2x + 4", "10", ""}, {"2x", "7", ""}},
          {"Bringe die Zahlen auf die andere Seite.", "Rechne | −4.", "2x = 6"}},
+        {"after a wrong row, the pupil's step above it", {5, 4, 3, 10}, {{"2x + 4", "10", "-4"}, {"2x", "7", ""}},
+         {"Du ziehst auf beiden Seiten 4 ab.", "Rechne | −4 auf beiden Seiten aus.", "2x = 6"}},
         {"a wrong first row: from the task", {5, 4, 3, 10}, {{"8x + 4", "10", ""}},
          {"Bringe alle Terme mit x auf eine Seite.", "Rechne | −3x.", "2x + 4 = 10"}},
+        {"a whole row in the left field", {5, 4, 3, 10}, {{"2x + 4 = 10", "", ""}},
+         {"Bringe die Zahlen auf die andere Seite.", "Rechne | −4.", "2x = 6"}},
         {"a row of fractions", {5, 4, 3, 10}, {{"1/2 x + 2/5", "19/10", ""}},
          {"Bringe die Zahlen auf die andere Seite.", "Rechne | −2/5.", "1/2 x = 3/2"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Hints(c.task, Sheet(c.pupil)), c.hints) << c.what;
+}
+
+// The pupil's own step under the last right row is followed when it is an equivalence
+// transformation, and replaced with the reason when it is not.
+TEST(EquationHints, FollowThePupilsStep)
+{
+    const Task t{6, 5, 2, 17};  // 6x + 5 = 2x + 17, x = 3
+    // The task's row with its step, then the pupil's rows.
+    auto task = [](const char *step, std::vector<WorksheetRow> pupil = {}) {
+        std::vector<WorksheetRow> rows = Sheet(std::move(pupil));
+        rows[0].step = step;
+        return rows;
+    };
+    const struct Case {
+        const char *what;
+        std::vector<WorksheetRow> rows;
+        HintSteps hints;
+    } cases[] = {
+        {"taking away a number", task("| -5"),
+         {"Du ziehst auf beiden Seiten 5 ab.", "Rechne | −5 auf beiden Seiten aus.", "6x = 2x + 12"}},
+        {"adding, without the bar", task("+3"),
+         {"Du addierst auf beiden Seiten 3.", "Rechne | +3 auf beiden Seiten aus.", "6x + 8 = 2x + 20"}},
+        {"a step of two terms", task("| −2x − 5"),
+         {"Du ziehst auf beiden Seiten 2x und 5 ab.", "Rechne | −2x − 5 auf beiden Seiten aus.", "4x = 12"}},
+        {"taking away x, adding a number", task("−6x + 1"),
+         {"Du ziehst auf beiden Seiten 6x ab und addierst 1.", "Rechne | −6x + 1 auf beiden Seiten aus.",
+          "6 = −4x + 18"}},
+        {"multiplying by a negative number", task("·(-1)"),
+         {"Du multiplizierst beide Seiten mit (−1).", "Rechne | ·(−1) auf beiden Seiten aus.", "−6x − 5 = −2x − 17"}},
+        {"dividing", task(":2"),
+         {"Du teilst beide Seiten durch 2.", "Rechne | :2 auf beiden Seiten aus.", "3x + 5/2 = x + 17/2"}},
+        {"on a right row of the pupil", task("", {{"4x + 5", "17", "| -5"}}),
+         {"Du ziehst auf beiden Seiten 5 ab.", "Rechne | −5 auf beiden Seiten aus.", "4x = 12"}},
+        {"the row below written wrongly", task("| -5", {{"6x", "2x + 22", ""}}),
+         {"Du ziehst auf beiden Seiten 5 ab.", "Rechne | −5 auf beiden Seiten aus.", "6x = 2x + 12"}},
+        // not an equivalence transformation: replaced, and why
+        {"times 0", task("·0"),
+         {"Mit 0 malnehmen ist keine Umformung: Danach steht nur noch 0 = 0 da. Bringe alle Terme mit x auf eine Seite.",
+          "Rechne | −2x.", "4x + 5 = 17"}},
+        {"divided by 0 under a right row", task("", {{"4x + 5", "17", ": 0"}}),
+         {"Durch 0 kann man nicht teilen. Bringe die Zahlen auf die andere Seite.", "Rechne | −5.", "4x = 12"}},
+        {"times x", task("| ·x"),
+         {"Mit x malnehmen ist keine Umformung: Für x = 0 nimmt man dabei mit 0 mal. "
+          "Bringe alle Terme mit x auf eine Seite.",
+          "Rechne | −2x.", "4x + 5 = 17"}},
+        {"divided by x", task(":x"),
+         {"Durch x teilen ist keine Umformung: Für x = 0 teilt man dabei durch 0. Bringe alle Terme mit x auf eine Seite.",
+          "Rechne | −2x.", "4x + 5 = 17"}},
+        {"divided by a term with x", task(":(x + 1)"),
+         {"Durch einen Term mit x teilen ist keine Umformung: Er kann 0 werden. Bringe alle Terme mit x auf eine Seite.",
+          "Rechne | −2x.", "4x + 5 = 17"}},
+        {"not readable", task("| -5x-"),
+         {"Der Schritt „| -5x-“ ist nicht lesbar. Bringe alle Terme mit x auf eine Seite.", "Rechne | −2x.",
+          "4x + 5 = 17"}},
+        // near miss: nothing typed
+        {"a blank step", task("  "), {"Bringe alle Terme mit x auf eine Seite.", "Rechne | −2x.", "4x + 5 = 17"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Hints(t, c.rows), c.hints) << c.what;
+
+    // "Lösungs&weg" keeps the pupil's valid step, as typed, and goes on from its row.
+    const FilledWorksheet filled = FillWorksheet(t.A, t.B, t.C, t.D, task("| -5"));
+    EXPECT_EQ(filled.lines, (std::vector<std::string>{"6x + 5 = 2x + 17 | −5", "6x = 2x + 12 | −2x", "4x = 12 | :4",
+                                                      "x = 3", "L = {3}"}));
+    EXPECT_EQ(filled.rows[0].step, "| -5");
+    EXPECT_TRUE(AllRight(Judge(t, filled.rows)));
+    // A step that is none is replaced.
+    EXPECT_EQ(FillWorksheet(t.A, t.B, t.C, t.D, task("·0")).rows[0].step, "−2x");
+}
+
+// Over every task "&Neu" can set: the worked solution never divides by a negative
+// number nor multiplies by −1 when A ≠ C, a task reading x = … is not written again,
+// and the worksheet it fills is judged right.
+TEST(FillWorksheet, EveryTaskAsATeacherWritesIt)
+{
+    const std::string negativeDivisor = "| :(\u2212", byMinusOne = "\u00B7(\u2212";
+    for (std::int32_t A = -25; A <= 24; ++A)
+        for (std::int32_t C = -15; C <= 14; ++C)
+            for (std::int32_t B = -15; B <= 14; ++B)
+                // Every pair of x coefficients and every B; D in steps, its start moving on.
+                for (std::int32_t D = -50 + ((A * 7 + B * 3 + C) % 23 + 23) % 23; D <= 49; D += 23) {
+                    if (A == 0)
+                        continue;
+                    const FilledWorksheet filled = FillWorksheet(A, B, C, D, Sheet());
+                    for (const std::string &line : filled.lines) {
+                        if (A != C) {
+                            ASSERT_TRUE(line.find(negativeDivisor) == std::string::npos
+                                        && line.find(byMinusOne) == std::string::npos)
+                                << A << " " << B << " " << C << " " << D << ": " << line;
+                        }
+                    }
+                    for (std::size_t i = 1; i < filled.lines.size(); ++i)
+                        ASSERT_NE(filled.lines[i], filled.lines[i - 1]) << A << " " << B << " " << C << " " << D;
+                    const WorksheetVerdict v = JudgeWorksheet(A, B, C, D, filled.rows);
+                    ASSERT_TRUE(v.allRight && AllRight(v)) << A << " " << B << " " << C << " " << D << ": " << v.sentence;
+                }
+}
+
+TEST(FillWorksheet, ATaskThatReadsTheSolution)
+{
+    const FilledWorksheet filled = FillWorksheet(1, 0, 0, 7, Sheet());
+    EXPECT_EQ(filled.lines, (std::vector<std::string>{"x = 7", "L = {7}"}));
+    EXPECT_EQ(filled.rows[1].left, "L = {7}");
+    EXPECT_EQ(filled.rows[2].left, "");
+    EXPECT_TRUE(JudgeWorksheet(1, 0, 0, 7, filled.rows).allRight);
+    // 2x − 8 = 3x − 46 as a teacher writes it
+    EXPECT_EQ(EquationSolutionLines(2, -8, 3, -46),
+              (std::vector<std::string>{"2x − 8 = 3x − 46 | −2x", "−8 = x − 46 | +46", "38 = x", "L = {38}"}));
 }
 
 TEST(EquationHints, EveryHintTypedInIsJudgedRightUntilTheEnd)

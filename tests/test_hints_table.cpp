@@ -19,17 +19,22 @@ TEST(TableHints, TheSubstitutionOfTheFirstEmptyOrWrongCell)
 {
     // A = −2, B = −5, C = −2, D = −3; the first row x = −2, y = −1.
     std::array<TableRow, 3> rows = Rows({-2, 1, 3}, {-1, -3, 0});
+    // Hint 1: what to put in and what first; 2: put in; 3: the rest of the way.
     EXPECT_EQ(TableHints(-2, -5, -2, -3, rows),
-              (HintSteps{"Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)", "= −2·(−8) − 5·1 = 16 − 5", "= 11"}));
+              (HintSteps{"Zeile 1, Term 1: Setze x = −2 und y = −1 ein, negative Zahlen in Klammern. Rechne zuerst "
+                         "x³ und die Klammer (y + 2) aus.",
+                         "Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)", "= −2·(−8) − 5·1 = 16 − 5 = 11"}));
     rows[0].first = "11";
     EXPECT_EQ(TableHints(-2, -5, -2, -3, rows),
-              (HintSteps{"Zeile 1, Term 2: −3 − (−2) − 2·(−1)²", "= −3 − (−2) − 2·1 = −3 + 2 − 2", "= −3"}));
+              (HintSteps{"Zeile 1, Term 2: Setze x = −2 und y = −1 ein, negative Zahlen in Klammern. Rechne zuerst "
+                         "y² aus.",
+                         "Zeile 1, Term 2: −3 − (−2) − 2·(−1)²", "= −3 − (−2) − 2·1 = −3 + 2 − 2 = −3"}));
     // A wrong cell comes before an empty one further on.
     rows[0].second = "-3";
     rows[1].first = "7";
-    EXPECT_EQ(TableHints(-2, -5, -2, -3, rows)[0], "Zeile 2, Term 1: −2·1³ − 5·((−3) + 2)");
-    EXPECT_EQ(TableHints(1, 5, 1, 5, Rows({0, 2, 3}, {2, 0, 1}))[0], "Zeile 1, Term 1: 1·0³ + 5·(2 + 2)");
-    EXPECT_EQ(TableHints(1, 5, 1, 5, Rows({0, 2, 3}, {2, 0, 1}))[1], "= 1·0 + 5·4 = 0 + 20");
+    EXPECT_EQ(TableHints(-2, -5, -2, -3, rows)[1], "Zeile 2, Term 1: −2·1³ − 5·((−3) + 2)");
+    EXPECT_EQ(TableHints(1, 5, 1, 5, Rows({0, 2, 3}, {2, 0, 1}))[1], "Zeile 1, Term 1: 1·0³ + 5·(2 + 2)");
+    EXPECT_EQ(TableHints(1, 5, 1, 5, Rows({0, 2, 3}, {2, 0, 1}))[2], "= 1·0 + 5·4 = 0 + 20 = 20");
 
     for (std::size_t i = 0; i < 3; ++i)
         rows[i].first = std::to_string(FirstTermValue(-2, -5, std::stoi(rows[i].x), std::stoi(rows[i].y))),

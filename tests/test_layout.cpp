@@ -103,11 +103,11 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
              Click(Form2, "Button1");
              return Form2;
          }},
-        {"Einsetzungsgleichheit, Hinweis",
+        {"Einsetzungsgleichheit, dritter Hinweis",
          [] {
              Click(Form3, "Button2");
-             Click(Form3, "Hinweis");
-             Click(Form3, "Hinweis");
+             for (int i = 0; i < 3; ++i)
+                 Click(Form3, "Hinweis");
              return Form3;
          }},
         {"Einsetzungsgleichheit, Lösungsweg und Bewertung",
@@ -125,14 +125,14 @@ TEST_F(LayoutTest, NoControlCoversAnyCharacterOfALabelInAnyWindowOrMode)
                            Form4->enterMode(mode);
                            return Form4;
                        }});
-    // A hint with its drawing, then a worked solution of several lines and its check.
+    // Three hints with their drawing, then a worked solution of several lines and its check.
     for (const unit4::Mode mode :
          {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
-        all.push_back({"Form4, zweiter Hinweis", [mode] {
+        all.push_back({"Form4, dritter Hinweis", [mode] {
                            Form4->enterMode(mode);
                            Click(Form4, "Button3");
-                           Click(Form4, "Hinweis");
-                           Click(Form4, "Hinweis");
+                           for (int i = 0; i < 3; ++i)
+                               Click(Form4, "Hinweis");
                            return Form4;
                        }});
         all.push_back({"Form4, Lösungsweg und Prüfung", [mode] {

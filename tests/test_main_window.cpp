@@ -1,8 +1,13 @@
 #include "support.h"
 
+#include "app/helpdialogs.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "trainers/registry.h"
+#include "record/progress.h"
+#include "helpers/text.h"
+#include "settings/settings.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -14,10 +19,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -58,6 +67,10 @@ TEST_F(MenuTest, TreeHasExactCaptionsNamesAndOrder)
         {3, "MenuItem12", "&Steigung ausrechnen"},
         {3, "MenuItem8", "Y-&Achsenabschnitt"},
         {3, "MenuItem13", "Funktionsgleichung aus zwei &Punkten"},
+        // The program's own, after all of the above.
+        {0, "helpMenu", "&Hilfe"},
+        {1, "keysEntry", "&Tastenkürzel"},
+        {1, "aboutEntry", "Ü&ber Quadrilo"},
     };
     ASSERT_EQ(tree.size(), expected.size());
     for (size_t i = 0; i < tree.size(); ++i) {
@@ -202,6 +215,170 @@ TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
         // Drawn from the SVG: not one colour all over.
         EXPECT_NE(icon.pixelColor(2, 2), icon.pixelColor(16, 16)) << window->objectName().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every trainer of the registry: its window opens with its title, and a task
+// given to it shows exactly as the same task drawn by its new-task button:
+// the sheet's first task of a version is the one the window draws after its
+// random source was seeded with that number.
+TEST_F(MenuTest, EveryTrainerOpensItsWindowAndShowsAGivenTaskAsADrawnOne)
+{
+    constexpr std::uint32_t kVersion = 31;
+    const std::pair<Form *, const char *> newTaskButtons[] = {
+        {Form2, "Button2"}, {Form3, "Button2"}, {Form4, "Button3"}, {Form5, "Button3"}};
+    for (const TrainerEntry &entry : Trainers()) {
+        SCOPED_TRACE(entry.id);
+        Form *form = entry.open();
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(entry.title));
+        setTick(kVersion);
+        Reseed();
+        for (const auto &[window, button] : newTaskButtons)
+            if (window == form)
+                Click(form, button);
+        const QImage drawn = form->grab().toImage();
+        const QString briefing = entry.briefing();
+        EXPECT_FALSE(briefing.isEmpty());
+
+        RandomSource sheet(kVersion);
+        const TrainerTask task = entry.sheetTask(sheet, 0, false);
+        ASSERT_TRUE(entry.setTask(task));
+        EXPECT_EQ(form->grab().toImage(), drawn);
+        EXPECT_EQ(entry.briefing(), briefing);
+        // The picture tells tasks apart.
+        const TrainerTask next = entry.sheetTask(sheet, 1, false);
+        ASSERT_FALSE(next == task);
+        ASSERT_TRUE(entry.setTask(next));
+        EXPECT_NE(form->grab().toImage(), drawn);
+    }
+    // A task of another trainer changes nothing.
+    const TrainerEntry &slope = Trainer(trainer::kSlope);
+    slope.open();
+    const QString points = Form5->pointsInWords();
+    EXPECT_FALSE(slope.setTask(InterceptTask{{1, 1}, {2, 3}}));
+    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{1, 1}));
+    EXPECT_FALSE(Trainer(trainer::kEquations).setTask(TableTask{}));
+    EXPECT_EQ(Form5->pointsInWords(), points);
+}
+
+// The dialog "Tastenkürzel" as shown: each section's title, then its lines as "keys: what".
+std::vector<QString> ShownKeys(QWidget *dialog)
+{
+    std::vector<QString> shown;
+    const auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("keysList"));
+    EXPECT_NE(list, nullptr);
+    if (!list)
+        return shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *section = list->topLevelItem(i);
+        EXPECT_TRUE(section->isExpanded());
+        shown.push_back(section->text(0));
+        for (int j = 0; j < section->childCount(); ++j)
+            shown.push_back(section->child(j)->text(0) + QStringLiteral(": ") + section->child(j)->text(1));
+    }
+    return shown;
+}
+
+TEST_F(MenuTest, TastenkuerzelListsEveryKeyOfTheMainWindowAndOfEveryTrainerMode)
+{
+    Form1->show();
+    std::vector<QString> shown;
+    WhileModal([] { Form1->keysEntry->trigger(); },
+               [&](QWidget *modal) {
+                   EXPECT_EQ(modal->objectName(), "keysDialog");
+                   EXPECT_EQ(modal->windowTitle(), "Tastenkürzel");
+                   shown = ShownKeys(modal);
+               });
+    std::vector<QString> fromSections;
+    for (const KeySection &section : KeySections()) {
+        fromSections.push_back(section.title);
+        for (const KeyLine &line : section.lines)
+            fromSections.push_back(line.keys + QStringLiteral(": ") + line.what);
+    }
+    EXPECT_EQ(shown, fromSections);
+    const auto listed = [&](const QString &keys, const QString &what) {
+        for (const QString &line : shown)
+            if (line.startsWith(keys + QStringLiteral(": ") + what))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(listed("Strg+P", "Arbeitsblatt drucken …"));
+    EXPECT_TRUE(listed("Strg+Q", "beendet Quadrilo"));
+    for (const QMenu *menu : {Form1->MenuItem14, Form1->MenuItem2, Form1->helpMenu})
+        EXPECT_TRUE(listed(QString::fromStdString(AltKey(menu->title().toStdString())), QStringLiteral("öffnet das Menü")))
+            << menu->title().toStdString();
+    EXPECT_TRUE(listed(QString::fromStdString(AltKey(Form1->MenuItem1->text().toStdString())), "Voreinstellungen"));
+
+    // Every button a trainer window shows in any of its modes, with its Alt
+    // key, which no other button of the window shares.
+    const auto everyButton = [&](QWidget *form, const std::string &mode) {
+        std::set<std::string> keys;
+        for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+            const std::string key = AltKey(button->text().toStdString());
+            if (key.empty() || !button->isVisibleTo(form))
+                continue;
+            EXPECT_TRUE(keys.insert(key).second) << mode << ": " << key << " twice";
+            EXPECT_TRUE(listed(QString::fromStdString(key), QString(button->text()).remove(QLatin1Char('&'))))
+                << mode << ": " << key << " " << button->text().toStdString();
+        }
+    };
+    everyButton(Form2, "Gleichungen");
+    everyButton(Form3, "Einsetzungsgleichheit");
+    for (const unit4::Mode mode : {unit4::Mode::Graph, unit4::Mode::Equation, unit4::Mode::TwoPoints, unit4::Mode::Proportional}) {
+        Form4->enterMode(mode);
+        everyButton(Form4, unit4::Title(mode).toStdString());
+    }
+    for (const unit5::Mode mode : {unit5::Mode::Slope, unit5::Mode::Intercept}) {
+        Form5->enterMode(mode);
+        everyButton(Form5, unit5::Title(mode).toStdString());
+    }
+}
+
+TEST_F(MenuTest, UeberQuadriloNamesVersionLicenceAndWhereTheFilesAreKept)
+{
+    Form1->show();
+    WhileModal([] { Form1->aboutEntry->trigger(); },
+               [](QWidget *modal) {
+                   EXPECT_EQ(modal->objectName(), "aboutBox");
+                   EXPECT_EQ(modal->windowTitle(), "Über Quadrilo");
+                   auto *box = qobject_cast<QMessageBox *>(modal);
+                   ASSERT_NE(box, nullptr);
+                   EXPECT_EQ(box->text(), "Quadrilo " QUADRILO_VERSION);
+                   const QString about = box->informativeText();
+                   EXPECT_TRUE(about.contains("GPL-3.0-or-later")) << about.toStdString();
+                   EXPECT_TRUE(about.contains("Der Fortschritt steht in: " + UserProgressPath())) << about.toStdString();
+                   EXPECT_TRUE(about.contains("Die Voreinstellungen stehen in: " + UserSettingsPath()))
+                       << about.toStdString();
+               });
+}
+
+TEST_F(MenuTest, CtrlPOpensTheWorksheetAndCtrlQEndsTheProgramFromTheStartPageOnly)
+{
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    WhileModal([] { QTest::keyClick(Form1, Qt::Key_P, Qt::ControlModifier); },
+               [](QWidget *modal) { EXPECT_EQ(modal->objectName(), "SheetDialog"); });
+    // In a trainer window the keys are the trainer's: neither prints nor ends.
+    WhileModal([] { Form1->MenuItem4->trigger(); },
+               [](QWidget *modal) {
+                   QTest::keyClick(modal, Qt::Key_P, Qt::ControlModifier);
+                   QTest::keyClick(modal, Qt::Key_Q, Qt::ControlModifier);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(QApplication::activeModalWidget(), modal);
+                   EXPECT_TRUE(Form1->isVisible());
+               });
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Form1->isVisible());
+    // With no window left Qt ends the event loop, and with it the program.
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "helpers/exactnumber.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,12 +18,15 @@ const std::string swappedQuotient =
 const std::string oppositeOrders = "Rechne oben und unten in derselben Reihenfolge: beide Male Q minus P.";
 const std::string swappedPoint =
     "Bei einem Punkt sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
-const std::string swappedLine = "Steigung und y-Achsenabschnitt sind vertauscht: c ist die Stelle auf der y-Achse, "
-                                "m sagt, wie steil die Gerade ist.";
+const std::string swappedBoth =
+    "Bei beiden Punkten sind x und y vertauscht: zuerst geht es nach rechts (x), dann nach oben (y).";
+const std::string swappedLine = "Steigung und y-Achsenabschnitt sind vertauscht: c gibt an, wo die Gerade die "
+                                "y-Achse schneidet, m sagt, wie steil die Gerade ist.";
+const std::string upsideDown = "Zähler und Nenner sind vertauscht: m = Δy : Δx.";
 const std::string rises = "Die Gerade steigt, ihre Steigung ist positiv.";
 const std::string falls = "Die Gerade fällt, ihre Steigung ist negativ.";
-const std::string zero =
-    "Das ist die Nullstelle, wo die Gerade die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0.";
+const std::string zero = "Das ist die Nullstelle, die Stelle, an der die Gerade die x-Achse schneidet. Der "
+                         "y-Achsenabschnitt ist der Wert bei x = 0.";
 
 TPoint Pixel(std::int32_t x, std::int32_t y) { return {plane::PixelX(x), plane::PixelY(y)}; }
 
@@ -38,8 +43,15 @@ TEST(SlopeMistake, Table)
         {o, q41, "1", "4", "4", swappedQuotient},
         {o, q41, "-4", "-1", "", swappedQuotient},
         {o, q41, "-1", "4", "", oppositeOrders},
-        {o, q41, "1", "4", "−0,25", oppositeOrders},
-        {o, q41, "1", "4", "-1/4", oppositeOrders},
+        // the quotient written rightly, its sign lost in working it out
+        {o, q41, "1", "4", "−0,25", "Bei 1 : 4 ist das Ergebnis positiv."},
+        {o, q41, "1", "4", "-1/4", "Bei 1 : 4 ist das Ergebnis positiv."},
+        {o, q41, "-1", "-4", "-1/4", "Bei −1 : (−4) ist das Ergebnis positiv."},
+        {{-1, 3}, {2, -3}, "-6", "3", "2", "Bei −6 : 3 ist das Ergebnis negativ."},
+        {{-1, 3}, {2, -3}, "6", "-3", "2", "Bei 6 : (−3) ist das Ergebnis negativ."},
+        // near misses: the differences in opposite orders, and the answer right
+        {{-1, 3}, {2, -3}, "6", "3", "2", oppositeOrders},
+        {{-1, 3}, {2, -3}, "-6", "3", "-2", ""},
         {o, q41, "1", "4", "0,25", ""},
         {o, q41, "-1", "-4", "1/4", ""},
         {o, q41, "1", "4", "0,3", ""},
@@ -47,7 +59,8 @@ TEST(SlopeMistake, Table)
         {o, q41, "", "", "", ""},
         // slope 1: swapping changes nothing; horizontal: no sign to change, no quotient upside down
         {o, {2, 2}, "2", "2", "1", ""},
-        {o, {2, 2}, "2", "2", "-1", oppositeOrders},
+        {o, {2, 2}, "2", "2", "-1", "Bei 2 : 2 ist das Ergebnis positiv."},
+        {o, {2, 2}, "-2", "2", "-1", oppositeOrders},
         {{-2, 3}, {2, 3}, "0", "4", "0", ""},
         {{-2, 3}, {2, 3}, "0", "4", "-0", ""},
         {{-2, 3}, {2, 3}, "4", "0", "", swappedQuotient},
@@ -68,10 +81,17 @@ TEST(TwoPointsMistake, Table)
         std::string tip;
     } cases[] = {
         {"2/3", "-2,5", swappedQuotient}, {"-1,5", "-5/2", oppositeOrders}, {"3/2", "5/3", zero},
-        {"2/3", "5/3", swappedQuotient}, {"3/2", "-2,5", ""}, {"3/2", "2,5", ""}, {"2", "-3", ""}, {"", "", ""},
+        {"2/3", "5/3", swappedBoth}, {"3/2", "-2,5", ""}, {"3/2", "2,5", ""}, {"2", "-3", ""}, {"", "", ""},
+        // m and c swapped; both points read as (−1 | 1) and (2 | 3): y = 2/3·x + 5/3
+        {"-2,5", "1,5", swappedLine}, {"-5/2", "3/2", swappedLine}, {"2/3", "4/3", swappedQuotient},
+        {"−2,5", "1", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TwoPointsMistake(p, q, c.slope, c.intercept), c.tip) << c.slope << " " << c.intercept;
+    // y = x/2 + 1 through (0 | 1) and (2 | 2); read swapped, (1 | 0) and (2 | 2) give y = 2x − 2
+    EXPECT_EQ(TwoPointsMistake({0, 1}, {2, 2}, "2", "-2"), swappedBoth);
+    EXPECT_EQ(TwoPointsMistake({0, 1}, {2, 2}, "2", "1"), swappedQuotient);
+    EXPECT_EQ(TwoPointsMistake({0, 1}, {2, 2}, "1", "0,5"), swappedLine);
     // slope 1 upside down is still 1; a line through the origin meets the x-axis there too
     EXPECT_EQ(TwoPointsMistake({0, 0}, {1, 1}, "1", "0"), "");
     EXPECT_EQ(TwoPointsMistake({0, 0}, {0, 0}, "1", "0"), "");
@@ -91,14 +111,21 @@ TEST(InterceptTip, NamesTheInterceptExactly)
         {{-1, 0}, {2, 1}, "0,33", wrong + "1/3."},
         {{-1, 0}, {2, 1}, "0.333", wrong + "1/3."},
         {{-1, 0}, {2, 1}, "-1", wrong + "1/3. " + zero},
-        {{-1, 0}, {2, 1}, "c = 1/3", wrong + "1/3."},
+        {{-1, 0}, {2, 1}, "c = 1/3", right},
+        {{-1, 0}, {2, 1}, "c=2/6", right},
+        {{-1, 0}, {2, 1}, "C = 1/2", wrong + "1/3."},
+        {{-1, 0}, {2, 1}, "c 1/3", wrong + "1/3."},
+        {{-1, 0}, {2, 1}, "y = 1/3", wrong + "1/3."},
         {{1, -1}, {3, 2}, "-2.5", right},
-        {{1, -1}, {3, 2}, "2,5", wrong + "-2,5."},
+        {{1, -1}, {3, 2}, "c = -5/2", right},
+        {{1, -1}, {3, 2}, "2,5", wrong + "−2,5."},
         {{0, 3}, {2, -1}, "3,0", right},
         {{0, 3}, {2, -1}, "1,5", wrong + "3. " + zero},
         {{1, 1}, {5, 2}, "0,75", right},
         {{1, 1}, {5, 2}, "3/5", wrong + "0,75."},
         {{5, 5}, {4, -4}, "−40", right},
+        {{0, 2}, {1, 3}, "c = 2", right},
+        {{0, 2}, {1, 3}, "c=2", right},
         {{-1, 0}, {2, 1}, "  ", ""},
         {{0, 0}, {0, 0}, "0", ""},
     };
@@ -125,6 +152,8 @@ TEST(GraphMistake, Table)
         {"on y = x + 2 for y = −x + 2", -1, 2, Pixel(0, 2), Pixel(1, 3), falls},
         {"(3|1) for (1|3)", 2, 1, Pixel(0, 1), Pixel(3, 1), swappedPoint},
         {"(1|0) for (0|1), the other point also wrong", 2, 1, Pixel(1, 0), Pixel(2, 2), swappedPoint},
+        {"both swapped: (1|0) and (3|1)", 2, 1, Pixel(1, 0), Pixel(3, 1), swappedBoth},
+        {"near miss: one swapped, one right", 2, 1, Pixel(1, 0), Pixel(1, 3), swappedPoint},
         {"a point off the line, swapped also off", 2, 1, Pixel(0, 1), Pixel(2, 2), ""},
         {"horizontal: no sign", 0, 2, Pixel(0, 0), Pixel(1, 0), ""},
         {"off by a pixel more than the tolerance", 2, 1, Pixel(0, 1), {Pixel(3, 1).X, Pixel(3, 1).Y + 10},
@@ -150,10 +179,39 @@ TEST(EquationMistake, Table)
         EXPECT_EQ(EquationMistake(c.slope, c.intercept, c.X1, c.YA), c.tip) << c.slope << " " << c.intercept;
 }
 
+TEST(ProportionalMistake, Table)
+{
+    const Rational twoThirds = *Rational::Make(2, 3);
+    const std::string swappedPoint1 = swappedPoint;
+    const struct {
+        const char *what;
+        Rational m;
+        bool drawing;
+        const char *slope;
+        std::optional<TPoint> click;
+        std::string tip;
+    } cases[] = {
+        {"3/2 for 2/3", twoThirds, false, "3/2", std::nullopt, upsideDown},
+        {"1,5 for 2/3", twoThirds, false, "1,5", std::nullopt, upsideDown},
+        {"−3/2 for −2/3", Neg(twoThirds), false, "−3/2", std::nullopt, upsideDown},
+        {"near miss: right", twoThirds, false, "4/6", std::nullopt, ""},
+        {"near miss: the sign", twoThirds, false, "-2/3", std::nullopt, ""},
+        {"slope 1 upside down is 1", Rational(1), false, "1", std::nullopt, ""},
+        {"(2 | 3) for (3 | 2)", twoThirds, true, "", Pixel(2, 3), swappedPoint1},
+        {"near miss: (3 | 2) right", twoThirds, true, "", Pixel(3, 2), ""},
+        {"near miss: off the line", twoThirds, true, "", Pixel(2, 4), ""},
+        {"the origin tells nothing", twoThirds, true, "", Pixel(0, 0), ""},
+        {"no click", twoThirds, true, "", std::nullopt, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProportionalMistake(c.m, c.drawing, c.slope, c.click), c.tip) << c.what;
+}
+
 TEST(TableMistake, Table)
 {
     // 1x³ -7(y+2) and 5-x+1y²; x = −2, y = −3 give −1 and 16.
-    const std::string brackets = "Setze negative Zahlen in Klammern: (−2)² = 4, (−2)³ = −8.";
+    const std::string cube = "Eine negative Zahl hoch 3 ist negativ: (−2)³ = −8.";
+    const std::string brackets = "Setze negative Zahlen in Klammern: (−3)² = 9, aber −3² = −9.";
     const std::string minus = "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
     const TableRow right{"-2", "-3", "-1", "16"};
     const struct {
@@ -162,12 +220,14 @@ TEST(TableMistake, Table)
         std::string tip;
     } cases[] = {
         {"all right", {{right, right, right}}, ""},
-        {"(−2)³ as 8", {{right, {"-2", "-3", "15", "16"}, right}}, "Zeile 2, Term 1: " + brackets},
+        {"(−2)³ as 8", {{right, {"-2", "-3", "15", "16"}, right}}, "Zeile 2, Term 1: " + cube},
+        {"near miss: (−2)³ right, a slip elsewhere", {{right, {"-2", "-3", "14", "16"}, right}}, ""},
         {"(−3)² as −9", {{right, right, {"-2", "-3", "-1", "-2"}}}, "Zeile 3, Term 2: " + brackets},
         {"−7(y+2) as −7y + 14", {{{"-2", "-3", "27", ""}, right, right}}, "Zeile 1, Term 1: " + minus},
         {"the first wrong cell decides", {{{"-2", "-3", "0", "-2"}, right, right}}, ""},
         {"empty cells are not wrong", {{{"-2", "-3", "", ""}, right, {"-2", "-3", "", "−2"}}},
          "Zeile 3, Term 2: " + brackets},
+        {"a positive y squared has no brackets to forget", {{{"2", "3", "", "-2"}, right, right}}, ""},
         {"a positive x has no sign to drop", {{{"2", "1", "-29", ""}, right, right}}, ""},
     };
     for (const auto &c : cases)
@@ -210,7 +270,39 @@ TEST(NoMistakeForARightAnswer, SlopeTwoPointsAndIntercept)
                             ASSERT_EQ(TwoPointsMistake(P, Q, m, c), "") << m << " " << c;
                     }
                     for (const std::string &c : RightTexts(line.b))
-                        ASSERT_EQ(InterceptTip(P, Q, c), "Der y-Achsenabschnitt ist richtig.") << c;
+                        for (const std::string &typed : {c, "c = " + c, "c=" + c, " C = " + c})
+                            ASSERT_EQ(InterceptTip(P, Q, typed), "Der y-Achsenabschnitt ist richtig.") << typed;
+                }
+}
+
+// No verdict of intercept mode says "falsch" and then names the pupil's own value.
+TEST(InterceptTip, NeverContradictsItsOwnValue)
+{
+    const std::string wrong = "Der y-Achsenabschnitt ist falsch. Er ist c = ";
+    for (std::int32_t px = -5; px <= 5; ++px)
+        for (std::int32_t qx = -5; qx <= 5; ++qx)
+            for (std::int32_t py : {-4, 0, 3})
+                for (std::int32_t qy : {-5, 1, 5}) {
+                    if (px == qx)
+                        continue;
+                    const TPoint P{px, py}, Q{qx, qy};
+                    const Rational c = LineThroughPoints(P, Q).b;
+                    const Rational near[] = {c, *Add(c, Rational(1)), Neg(c), *Add(c, *Rational::Make(1, 100))};
+                    for (const Rational value : near)
+                        for (const std::string &text : RightTexts(value))
+                            for (const std::string &typed : {text, "c = " + text, "c=" + text}) {
+                                const std::string tip = InterceptTip(P, Q, typed);
+                                if (tip.rfind(wrong, 0) != 0)
+                                    continue;
+                                // "… c = −9." or "… c = 1/3. Das ist die Nullstelle …"
+                                std::string named = tip.substr(wrong.size());
+                                named = named.substr(0, std::min(named.find(". "), named.size() - 1));
+                                const auto said = ReadExactNumber(named);
+                                ASSERT_TRUE(said) << tip;
+                                ASSERT_NE(*said, value) << typed << ": " << tip;
+                                // the program's own sentence: the long minus, the decimal comma
+                                ASSERT_EQ(named.find_first_of("-."), std::string::npos) << tip;
+                            }
                 }
 }
 
@@ -230,6 +322,19 @@ TEST(NoMistakeForARightAnswer, GraphAndEquation)
             for (const TPoint first : clicks)
                 for (const TPoint second : clicks)
                     ASSERT_EQ(GraphMistake(m, c, 2, first, second), "");
+        }
+    // Proportional functions: the slopes the trainer sets, read off and drawn rightly.
+    for (std::int32_t num = -5; num <= 5; ++num)
+        for (std::int32_t den = 1; den <= 4; ++den) {
+            if (num == 0)
+                continue;
+            const Rational m = *Rational::Make(num, den);
+            for (const std::string &slope : RightTexts(m))
+                ASSERT_EQ(ProportionalMistake(m, false, slope, std::nullopt), "") << slope;
+            for (std::int32_t x = -4; x <= 4; ++x)
+                if (x != 0 && (x * num) % den == 0 && x * num / den >= -5 && x * num / den <= 5) {
+                    ASSERT_EQ(ProportionalMistake(m, true, "", Pixel(x, x * num / den)), "") << num << "/" << den;
+                }
         }
 }
 

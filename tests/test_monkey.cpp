@@ -8,6 +8,7 @@
 // then closes the window if no action has closed it already.
 
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
@@ -109,7 +110,7 @@ Allowed EquationVerdicts()
          Exactly(QStringLiteral("(Zeile %1 ist keine lineare Gleichung|Der Schritt in Zeile %1 ist nicht linear): "
                                 "Dort wird (x mit x multipliziert|durch einen Term mit x dividiert)\\.")
                      .arg(row)),
-         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = -?[0-9]+(/[0-9]+)?\\.")
+         Exactly(QStringLiteral("In Zeile %1 ist der Wert gerundet\\. Die genaue Lösung ist x = −?[0-9]+(/[0-9]+)?\\.")
                      .arg(row)),
          Exactly(QStringLiteral(
                      "Eine lineare Gleichung hat keine, genau eine oder unendlich viele Lösungen \\(Zeile %1\\)\\.")
@@ -121,7 +122,7 @@ Allowed EquationVerdicts()
                      .arg(row)),
          Exactly(Literal(QStringLiteral("Es gibt noch nichts zu prüfen."))),
          Exactly(Literal(QStringLiteral("Bisher alles richtig. Die Lösung ist noch nicht erreicht."))),
-         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = -?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
+         Exactly(QStringLiteral("Alles richtig\\. Die Lösung ist x = −?[0-9]+(/[0-9]+|,[0-9]+)?\\.")),
          Exactly(Literal(QStringLiteral("Alles richtig. Die Gleichung hat keine Lösung."))),
          Exactly(Literal(QStringLiteral("Alles richtig. Jede Zahl ist eine Lösung: L = ℚ.")))}};
 }
@@ -145,6 +146,8 @@ Allowed GraphVerdicts()
          Exactly(QStringLiteral(
              "Der 1\\. Punkt ist (richtig|falsch)( und 2\\. Punkt ist richtig| und der 2\\. Punkt ist falsch)")),
          Exactly(QStringLiteral("Klicke noch (einen Punkt|zwei Punkte) auf der Geraden an")),
+         Exactly(Literal(QStringLiteral("Die beiden Punkte liegen zu dicht beieinander. Klicke zwei Punkte der Geraden "
+                                        "an, die mindestens eine Einheit auseinanderliegen."))),
          Exactly(QStringLiteral("Die Steigung ist (richtig|falsch) und der y-Achsenabschnitt ist (richtig|falsch)")),
          Exactly(QStringLiteral("Gib die Funktionsgleichung der Geraden durch P\\( %1 \\| %1 \\) und Q\\( %1 \\| %1 "
                                 "\\) an")
@@ -456,9 +459,11 @@ void Monkey::checkTexts()
 {
     static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
+    // What the pupil typed, quoted back („nan“ ist keine Zahl.), is not the program's number.
+    static const QRegularExpression quoted(QStringLiteral("„[^“]*“"));
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form2, Form3, Form4, Form5})
         for (const QLabel *label : window->findChildren<QLabel *>())
-            if (notANumber.match(label->text()).hasMatch())
+            if (notANumber.match(QString(label->text()).remove(quoted)).hasMatch())
                 fail(QStringLiteral("%1.%2 shows %3")
                          .arg(window->objectName(), label->objectName(), Shown(label->text())));
     StringGrid *grid = Form3->StringGrid1;
@@ -483,20 +488,20 @@ void Monkey::checkTexts()
     verdict(Form5->Label4, m_slopeFrames, "Form5.Label4");
 
     // What the windows show of a task is that task.
-    if (unit2::A != 0 && Form2->Label1->caption() != unit2::SideText(unit2::A, unit2::B))
+    if (unit2::A != 0 && Form2->Label1->caption() != QString::fromStdString(EquationSideText(unit2::A, unit2::B)))
         fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3")
                  .arg(Form2->Label1->caption())
                  .arg(unit2::A)
                  .arg(unit2::B));
-    if (unit2::A != 0 && Form2->Label3->caption() != unit2::SideText(unit2::C, unit2::D))
+    if (unit2::A != 0 && Form2->Label3->caption() != QString::fromStdString(EquationSideText(unit2::C, unit2::D)))
         fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3")
                  .arg(Form2->Label3->caption())
                  .arg(unit2::C)
                  .arg(unit2::D));
-    if (unit3::A != 0 && grid->cell(2, 0) != unit3::FirstTerm(unit3::A, unit3::B))
+    if (unit3::A != 0 && grid->cell(2, 0) != QString::fromStdString(FirstTermText(unit3::A, unit3::B)))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
-        && Form4->Label1->caption() != unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ))
+        && Form4->Label1->caption() != QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)))
         fail(QStringLiteral("Form4.Label1 names other points: %1").arg(Form4->Label1->caption()));
     if (Form4->titleSays(unit4::Mode::Proportional) && unit4::OriginLine.set && unit4::OriginLine.drawing
         && Form4->Label3->caption() != unit4::LineText({unit4::OriginLine.m, Rational()}))

@@ -2,6 +2,7 @@
 // file or its folder can fail. Each test keeps its files in a folder of its own.
 
 #include "record/progress.h"
+#include "trainers/registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -90,6 +92,69 @@ TEST_F(ProgressFile, CreatesItsFolderAndKeepsEveryTaskForTheNextRun)
     EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 2, 1, 1}));
     EXPECT_EQ(Counts(again, "Einsetzungsgleichheit"), (std::array<int, 4>{1, 0, 0, 0}));
     EXPECT_FALSE(QFile::exists(damagedPath()));
+}
+
+// Every task of a record written by the program before the trainers had ids
+// (commit 2bcdc74, which keyed them by their names), in the order of their ids.
+std::vector<QStringList> Rows(const QString &path)
+{
+    std::vector<QStringList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM attempts ORDER BY id")));
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < 8; ++i)
+                row << query.value(i).toString();
+            rows.push_back(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return rows;
+}
+
+TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
+{
+    Write(path(), Read(QStringLiteral(QUADRILO_TEST_DATA "/fortschritt-2bcdc74.sqlite")));
+    const std::vector<QStringList> before = Rows(path());
+    ASSERT_EQ(before.size(), 23u);
+    const QDate day = QDateTime::fromString(before.front()[1], Qt::ISODate).date();
+    std::map<QString, std::array<int, 4>> counted;
+    {
+        ProgressStore store(path());
+        EXPECT_TRUE(store.notice().isEmpty()) << store.notice().toStdString();
+        for (const TrainerEntry &entry : Trainers())
+            counted[QString::fromUtf8(entry.name)] = Counts(store, entry.id, day);
+        ASSERT_TRUE(store.writeCsv(m_dir.filePath(QStringLiteral("alle.csv"))));
+    }
+    const std::vector<QStringList> after = Rows(path());
+    ASSERT_EQ(after.size(), before.size());
+    std::map<QString, std::array<int, 4>> kept;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const TrainerEntry *trainer = FindTrainer(after[i][2]);
+        ASSERT_NE(trainer, nullptr) << after[i][2].toStdString();
+        EXPECT_EQ(QString::fromUtf8(trainer->name), before[i][2]);
+        QStringList unchanged = after[i];
+        unchanged[2] = before[i][2];
+        EXPECT_EQ(unchanged, before[i]);
+        TaskResult result{};
+        ASSERT_TRUE(ResultFromText(before[i][4].toStdString(), result));
+        ++kept[before[i][2]][static_cast<std::size_t>(result)];
+    }
+    // Every trainer's tasks count on the start page as they did, and the CSV names the trainers as before.
+    EXPECT_EQ(kept.size(), 8u);
+    EXPECT_EQ(counted, kept);
+    const QString csv = QString::fromUtf8(Read(m_dir.filePath(QStringLiteral("alle.csv"))));
+    for (const TrainerEntry &entry : Trainers()) {
+        EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
+        EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
+    }
+    // Opened again, nothing changes.
+    { ProgressStore again(path()); }
+    EXPECT_EQ(Rows(path()), after);
 }
 
 TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)

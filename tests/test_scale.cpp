@@ -3,6 +3,7 @@
 // the size (200 when unset). The pictures at 100 % come from this program
 // itself, started again at that size.
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -53,7 +54,7 @@ QImage DrawTask(const std::function<void(std::uint32_t)> &setTick)
                    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
                        setTick(tick);
                        Reseed();
-                       if (RandomBelow(10) - 5 == 2 && RandomBelow(10) - 5 == 1)
+                       if (DrawGraphToDraw(ProgramRandom()) == GraphTask{2, 1})
                            break;
                    }
                    Reseed();
@@ -197,18 +198,19 @@ TEST_F(ScaleTest, ClicksAreJudgedAtEveryDevicePixelAsAt100)
         QPoint first, second;
         const char *verdict;
     };
-    // At the edge of the tolerance: 9 and 11 pixels above and below the line.
+    // At the edge of the tolerance: 9 and 11 pixels above and below the line; on the
+    // steep line 5 and 15 pixels, each pair at least a unit apart.
     const Case cases[] = {
         {2, 1, {350, 120}, {250, 320}, kBothRight},   {2, 1, {350, 131}, {250, 320}, kFirstWrong},
-        {0, 1, {100, 229}, {100, 211}, kBothRight},   {0, 1, {100, 231}, {100, 209}, kBothWrong},
-        {-5, 1, {301, 220}, {297, 220}, kSecondWrong}, {-5, 1, {303, 220}, {299, 220}, kFirstWrong},
+        {0, 1, {100, 229}, {400, 211}, kBothRight},   {0, 1, {100, 231}, {400, 209}, kBothWrong},
+        {-5, 1, {301, 220}, {347, 470}, kSecondWrong}, {-5, 1, {303, 220}, {349, 470}, kFirstWrong},
     };
     const qreal ratio = TestSize() / 100.0;
     int timestamp = 0;
     for (const Case &c : cases) {
         WhileModal([] { Form1->MenuItem11->trigger(); },
                    [&](QWidget *) {
-                       tickWhere([&] { return RandomBelow(10) - 5 == c.m && RandomBelow(10) - 5 == c.c; });
+                       tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{c.m, c.c}; });
                        Reseed();
                        Click(Form4, "Button3");
                        QWindow *window = Form4->windowHandle();

@@ -1,4 +1,5 @@
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -7,6 +8,9 @@
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/unit2.h"
+#include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
 #include "widgets/controls.h"
 
 #include <QAccessible>
@@ -32,7 +36,10 @@
 #include <optional>
 #include <set>
 
-void PrintTo(const Settings &s, std::ostream *out) { *out << "{" << s.size << " %, " << s.wholeSolutionsOnly << "}"; }
+void PrintTo(const Settings &s, std::ostream *out)
+{
+    *out << "{" << s.size << " %, " << s.wholeSolutionsOnly << ", " << s.solutionOnlyWithWay << ", " << s.taskOnOpen << "}";
+}
 
 namespace {
 
@@ -424,6 +431,8 @@ TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)
                    EXPECT_EQ(sizeLabel->accessibleName(), "Größe der Fenster: 100 %");
                    const std::pair<QWidget *, const char *> names[] = {
                        {dialog->wholeSolutionsBox, "Gleichungen: nur ganzzahlige Lösungen"},
+                       {dialog->solutionWithWayBox, "Lösung erst mit dem Lösungsweg zeigen"},
+                       {dialog->taskOnOpenBox, "Beim Öffnen gleich eine Aufgabe stellen"},
                        {dialog->defaultsButton, "Standard wiederherstellen"},
                        {ok, "OK"},
                        {cancel, "Abbrechen"},
@@ -433,18 +442,25 @@ TEST_F(DialogTest, CaptionsAcceleratorsNamesAndTabOrderAreGerman)
 
                    EXPECT_EQ(QApplication::focusWidget(), dialog->sizeBox);
                    std::vector<QWidget *> order;
-                   for (int i = 0; i < 6; ++i) {
+                   for (int i = 0; i < 8; ++i) {
                        order.push_back(QApplication::focusWidget());
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                    }
-                   const std::vector<QWidget *> expected = {dialog->sizeBox, dialog->wholeSolutionsBox,
-                                                            dialog->defaultsButton, ok, cancel, dialog->sizeBox};
+                   const std::vector<QWidget *> expected = {
+                       dialog->sizeBox,       dialog->wholeSolutionsBox, dialog->solutionWithWayBox, dialog->taskOnOpenBox,
+                       dialog->defaultsButton, ok,                       cancel,                     dialog->sizeBox};
                    EXPECT_EQ(order, expected);
 
                    // Alt and the underlined letter reach each control.
                    // A button shows itself pressed for a moment before it clicks.
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
                    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->wholeSolutionsBox->isChecked(); }, 2000));
+                   EXPECT_EQ(dialog->solutionWithWayBox->text(), "Lösung erst mit dem Lösungsweg &zeigen");
+                   EXPECT_EQ(dialog->taskOnOpenBox->text(), "Beim Öffnen gleich eine Aufgabe s&tellen");
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->solutionWithWayBox->isChecked(); }, 2000));
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->taskOnOpenBox->isChecked(); }, 2000));
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
                    EXPECT_EQ(QApplication::focusWidget(), dialog->sizeBox);
                    QTest::keyClick(dialog->sizeBox, Qt::Key_Down);
@@ -506,6 +522,42 @@ TEST_F(DialogTest, OKKeepsTheSettingsAndAppliesWholeSolutionsAtOnce)
                });
     EXPECT_EQ(ReadSettings(path()), Settings());
     EXPECT_FALSE(Form2->wholeSolutionsOnly);
+}
+
+// The teacher's two switches: off by default, kept in the file beside the
+// others, read back alone where the other is unusable, applied at once.
+TEST_F(DialogTest, TheTeachersSwitchesAreKeptAndAppliedAtOnce)
+{
+    EXPECT_FALSE(Settings().solutionOnlyWithWay);
+    EXPECT_FALSE(Settings().taskOnOpen);
+    WriteFile(path(), "[General]\nsolutionOnlyWithWay=true\ntaskOnOpen=vielleicht\n");
+    Settings read = ReadSettings(path());
+    EXPECT_TRUE(read.solutionOnlyWithWay);
+    EXPECT_FALSE(read.taskOnOpen);
+    QFile::remove(path());
+
+    for (const bool on : {true, false}) {
+        WhileModal([] { Form1->MenuItem1->trigger(); },
+                   [on](QWidget *modal) {
+                       auto *dialog = static_cast<SettingsDialog *>(modal);
+                       dialog->solutionWithWayBox->setChecked(on);
+                       dialog->taskOnOpenBox->setChecked(on);
+                       QTest::mouseClick(Standard(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+                   });
+        read = ReadSettings(path());
+        EXPECT_EQ(read.solutionOnlyWithWay, on);
+        EXPECT_EQ(read.taskOnOpen, on);
+        EXPECT_EQ(ThisRun().chosen, read);
+        const QByteArray file = ReadFile(path());
+        EXPECT_TRUE(file.contains(on ? "solutionOnlyWithWay=true" : "solutionOnlyWithWay=false")) << file.constData();
+        EXPECT_TRUE(file.contains(on ? "taskOnOpen=true" : "taskOnOpen=false")) << file.constData();
+        const Reveal reveal = on ? Reveal::RightOrWrong : Reveal::Solution;
+        EXPECT_EQ(Form2->reveal, reveal);
+        EXPECT_EQ(Form3->reveal, reveal);
+        EXPECT_EQ(Form4->reveal, reveal);
+        EXPECT_EQ(Form5->reveal, reveal);
+        EXPECT_EQ(Form1->taskOnOpen, on);
+    }
 }
 
 TEST_F(DialogTest, ANewSizeIsKeptAndARestartIsOffered)
@@ -581,8 +633,8 @@ TEST_F(WholeSolutionsTest, EveryEquationHasExactlyOneWholeSolutionAndEveryKindOc
             << tick;
         ASSERT_NE(a, c) << tick;
         ASSERT_EQ((d - b) % (a - c), 0) << tick << ": " << a << " " << b << " " << c << " " << d;
-        ASSERT_EQ(Form2->Label1->caption(), unit2::SideText(a, b));
-        ASSERT_EQ(Form2->Label3->caption(), unit2::SideText(c, d));
+        ASSERT_EQ(Form2->Label1->caption(), QString::fromStdString(EquationSideText(a, b)));
+        ASSERT_EQ(Form2->Label3->caption(), QString::fromStdString(EquationSideText(c, d)));
         solutions.insert((d - b) / (a - c));
         zeroC = zeroC || c == 0;
         zeroB = zeroB || b == 0;

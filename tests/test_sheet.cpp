@@ -2,9 +2,11 @@
 // dialog writes and prints them.
 #include "announcements.h"
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
+#include "trainers/registry.h"
 #include "trainers/hinthelp.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -63,7 +65,7 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
     for (const bool whole : {false, true}) {
         Form2->wholeSolutionsOnly = whole;
         seedWithVersion();
-        const Sheet sheet = MakeSheet(SheetTrainer::Equations, 6, kVersion, whole);
+        const Sheet sheet = MakeSheet(Trainer(trainer::kEquations), 6, kVersion, whole);
         for (const SheetTask &task : sheet.tasks) {
             Form2->Button2Click();
             EXPECT_EQ(task.text, QStringList{Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()});
@@ -79,13 +81,13 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 {
     const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Equations, 4, kVersion, false).tasks) {
+    for (const SheetTask &task : MakeSheet(Trainer(trainer::kEquations), 4, kVersion, false).tasks) {
         Form2->Button2Click();
         Click(Form2, "Loesungsweg");
         EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
     }
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Table, 2, kVersion, false).tasks) {
+    for (const SheetTask &task : MakeSheet(Trainer(trainer::kSubstitution), 2, kVersion, false).tasks) {
         Form3->Button2Click();
         Click(Form3, "Loesungsweg");
         EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
@@ -95,7 +97,7 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 {
     seedWithVersion();
-    const Sheet sheet = MakeSheet(SheetTrainer::Table, 3, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kSubstitution), 3, kVersion, false);
     for (const SheetTask &task : sheet.tasks) {
         Form3->Button2Click();
         ASSERT_TRUE(task.table);
@@ -103,8 +105,8 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
             EXPECT_EQ(Form3->StringGrid1->cell(0, row).toInt(), task.table->x[row - 1]);
             EXPECT_EQ(Form3->StringGrid1->cell(1, row).toInt(), task.table->y[row - 1]);
         }
-        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(task.table->A, task.table->B));
-        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(task.table->C, task.table->D));
+        EXPECT_EQ(Form3->StringGrid1->cell(2, 0), QString::fromStdString(FirstTermText(task.table->A, task.table->B)));
+        EXPECT_EQ(Form3->StringGrid1->cell(3, 0), QString::fromStdString(SecondTermText(task.table->C, task.table->D)));
     }
 }
 
@@ -114,20 +116,20 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     seedWithVersion();
     Form4->enterMode(unit4::Mode::Graph);
     Form4->Button3Click();
-    EXPECT_EQ(MakeSheet(SheetTrainer::DrawGraph, 1, kVersion, false).tasks[0].text,
+    EXPECT_EQ(MakeSheet(Trainer(trainer::kGraph), 1, kVersion, false).tasks[0].text,
               QStringList{Form4->Label3->caption()});
 
     setTick(kVersion);
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
-    const SheetTask read = MakeSheet(SheetTrainer::ReadGraph, 1, kVersion, false).tasks[0];
+    const SheetTask read = MakeSheet(Trainer(trainer::kFunctionEquation), 1, kVersion, false).tasks[0];
     ASSERT_TRUE(read.picture && read.picture->line);
     EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
     EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
-    const SheetTask points = MakeSheet(SheetTrainer::TwoPoints, 1, kVersion, false).tasks[0];
+    const SheetTask points = MakeSheet(Trainer(trainer::kTwoPoints), 1, kVersion, false).tasks[0];
     ASSERT_TRUE(points.picture);
     EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
     EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
@@ -135,17 +137,17 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
     Form4->Button3Click();
-    const SheetTask origin = MakeSheet(SheetTrainer::Proportional, 1, kVersion, false).tasks[0];
+    const SheetTask origin = MakeSheet(Trainer(trainer::kProportional), 1, kVersion, false).tasks[0];
     EXPECT_EQ(origin.text, QStringList{Form4->Label3->caption()});
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
 {
-    for (const auto &[mode, trainer] : {std::pair{unit5::Mode::Slope, SheetTrainer::Slope},
-                                       std::pair{unit5::Mode::Intercept, SheetTrainer::Intercept}}) {
+    for (const auto &[mode, trainer] : {std::pair{unit5::Mode::Slope, trainer::kSlope},
+                                       std::pair{unit5::Mode::Intercept, trainer::kIntercept}}) {
         seedWithVersion();
         Form5->enterMode(mode);
-        const Sheet sheet = MakeSheet(trainer, 4, kVersion, false);
+        const Sheet sheet = MakeSheet(Trainer(trainer), 4, kVersion, false);
         for (const SheetTask &task : sheet.tasks) {
             Form5->Button3Click();
             EXPECT_EQ(task.text.front(), Points(Form5->Label1, Form5->Label2));
@@ -179,14 +181,14 @@ QStringList Texts(const Sheet &sheet)
 
 TEST(Sheet, SameVersionSameSheetOtherVersionAnotherFewerTasksTheFirstOnes)
 {
-    for (const SheetTrainerName &name : SheetTrainers()) {
-        SCOPED_TRACE(name.option);
-        const Sheet sheet = MakeSheet(name.trainer, kMostTasks, kVersion, false);
+    for (const TrainerEntry &name : Trainers()) {
+        SCOPED_TRACE(name.id);
+        const Sheet sheet = MakeSheet(name, kMostTasks, kVersion, false);
         ASSERT_EQ(sheet.tasks.size(), static_cast<std::size_t>(kMostTasks));
-        EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title));
-        EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name.trainer, kMostTasks, kVersion, false)));
-        EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name.trainer, kMostTasks, kVersion + 1, false)).mid(2));
-        const QStringList fewer = Texts(MakeSheet(name.trainer, 5, kVersion, false));
+        EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.sheetTitle));
+        EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name, kMostTasks, kVersion, false)));
+        EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name, kMostTasks, kVersion + 1, false)).mid(2));
+        const QStringList fewer = Texts(MakeSheet(name, 5, kVersion, false));
         EXPECT_EQ(fewer, Texts(sheet).mid(0, fewer.size()));
         for (const SheetTask &task : sheet.tasks)
             EXPECT_FALSE(task.solution.isEmpty());
@@ -232,7 +234,7 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
     }
     const SheetRequest all = std::get<SheetRequest>(ParseSheetRequest(cases[0].arguments, 123));
     EXPECT_EQ(all.path, pdf);
-    EXPECT_EQ(all.trainer, SheetTrainer::Slope);
+    EXPECT_EQ(all.trainer, &Trainer(trainer::kSlope));
     EXPECT_EQ(all.tasks, 20);
     EXPECT_EQ(all.version, 9999);
     const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
@@ -369,7 +371,7 @@ TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Quadrilo – Steigung ausrechnen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Version 4711")));
-    for (const SheetTask &task : MakeSheet(SheetTrainer::Slope, 3, kVersion, false).tasks)
+    for (const SheetTask &task : MakeSheet(Trainer(trainer::kSlope), 3, kVersion, false).tasks)
         EXPECT_TRUE(text.contains(task.text.front())) << task.text.front().toStdString();
 
     EXPECT_FALSE(dialog.saveAs(dir.filePath(QStringLiteral("fehlt/blatt.pdf"))));
@@ -389,7 +391,7 @@ TEST_F(SheetTest, PrintingGoesThroughQtsPrintDialogAndPrintsWhatIsSaved)
 
     // The printer gets the same pages as the PDF file.
     QTemporaryDir dir;
-    const Sheet sheet = MakeSheet(SheetTrainer::TwoPoints, 5, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kTwoPoints), 5, kVersion, false);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("gedruckt.pdf")));

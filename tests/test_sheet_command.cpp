@@ -26,8 +26,8 @@ struct Outcome {
 
 // The program with these arguments, in an environment without any display
 // (but with the runtime folder a desktop session has, so Qt stays quiet), its
-// settings kept in `config`.
-Outcome Quadrilo(const QStringList &arguments, const QString &config)
+// settings kept in `config`; `more` adds to the environment.
+Outcome Quadrilo(const QStringList &arguments, const QString &config, const QStringList &more = {})
 {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -36,6 +36,8 @@ Outcome Quadrilo(const QStringList &arguments, const QString &config)
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (const QString &variable : more)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUADRILO_PROGRAM), arguments);
@@ -71,7 +73,10 @@ protected:
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         return path;
     }
-    Outcome quadrilo(const QStringList &arguments) { return Quadrilo(arguments, m_dir.path()); }
+    Outcome quadrilo(const QStringList &arguments, const QStringList &environment = {})
+    {
+        return Quadrilo(arguments, m_dir.path(), environment);
+    }
     QTemporaryDir m_dir;
 };
 
@@ -260,7 +265,9 @@ TEST_F(SheetCommand, EquationSolutionsAreTheExactSolversAnswers)
             case Solutions::Kind::One:
                 EXPECT_EQ(set->elements, std::vector<Rational>{solutions->value}) << equation.toStdString();
                 EXPECT_TRUE(!whole || solutions->value.Den() == 1) << equation.toStdString();
-                EXPECT_TRUE(solution.contains(QStringLiteral("\nx = ")));
+                // x stands alone on the side where the larger x term was: "x = 4" or "38 = x".
+                EXPECT_TRUE(solution.contains(QStringLiteral("\nx = ")) || solution.contains(QStringLiteral(" = x\n")))
+                    << solution.toStdString();
                 break;
             case Solutions::Kind::None:
                 EXPECT_FALSE(whole);
@@ -334,5 +341,72 @@ TEST_F(SheetCommand, QtsOwnOptionsStillWork)
                               m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("--trainer"), QStringLiteral("einsetzen")});
     EXPECT_NE(bad.status, 0) << "Qt read -platform";
     EXPECT_FALSE(bad.err.contains(QStringLiteral("Unbekannte Angabe")));
+}
+TEST_F(SheetCommand, HelpAndVersionAnswerOnStandardOutputWithoutAWindow)
+{
+    const QString version = QStringLiteral("Quadrilo " QUADRILO_VERSION "\n");
+    const struct {
+        QStringList arguments;
+        bool help;
+    } cases[] = {
+        {{QStringLiteral("--help")}, true},
+        {{QStringLiteral("-h")}, true},
+        {{QStringLiteral("--trainer"), QStringLiteral("steigung"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("--version")}, false},
+        {{QStringLiteral("--version"), QStringLiteral("--worksheet"), m_dir.filePath(QStringLiteral("x.pdf"))}, false},
+    };
+    // Without a display the window could not open (status 1); on the
+    // offscreen platform it would open and never end.
+    for (const QStringList &environment : {QStringList(), QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString() + " " + environment.join(QString()).toStdString());
+            const Outcome run = quadrilo(c.arguments, environment);
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            if (!c.help) {
+                EXPECT_EQ(run.out, version);
+                continue;
+            }
+            EXPECT_TRUE(run.out.startsWith(QStringLiteral("Aufruf: quadrilo"))) << run.out.toStdString();
+            for (const char *named : {"--worksheet DATEI.pdf", "--trainer NAME", "--tasks ANZAHL", "--nummer NUMMER",
+                                      "--help", "--version", "gleichungen,", "achsenabschnitt"})
+                EXPECT_TRUE(run.out.contains(QString::fromUtf8(named))) << named;
+        }
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+TEST_F(SheetCommand, TheNumberHasItsOwnOptionAndVersionAfterWorksheetStaysItsName)
+{
+    const QString byVersion = PdfText(write(QStringLiteral("zwei-punkte"), 3, 77));
+    const QString path = m_dir.filePath(QStringLiteral("nummer.pdf"));
+    const QStringList sheet{QStringLiteral("--worksheet"), path, QStringLiteral("--trainer"), QStringLiteral("zwei-punkte"),
+                            QStringLiteral("--tasks"), QStringLiteral("3")};
+    for (const QStringList &number : {QStringList{QStringLiteral("--nummer"), QStringLiteral("77")},
+                                      QStringList{QStringLiteral("--nummer=77")}}) {
+        const Outcome run = quadrilo(sheet + number);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(PdfText(path), byVersion);
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Version 77")));
+    }
+    const Outcome twice = quadrilo(sheet + QStringList{QStringLiteral("--nummer"), QStringLiteral("3"),
+                                                       QStringLiteral("--version"), QStringLiteral("4")});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_TRUE(twice.err.contains(QStringLiteral("mehrfach"))) << twice.err.toStdString();
+    const Outcome zero = quadrilo(sheet + QStringList{QStringLiteral("--nummer"), QStringLiteral("0")});
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_TRUE(zero.err.contains(QStringLiteral("von 1 bis 9999"))) << zero.err.toStdString();
+}
+
+TEST_F(SheetCommand, ASheetNeedsNoDisplayWhateverPlatformTheEnvironmentNames)
+{
+    for (const char *platform : {"xcb", "wayland", "offscreen"}) {
+        SCOPED_TRACE(platform);
+        const QString path = m_dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(platform)));
+        const Outcome run = quadrilo({QStringLiteral("--worksheet"), path, QStringLiteral("--trainer"),
+                                      QStringLiteral("steigung"), QStringLiteral("--tasks"), QStringLiteral("2")},
+                                     {QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLatin1(platform)});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Lösungen")));
+    }
 }
 } // namespace

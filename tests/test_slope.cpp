@@ -1,5 +1,6 @@
 #include "widgets/access.h"
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -36,17 +37,11 @@ void SetTask(TPoint p, TPoint q)
     Form5->Q = q;
 }
 
-// Draws P and Q as "&Neue Punkte" does: P.X, P.Y, then Q.X until it differs, then Q.Y.
+// The points "&Neue Punkte" draws from the program's random source.
 std::pair<TPoint, TPoint> DrawPoints()
 {
-    TPoint p, q;
-    p.X = RandomBelow(11) - 5;
-    p.Y = RandomBelow(11) - 5;
-    do
-        q.X = RandomBelow(9) - 4;
-    while (q.X == p.X);
-    q.Y = RandomBelow(9) - 4;
-    return {p, q};
+    const SlopeTask drawn = DrawSlopePoints(ProgramRandom());
+    return {drawn.P, drawn.Q};
 }
 
 class SlopeTest : public ProgramTest
@@ -394,7 +389,8 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
     };
     const Case cases[] = {
         {Form1->MenuItem12,
-         {"Zähler: yQ − yP = 2 − (−1) = 3", "Nenner: xQ − xP = 3 − 1 = 2", "m = 3 : 2 = 3/2"}},
+         {"Die Steigung ist der Höhenunterschied geteilt durch den Seitenunterschied: m = (yQ − yP) : (xQ − xP).",
+          "m = (2 − (−1)) : (3 − 1)", "m = 3 : 2 = 3/2"}},
         {Form1->MenuItem8,
          {"Setze P (1 | −1) in y = m · x + c ein.", "3/2 · 1 + c = −1", "c = −1 − 3/2 · 1 = −5/2"}},
     };
@@ -406,12 +402,16 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
                        Announcements listener;
                        // The window's opening words come first and are not a hint.
                        listener.afterEvents();
+                       // The hints given stay in view, the newest last; only the newest is heard.
+                       std::string shown;
                        for (int press = 0; press < 4; ++press) {
                            const int level = press < 3 ? press + 1 : 3;
                            const std::string hint = "Hinweis " + std::to_string(level) + "/3: " + c.hints[level - 1];
+                           if (press < 3)
+                               shown += (shown.empty() ? "" : "\n") + hint;
                            listener.spoken.clear();
                            Click(Form5, "Hinweis");
-                           EXPECT_EQ(Tipp(), hint);
+                           EXPECT_EQ(Tipp(), shown);
                            const std::vector<QString> heard = listener.afterEvents();
                            ASSERT_EQ(heard.size(), 1u);
                            EXPECT_EQ(heard[0], SpokenText(QString::fromStdString(hint)));
@@ -440,10 +440,11 @@ TEST_F(SlopeTest, CheckNamesTheMistakeAndJudgesTheIntercept)
         {Mode::Slope, "-3", "2", "-3/2", opposite},
         {Mode::Slope, "3", "2", "3/2", ""},
         {Mode::Intercept, "", "", "-5/2", "Der y-Achsenabschnitt ist richtig."},
-        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5."},
+        {Mode::Intercept, "", "", "-2", "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5."},
         {Mode::Intercept, "", "", "5/3",
-         "Der y-Achsenabschnitt ist falsch. Er ist c = -2,5. Das ist die Nullstelle, wo die Gerade die x-Achse "
-         "schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+         "Der y-Achsenabschnitt ist falsch. Er ist c = −2,5. Das ist die Nullstelle, die Stelle, an der die Gerade "
+         "die x-Achse schneidet. Der y-Achsenabschnitt ist der Wert bei x = 0."},
+        {Mode::Intercept, "", "", "c = -5/2", "Der y-Achsenabschnitt ist richtig."},
     };
     for (const Case &c : cases) {
         Form5->enterMode(c.mode);

@@ -7,9 +7,11 @@
 #include "announcements.h"
 #include "app/startup.h"
 #include "app/unit1.h"
+#include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "record/progress.h"
 #include "rules/graph.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -19,6 +21,7 @@
 #include "widgets/tile.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -53,10 +56,13 @@ private:
     QByteArray m_dataHome;
 };
 
+// Every trainer's tile, in the registry's order.
 std::vector<Tile *> Tiles()
 {
-    return {Form1->equationsTile, Form1->substitutionTile, Form1->graphTile, Form1->functionEquationTile,
-            Form1->twoPointsTile, Form1->proportionalTile, Form1->slopeTile, Form1->interceptTile};
+    std::vector<Tile *> tiles;
+    for (const TrainerEntry &entry : Trainers())
+        tiles.push_back(Child<Tile>(Form1, entry.tile));
+    return tiles;
 }
 
 QString Accessible(QWidget *widget, QAccessible::Text text)
@@ -179,7 +185,7 @@ TEST_F(StartPageTest, EachTileOpensItsTrainerByMouseEnterAndSpace)
 TEST_F(StartPageTest, RecordOpensOnceThePageIsPainted)
 {
     Form1->hide();
-    Form1->openRecordAfterFirstPaint(UserProgressPath());
+    Form1->completeStartAfterFirstPaint(UserProgressPath());
     QCoreApplication::processEvents();
     EXPECT_EQ(Progress(), nullptr);
     EXPECT_EQ(Form1->equationsTile->detail(), "");
@@ -187,6 +193,72 @@ TEST_F(StartPageTest, RecordOpensOnceThePageIsPainted)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     QTRY_VERIFY(Progress() != nullptr);
     EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
+}
+
+// The program's start: the main window alone, the rest after its first paint.
+void StartAsTheProgramDoes()
+{
+    DestroyForms();
+    CloseProgress();
+    CreateMainWindow();
+    Form1->completeStartAfterFirstPaint(UserProgressPath());
+}
+
+TEST_F(StartPageTest, TrainerWindowsFollowTheFirstPaintWithTheSameTasks)
+{
+    // Each reading of the clock gives the next tick, so the draws that follow
+    // tell how often the windows reseeded as well as what came between.
+    std::uint32_t reads = 0;
+    SetTickSource([&reads] { return 4711 + reads++; });
+    const auto madeAtOnce = [&] {
+        reads = 0;
+        DestroyForms();
+        CreateForms();
+        return std::pair(reads, RandomBelow(1000000));
+    }();
+
+    reads = 0;
+    StartAsTheProgramDoes();
+    Form1->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form2, nullptr) << "made before the first paint";
+    EXPECT_EQ(Form5, nullptr);
+    EXPECT_EQ(Progress(), nullptr);
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(Form5 != nullptr);
+    EXPECT_EQ(std::pair(reads, RandomBelow(1000000)), madeAtOnce);
+    for (QWidget *form : std::initializer_list<QWidget *>{Form2, Form3, Form4, Form5})
+        EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+    EXPECT_NE(Progress(), nullptr);
+    EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST_F(StartPageTest, ATrainerOpenedBeforeTheFirstPaintMakesTheWindowsFirst)
+{
+    const struct {
+        const char *way;
+        std::function<void()> press;
+        std::function<QWidget *()> form;
+        const char *title;
+    } cases[] = {
+        {"menu entry", [] { Form1->MenuItem11->trigger(); }, [] { return Form4; }, "Graph einer lineare Funktion zeichnen"},
+        {"menu entry", [] { Form1->MenuItem5->trigger(); }, [] { return Form3; }, "Einsetzungsgleichheit"},
+        {"tile", [] { Form1->equationsTile->click(); }, [] { return Form2; }, "Gleichungen"},
+        {"Enter on a tile", [] { QTest::keyClick(Form1->interceptTile, Qt::Key_Return); }, [] { return Form5; },
+         "y-Achsenabschnitt berechnen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " for " + c.title);
+        StartAsTheProgramDoes();
+        ASSERT_EQ(Form2, nullptr);
+        WhileModal(c.press, [&](QWidget *modal) {
+            EXPECT_EQ(modal, c.form());
+            EXPECT_EQ(modal->windowTitle(), QString::fromUtf8(c.title));
+            EXPECT_NE(Progress(), nullptr) << "a task set now would go unrecorded";
+        });
+    }
 }
 
 TEST_F(StartPageTest, EquationTileCountsEachTaskAsTheRulesSay)

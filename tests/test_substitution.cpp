@@ -1,5 +1,6 @@
 #include "widgets/access.h"
 #include "support.h"
+#include "rules/tasks.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -92,19 +93,8 @@ void SolveATaskRight(StringGrid *grid)
 std::function<bool()> DrawsTerms(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
 {
     return [=] {
-        for (int k = 0; k < 6; ++k)
-            RandomBelow(8);
-        auto draw = [](std::int32_t range) {
-            std::int32_t value = 0;
-            while (value == 0)
-                value = RandomBelow(range) - range / 2;
-            return value;
-        };
-        const std::int32_t drawnA = draw(4);
-        const std::int32_t drawnB = draw(20);
-        const std::int32_t drawnC = draw(4);
-        const std::int32_t drawnD = draw(20);
-        return drawnA == a && drawnB == b && drawnC == c && drawnD == d;
+        const TableTask drawn = DrawTable(ProgramRandom());
+        return drawn.A == a && drawn.B == b && drawn.C == c && drawn.D == d;
     };
 }
 
@@ -177,28 +167,25 @@ TEST(Terms, TextsWriteEveryCoefficientAndTheSignOfTheSecond)
         {-1, -10, "-1x³ -10(y+2)", "-10-x-1y²"}, {1, 9, "1x³ +9(y+2)", "9-x+1y²"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(unit3::FirstTerm(c.first, c.second), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
-        EXPECT_EQ(unit3::SecondTerm(c.first, c.second), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
+        EXPECT_EQ(QString::fromStdString(FirstTermText(c.first, c.second)), QString::fromUtf8(c.erster)) << c.first << " " << c.second;
+        EXPECT_EQ(QString::fromStdString(SecondTermText(c.first, c.second)), QString::fromUtf8(c.zweiter)) << c.first << " " << c.second;
     }
-    EXPECT_TRUE(unit3::FirstTerm(1, 5).contains(QChar(0x00B3)));
-    EXPECT_TRUE(unit3::SecondTerm(1, 5).contains(QChar(0x00B2)));
+    EXPECT_TRUE(QString::fromStdString(FirstTermText(1, 5)).contains(QChar(0x00B3)));
+    EXPECT_TRUE(QString::fromStdString(SecondTermText(1, 5)).contains(QChar(0x00B2)));
 }
 
-TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
+// The order of the draws is the task model's (tests/test_tasks).
+TEST_F(SubstitutionTest, NewTaskIsTheModelsDrawFromTheProgramsSource)
 {
     setTick(777);
     Reseed();
+    const TableTask task = DrawTable(ProgramRandom());
     std::int32_t cells[2][4];
-    for (int i = 0; i <= 1; ++i)
-        for (int j = 1; j <= 3; ++j)
-            cells[i][j] = RandomBelow(8) - 4;
-    std::int32_t drawn[4];
-    const std::int32_t ranges[4] = {4, 20, 4, 20};
-    for (int k = 0; k < 4; ++k) {
-        do
-            drawn[k] = RandomBelow(ranges[k]) - ranges[k] / 2;
-        while (drawn[k] == 0);
+    for (int j = 1; j <= 3; ++j) {
+        cells[0][j] = task.x[j - 1];
+        cells[1][j] = task.y[j - 1];
     }
+    const std::int32_t drawn[4] = {task.A, task.B, task.C, task.D};
 
     Reseed();
     Click(Form3, "Button2");
@@ -212,8 +199,8 @@ TEST_F(SubstitutionTest, NewTaskDrawsColumnByColumnThenABCD)
     EXPECT_EQ(unit3::D, drawn[3]);
     EXPECT_EQ(grid->cell(0, 0), "x");
     EXPECT_EQ(grid->cell(1, 0), "y");
-    EXPECT_EQ(grid->cell(2, 0), unit3::FirstTerm(drawn[0], drawn[1]));
-    EXPECT_EQ(grid->cell(3, 0), unit3::SecondTerm(drawn[2], drawn[3]));
+    EXPECT_EQ(grid->cell(2, 0), QString::fromStdString(FirstTermText(drawn[0], drawn[1])));
+    EXPECT_EQ(grid->cell(3, 0), QString::fromStdString(SecondTermText(drawn[2], drawn[3])));
 }
 
 TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
@@ -231,8 +218,8 @@ TEST_F(SubstitutionTest, DrawsStayInTheirRangesAndReachBothEnds)
             b.insert(unit3::B);
             c.insert(unit3::C);
             d.insert(unit3::D);
-            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), unit3::FirstTerm(unit3::A, unit3::B));
-            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), unit3::SecondTerm(unit3::C, unit3::D));
+            ASSERT_EQ(Form3->StringGrid1->cell(2, 0), QString::fromStdString(FirstTermText(unit3::A, unit3::B)));
+            ASSERT_EQ(Form3->StringGrid1->cell(3, 0), QString::fromStdString(SecondTermText(unit3::C, unit3::D)));
         }
     }
     std::set<std::int32_t> tenNoZero;
@@ -584,13 +571,19 @@ TEST_F(SubstitutionTest, HintsWalkThroughTheFirstEmptyOrWrongCell)
                    grid->setCell(1, 1, QStringLiteral("-1"));
                    QCoreApplication::processEvents();  // the new task is spoken
                    Announcements listener;
-                   const char *const hints[] = {"Hinweis 1/3: Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)",
-                                                "Hinweis 2/3: = −2·(−8) − 5·1 = 16 − 5", "Hinweis 3/3: = 11",
-                                                "Hinweis 3/3: = 11"};
+                   const char *const hints[] = {
+                       "Hinweis 1/3: Zeile 1, Term 1: Setze x = −2 und y = −1 ein, negative Zahlen in Klammern. "
+                       "Rechne zuerst x³ und die Klammer (y + 2) aus.",
+                       "Hinweis 2/3: Zeile 1, Term 1: −2·(−2)³ − 5·((−1) + 2)",
+                       "Hinweis 3/3: = −2·(−8) − 5·1 = 16 − 5 = 11", "Hinweis 3/3: = −2·(−8) − 5·1 = 16 − 5 = 11"};
+                   // The hints given stay in view, the newest last; each is heard once.
+                   QStringList shown;
                    for (const char *hint : hints) {
                        listener.spoken.clear();
                        Click(Form3, "Hinweis");
-                       EXPECT_EQ(Tipp(), QString::fromUtf8(hint));
+                       if (shown.size() < 3)
+                           shown << QString::fromUtf8(hint);
+                       EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
                        EXPECT_EQ(listener.afterEvents(), std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
                    }
                    TypeInCell(grid, 2, 1, QStringLiteral("11"));

@@ -66,10 +66,10 @@ TEST(JudgeWorksheet, Table)
     const std::vector<JudgeCase> cases = {
         {"three right steps", 2, 1, 5, 3,
          {withStep("-5x"), {"-3x + 1", "3", "-1"}, {"-3x", "2", ":(-3)"}, {"x", "-2/3", ""}},
-         "RRR", "Alles richtig. Die Lösung ist x = -2/3."},
+         "RRR", "Alles richtig. Die Lösung ist x = −2/3."},
         {"sides swapped and the solution unreduced", 2, 1, 5, 3,
          {withStep("-2x"), {"1", "3x+3", "-3"}, {"-2", "3x", ": 3"}, {"x", "-4/6", ""}},
-         "RRR", "Alles richtig. Die Lösung ist x = -2/3.", "Rechne noch aus: x = -2/3."},
+         "RRR", "Alles richtig. Die Lösung ist x = −2/3.", "Kürze noch: x = −2/3."},
         {"right row without a step", 2, 1, 5, 3,
          {{"", "", ""}, {"-3x", "2", ""}, empty, empty},
          "R..", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
@@ -78,7 +78,7 @@ TEST(JudgeWorksheet, Table)
          "R..", "Alles richtig. Die Lösung ist x = 0,25."},
         {"whole solution", 2, 1, 1, 5,
          {{"2x + 1", "1x + 5", "-x"}, {"x + 1", "5", "-1"}, {"x", "8/2", ""}, empty},
-         "RR.", "Alles richtig. Die Lösung ist x = 4.", "Rechne noch aus: x = 4."},
+         "RR.", "Alles richtig. Die Lösung ist x = 4.", "Kürze noch: x = 4."},
         {"equivalent row that does not follow from its step", 2, 1, 5, 3,
          {withStep("-5x"), {"-6x + 2", "6", ""}, empty, empty},
          "W..", "Zeile 2 folgt nicht aus dem Schritt in Zeile 1.",
@@ -90,7 +90,7 @@ TEST(JudgeWorksheet, Table)
         {"row with another solution", 2, 1, 5, 3,
          {withStep("-5x"), {"7x + 1", "3", ""}, empty, empty},
          "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe.",
-         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert."},
+         "In Zeile 2 hat +5x beim Seitenwechsel das Vorzeichen nicht geändert: 2x − 5x = −3x."},
         {"unreadable row, the next still judged", 2, 1, 5, 3,
          {withStep("-5x"), {"-3x +", "3", "-1"}, {"-3x", "2", ""}, empty},
          "WR.", "Zeile 2 ist nicht lesbar."},
@@ -147,7 +147,7 @@ TEST(JudgeWorksheet, Table)
          "RR.", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
         {"other keyboards and vulgar fractions", 2, 1, 5, 3,
          {withStep("– 5x"), {"x × (–3) + 1", "3", "÷ –3"}, {"x − ⅓", "−1", "| + ⅓"}, {"x", "−2 : 3", ""}},
-         "RRR", "Alles richtig. Die Lösung ist x = -2/3.", "Rechne noch aus: x = -2/3."},
+         "RRR", "Alles richtig. Die Lösung ist x = −2/3.", "Rechne noch aus: x = −2/3."},
         {"no solution, ending with the empty set", 2, 3, 2, 5,
          {{"2x+3", "2x+5", "| −2x"}, {"3", "5", ""}, {"L = {}", "", ""}, empty},
          "RR.", "Alles richtig. Die Gleichung hat keine Lösung."},
@@ -205,12 +205,13 @@ TEST(JudgeWorksheet, Table)
          "W..", "In Zeile 2 ist der Wert gerundet. Die genaue Lösung ist x = 2/3."},
         {"rounded, negative, sides swapped", 3, 0, 0, -2,
          {{"3x", "0x - 2", ""}, {"−0,6667", "x", ""}, empty, empty},
-         "W..", "In Zeile 2 ist der Wert gerundet. Die genaue Lösung ist x = -2/3."},
+         "W..", "In Zeile 2 ist der Wert gerundet. Die genaue Lösung ist x = −2/3."},
         {"cut off is not rounded", 3, 0, 0, 2,
          {{"3x", "0x + 2", ":3"}, {"x", "0,66", ""}, empty, empty},
-         "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+         "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe.",
+         "In Zeile 2 ist die rechte Seite falsch gerechnet: 2 : 3 = 2/3."},
         {"a whole number is not a rounded value", 3, 0, 0, 2,
-         {{"3x", "0x + 2", ":3"}, {"x", "1", ""}, empty, empty},
+         {{"3x", "0x + 2", ""}, {"x", "1", ""}, empty, empty},
          "W..", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
     };
 
@@ -222,7 +223,7 @@ TEST(JudgeWorksheet, NamesTheMistake)
     // 2x + 3 = 7 has the solution 2.
     const WorksheetRow task{"2x + 3", "0x + 7", "| −3"};
     const WorksheetRow empty;
-    const char *sign = "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert.";
+    const char *sign = "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4.";
     const char *other = "Zeile 2 hat eine andere Lösung als die Aufgabe.";
     const char *onTheWay = "Bisher alles richtig. Die Lösung ist noch nicht erreicht.";
 
@@ -230,7 +231,10 @@ TEST(JudgeWorksheet, NamesTheMistake)
         // 1. a term taken across without its sign changed
         {"3 taken across as +3", 2, 3, 0, 7, {task, {"2x", "7 + 3", ""}, empty, empty}, "W..", other, sign},
         {"the same with the sides swapped", 2, 3, 0, 7, {task, {"7 + 3", "2x", ""}, empty, empty}, "W..", other, sign},
-        {"near miss: a slip in the sum", 2, 3, 0, 7, {task, {"2x", "7 + 2", ""}, empty, empty}, "W..", other},
+        {"a slip in the sum", 2, 3, 0, 7, {task, {"2x", "7 + 2", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 ist die rechte Seite falsch gerechnet: 7 − 3 = 4."},
+        {"near miss: a slip in the sum without a step", 2, 3, 0, 7,
+         {{"2x + 3", "0x + 7", ""}, {"2x", "7 + 2", ""}, empty, empty}, "W..", other},
         {"near miss: right", 2, 3, 0, 7, {task, {"2x", "7 - 3", ""}, empty, empty}, "R..", onTheWay},
 
         // 2. one side only
@@ -245,7 +249,7 @@ TEST(JudgeWorksheet, NamesTheMistake)
         {"only 2x divided", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ":2"}, {"x + 4", "3", ""}, empty, empty}, "W..", other,
          "In Zeile 2 wurde nicht jeder Summand durch 2 geteilt."},
         {"only 4 divided, by −2", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ": (−2)"}, {"2x − 2", "−3", ""}, empty, empty},
-         "W..", other, "In Zeile 2 wurde nicht jeder Summand durch -2 geteilt."},
+         "W..", other, "In Zeile 2 wurde nicht jeder Summand durch (−2) geteilt."},
         {"only x multiplied", 1, 2, 0, 5, {{"1x + 2", "0x + 5", "·3"}, {"3x + 2", "15", ""}, empty, empty}, "W..",
          other, "In Zeile 2 wurde nicht jeder Summand mit 3 multipliziert."},
         {"near miss: divided rightly", 2, 4, 0, 6, {{"2x + 4", "0x + 6", ":2"}, {"x + 2", "3", ""}, empty, empty},
@@ -264,17 +268,17 @@ TEST(JudgeWorksheet, NamesTheMistake)
         // 5. Folgefehler: worked on rightly from a wrong row
         {"two rows after a wrong one", 2, 3, 0, 7, {task, {"2x", "7 + 3", "| :2"}, {"x", "5", ""}, {"L = {5}", "", ""}},
          "WFF", other,
-         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
-         "Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+         "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4. "
+         "Zeile 3 folgt richtig aus Zeile 2 (Folgefehler)."},
         {"without steps", 2, 3, 0, 7, {task, {"2x", "10", ""}, {"x", "5", ""}, empty}, "WF.", other,
-         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
-         "Zeile 3 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+         "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4. "
+         "Zeile 3 folgt richtig aus Zeile 2 (Folgefehler)."},
         {"a second mistake is a mistake", 2, 3, 0, 7, {task, {"2x", "10", "| :2"}, {"x", "4", ""}, empty}, "WW.",
          other, sign},
         {"a second mistake, then a Folgefehler of it", 2, 3, 0, 7,
          {task, {"2x", "10", "| :2"}, {"x", "4", ""}, {"4", "x", ""}}, "WWF", other,
-         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
-         "Zeile 4 ist richtig aus Zeile 3 umgeformt (Folgefehler)."},
+         "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4. "
+         "Zeile 4 folgt richtig aus Zeile 3 (Folgefehler)."},
         {"near miss: wrong after a right row", 2, 3, 0, 7, {task, {"2x", "4", ""}, {"x", "3", ""}, empty}, "RW.",
          "Zeile 3 hat eine andere Lösung als die Aufgabe."},
         {"the right solution after a wrong row is right", 2, 3, 0, 7, {task, {"2x", "10", ""}, {"x", "2", ""}, empty},
@@ -328,8 +332,8 @@ TEST(JudgeWorksheet, WritesAsATeacherWrites)
         {"a Folgefehler across an empty row", 2, 3, 0, 7,
          {{"2x + 3", "0x + 7", "| −3"}, {"2x", "10", ":2"}, empty, {"x", "5", ""}}, "W.F",
          "Zeile 2 hat eine andere Lösung als die Aufgabe.",
-         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert. "
-         "Zeile 4 ist richtig aus Zeile 2 umgeformt (Folgefehler)."},
+         "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 7 − 3 = 4. "
+         "Zeile 4 folgt richtig aus Zeile 2 (Folgefehler)."},
         // "| T": each side only simplified
         {"a Termumformung", 2, 1, 5, 3, {{"2x + 1", "5x + 3", "| T"}, {"x + x + 1", "3 + 5x", ""}, empty, empty},
          "R..", "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
@@ -344,6 +348,97 @@ TEST(JudgeWorksheet, WritesAsATeacherWrites)
          "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x multipliziert."},
         {"x^2", 2, 1, 5, 3, {{"2x + 1", "5x + 3", ""}, {"2", "3x^2", ""}, empty, empty}, "W..",
          "Zeile 2 ist keine lineare Gleichung: Dort wird x mit x multipliziert."},
+    });
+}
+
+// A value gone wrong is named before any note on notation; a sign slip is named at its summand.
+TEST(JudgeWorksheet, NamesTheRealCause)
+{
+    const WorksheetRow empty;
+    const char *other = "Zeile 2 hat eine andere Lösung als die Aufgabe.";
+    const char *braces = "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {2,5}.";
+    // 6x − 1 = 2x + 11 has the solution 3; the pupil's 11 − 1 should be 11 + 1 = 12.
+    const char *slipOfOne = "In Zeile 2 hat −1 beim Seitenwechsel das Vorzeichen nicht geändert: 11 + 1 = 12.";
+    const std::string valueFirst = std::string(slipOfOne) + " " + braces
+                                   + " Zeile 3 folgt richtig aus Zeile 2 (Folgefehler).";
+    ExpectVerdicts({
+        {"the value mistake before the bracket sentence", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", "| −2x + 1"}, {"4x", "10", "| :4"}, {"x", "2,5", ""}, {"L = 2,5", "", ""}}, "WFF", other,
+         valueFirst.c_str()},
+        // a sign slip inside a step of several terms: −1 taken across as −1
+        {"a sign slip in a step of two terms", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", "| −2x − 1"}, {"4x", "10", ""}, empty, empty}, "W..", other, slipOfOne},
+        {"a sign slip in a row without a step", 6, -1, 2, 11, {{"6x − 1", "2x + 11", ""}, {"4x", "10", ""}, empty, empty},
+         "W..", other, slipOfOne},
+        {"the x term taken across without its sign changed", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", ""}, {"8x − 1", "11", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 hat +2x beim Seitenwechsel das Vorzeichen nicht geändert: 6x − 2x = 4x."},
+        {"a summand of the right side taken to the left", 2, 1, 5, 3,
+         {{"2x + 1", "5x + 3", ""}, {"2x + 4", "5x", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 hat +3 beim Seitenwechsel das Vorzeichen nicht geändert: 1 − 3 = −2."},
+        // near misses: two summands both slipped, and the slip right
+        {"both summands slipped: the whole change", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", ""}, {"8x", "10", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 hat sich beim Seitenwechsel das Vorzeichen nicht geändert."},
+        {"near miss: right", 6, -1, 2, 11, {{"6x − 1", "2x + 11", ""}, {"4x", "12", ""}, empty, empty}, "R..",
+         "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+        // a side multiplied wrongly
+        {"a side worked out wrongly", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", "| −2x + 1"}, {"4x", "13", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 ist die rechte Seite falsch gerechnet: 11 + 1 = 12."},
+        {"a side worked out wrongly in both its parts", 6, -1, 2, 11,
+         {{"6x − 1", "2x + 11", "| −2x + 1"}, {"4x", "x + 13", ""}, empty, empty}, "W..", other,
+         "In Zeile 2 ist die rechte Seite falsch gerechnet: 2x + 11 − 2x + 1 = 12."},
+        {"the left side multiplied wrongly", 1, 2, 0, 5, {{"x + 2", "5", "·3"}, {"3x + 5", "15", ""}, empty, empty},
+         "W..", other, "In Zeile 2 ist die linke Seite falsch gerechnet: (x + 2) · 3 = 3x + 6."},
+    });
+}
+
+// Sets, mixed numbers and rows written in a notation of their own; the program's German.
+TEST(JudgeWorksheet, ReadsWhatPupilsWrite)
+{
+    const WorksheetRow empty;
+    const char *braces = "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {4}.";
+    const char *done = "Alles richtig. Die Lösung ist x = 4.";
+    // 2x + 1 = 9 has the solution 4, 4x = 9 the solution 9/4.
+    const WorksheetRow task{"2x + 1", "0x + 9", ""};
+    ExpectVerdicts({
+        {"a mixed number", 4, 0, 0, 9, {{"4x", "0x + 9", ":4"}, {"x", "2 1/4", ""}, empty, empty}, "R..",
+         "Alles richtig. Die Lösung ist x = 9/4."},
+        {"a mixed number in a set, negative", 4, 0, 0, -9, {{"4x", "0x − 9", ""}, {"L = {−2 1/4}", "", ""}, empty, empty},
+         "R..", "Alles richtig. Die Lösung ist x = −9/4."},
+        {"a mixed number in a term", 4, 0, 0, 9, {{"4x", "0x + 9", ""}, {"1 1/3 x", "3", ""}, empty, empty}, "R..",
+         "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
+        {"near miss: a wrong mixed number", 4, 0, 0, 9, {{"4x", "0x + 9", ""}, {"x", "2 1/3", ""}, empty, empty}, "W..",
+         "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+        {"near miss: two numbers without a fraction", 4, 0, 0, 9, {{"4x", "0x + 9", ""}, {"x", "2 1", ""}, empty, empty},
+         "W..", "Zeile 2 ist nicht lesbar."},
+        {"x = {4}", 2, 1, 0, 9, {task, {"x", "{4}", ""}, empty, empty}, "R..", done, braces},
+        {"L = [4]", 2, 1, 0, 9, {task, {"L = [4]", "", ""}, empty, empty}, "R..", done, braces},
+        {"L = {x = 4}", 2, 1, 0, 9, {task, {"L", "{x = 4}", ""}, empty, empty}, "R..", done, braces},
+        {"x = {5}, wrong", 2, 1, 0, 9, {task, {"x = {5}", "", ""}, empty, empty}, "W..",
+         "Zeile 2 hat eine andere Lösung als die Aufgabe.",
+         "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {5}."},
+        {"near miss: L = {4}", 2, 1, 0, 9, {task, {"L = {4}", "", ""}, empty, empty}, "R..", done},
+        {"a whole row in the left field", 2, 1, 0, 9, {task, {"x = 4", "", ""}, empty, empty}, "R..", done,
+         "Schreibe die rechte Seite in das rechte Feld."},
+        {"a whole row in the left field, on the way", 2, 1, 0, 9, {task, {"2x = 8", "", ""}, empty, empty}, "R..",
+         "Bisher alles richtig. Die Lösung ist noch nicht erreicht.", "Schreibe die rechte Seite in das rechte Feld."},
+        {"near miss: the left field alone", 2, 1, 0, 9, {task, {"2x", "", ""}, empty, empty}, "W..",
+         "Zeile 2 ist unvollständig."},
+        // worked out as a teacher writes it
+        {"unreduced", 3, 0, 0, 2, {{"3x", "0x + 2", ""}, {"x", "4/6", ""}, empty, empty}, "R..",
+         "Alles richtig. Die Lösung ist x = 2/3.", "Kürze noch: x = 2/3."},
+        {"1x", 2, 1, 0, 9, {task, {"2x", "8", ":2"}, {"1x", "4", ""}, empty}, "RR.", done, "Statt 1x schreibt man x."},
+        {"near miss: 12 : 3", 2, 1, 0, 9, {task, {"x", "12 : 3", ""}, empty, empty}, "R..", done,
+         "Rechne noch aus: x = 4."},
+        {"multiplied by −1: brackets and the long minus", 1, 2, 0, 5,
+         {{"x + 2", "0x + 5", "·(−1)"}, {"−x + 2", "−5", ""}, empty, empty}, "W..",
+         "Zeile 2 hat eine andere Lösung als die Aufgabe.",
+         "In Zeile 2 wurde nicht jeder Summand mit (−1) multipliziert."},
+        {"a decimal set with the long minus", 2, 0, 0, -5, {{"2x", "0x − 5", ""}, {"L = −2,5", "", ""}, empty, empty},
+         "R..", "Alles richtig. Die Lösung ist x = −2,5.",
+         "Eine Lösungsmenge schreibt man mit Mengenklammern: L = {−2,5}."},
     });
 }
 

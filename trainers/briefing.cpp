@@ -4,6 +4,7 @@
 #include "trainers/captions.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -20,11 +21,65 @@ QString NoTaskYetSpokenFor(const QAbstractButton *newTask)
 const QString kTabMoves = QStringLiteral("Tab und Umschalt+Tab wechseln zwischen den Feldern und Knöpfen.");
 } // namespace
 
+QString EquationTaskBriefing()
+{
+    return unit2::A != 0 ? QStringLiteral("Löse die Gleichung ") + Form2->taskText->text() : QString();
+}
+
+QString SubstitutionTaskBriefing()
+{
+    return unit3::A != 0 ? QStringLiteral("Setze ein. ") + Form3->taskInWords() : QString();
+}
+
+QString GraphTaskBriefing()
+{
+    if (!unit4::GraphTaskSet)
+        return {};
+    return QStringLiteral("Zeichne den Graphen von ") + Caption(SpokenEquation(unit4::M, Form4->C));
+}
+
+QString ReadGraphTaskBriefing()
+{
+    if (!unit4::EquationTaskSet)
+        return {};
+    return QStringLiteral("Der Graph ist eine ") + DrawingDescription::LineOnGrid(unit4::X1, Form4->YA);
+}
+
+QString TwoPointsTaskBriefing()
+{
+    // Before the first task both points are the same.
+    if (unit4::PointP.X == unit4::PointQ.X)
+        return {};
+    return Caption(TwoPointsInstructionText(unit4::PointP, unit4::PointQ));
+}
+
+QString ProportionalTaskBriefing()
+{
+    const unit4::TOriginLine &task = unit4::OriginLine;
+    if (!task.set)
+        return {};
+    return task.drawing ? QStringLiteral("Zeichne den Graphen von ") + unit4::LineText({task.m, Rational()})
+                        : QStringLiteral("Der Graph ist eine ") + DrawingDescription::OriginLineThrough(task.m);
+}
+
+QString SlopeTaskBriefing()
+{
+    return Form5->hasTask() ? QStringLiteral("Die Punkte sind ") + Form5->pointsInWords() : QString();
+}
+
+QString InterceptTaskBriefing()
+{
+    QString task = SlopeTaskBriefing();
+    // The slope is given once a task of this mode set it.
+    if (!task.isEmpty() && Form5->Label4->caption().contains(QLatin1Char(' ')))
+        task += QStringLiteral(". ") + Form5->Label4->caption() + QStringLiteral(" c");
+    return task;
+}
+
 Form::Briefing EquationBriefing(const TForm2 &form)
 {
     Form::Briefing briefing;
-    if (unit2::A != 0)
-        briefing.task = QStringLiteral("Löse die Gleichung ") + form.taskText->text();
+    briefing.task = Trainer(trainer::kEquations).briefing();
     briefing.noTaskYet = NoTaskYetSpokenFor(form.Button2);
     briefing.latest = form.Label10->caption();
     briefing.tip = form.help->tipp()->caption();
@@ -37,8 +92,7 @@ Form::Briefing EquationBriefing(const TForm2 &form)
 Form::Briefing SubstitutionBriefing(const TForm3 &form)
 {
     Form::Briefing briefing;
-    if (unit3::A != 0)
-        briefing.task = QStringLiteral("Setze ein. ") + form.taskInWords();
+    briefing.task = Trainer(trainer::kSubstitution).briefing();
     briefing.noTaskYet = NoTaskYetSpokenFor(form.Button2);
     briefing.latest = form.Label1->caption();
     briefing.tip = form.help->tipp()->caption();
@@ -51,19 +105,9 @@ Form::Briefing SubstitutionBriefing(const TForm3 &form)
 
 Form::Briefing GraphBriefing(const TForm4 &form)
 {
-    using unit4::Mode;
     Form::Briefing briefing;
-    if (form.titleSays(Mode::Graph) && form.hasTask())
-        briefing.task = QStringLiteral("Zeichne den Graphen von ") + Caption(SpokenEquation(unit4::M, form.C));
-    else if (form.titleSays(Mode::Equation) && form.hasTask())
-        briefing.task = QStringLiteral("Der Graph ist eine ") + DrawingDescription::LineOnGrid(unit4::X1, form.YA);
-    else if (form.titleSays(Mode::TwoPoints) && form.hasTask())
-        briefing.task = unit4::TwoPointsInstruction(unit4::PointP, unit4::PointQ);
-    else if (form.titleSays(Mode::Proportional) && form.hasTask())
-        briefing.task = unit4::OriginLine.drawing
-                            ? QStringLiteral("Zeichne den Graphen von ") + unit4::LineText({unit4::OriginLine.m, Rational()})
-                            : QStringLiteral("Der Graph ist eine ")
-                                  + DrawingDescription::OriginLineThrough(unit4::OriginLine.m);
+    if (form.trainer())
+        briefing.task = form.trainer()->briefing();
     briefing.noTaskYet = NoTaskYetSpokenFor(form.Button3);
     briefing.latest = form.Label1->caption();
     briefing.tip = form.help->tipp()->caption();
@@ -78,13 +122,8 @@ Form::Briefing GraphBriefing(const TForm4 &form)
 Form::Briefing SlopeBriefing(const TForm5 &form)
 {
     Form::Briefing briefing;
-    if (form.P.X != form.Q.X) {
-        briefing.task = QStringLiteral("Die Punkte sind ") + form.Label1->caption() + QStringLiteral(" und ")
-                        + form.Label2->caption();
-        // In intercept mode the slope is given, once a task of that mode set it.
-        if (form.titleSays(unit5::Mode::Intercept) && form.Label4->caption().contains(QLatin1Char(' ')))
-            briefing.task += QStringLiteral(". ") + form.Label4->caption() + QStringLiteral(" c");
-    }
+    if (form.trainer())
+        briefing.task = form.trainer()->briefing();
     briefing.noTaskYet = NoTaskYetSpokenFor(form.Button3);
     briefing.latest = form.Label5->caption();
     briefing.tip = form.help->tipp()->caption();

@@ -14,3 +14,14 @@ Form::Briefing EquationBriefing(const TForm2 &form);
 Form::Briefing SubstitutionBriefing(const TForm3 &form);
 Form::Briefing GraphBriefing(const TForm4 &form);
 Form::Briefing SlopeBriefing(const TForm5 &form);
+
+// Each trainer's task on display in words, for its briefing (TrainerEntry::briefing);
+// empty before the first task.
+QString EquationTaskBriefing();
+QString SubstitutionTaskBriefing();
+QString GraphTaskBriefing();
+QString ReadGraphTaskBriefing();
+QString TwoPointsTaskBriefing();
+QString ProportionalTaskBriefing();
+QString SlopeTaskBriefing();
+QString InterceptTaskBriefing();

@@ -37,27 +37,6 @@ QString UnitPointText(TPoint units)
 }
 } // namespace
 
-QString unit4::LineText(const Linear &line)
-{
-    const Rational m = line.a, c = line.b;
-    QString slope;
-    if (m.Den() != 1)
-        slope = Caption(RationalText(m)) + QStringLiteral(" x");
-    else if (m.Num() == 1 || m.Num() == -1)
-        slope = m.Num() < 0 ? QStringLiteral("-x") : QStringLiteral("x");
-    else if (!m.IsZero())
-        slope = Caption(RationalText(m)) + QStringLiteral("x");
-
-    QString text = QStringLiteral("y(x) = ") + slope;
-    if (slope.isEmpty())
-        return text + Caption(RationalText(c));
-    if (c.Num() > 0)
-        text += QStringLiteral(" + ") + Caption(RationalText(c));
-    else if (c.Num() < 0)
-        text += QStringLiteral(" - ") + Caption(RationalText(Neg(c)));
-    return text;
-}
-
 QColor TForm4::buttonFace() const { return palette().color(QPalette::Button); }
 
 void TForm4::koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY,
@@ -262,11 +241,15 @@ void TForm4::drawSketch(const Sketch &sketch)
         const QString rise = QStringLiteral("Δy = ") + Caption(NumberText(std::int64_t{t->dy}));
         const int runLeft = (from.X + corner.X - metrics.horizontalAdvance(run)) / 2;
         c.textOut(runLeft, t->dy >= 0 ? corner.Y + kLegGap : corner.Y - kLegGap - metrics.height(), run);
-        const int riseLeft = t->dx > 0 ? corner.X + kLegGap : corner.X - kLegGap - metrics.horizontalAdvance(rise);
-        c.textOut(riseLeft, (corner.Y + to.Y - metrics.height()) / 2, rise);
+        // A Δy left to count is neither written nor spoken.
+        if (!sketch.riseToCount) {
+            const int riseLeft = t->dx > 0 ? corner.X + kLegGap : corner.X - kLegGap - metrics.horizontalAdvance(rise);
+            c.textOut(riseLeft, (corner.Y + to.Y - metrics.height()) / 2, rise);
+        }
         m_description.addLine(QStringLiteral("blaues Steigungsdreieck von ") + UnitPointText(t->from)
                               + QStringLiteral(" über ") + UnitPointText(t->corner) + QStringLiteral(" nach ")
-                              + UnitPointText(t->to) + QStringLiteral(", ") + run + QStringLiteral(", ") + rise);
+                              + UnitPointText(t->to) + QStringLiteral(", ") + run
+                              + (sketch.riseToCount ? QString() : QStringLiteral(", ") + rise));
     }
     for (const TPoint at : sketch.points) {
         const TPoint pixel = plane::Pixel(at);

@@ -3,6 +3,7 @@
 #include "helpers/linear.h"
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
+#include "rules/tasks.h"
 #include "trainers/practice.h"
 
 #include <QColor>
@@ -32,8 +33,12 @@ public:
     // Another mode is entered next.
     virtual void leave() {}
     virtual bool hasTask() const = 0;
-    // A press of the new-task button, on an erased drawing.
-    virtual void newTask() = 0;
+    // A press of the new-task button: the mode's new task, drawn as it seeds and draws.
+    virtual TrainerTask drawTask() = 0;
+    // Whether a task is of the mode's kind.
+    virtual bool takes(const TrainerTask &task) const = 0;
+    // Sets a task of the mode's kind, on an erased drawing.
+    virtual void show(const TrainerTask &task) = 0;
     // Whether the clicks of a pair belong to the mode's task.
     virtual bool clicksAreTheTask() const { return false; }
     // A press on the drawing at a pixel, already counted in ANZ: a click mark.
@@ -46,6 +51,13 @@ public:
     // Judges the answer of the task there is and writes the verdict; whether
     // everything was right, or nothing when there was no answer to judge yet.
     virtual std::optional<bool> check() = 0;
+    // Whether the answer there is now is right, as a check would judge it.
+    virtual bool solved() const = 0;
+    // What Label1 says while nothing is judged: the task's instruction.
+    virtual QString instruction() const = 0;
+    // The task's picture as a new task leaves it, on an erased drawing: nothing
+    // a check or a hint added, the pupil's answer as it stands.
+    virtual void redraw() = 0;
     // The task there is as the record of practice keeps it.
     virtual QString task() const = 0;
     // The line the pupil reads off the drawing, when the task is to read one.
@@ -54,6 +66,8 @@ public:
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.
     virtual std::string mistake() const { return {}; }
+    // What `Tipp` says after the check: the named mistake, and what else the answer needs.
+    virtual std::string tip() const { return mistake(); }
     // The three hints of the task there is, each with what it adds to the drawing.
     virtual GraphHints hints() const = 0;
     // Puts the worked solution of the task there is into the mode's answer, the

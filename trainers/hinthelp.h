@@ -10,8 +10,13 @@ class HintHelp : public TrainerHelp
 public:
     using TrainerHelp::TrainerHelp;
 
-    // The next hint of these for where the pupil is now: "Hinweis 1/3: …".
-    void showHint(const HintSteps &hints) { say(m_ladder.Next(hints)); }
+    // The next hint of these for where the pupil is now, "Hinweis 2/3: …",
+    // under the ones given before it.
+    void showHint(const HintSteps &hints)
+    {
+        m_ladder.Next(hints);
+        showGrowing(m_ladder.Lines());
+    }
     // Which of the three hints was shown last: 1 to 3, 0 before the first.
     int shownHint() const { return m_ladder.Shown(); }
 

@@ -27,11 +27,19 @@ public:
         form.Label3->setCaption(kEquationFrame);
     }
 
-    bool hasTask() const override { return EquationTask; }
+    bool hasTask() const override { return EquationTaskSet; }
 
-    void newTask() override
+    TrainerTask drawTask() override
     {
-        Zufall();
+        Reseed();
+        return DrawGraphToRead(ProgramRandom());
+    }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<ReadGraphTask>(task); }
+
+    void show(const TrainerTask &task) override
+    {
+        Zufall(std::get<ReadGraphTask>(task));
         form.announce(QStringLiteral("Neuer Graph: ") + Geradenzeichnen());
         form.Label1->setCaption(kEquationInstruction);
         form.Label2->setCaption(QString());
@@ -47,17 +55,31 @@ public:
         return EquationRight(slope, intercept, X1, form.YA);
     }
 
+    bool solved() const override
+    {
+        return EquationRight(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
+    QString instruction() const override { return kEquationInstruction; }
+
+    void redraw() override { Geradenzeichnen(); }
+
     // The line as the drawing shows it.
     QString task() const override { return DrawingDescription::LineOnGrid(X1, form.YA); }
 
     std::optional<Linear> lineToRead() const override
     {
-        return EquationTask ? std::optional<Linear>(Linear{Rational(X1), Rational(form.YA)}) : std::nullopt;
+        return EquationTaskSet ? std::optional<Linear>(Linear{Rational(X1), Rational(form.YA)}) : std::nullopt;
     }
 
     std::string mistake() const override
     {
         return EquationMistake(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
+    }
+
+    std::string tip() const override
+    {
+        return EquationTip(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);
     }
 
     GraphHints hints() const override { return ReadingHints(X1, form.YA); }
@@ -71,13 +93,12 @@ public:
     }
 
 private:
-    void Zufall()
+    void Zufall(const ReadGraphTask &task)
     {
-        Reseed();
-        X1 = RandomBelow(11) - 5;
+        X1 = task.m;
         form.Edit1->clear();
-        form.YA = RandomBelow(11) - 5;
-        EquationTask = true;
+        form.YA = task.c;
+        EquationTaskSet = true;
     }
 
     // Draws the task's line; returns it in words.

@@ -11,24 +11,6 @@
 
 using namespace unit4;
 
-QString unit4::EquationText(std::int32_t m, std::int32_t c)
-{
-    QString slope;
-    if (m == -1)
-        slope = QStringLiteral("-x");
-    else if (m == 1)
-        slope = QStringLiteral("x");
-    else if (m != 0)
-        slope = IntegerCaption(m) + QStringLiteral("x");
-
-    QString text = QStringLiteral("y(x) = ") + slope;
-    if (c > 0)
-        text += QStringLiteral(" + ") + IntegerCaption(c);
-    else if (c < 0)
-        text += QStringLiteral(" - ") + IntegerCaption(c).mid(1);
-    return text;
-}
-
 namespace {
 const QString kClickInstruction = QStringLiteral("Klicke zwei Punkte auf der Geraden an");
 
@@ -45,36 +27,39 @@ public:
         form.Label2->setCaption(QString());
     }
 
-    bool hasTask() const override { return GraphTask; }
+    bool hasTask() const override { return GraphTaskSet; }
 
-    void newTask() override
+    // m and c continue the sequence of the latest seeding.
+    TrainerTask drawTask() override { return DrawGraphToDraw(ProgramRandom()); }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<GraphTask>(task); }
+
+    void show(const TrainerTask &task) override
     {
-        M = RandomBelow(10) - 5;
-        form.C = RandomBelow(10) - 5;
-        GraphTask = true;
+        const GraphTask &graph = std::get<GraphTask>(task);
+        M = graph.m;
+        form.C = graph.c;
+        GraphTaskSet = true;
         // The task's own pair of clicks begins.
         P.newTask();
         form.ANZ = 0;
-        form.Label3->setCaption(EquationText(M, form.C));
+        form.Label3->setCaption(Caption(GraphEquationText(M, form.C)));
         form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
-        Canvas &c = form.canvas();
-        form.clearArea();
-        c.setBrushColor(form.buttonFace());
-        c.setPenColor(kBlack);
+        redraw();
         form.Label1->setCaption(kClickInstruction);
 
         // The number for the slope field; the function-equation task's slope is gone.
         Reseed();
-        X1 = RandomBelow(9) + 1;
+        X1 = DrawSlopeFieldNumber(ProgramRandom());
         form.Edit1->setText(IntegerCaption(X1));
-        EquationTask = false;
+        EquationTaskSet = false;
     }
 
     bool clicksAreTheTask() const override { return true; }
 
     QString refusal() const override
     {
-        if (!GraphTask || form.ANZ != 0 || P.clickedForTask() < 2)
+        if (!GraphTaskSet || form.ANZ != 0 || P.clickedForTask() < 2)
             return {};
         return QStringLiteral("Es sind schon zwei Punkte markiert. Die Rücktaste nimmt den zweiten zurück, "
                               "Alt+P prüft.");
@@ -84,7 +69,7 @@ public:
     QString takeBack() override
     {
         const int marked = form.ANZ == 1 ? 1 : form.ANZ == 0 && P.clickedForTask() == 2 ? 2 : 0;
-        if (!GraphTask || marked == 0)
+        if (!GraphTaskSet || marked == 0)
             return QStringLiteral("Es ist kein Punkt markiert, den die Rücktaste zurücknehmen könnte.");
         const TPoint gone = P[marked];
         P.forget(marked);
@@ -118,9 +103,13 @@ public:
     {
         const std::int32_t C = form.C;
         form.Label1->setCaption(Caption(ClickedPointsVerdict(M, C, P.clickedForTask(), P[1], P[2])));
-        // Before two points are clicked the line would give the answer away.
-        if (P.clickedForTask() < 2)
+        // Before two points are clicked, or with two too close to draw a line, the
+        // solution line would give the answer away: nothing is judged.
+        if (!ClickedPointsJudged(P.clickedForTask(), P[1], P[2]))
             return std::nullopt;
+        const bool allRight = ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        if (!MayShowSolution(form.reveal, allRight))
+            return allRight;
         Canvas &c = form.canvas();
         c.setPenColor(kGreen);
         c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
@@ -128,12 +117,25 @@ public:
         c.setPenColor(kBlack);
         form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
         form.describe();
-        return ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
+        return allRight;
+    }
+
+    bool solved() const override { return ClickedPointsRight(M, form.C, P.clickedForTask(), P[1], P[2]); }
+
+    QString instruction() const override { return GraphTaskSet ? kClickInstruction : QString(); }
+
+    // The empty coordinate system: the clicks of the pair are not drawn again.
+    void redraw() override
+    {
+        Canvas &c = form.canvas();
+        form.clearArea();
+        c.setBrushColor(form.buttonFace());
+        c.setPenColor(kBlack);
     }
 
     QString task() const override { return form.Label3->caption(); }
 
-    QString toDraw() const override { return GraphTask ? Caption(SpokenEquation(M, form.C)) : QString(); }
+    QString toDraw() const override { return GraphTaskSet ? Caption(SpokenEquation(M, form.C)) : QString(); }
 
     std::string mistake() const override { return GraphMistake(M, form.C, P.clickedForTask(), P[1], P[2]); }
 

@@ -1,6 +1,7 @@
 // Intercept: the pupil computes the y-intercept of the line through P and Q, its slope given.
 #include "trainers/unit5.h"
 
+#include "helpers/chance.h"
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
@@ -26,13 +27,14 @@ public:
         form.placeAnswer(unit5::kInterceptAnswerLeft, QStringLiteral("y-Achsenabschnitt c"));
     }
 
+    TrainerTask drawTask() const override { return DrawInterceptPoints(ProgramRandom()); }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<InterceptTask>(task); }
+
     // The equation with the slope of the line and the intercept to find.
     void newTask() override
     {
-        const TPoint P = form.P, Q = form.Q;
-        const double M = static_cast<double>(static_cast<long double>(Q.Y - P.Y) / (Q.X - P.X));
-        const QString S = Caption(SlopeText(M));
-        form.Label4->setCaption(QStringLiteral("y(x) = ") + S + QStringLiteral(" x +"));
+        form.Label4->setCaption(Caption(InterceptEquationFrame({form.P, form.Q})));
         // A slope written as a fraction pushes the "+" to where the answer field stood.
         form.Edit1->move(std::max(unit5::kInterceptAnswerLeft, form.Label4->geometry().right() + unit5::kAnswerGap),
                          unit5::kAnswerTop);
@@ -42,15 +44,19 @@ public:
 
     bool check() override
     {
-        form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q)));
-        return InterceptRight(form.P, form.Q, form.Edit1->text().toStdString());
+        form.Label5->setCaption(Caption(InterceptVerdict(form.P, form.Q, answer(), form.reveal)));
+        return InterceptRight(form.P, form.Q, answer());
     }
 
-    // The answer judged: right, or wrong with the exact intercept.
-    std::string tip() const override { return InterceptTip(form.P, form.Q, form.Edit1->text().toStdString()); }
+    bool solved() const override { return InterceptRight(form.P, form.Q, answer()); }
+
+    QString instruction() const override { return kInterceptInstruction; }
+
+    // The answer judged: right, or wrong with the exact intercept unless that is held back.
+    std::string tip() const override { return InterceptTip(form.P, form.Q, answer(), form.reveal); }
     std::string mistake() const override
     {
-        return InterceptMistake(form.P, form.Q, form.Edit1->text().toStdString());
+        return InterceptMistake(form.P, form.Q, answer());
     }
 
     HintSteps hints() const override { return InterceptHints(form.P, form.Q); }
@@ -67,6 +73,9 @@ public:
             field->setProgramText(Caption(text));
         return worked.lines;
     }
+
+private:
+    std::string answer() const { return form.Edit1->text().toStdString(); }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "rules/graph.h"
+#include "rules/mistakes.h"
 #include "trainers/captions.h"
 #include "widgets/controls.h"
 
@@ -16,16 +17,6 @@ namespace {
 const QString kDrawInstruction
     = QStringLiteral("Zeichne den Graphen: klicke einen Punkt der Geraden an, nicht den Ursprung");
 const QString kReadInstruction = QStringLiteral("Lies die Steigung m der Ursprungsgeraden ab und trage sie ein");
-
-// The slopes, as numerator and denominator: each line passes through the
-// lattice point (denominator | numerator) of the grid.
-struct SlopeFraction {
-    std::int32_t num, den;
-};
-constexpr SlopeFraction kOriginSlopes[] = {
-    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2}, {1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 4}, {3, 4}, {5, 4},
-};
-constexpr std::int32_t kOriginSlopeCount = sizeof(kOriginSlopes) / sizeof(kOriginSlopes[0]);
 
 class Proportional final : public GraphMode
 {
@@ -39,14 +30,19 @@ public:
 
     bool hasTask() const override { return OriginLine.set; }
 
-    void newTask() override
+    // Drawing and reading off take turns, beginning with drawing.
+    TrainerTask drawTask() override
     {
         Reseed();
-        const SlopeFraction slope = kOriginSlopes[RandomBelow(kOriginSlopeCount)];
-        const bool negative = RandomBelow(2) == 1;
-        // Drawing and reading off take turns, beginning with drawing.
-        OriginLine = {true, !(OriginLine.set && OriginLine.drawing),
-                      *Rational::Make(negative ? -slope.num : slope.num, slope.den), std::nullopt};
+        return DrawProportional(ProgramRandom(), !(OriginLine.set && OriginLine.drawing));
+    }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<ProportionalTask>(task); }
+
+    void show(const TrainerTask &task) override
+    {
+        const ProportionalTask &origin = std::get<ProportionalTask>(task);
+        OriginLine = {true, origin.drawing, origin.m, std::nullopt};
         form.announce(OriginLine.drawing ? QStringLiteral("Neue Funktion: ") + LineText(line())
                                          : QStringLiteral("Neuer Graph: ") + DrawingDescription::OriginLineThrough(OriginLine.m));
         form.Edit1->clear();
@@ -79,10 +75,22 @@ public:
                 pupil = Linear{*m, Rational()};
             allRight = ProportionalSlopeRight(OriginLine.m, slope);
         }
-        draw(true, pupil);
+        draw(MayShowSolution(form.reveal, allRight.value_or(false)), pupil);
         form.describe();
         return allRight;
     }
+
+    bool solved() const override
+    {
+        if (OriginLine.drawing)
+            return OriginLine.click && !AtOrigin(*OriginLine.click)
+                   && ProportionalPointRight(OriginLine.m, OriginLine.click);
+        return ProportionalSlopeRight(OriginLine.m, form.Edit1->text().toStdString());
+    }
+
+    QString instruction() const override { return OriginLine.drawing ? kDrawInstruction : kReadInstruction; }
+
+    void redraw() override { draw(false, std::nullopt); }
 
     // To draw: the equation; to read off: the line as the drawing shows it.
     QString task() const override
@@ -96,6 +104,11 @@ public:
     }
 
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
+
+    std::string mistake() const override
+    {
+        return ProportionalMistake(OriginLine.m, OriginLine.drawing, form.Edit1->text().toStdString(), OriginLine.click);
+    }
 
     GraphHints hints() const override { return ProportionalHints(OriginLine.m, OriginLine.drawing); }
 

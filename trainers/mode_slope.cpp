@@ -1,6 +1,7 @@
 // Slope: the pupil computes the slope of the line through P and Q as a difference quotient.
 #include "trainers/unit5.h"
 
+#include "helpers/chance.h"
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
@@ -24,6 +25,10 @@ public:
         form.placeAnswer(unit5::kSlopeAnswerLeft, QStringLiteral("Steigung m"));
     }
 
+    TrainerTask drawTask() const override { return DrawSlopePoints(ProgramRandom()); }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<SlopeTask>(task); }
+
     void newTask() override
     {
         form.announce(form.pointsInWords());
@@ -32,9 +37,13 @@ public:
 
     bool check() override
     {
-        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries())));
+        form.Label5->setCaption(Caption(SlopeVerdict(form.P, form.Q, entries(), form.reveal)));
         return SlopeAllRight(form.P, form.Q, entries());
     }
+
+    bool solved() const override { return SlopeAllRight(form.P, form.Q, entries()); }
+
+    QString instruction() const override { return kSlopeInstruction; }
 
     std::string tip() const override { return SlopeMistake(form.P, form.Q, entries()); }
 

@@ -10,16 +10,6 @@
 
 using namespace unit4;
 
-QString unit4::TwoPointsInstruction(TPoint P, TPoint Q)
-{
-    auto point = [](const char *name, TPoint at) {
-        return QString::fromLatin1(name) + QStringLiteral("( ") + IntegerCaption(at.X) + QStringLiteral(" | ")
-               + IntegerCaption(at.Y) + QStringLiteral(" )");
-    };
-    return QStringLiteral("Gib die Funktionsgleichung der Geraden durch ") + point("P", P) + QStringLiteral(" und ")
-           + point("Q", Q) + QStringLiteral(" an");
-}
-
 namespace {
 // How big the marks of the points are, and where their names stand beside them.
 constexpr int kDotRadius = 3;
@@ -35,14 +25,18 @@ public:
     // Before the first task both points are the same.
     bool hasTask() const override { return PointP.X != PointQ.X; }
 
-    void newTask() override
+    TrainerTask drawTask() override
     {
         Reseed();
-        PointP.X = RandomBelow(11) - 5;
-        PointP.Y = RandomBelow(11) - 5;
-        // Any other x: the line through the points has a slope.
-        PointQ.X = (PointP.X - plane::kLowest + 1 + RandomBelow(10)) % 11 + plane::kLowest;
-        PointQ.Y = RandomBelow(11) - 5;
+        return DrawTwoPoints(ProgramRandom());
+    }
+
+    bool takes(const TrainerTask &task) const override { return std::holds_alternative<TwoPointsTask>(task); }
+
+    void show(const TrainerTask &task) override
+    {
+        PointP = std::get<TwoPointsTask>(task).P;
+        PointQ = std::get<TwoPointsTask>(task).Q;
         showTask();
         form.Edit1->clear();
         form.Edit2->clear();
@@ -57,12 +51,22 @@ public:
         std::optional<Linear> pupil;
         if (m && c && Linear{*m, *c} != LineThroughPoints(PointP, PointQ))
             pupil = Linear{*m, *c};
-        draw(true, pupil);
+        const bool allRight = TwoPointsRight(PointP, PointQ, slope, intercept);
+        draw(MayShowSolution(form.reveal, allRight), pupil);
         form.describe();
-        return TwoPointsRight(PointP, PointQ, slope, intercept);
+        return allRight;
     }
 
-    QString task() const override { return TwoPointsInstruction(PointP, PointQ); }
+    bool solved() const override
+    {
+        return TwoPointsRight(PointP, PointQ, form.Edit1->text().toStdString(), form.Edit2->text().toStdString());
+    }
+
+    QString instruction() const override { return Caption(TwoPointsInstructionText(PointP, PointQ)); }
+
+    void redraw() override { draw(false, std::nullopt); }
+
+    QString task() const override { return Caption(TwoPointsInstructionText(PointP, PointQ)); }
 
     std::string mistake() const override
     {
@@ -86,7 +90,7 @@ private:
         form.Edit1->setVisible(true);
         form.Edit2->setVisible(true);
         form.Label2->setCaption(QString());
-        form.Label1->setCaption(hasTask() ? TwoPointsInstruction(PointP, PointQ) : QString());
+        form.Label1->setCaption(hasTask() ? task() : QString());
         form.Label3->setCaption(kEquationFrame);
     }
 

@@ -5,24 +5,11 @@
 #include <QDateTime>
 #include <QString>
 
-// The trainers as the record of practice and the start page name them: the
-// captions of their menu entries.
-namespace trainer {
-inline constexpr char kEquations[] = "Gleichungen";
-inline constexpr char kSubstitution[] = "Einsetzungsgleichheit";
-inline constexpr char kGraph[] = "Graph Zeichnen";
-inline constexpr char kFunctionEquation[] = "Funktionsgleichung";
-inline constexpr char kTwoPoints[] = "Funktionsgleichung aus zwei Punkten";
-inline constexpr char kProportional[] = "Proportionale Funktionen";
-inline constexpr char kSlope[] = "Steigung ausrechnen";
-inline constexpr char kIntercept[] = "Y-Achsenabschnitt";
-} // namespace trainer
-
 // One counted task as the record of practice keeps it.
 struct PracticeTask {
     qint64 id = 0;    // chosen at random when the task is set (NewTaskId), unique in the record
     QDateTime time;   // when the task was set
-    QString trainer;  // the trainer's caption, "Gleichungen"
+    QString trainer;  // the trainer's id (TrainerEntry::id), "gleichungen"
     QString task;     // the task as shown
     TaskProgress progress;
 };
@@ -53,7 +40,7 @@ qint64 NewTaskId();
 class PracticeLog
 {
 public:
-    // A new task, as shown, in place of the one before, which stays as it was
+    // A new task of the trainer of that id, as shown, in place of the one before, which stays as it was
     // left (open, if it was checked but never all right).
     void newTask(const char *trainer, const QString &task);
     // A check: whether everything was right, and the mistake it named, if any.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "rules/hints.h"
+#include "rules/tasks.h"
+
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -22,10 +25,18 @@ public:
 
     // The answer row and the panels as the mode shows them; it sets no task.
     virtual void enter() = 0;
-    // A new task on the points P and Q that the window has just drawn and shown.
+    // A press of "&Neue Punkte": the mode's new points, drawn from the program's random source.
+    virtual TrainerTask drawTask() const = 0;
+    // Whether a task is of the mode's kind.
+    virtual bool takes(const TrainerTask &task) const = 0;
+    // A new task on the points P and Q that the window has just set and shown.
     virtual void newTask() = 0;
     // Judges the answer and writes the verdict; whether everything was right.
     virtual bool check() = 0;
+    // Whether everything typed is right now, as a check would judge it.
+    virtual bool solved() const = 0;
+    // What the message label says while nothing is judged: the mode's instruction.
+    virtual QString instruction() const = 0;
     // What the label Tipp says after a check: the named mistake; empty when none fits.
     virtual std::string tip() const { return {}; }
     // The named mistake of the answer just checked, as the record keeps it; empty when none fits.

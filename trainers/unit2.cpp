@@ -8,6 +8,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -19,26 +20,14 @@ namespace unit2 {
 std::int32_t A = 0, B = 0, C = 0, D = 0;
 
 void ResetModule() { A = B = C = D = 0; }
-
-QString SideText(std::int32_t coefficient, std::int32_t constant)
-{
-    QString text = IntegerCaption(coefficient);
-    if (constant > 0)
-        text += QStringLiteral("x + ") + IntegerCaption(constant);
-    else if (constant < 0)
-        text += QStringLiteral("x - ") + IntegerCaption(-static_cast<std::int64_t>(constant));
-    else
-        text += QStringLiteral("x");
-    return text;
-}
 } // namespace unit2
 
 using namespace unit2;
 
-TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
+TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).title))
 {
     // Wider than the worksheet: hints and the worked solution stand right of it.
-    setClientSize(640, 300);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     QFont sans(QStringLiteral("Sans"));
     sans.setPixelSize(14);
@@ -115,6 +104,8 @@ TForm2::TForm2() : Form("Form2", QStringLiteral("Gleichungen"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm2::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         help->watch(edit);
+    // Enter goes on to the next field as the worksheet is read; in the last one it checks.
+    EnterMovesOn(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}, [this] { Button1Click(); });
 
     setBriefing([this] { return EquationBriefing(*this); });
 
@@ -152,7 +143,7 @@ void TForm2::Button1Click()
         return;
     }
     const std::vector<Row> pupilRows = worksheet();
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts());
+    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, worksheetTexts(), reveal);
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
         const RowVerdict &row = verdict.rows[i + 1];
         // Where one side is right, only the other is marked wrong.
@@ -160,26 +151,27 @@ void TForm2::Button1Click()
         pupilRows[i].right->setMark(row.rightSide == RightSide::Right ? Mark::Right : row.mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
-    help->say(verdict.tip);
+    help->say(CheckTip(verdict.tip, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
     practice.checked(verdict.allRight, QString::fromStdString(verdict.tip));
 }
 
-void TForm2::Button2Click()
+void TForm2::Button2Click() { setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly)); }
+
+void TForm2::setTask(const EquationTask &task)
 {
     Label10->setCaption(QString());
-    const EquationDraw task = DrawEquation(ProgramRandom(), wholeSolutionsOnly);
     A = task.A;
     B = task.B;
     C = task.C;
     D = task.D;
     clearVerdictColours();
     help->newTask();
-    Label1->setCaption(SideText(A, B));
-    Label3->setCaption(SideText(C, D));
+    Label1->setCaption(Caption(EquationSideText(A, B)));
+    Label3->setCaption(Caption(EquationSideText(C, D)));
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
         edit->clear();
     taskText->follow();
-    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption());
+    practice.newTask(trainer::kEquations, Caption(EquationText(task)));
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
     Edit1->setFocus();
 }
@@ -188,6 +180,10 @@ void TForm2::HinweisClick()
 {
     if (A == 0) {
         help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    if (JudgeWorksheet(A, B, C, D, worksheetTexts()).allRight) {
+        help->say(SolvedHint(Button2->text().toStdString()));
         return;
     }
     help->showHint(EquationHints(A, B, C, D, worksheetTexts()));
@@ -214,7 +210,9 @@ void TForm2::LoesungswegClick()
         write(rows[i].right, filled.rows[i + 1].right);
         write(rows[i].step, filled.rows[i + 1].step);
     }
+    // The verdict of an earlier check judged other rows.
     clearVerdictColours();
+    Label10->setCaption(QString());
     help->restartHints();
     help->showSolution(filled.lines);
     practice.solutionShown();

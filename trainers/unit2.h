@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/tasks.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -22,6 +24,8 @@ class TForm2 : public Form
     Q_OBJECT
 public:
     TForm2();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{640, 300};
 
     Button *Button1;  // "&Prüfen"
     Button *Button2;  // "&Neu"
@@ -30,6 +34,8 @@ public:
     TaskText *taskText;  // the task row as one text for a screen reader
     // "&Neu" sets only equations with exactly one whole-number solution.
     bool wholeSolutionsOnly = false;
+    // What a verdict may say of the solution before everything is right.
+    Reveal reveal = Reveal::Solution;
     // The record of the task on the worksheet.
     PracticeLog practice;
 
@@ -39,6 +45,8 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -61,7 +69,4 @@ extern std::int32_t A, B, C, D;
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// One side of the equation as shown: "3x + 7", "-12x - 5", "1x", "0x + 4".
-QString SideText(std::int32_t coefficient, std::int32_t constant);
 } // namespace unit2

@@ -9,6 +9,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
 
@@ -34,30 +35,14 @@ constexpr int kFirstTaskRow = 1;
 constexpr int kFirstTermCol = 2;
 } // namespace
 
-QString FirstTerm(std::int32_t a, std::int32_t b)
-{
-    if (b > 0)
-        return IntegerCaption(a) + QStringLiteral("x³ +") + IntegerCaption(b) + QStringLiteral("(y+2)");
-    return IntegerCaption(a) + QStringLiteral("x³ -") + IntegerCaption(-static_cast<std::int64_t>(b))
-           + QStringLiteral("(y+2)");
-}
-
-QString SecondTerm(std::int32_t c, std::int32_t d)
-{
-    if (c > 0)
-        return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("+") + IntegerCaption(c)
-               + QStringLiteral("y²");
-    return IntegerCaption(d) + QStringLiteral("-x") + QStringLiteral("-")
-           + IntegerCaption(-static_cast<std::int64_t>(c)) + QStringLiteral("y²");
-}
 } // namespace unit3
 
 using namespace unit3;
 
-TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
+TForm3::TForm3() : Form("Form3", QString::fromUtf8(Trainer(trainer::kSubstitution).title))
 {
     // Wider than the table: hints and the worked solution stand right of it.
-    setClientSize(830, 300);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     StringGrid1 = new StringGrid(this, "StringGrid1", 24, 24, 408, 106, kColCount, kRowCount, kFixedCols, kFixedRows);
     StringGrid1->setDefaultColWidth(kDefaultColWidth);
@@ -87,6 +72,7 @@ TForm3::TForm3() : Form("Form3", QStringLiteral("Einsetzungsgleichheit"))
     connect(help->hintButton(), &QPushButton::clicked, this, &TForm3::HinweisClick);
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm3::LoesungswegClick);
     connect(StringGrid1, &StringGrid::cellTextChanged, help, &TrainerHelp::restartHints);
+    connect(StringGrid1, &StringGrid::editSubmitted, this, &TForm3::cellSubmitted);
     setBriefing([this] { return SubstitutionBriefing(*this); });
 }
 
@@ -99,6 +85,19 @@ std::array<TableRow, 3> TForm3::tableRows() const
         rows[i] = {text(0), text(1), text(kFirstTermCol), text(kFirstTermCol + 1)};
     }
     return rows;
+}
+
+void TForm3::cellSubmitted(int col, int row)
+{
+    const int termCol = col - kFirstTermCol, taskRow = row - kFirstTaskRow;
+    if (termCol < 0 || termCol > 1 || taskRow < 0 || taskRow > 2)
+        return;
+    const int next = taskRow * 2 + termCol + 1;
+    if (next == 6) {
+        Button1Click();
+        return;
+    }
+    StringGrid1->setCurrentCell(kFirstTaskRow + next / 2 - kFixedRows, kFirstTermCol + next % 2);
 }
 
 void TForm3::Button1Click()
@@ -114,15 +113,17 @@ void TForm3::Button1Click()
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
     const std::string mistake = TableMistake(A, B, C, D, rows);
-    help->say(mistake);
+    help->say(CheckTip(mistake, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
-void TForm3::Button2Click()
+void TForm3::Button2Click() { setTask(DrawTable(ProgramRandom())); }
+
+void TForm3::setTask(const TableTask &task)
 {
+    m_task = task;
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
     StringGrid1->setCell(1, 0, QStringLiteral("y"));
-    const TableDraw task = DrawTable(ProgramRandom());
     for (int j = 1; j <= 3; ++j) {
         StringGrid1->setCell(0, j, IntegerCaption(task.x[j - 1]));
         StringGrid1->setCell(1, j, IntegerCaption(task.y[j - 1]));
@@ -131,8 +132,8 @@ void TForm3::Button2Click()
     B = task.B;
     C = task.C;
     D = task.D;
-    StringGrid1->setCell(2, 0, FirstTerm(A, B));
-    StringGrid1->setCell(3, 0, SecondTerm(C, D));
+    StringGrid1->setCell(2, 0, Caption(FirstTermText(A, B)));
+    StringGrid1->setCell(3, 0, Caption(SecondTermText(C, D)));
 
     // Nothing of the previous task's answers stays, not even in an open editor.
     StringGrid1->commitEdit();
@@ -143,7 +144,7 @@ void TForm3::Button2Click()
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, taskText());
+    practice.newTask(trainer::kSubstitution, Caption(TableText(task)));
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
     StringGrid1->setFocus();
 }
@@ -153,6 +154,10 @@ void TForm3::HinweisClick()
     StringGrid1->commitEdit();
     if (A == 0) {
         help->say(NoTaskYet(Button2->text().toStdString()));
+        return;
+    }
+    if (JudgeTable(A, B, C, D, tableRows()).allRight) {
+        help->say(SolvedHint(Button2->text().toStdString()));
         return;
     }
     help->showHint(TableHints(A, B, C, D, tableRows()));
@@ -173,27 +178,14 @@ void TForm3::LoesungswegClick()
             if (filled.filled[i][term])
                 StringGrid1->setProgramCell(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                             Caption(filled.cells[i][term]));
+    // The verdict of an earlier check judged other values.
+    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
+        for (int col : {kFirstTermCol, kFirstTermCol + 1})
+            StringGrid1->setCellMark(col, row, Mark::None);
+    Label1->setCaption(QString());
     help->restartHints();
     help->showSolution(filled.lines);
     practice.solutionShown();
 }
 
-QString TForm3::taskInWords() const
-{
-    QString text = QStringLiteral("Term 1 ist ") + StringGrid1->cell(kFirstTermCol, 0)
-                   + QStringLiteral(", Term 2 ist ") + StringGrid1->cell(kFirstTermCol + 1, 0) + QLatin1Char('.');
-    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
-        text += QStringLiteral(" Zeile %1: x = %2, y = %3.")
-                    .arg(row - kFirstTaskRow + 1)
-                    .arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
-    return text;
-}
-
-QString TForm3::taskText() const
-{
-    QStringList pairs;
-    for (int row = kFirstTaskRow; row < kFirstTaskRow + 3; ++row)
-        pairs << QStringLiteral("(%1|%2)").arg(StringGrid1->cell(0, row), StringGrid1->cell(1, row));
-    return StringGrid1->cell(kFirstTermCol, 0) + QStringLiteral(" und ") + StringGrid1->cell(kFirstTermCol + 1, 0)
-           + QStringLiteral(" für (x|y) = ") + pairs.join(QStringLiteral(", "));
-}
+QString TForm3::taskInWords() const { return Caption(TableInWords(m_task)); }

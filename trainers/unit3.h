@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/tasks.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "widgets/form.h"
 
@@ -20,6 +22,8 @@ class TForm3 : public Form
     Q_OBJECT
 public:
     TForm3();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{830, 300};
 
     StringGrid *StringGrid1;
     Button *Button1;  // "&Prüfen"
@@ -29,9 +33,13 @@ public:
     HintHelp *help;
     // The record of the table's task.
     PracticeLog practice;
+    // What a verdict may say of the values before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     void Button1Click();
     void Button2Click();
+    // Sets the given task as "&Neu" sets a drawn one.
+    void setTask(const TableTask &task);
     void HinweisClick();
     void LoesungswegClick();
 
@@ -39,10 +47,12 @@ public:
     QString taskInWords() const;
 
 private:
+    // Return in a cell of the terms: on to the next one as the table is read, a check after the last.
+    void cellSubmitted(int col, int row);
     // The task rows as the rules read them: x, y and the pupil's two values.
     std::array<TableRow, 3> tableRows() const;
-    // The task as the record keeps it: "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)".
-    QString taskText() const;
+
+    TableTask m_task;
 };
 
 extern TForm3 *Form3;
@@ -53,8 +63,4 @@ extern std::int32_t A, B, C, D;
 
 // Back to a fresh program's values.
 void ResetModule();
-
-// The terms as shown in the table's head: "1x³ +5(y+2)", "-3-x-2y²".
-QString FirstTerm(std::int32_t a, std::int32_t b);
-QString SecondTerm(std::int32_t c, std::int32_t d);
 } // namespace unit3

@@ -8,6 +8,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 #include "widgets/pointersurface.h"
@@ -19,7 +20,7 @@ TForm4 *Form4 = nullptr;
 namespace unit4 {
 std::int32_t X1 = 0, M = 0;
 TClickPair P;
-bool GraphTask = false, EquationTask = false;
+bool GraphTaskSet = false, EquationTaskSet = false;
 TPoint PointP, PointQ;
 TOriginLine OriginLine;
 
@@ -27,28 +28,28 @@ void ResetModule()
 {
     X1 = M = 0;
     P = {};
-    GraphTask = EquationTask = false;
+    GraphTaskSet = EquationTaskSet = false;
     PointP = PointQ = {};
     OriginLine = {};
 }
 
 namespace {
-// The modes in the order of Mode: title, new-task caption, the trainer as the
-// record names it and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's),
+// the new-task caption and the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *newTask, *trainer;
+    const char *trainer, *newTask;
     std::unique_ptr<GraphMode> (*make)(TForm4 &form);
 };
 const ModeEntry kModes[] = {
-    {"Graph einer lineare Funktion zeichnen", "Neue &Funktion", trainer::kGraph, &MakeGraphMode},
-    {"Funktionsgleichung linearer Funktionen", "Neuer &Graph", trainer::kFunctionEquation, &MakeEquationMode},
-    {"Von zwei Punkten zu linearen Funktionen", kNewPointsCaption, trainer::kTwoPoints, &MakeTwoPointsMode},
-    {"Proportionale Funktionen", "Neue &Aufgabe", trainer::kProportional, &MakeProportionalMode},
+    {trainer::kGraph, "Neue &Funktion", &MakeGraphMode},
+    {trainer::kFunctionEquation, "Neuer &Graph", &MakeEquationMode},
+    {trainer::kTwoPoints, kNewPointsCaption, &MakeTwoPointsMode},
+    {trainer::kProportional, "Neue &Aufgabe", &MakeProportionalMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 
 QString NewTaskCaption(Mode mode) { return QString::fromUtf8(EntryOf(mode).newTask); }
 } // namespace unit4
@@ -76,7 +77,7 @@ QString TForm4::crosshairName(QPoint at) const
 
 TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
 {
-    setClientSize(980, 635);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     Panel1 = new Panel(this, "Panel1", 8, 552, 969, 80);
     Label3 = new Label(Panel1, "Label3", 11, 19,
@@ -121,6 +122,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm4::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2})
         help->watch(edit);
+    // Enter goes on from the slope to the intercept; in the last field shown it checks.
+    EnterMovesOn(this, {Edit1, Edit2}, [this] { Button2Click(); });
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
     drawingArea->setRefusal([this] { return m_mode ? m_mode->refusal() : QString(); });
     connect(drawingArea, &PointerSurface::takeBack, this, [this] {
@@ -159,7 +162,7 @@ void TForm4::enterMode(Mode mode)
         Edit2->clear();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
+    m_trainer = &Trainer(EntryOf(mode).trainer);
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));
@@ -183,19 +186,32 @@ void TForm4::Button2Click() { pruefen(); }
 
 void TForm4::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     canvas().fillAll();
     m_description.clear();
     help->newTask();
-    if (m_mode) {
-        m_mode->newTask();
-        m_mode->practice.newTask(m_trainer, m_mode->task());
-    }
+    describe();
+}
+
+bool TForm4::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    canvas().fillAll();
+    m_description.clear();
+    help->newTask();
+    m_mode->show(task);
+    m_mode->practice.newTask(m_trainer->id, m_mode->task());
     describe();
     // The pupil goes on where the task is answered: the first field, or the drawing.
     if (Edit1->isVisible())
         Edit1->setFocus();
     else if (isVisible())
         drawingArea->setFocus();
+    return true;
 }
 
 void TForm4::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
@@ -226,7 +242,7 @@ void TForm4::pruefen()
     const std::optional<bool> allRight = m_mode->check();
     // What went wrong, after the verdict.
     const std::string mistake = m_mode->mistake();
-    help->say(mistake);
+    help->say(CheckTip(m_mode->tip(), allRight.value_or(false), reveal, help->hintButton()->text().toStdString()));
     if (allRight)
         m_mode->practice.checked(*allRight, QString::fromStdString(mistake));
 }
@@ -235,6 +251,10 @@ void TForm4::HinweisClick()
 {
     if (!hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    if (m_mode->solved()) {
+        help->say(SolvedHint(Button3->text().toStdString()));
         return;
     }
     const GraphHints hints = m_mode->hints();
@@ -250,6 +270,11 @@ void TForm4::LoesungswegClick()
         return;
     }
     const GraphSolution solution = m_mode->solve();
+    // Nothing of an earlier check or hint stays beside the solution: the task's picture anew.
+    canvas().fillAll();
+    m_description.clear();
+    m_mode->redraw();
+    Label1->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(solution.lines);
     drawSketch(solution.sketch);
@@ -267,5 +292,7 @@ void TForm4::describe()
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }
+
+QString unit4::LineText(const Linear &line) { return Caption(FunctionText(line)); }
 
 std::optional<Rational> GraphMode::Typed(const Edit *field) { return ReadExactNumber(field->text().toStdString()); }

@@ -3,6 +3,7 @@
 #include "helpers/linear.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/reveal.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/graphmode.h"
 #include "widgets/form.h"
@@ -23,6 +24,7 @@ class Panel;
 class PointerSurface;
 class HintHelp;
 struct Sketch;
+struct TrainerEntry;
 
 namespace unit4 {
 // The trainer modes. The window title and the caption of the new-task button
@@ -44,6 +46,8 @@ class TForm4 : public Form
     Q_OBJECT
 public:
     TForm4();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{980, 635};
 
     CloseButton *BitBtn1;  // "&Schließen"
     Button *Button1;       // "Koordinatensystem &löschen"
@@ -59,6 +63,9 @@ public:
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
     HintHelp *help;
 
+    // What a check may show of the solution before everything is right.
+    Reveal reveal = Reveal::Solution;
+
     // The latest click (A, B), the function-equation task's intercept YA, the clicks counted ANZ.
     std::int32_t A = 0, B = 0, C = 0, YA = 0, ANZ = 0;
 
@@ -68,12 +75,17 @@ public:
     // Whether the mode entered last has a task.
     bool hasTask() const;
     bool titleSays(unit4::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
     bool buttonSays(unit4::Mode mode) const;
 
     void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given task as the new-task button sets a drawn one; false, and
+    // nothing changes, when it is not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void HinweisClick();
     void LoesungswegClick();
@@ -108,8 +120,7 @@ private:
     QString crosshairName(QPoint at) const;
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
     // Whether the drawing shows the pupil's orange line and the green solution line.
     bool m_pupilLine = false, m_solutionLine = false;
 
@@ -163,7 +174,7 @@ extern std::int32_t X1, M;
 extern TClickPair P;
 // Whether a graph-drawing task and a function-equation task exist. The latter
 // ends when graph-drawing mode writes X1 anew.
-extern bool GraphTask, EquationTask;
+extern bool GraphTaskSet, EquationTaskSet;
 // The two-points task, in units; the same point before the first task.
 extern TPoint PointP, PointQ;
 extern TOriginLine OriginLine;
@@ -171,10 +182,6 @@ extern TOriginLine OriginLine;
 // Back to a fresh program's values.
 void ResetModule();
 
-// The equation of the graph-drawing task: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
-QString EquationText(std::int32_t m, std::int32_t c);
-// y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
+// FunctionText as a caption: "y(x) = 3/4 x".
 QString LineText(const Linear &line);
-// The two-points task's instruction: "... durch P( 2 | 3 ) und Q( -1 | 4 ) an".
-QString TwoPointsInstruction(TPoint P, TPoint Q);
 } // namespace unit4

@@ -5,6 +5,7 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
 
@@ -20,27 +21,27 @@ constexpr int kTippLeft = 580, kTippTop = 12, kTippRight = 830;
 
 namespace unit5 {
 namespace {
-// The modes in the order of Mode: title, the trainer as the record names it
-// and the part that does the mode's work.
+// The modes in the order of Mode: the trainer (its title is the window's) and
+// the part that does the mode's work.
 struct ModeEntry {
-    const char *title, *trainer;
+    const char *trainer;
     std::unique_ptr<SlopeMode> (*make)(TForm5 &form);
 };
 const ModeEntry kModes[] = {
-    {"Steigung berechnen", trainer::kSlope, &MakeSlopeMode},
-    {"y-Achsenabschnitt berechnen", trainer::kIntercept, &MakeInterceptMode},
+    {trainer::kSlope, &MakeSlopeMode},
+    {trainer::kIntercept, &MakeInterceptMode},
 };
 const ModeEntry &EntryOf(Mode mode) { return kModes[static_cast<int>(mode)]; }
 } // namespace
 
-QString Title(Mode mode) { return QString::fromUtf8(EntryOf(mode).title); }
+QString Title(Mode mode) { return QString::fromUtf8(Trainer(EntryOf(mode).trainer).title); }
 } // namespace unit5
 
 using namespace unit5;
 
 TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
 {
-    setClientSize(842, 480);
+    setClientSize(kClientSize.width(), kClientSize.height());
 
     Label1 = new Label(this, "Label1", 384, 48, QStringLiteral("P (    |    )"));
     Label2 = new Label(this, "Label2", 384, 101, QStringLiteral("Q (    |    )"));
@@ -113,6 +114,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     connect(help->solutionButton(), &QPushButton::clicked, this, &TForm5::LoesungswegClick);
     for (Edit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
         help->watch(edit);
+    // Enter goes on as the window is read: the quotient or the work fields, then the answer, which checks.
+    EnterMovesOn(this, {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit1}, [this] { Button2Click(); });
 
     setBriefing([this] { return SlopeBriefing(*this); });
 
@@ -136,10 +139,10 @@ void TForm5::enterMode(Mode mode)
         help->newTask();
     }
     m_mode = m_parts[index].get();
-    m_trainer = EntryOf(mode).trainer;
+    m_trainer = &Trainer(EntryOf(mode).trainer);
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
-        practice.newTask(m_trainer, pointsInWords());
+        practice.newTask(m_trainer->id, pointsInWords());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -167,39 +170,46 @@ void TForm5::Button1Click()
         edit->clear();
 }
 
-void TForm5::drawPoints()
-{
-    P.X = RandomBelow(11) - 5;
-    P.Y = RandomBelow(11) - 5;
-    do
-        Q.X = RandomBelow(9) - 4;
-    while (Q.X == P.X);
-    Q.Y = RandomBelow(9) - 4;
-}
-
 void TForm5::showPoints()
 {
-    Label1->setCaption(QStringLiteral("P( ") + IntegerCaption(P.X) + QStringLiteral(" | ") + IntegerCaption(P.Y)
-                       + QStringLiteral(" )"));
-    Label2->setCaption(QStringLiteral("Q( ") + IntegerCaption(Q.X) + QStringLiteral(" | ") + IntegerCaption(Q.Y)
-                       + QStringLiteral(" )"));
+    Label1->setCaption(Caption(NamedPointText("P", P)));
+    Label2->setCaption(Caption(NamedPointText("Q", Q)));
 }
 
 void TForm5::Button3Click()
 {
+    if (m_mode) {
+        setTask(m_mode->drawTask());
+        return;
+    }
     reset();
     Edit1->clear();
     help->newTask();
-    if (!m_mode)
-        return;
-    drawPoints();
-    showPoints();
-    m_mode->newTask();
-    practice.newTask(m_trainer, pointsInWords());
-    Edit1->setFocus();
 }
 
-QString TForm5::pointsInWords() const { return Label1->caption() + QStringLiteral(" und ") + Label2->caption(); }
+bool TForm5::setTask(const TrainerTask &task)
+{
+    if (!m_mode || !m_mode->takes(task))
+        return false;
+    reset();
+    Edit1->clear();
+    help->newTask();
+    if (const auto *slope = std::get_if<SlopeTask>(&task)) {
+        P = slope->P;
+        Q = slope->Q;
+    } else if (const auto *intercept = std::get_if<InterceptTask>(&task)) {
+        P = intercept->P;
+        Q = intercept->Q;
+    }
+    showPoints();
+    m_mode->newTask();
+    practice.newTask(m_trainer->id, pointsInWords());
+    // The pupil goes on in the answer field.
+    Edit1->setFocus();
+    return true;
+}
+
+QString TForm5::pointsInWords() const { return Caption(PointsText(P, Q)); }
 
 void TForm5::Button2Click()
 {
@@ -208,7 +218,7 @@ void TForm5::Button2Click()
     const bool allRight = m_mode->check();
     // What went wrong, or the mode's own verdict, after the verdict of the label.
     if (hasTask()) {
-        help->say(m_mode->tip());
+        help->say(CheckTip(m_mode->tip(), allRight, reveal, help->hintButton()->text().toStdString()));
         practice.checked(allRight, QString::fromStdString(m_mode->mistake()));
     }
 }
@@ -217,6 +227,10 @@ void TForm5::HinweisClick()
 {
     if (!m_mode || !hasTask()) {
         help->say(NoTaskYet(Button3->text().toStdString()));
+        return;
+    }
+    if (m_mode->solved()) {
+        help->say(SolvedHint(Button3->text().toStdString()));
         return;
     }
     help->showHint(m_mode->hints());
@@ -230,6 +244,8 @@ void TForm5::LoesungswegClick()
         return;
     }
     const std::vector<std::string> lines = m_mode->solve();
+    // The verdict of an earlier check judged other entries: the instruction, heard before, instead.
+    Label5->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
     help->showSolution(lines);
     practice.solutionShown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "trainers/slopemode.h"
 #include "widgets/form.h"
@@ -17,6 +18,7 @@ class Edit;
 class Label;
 class Panel;
 class HintHelp;
+struct TrainerEntry;
 
 namespace unit5 {
 // The trainer modes. The window title names the mode; each mode is a part of
@@ -40,6 +42,8 @@ class TForm5 : public Form
     Q_OBJECT
 public:
     TForm5();
+    // The client area's size, known before the window is made.
+    static constexpr QSize kClientSize{842, 480};
 
     CloseButton *BitBtn1;  // "&Schließen"
     Button *Button1;       // "Alle Eingaben &löschen"
@@ -56,11 +60,16 @@ public:
     unit5::TPoint P, Q;
     // The task on screen in the record of practice.
     PracticeLog practice;
+    // What a verdict may say of the value before everything is right.
+    Reveal reveal = Reveal::Solution;
 
     void reset();
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Sets the given points as "&Neue Punkte" sets drawn ones; false, and
+    // nothing changes, when they are not a task of the mode entered.
+    bool setTask(const TrainerTask &task);
     void FormCreate();
     void HinweisClick();
     void LoesungswegClick();
@@ -68,6 +77,8 @@ public:
     // Sets the window up for a mode before it is shown; sets no task.
     void enterMode(unit5::Mode mode);
     bool titleSays(unit5::Mode mode) const;
+    // The trainer of the mode entered last; null before the first.
+    const TrainerEntry *trainer() const { return m_trainer; }
 
     // For the modes: the answer field's place and name, and the two points as
     // a screen reader announces them: "P( −2 | 1 ) und Q( 3 | 4 )".
@@ -77,13 +88,11 @@ public:
     bool hasTask() const { return P.X != Q.X; }
 
 private:
-    void drawPoints();
     void showPoints();
 
     // The part of the mode entered last; none before the first.
     SlopeMode *m_mode = nullptr;
-    // The trainer of that mode, as the record names it.
-    const char *m_trainer = nullptr;
+    const TrainerEntry *m_trainer = nullptr;
     std::vector<std::unique_ptr<SlopeMode>> m_parts;
 };
 

@@ -36,6 +36,14 @@ void Label::setCaption(const QString &caption)
         AnnounceCaption(this);
 }
 
+void Label::setCaptionQuietly(const QString &caption)
+{
+    const bool announced = m_announced;
+    m_announced = false;
+    setCaption(caption);
+    m_announced = announced;
+}
+
 void Label::setWrapWidth(int width)
 {
     m_wrapWidth = width;
@@ -241,6 +249,21 @@ void Edit::selectIfTabbedIn()
         selectAll();
 }
 
+void EnterMovesOn(QObject *context, std::vector<Edit *> fields, std::function<void()> last)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        QObject::connect(fields[i], &QLineEdit::returnPressed, context, [fields, i, last] {
+            for (std::size_t next = i + 1; next < fields.size(); ++next) {
+                Edit *field = fields[next];
+                if (field->isVisibleTo(field->window()) && field->isEnabled()) {
+                    field->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+            }
+            last();
+        });
+}
+
 TaskText::TaskText(QWidget *parent, const char *name, std::initializer_list<QLabel *> shown)
     : QLineEdit(parent), m_shown(shown)
 {
@@ -337,7 +360,7 @@ Panel::Panel(QWidget *parent, const char *name, int left, int top, int width, in
 
 void Panel::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
-void SetTabOrder(std::initializer_list<QWidget *> controls)
+void SetTabOrder(const std::vector<QWidget *> &controls)
 {
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {

@@ -11,7 +11,9 @@
 class QFontMetrics;
 class QPainter;
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 // Small controls placed at fixed pixel positions, each named by its objectName.
 
@@ -26,6 +28,8 @@ public:
     Label(QWidget *parent, const char *name, int left, int top, const QString &caption);
 
     void setCaption(const QString &caption);
+    // The same without announcing it: a text that was heard when it first came.
+    void setCaptionQuietly(const QString &caption);
     QString caption() const { return text(); }
     // From now on the caption wraps into lines of this width and the label
     // grows downwards instead.
@@ -122,6 +126,11 @@ private:
     bool m_selectPending = false;
 };
 
+// Enter in one of `fields`, given in reading order, takes the focus to the
+// next of them that is shown, as Tab would; in the last one shown it calls
+// `last` (the window's check). `context` ends the connections.
+void EnterMovesOn(QObject *context, std::vector<Edit *> fields, std::function<void()> last);
+
 // The task as a line of text that a screen reader reaches with Tab and reads
 // at its own pace, sign by sign. It lies over the labels that show the task to
 // the eye and paints nothing but a focus frame around them; they are hidden
@@ -160,4 +169,4 @@ protected:
 };
 
 // Tab order of the controls, in the order given.
-void SetTabOrder(std::initializer_list<QWidget *> controls);
+void SetTabOrder(const std::vector<QWidget *> &controls);

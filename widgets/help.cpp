@@ -1,6 +1,9 @@
 #include "widgets/help.h"
 
+#include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QStringList>
 
 namespace {
 constexpr int kHintWidth = 75, kSolutionWidth = 90, kButtonHeight = 25, kGap = 5;
@@ -29,6 +32,17 @@ void TrainerHelp::showSolution(const std::vector<std::string> &lines)
     for (const std::string &line : lines)
         text << QString::fromStdString(line);
     m_tipp->setCaption(QStringLiteral("Lösungsweg:\n") + text.join(QLatin1Char('\n')));
+}
+
+void TrainerHelp::showGrowing(const std::vector<std::string> &lines)
+{
+    QStringList text;
+    for (const std::string &line : lines)
+        text << QString::fromStdString(line);
+    // The lines before were heard when they came.
+    m_tipp->setCaptionQuietly(text.join(QLatin1Char('\n')));
+    if (!text.isEmpty())
+        Announce(m_tipp, text.back());
 }
 
 void TrainerHelp::say(const std::string &sentence) { m_tipp->setCaption(QString::fromStdString(sentence)); }

@@ -30,6 +30,9 @@ public:
 
     // A worked solution, one line of school notation per line.
     void showSolution(const std::vector<std::string> &lines);
+    // Lines given one at a time, such as the hints so far: all of them shown,
+    // the newest last; a screen reader hears only the newest.
+    void showGrowing(const std::vector<std::string> &lines);
     // Any other sentence, e.g. that there is no task yet.
     void say(const std::string &sentence);
     // A new task: the label empties and the next hint is the first.

@@ -335,7 +335,10 @@ QString StringGrid::cellName(int col, int row) const
 
 void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    const QModelIndex edited = currentIndex();
     QTableWidget::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid())
+        Q_EMIT editSubmitted(edited.column(), edited.row() + m_fixedRows);
     // The view took the focus back from the editor (Return, Escape): tell a
     // screen reader that the focus is on the cell, not on the whole table.
     const QModelIndex current = currentIndex();

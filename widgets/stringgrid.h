@@ -15,7 +15,7 @@
 // cells, a rectangular range can be selected, columns can be resized by
 // dragging their borders in the fixed row, and scroll bars appear only when
 // needed. Tab leaves the grid rather than walking its cells; Return ends an
-// edit and stays on the cell.
+// edit and stays on the cell, telling the owner (editSubmitted), who may move on.
 //
 // No column becomes narrower than its text in the fixed row or a signed
 // four-digit number: a column that is dragged narrower stops there, and one
@@ -77,6 +77,8 @@ public:
 Q_SIGNALS:
     // The text of an editable cell changed, by the pupil or by setCell.
     void cellTextChanged(int col, int row);
+    // The pupil ended an edit of the cell with Return.
+    void editSubmitted(int col, int row);
 
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -1,6 +1,7 @@
 #include "widgets/tile.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -11,6 +12,25 @@ namespace {
 // The width a tile leaves its detail at least, in average characters of its font.
 constexpr int kDetailChars = 32;
 constexpr int kDetailFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// Heights kept at most, before the store starts afresh.
+constexpr int kMostHeights = 256;
+
+// The height of `text` wrapped to `width`. Laying out a wrapped text costs
+// more than anything else on the start page, and its tiles ask the same of
+// the same room at the same widths, so each answer is kept for all.
+int WrappedHeight(const QFont &font, const QFontMetrics &metrics, const QString &text, int width)
+{
+    static QHash<QString, int> heights;
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    const auto kept = heights.constFind(key);
+    if (kept != heights.cend())
+        return *kept;
+    if (heights.size() >= kMostHeights)
+        heights.clear();
+    const int height = metrics.boundingRect(QRect(0, 0, width, 0), kDetailFlags, text).height();
+    heights.insert(key, height);
+    return height;
+}
 } // namespace
 
 Tile::Tile(QWidget *parent, const char *name, const QString &caption, const QString &room)
@@ -46,11 +66,10 @@ int Tile::padding() const { return fontMetrics().height() / 2; }
 
 int Tile::detailHeight(int width) const
 {
-    const QRect bounds(0, 0, std::max(width, 1), 0);
     int height = fontMetrics().height();
     for (const QString &text : {m_detail, m_room})
         if (!text.isEmpty())
-            height = std::max(height, fontMetrics().boundingRect(bounds, kDetailFlags, text).height());
+            height = std::max(height, WrappedHeight(font(), fontMetrics(), text, std::max(width, 1)));
     return height;
 }
 
@@ -66,7 +85,11 @@ int Tile::heightForWidth(int width) const
 
 QSize Tile::minimumSizeHint() const
 {
-    const int caption = QFontMetrics(captionFont()).horizontalAdvance(text());
+    if (m_captionWidth < 0 || m_measuredCaption != text()) {
+        m_measuredCaption = text();
+        m_captionWidth = QFontMetrics(captionFont()).horizontalAdvance(m_measuredCaption);
+    }
+    const int caption = m_captionWidth;
     const int width = std::max(caption, fontMetrics().averageCharWidth() * kDetailChars) + 2 * padding();
     return QSize(width, heightForWidth(width));
 }
@@ -107,7 +130,7 @@ void Tile::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_heightWidth = -1;
+        m_heightWidth = m_captionWidth = -1;
         updateGeometry();
     }
 }

@@ -37,4 +37,7 @@ private:
     // The latest height for width: a layout asks for the same width many times.
     mutable int m_heightWidth = -1;
     mutable int m_height = 0;
+    // The caption's width in its font, and the caption it was measured of.
+    mutable int m_captionWidth = -1;
+    mutable QString m_measuredCaption;
 };

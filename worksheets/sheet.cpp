@@ -7,8 +7,7 @@
 #include "rules/hints_table.h"
 #include "rules/slope.h"
 #include "trainers/captions.h"
-#include "trainers/unit2.h"
-#include "trainers/unit3.h"
+#include "trainers/registry.h"
 #include "trainers/unit4.h"
 
 #include <algorithm>
@@ -20,17 +19,6 @@ const QString kBlank(8, QLatin1Char('_'));
 constexpr int kInterceptLines = 3;
 // An equation's worksheet: the task's three steps and room to spare.
 constexpr int kEquationLines = 5;
-
-QString PointText(const char *name, TPoint at)
-{
-    return QString::fromLatin1(name) + QStringLiteral("( ") + IntegerCaption(at.X) + QStringLiteral(" | ")
-           + IntegerCaption(at.Y) + QStringLiteral(" )");
-}
-
-QString PointsText(const PointsDraw &points)
-{
-    return PointText("P", points.P) + QStringLiteral(" und ") + PointText("Q", points.Q);
-}
 
 QStringList Lines(const std::vector<std::string> &lines)
 {
@@ -52,53 +40,26 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
     task.solutionPicture = picture;
 }
 
-SheetPicture NamedPoints(const PointsDraw &points)
+SheetPicture NamedPoints(TPoint P, TPoint Q)
 {
-    return {std::nullopt, {{QStringLiteral("P"), points.P}, {QStringLiteral("Q"), points.Q}}};
+    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}};
 }
 
 SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
 
-QString InstructionOf(SheetTrainer trainer)
-{
-    switch (trainer) {
-    case SheetTrainer::Equations:
-        return QStringLiteral("Löse die Gleichungen. Schreibe jede Umformung in eine neue Zeile und den Schritt "
-                              "hinter den senkrechten Strich.");
-    case SheetTrainer::Table:
-        return QStringLiteral("Setze x und y jeder Zeile in beide Terme ein und trage die Werte in die Tabelle ein.");
-    case SheetTrainer::DrawGraph:
-        return QStringLiteral("Zeichne den Graphen jeder Funktion in das Koordinatensystem.");
-    case SheetTrainer::ReadGraph:
-        return QStringLiteral("Lies die Steigung und den y-Achsenabschnitt jeder Geraden ab und gib ihre "
-                              "Funktionsgleichung an.");
-    case SheetTrainer::TwoPoints:
-        return QStringLiteral("Gib die Funktionsgleichung der Geraden durch die Punkte P und Q an.");
-    case SheetTrainer::Proportional:
-        return QStringLiteral("Zeichne den Graphen, wo die Funktionsgleichung gegeben ist; lies die Steigung m ab, "
-                              "wo die Ursprungsgerade gezeichnet ist.");
-    case SheetTrainer::Slope:
-        return QStringLiteral("Berechne die Steigung m der Geraden durch P und Q: erst den Differenzenquotienten, "
-                              "dann seinen Wert.");
-    case SheetTrainer::Intercept:
-        return QStringLiteral("Berechne den y-Achsenabschnitt c der Geraden durch P und Q.");
-    }
-    return QString();
-}
-
-SheetTask EquationTask(const EquationDraw &d)
+SheetTask SheetTaskOf(const EquationTask &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
-    task.text = QStringList{unit2::SideText(d.A, d.B) + QStringLiteral(" = ") + unit2::SideText(d.C, d.D)};
+    task.text = QStringList{Caption(EquationText(d))};
     task.workLines = kEquationLines;
     task.stepColumn = true;
     return task;
 }
 
-SheetTask TableTask(const TableDraw &d)
+SheetTask SheetTaskOf(const TableTask &d)
 {
     SheetTask task;
     task.table = d;
@@ -106,16 +67,16 @@ SheetTask TableTask(const TableDraw &d)
     return task;
 }
 
-SheetTask DrawGraphTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const GraphTask &d)
 {
     SheetTask task;
-    task.text = QStringList{unit4::EquationText(d.m, d.c)};
+    task.text = QStringList{Caption(GraphEquationText(d.m, d.c))};
     task.picture = SheetPicture{};
     AddSolution(task, DrawingSolution(d.m, d.c));
     return task;
 }
 
-SheetTask ReadGraphTask(const GraphDraw &d)
+SheetTask SheetTaskOf(const ReadGraphTask &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
@@ -124,19 +85,21 @@ SheetTask ReadGraphTask(const GraphDraw &d)
     return task;
 }
 
-SheetTask TwoPointsTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const TwoPointsTask &d)
 {
     SheetTask task;
-    task.text = QStringList{PointsText(d)};
-    task.picture = NamedPoints(d);
+    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
+    task.picture = NamedPoints(d.P, d.Q);
     task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
     return task;
 }
 
-SheetTask ProportionalTask(const Rational &m, bool drawing)
+SheetTask SheetTaskOf(const ProportionalTask &d)
 {
     SheetTask task;
+    const Rational m = d.m;
+    const bool drawing = d.drawing;
     const Linear line{m, Rational()};
     if (drawing) {
         task.text = QStringList{unit4::LineText(line)};
@@ -150,20 +113,19 @@ SheetTask ProportionalTask(const Rational &m, bool drawing)
     return task;
 }
 
-SheetTask SlopeTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const SlopeTask &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
-    task.text = QStringList{PointsText(d)};
+    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
     task.fraction = true;
     return task;
 }
 
-SheetTask InterceptTask(const PointsDraw &d)
+SheetTask SheetTaskOf(const InterceptTask &d)
 {
     SheetTask task;
-    const double M = static_cast<double>(static_cast<long double>(d.Q.Y - d.P.Y) / (d.Q.X - d.P.X));
-    task.text = QStringList{PointsText(d), QStringLiteral("y(x) = ") + Caption(SlopeText(M)) + QStringLiteral(" x + c")};
+    task.text = QStringList{Caption(PointsText(d.P, d.Q)), Caption(InterceptEquationFrame(d)) + QStringLiteral(" c")};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
     task.solution = Lines(InterceptSolution(d.P, d.Q).lines);
@@ -171,60 +133,17 @@ SheetTask InterceptTask(const PointsDraw &d)
 }
 } // namespace
 
-const std::vector<SheetTrainerName> &SheetTrainers()
-{
-    static const std::vector<SheetTrainerName> trainers = {
-        {SheetTrainer::Equations, "gleichungen", "Gleichungen"},
-        {SheetTrainer::Table, "einsetzen", "Einsetzungsgleichheit"},
-        {SheetTrainer::DrawGraph, "graph-zeichnen", "Graph zeichnen"},
-        {SheetTrainer::ReadGraph, "funktionsgleichung", "Funktionsgleichung"},
-        {SheetTrainer::TwoPoints, "zwei-punkte", "Funktionsgleichung aus zwei Punkten"},
-        {SheetTrainer::Proportional, "proportional", "Proportionale Funktionen"},
-        {SheetTrainer::Slope, "steigung", "Steigung ausrechnen"},
-        {SheetTrainer::Intercept, "achsenabschnitt", "y-Achsenabschnitt"},
-    };
-    return trainers;
-}
-
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly)
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
 {
     Sheet sheet;
-    sheet.trainer = trainer;
+    sheet.trainer = &trainer;
     sheet.version = version;
-    for (const SheetTrainerName &name : SheetTrainers())
-        if (name.trainer == trainer)
-            sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.title);
-    sheet.instruction = InstructionOf(trainer);
+    sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(trainer.sheetTitle);
+    sheet.instruction = QString::fromUtf8(trainer.sheetInstruction);
 
     RandomSource random(static_cast<std::uint32_t>(version));
-    for (int i = 0; i < count; ++i) {
-        switch (trainer) {
-        case SheetTrainer::Equations:
-            sheet.tasks.push_back(EquationTask(DrawEquation(random, wholeSolutionsOnly)));
-            break;
-        case SheetTrainer::Table:
-            sheet.tasks.push_back(TableTask(DrawTable(random)));
-            break;
-        case SheetTrainer::DrawGraph:
-            sheet.tasks.push_back(DrawGraphTask(DrawGraphToDraw(random)));
-            break;
-        case SheetTrainer::ReadGraph:
-            sheet.tasks.push_back(ReadGraphTask(DrawGraphToRead(random)));
-            break;
-        case SheetTrainer::TwoPoints:
-            sheet.tasks.push_back(TwoPointsTask(DrawTwoPoints(random)));
-            break;
-        case SheetTrainer::Proportional:
-            // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-            sheet.tasks.push_back(ProportionalTask(DrawOriginSlope(random), i % 2 == 0));
-            break;
-        case SheetTrainer::Slope:
-            sheet.tasks.push_back(SlopeTask(DrawSlopePoints(random)));
-            break;
-        case SheetTrainer::Intercept:
-            sheet.tasks.push_back(InterceptTask(DrawSlopePoints(random)));
-            break;
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        sheet.tasks.push_back(
+            std::visit([](const auto &task) { return SheetTaskOf(task); }, trainer.sheetTask(random, i, wholeSolutionsOnly)));
     return sheet;
 }

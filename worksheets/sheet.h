@@ -14,15 +14,7 @@
 // A printed worksheet: the tasks of one trainer with room to work, and their
 // worked solutions, drawn by the trainer's own draws from its version number.
 
-// The trainers and modes a sheet can hold, in the order of the main menu.
-enum class SheetTrainer { Equations, Table, DrawGraph, ReadGraph, TwoPoints, Proportional, Slope, Intercept };
-
-struct SheetTrainerName {
-    SheetTrainer trainer;
-    const char *option;  // the name on the command line: "gleichungen"
-    const char *title;   // the name on the sheet: "Gleichungen"
-};
-const std::vector<SheetTrainerName> &SheetTrainers();
+struct TrainerEntry;
 
 // The numbers a sheet allows.
 inline constexpr int kFewestTasks = 1, kMostTasks = 20, kDefaultTasks = 8;
@@ -39,7 +31,7 @@ struct SheetTask {
     // The task, a line each: "3x + 7 = -12x - 5".
     QStringList text;
     // A value table to fill in.
-    std::optional<TableDraw> table;
+    std::optional<TableTask> table;
     // A coordinate system with this picture, empty to draw in.
     std::optional<SheetPicture> picture;
     // Ruled lines to work on; with a step column they are an equation's worksheet.
@@ -56,7 +48,7 @@ struct SheetTask {
 };
 
 struct Sheet {
-    SheetTrainer trainer = SheetTrainer::Equations;
+    const TrainerEntry *trainer = nullptr;
     int version = kFirstVersion;
     QString title;        // "Quadrilo – Gleichungen"
     QString instruction;  // what to do with every task
@@ -66,4 +58,4 @@ struct Sheet {
 // The sheet of `count` tasks with this version: the same arguments always give
 // the same sheet. The first task is the one the trainer sets after its random
 // source was seeded with the version.
-Sheet MakeSheet(SheetTrainer trainer, int count, int version, bool wholeSolutionsOnly);
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);

@@ -2,6 +2,7 @@
 
 #include "helpers/chance.h"
 #include "settings/settings.h"
+#include "trainers/registry.h"
 #include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,15 @@ namespace {
 const char kWorksheet[] = "--worksheet";
 const char kTrainer[] = "--trainer";
 const char kTasks[] = "--tasks";
-const char kVersion[] = "--version";
-const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kVersion};
+const char kNumber[] = "--nummer";
+const char kVersion[] = "--version";  // the number's older name
+const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion};
 
 QString TrainerNames()
 {
     QStringList names;
-    for (const SheetTrainerName &name : SheetTrainers())
-        names << QString::fromLatin1(name.option);
+    for (const TrainerEntry &entry : Trainers())
+        names << QString::fromLatin1(entry.id);
     return names.join(QStringLiteral(", "));
 }
 
@@ -47,7 +49,8 @@ bool PrepareSheetCommand(int argc, char **argv)
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
                 requested = true;
         }
-    if (requested && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Even where the environment names a platform that has no display here.
+    if (requested)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return requested;
 }
@@ -72,11 +75,12 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             known = known || option == QLatin1String(name);
         if (!known)
             return QStringLiteral("Unbekannte Angabe „%1“. Aufruf: quadrilo --worksheet DATEI.pdf --trainer NAME "
-                                  "[--tasks ANZAHL] [--version NUMMER]")
+                                  "[--tasks ANZAHL] [--nummer NUMMER]")
                 .arg(arguments[i]);
-        if (seen.contains(option))
+        const QString key = option == QLatin1String(kVersion) ? QString::fromLatin1(kNumber) : option;
+        if (seen.contains(key))
             return QStringLiteral("%1 ist mehrfach angegeben.").arg(option);
-        seen << option;
+        seen << key;
         if (!attached) {
             if (i + 1 >= arguments.size())
                 return QStringLiteral("Nach %1 fehlt der Wert.").arg(option);
@@ -89,12 +93,8 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             request.path = value;
             pathGiven = true;
         } else if (option == QLatin1String(kTrainer)) {
-            trainerGiven = false;
-            for (const SheetTrainerName &name : SheetTrainers())
-                if (value == QLatin1String(name.option)) {
-                    request.trainer = name.trainer;
-                    trainerGiven = true;
-                }
+            request.trainer = FindTrainer(value);
+            trainerGiven = request.trainer != nullptr;
             if (!trainerGiven)
                 return QStringLiteral("Unbekannter Trainer „%1“. Möglich sind: %2.").arg(value, TrainerNames());
         } else {
@@ -128,7 +128,7 @@ int WriteSheetFromCommandLine()
     }
     const SheetRequest &request = std::get<SheetRequest>(parsed);
     const Sheet sheet =
-        MakeSheet(request.trainer, request.tasks, request.version, ThisRun().chosen.wholeSolutionsOnly);
+        MakeSheet(*request.trainer, request.tasks, request.version, ThisRun().chosen.wholeSolutionsOnly);
     if (!WriteSheetPdf(sheet, request.path)) {
         std::fprintf(stderr, "quadrilo: Die Datei „%s“ lässt sich nicht schreiben.\n",
                      request.path.toLocal8Bit().constData());

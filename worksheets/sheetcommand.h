@@ -8,17 +8,19 @@
 #include <variant>
 
 // Worksheets from the command line, without a window:
-//   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--version V]
+//   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--nummer V]
+// (--version V as well, the number's older name).
 
 struct SheetRequest {
     QString path;
-    SheetTrainer trainer = SheetTrainer::Equations;
+    const TrainerEntry *trainer = nullptr;
     int tasks = kDefaultTasks;
     int version = kFirstVersion;  // given, or a new number
 };
 
 // Whether the arguments ask for a worksheet: any of its options is there. A
-// sheet needs no display, so then Qt draws offscreen unless a platform is chosen.
+// sheet needs no display, so then Qt draws offscreen, whatever platform the
+// environment names (Qt's option -platform still chooses one).
 bool PrepareSheetCommand(int argc, char **argv);
 
 // The request the arguments make (without the program's name and Qt's own

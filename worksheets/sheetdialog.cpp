@@ -1,6 +1,7 @@
 #include "worksheets/sheetdialog.h"
 
 #include "settings/settings.h"
+#include "trainers/registry.h"
 #include "widgets/access.h"
 #include "worksheets/sheetcommand.h"
 #include "worksheets/sheetpaint.h"
@@ -44,8 +45,8 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
 
     trainerBox = new QComboBox(this);
     trainerBox->setObjectName(QStringLiteral("trainerBox"));
-    for (const SheetTrainerName &name : SheetTrainers())
-        trainerBox->addItem(QString::fromUtf8(name.title), static_cast<int>(name.trainer));
+    for (const TrainerEntry &entry : Trainers())
+        trainerBox->addItem(QString::fromUtf8(entry.sheetTitle), QString::fromLatin1(entry.id));
 
     tasksBox = new QSpinBox(this);
     tasksBox->setObjectName(QStringLiteral("tasksBox"));
@@ -115,7 +116,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
 
 Sheet SheetDialog::sheet() const
 {
-    return MakeSheet(static_cast<SheetTrainer>(trainerBox->currentData().toInt()), tasksBox->value(),
+    return MakeSheet(*FindTrainer(trainerBox->currentData().toString()), tasksBox->value(),
                      versionBox->value(), ThisRun().chosen.wholeSolutionsOnly);
 }
 
@@ -129,7 +130,7 @@ bool SheetDialog::saveAs(const QString &path)
 
 void SheetDialog::askAndSave()
 {
-    const QString option = QString::fromLatin1(SheetTrainers()[trainerBox->currentIndex()].option);
+    const QString option = trainerBox->currentData().toString();
     const QString suggested = QDir::home().filePath(
         QStringLiteral("Arbeitsblatt-%1-%2.pdf").arg(option).arg(versionBox->value()));
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblatt als PDF speichern"), suggested,

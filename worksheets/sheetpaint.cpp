@@ -2,7 +2,7 @@
 
 #include "helpers/plane.h"
 #include "trainers/captions.h"
-#include "trainers/unit3.h"
+#include "trainers/registry.h"
 #include "worksheets/sheet.h"
 
 #include <QFile>
@@ -123,7 +123,7 @@ private:
     // Text lines from `top` on, wrapped to the width, drawn when given a painter; where they end.
     double layLines(QPainter *p, const QFont &font, double left, double top, double width,
                     const QStringList &lines) const;
-    void drawTable(QPainter &p, double left, double top, double width, const TableDraw &table) const;
+    void drawTable(QPainter &p, double left, double top, double width, const TableTask &table) const;
     void drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
                      const QColor &lineColor) const;
     void drawFraction(QPainter &p, double left, double top) const;
@@ -146,7 +146,7 @@ double SheetPainter::textHeight(const QFont &font, double width, const QString &
 int SheetPainter::columns() const
 {
     // A value table needs the page's whole width; so do its substitutions.
-    return m_sheet.trainer == SheetTrainer::Table ? 1 : 2;
+    return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 1 : 2;
 }
 
 double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
@@ -332,13 +332,13 @@ void SheetPainter::drawFooter(QPainter &p, int page, int pages) const
                QStringLiteral("Seite %1 von %2").arg(page).arg(pages));
 }
 
-void SheetPainter::drawTable(QPainter &p, double left, double top, double width, const TableDraw &table) const
+void SheetPainter::drawTable(QPainter &p, double left, double top, double width, const TableTask &table) const
 {
     const double term = (width - 2 * kTableX) / 2;
     const double columnLeft[] = {left, left + kTableX, left + 2 * kTableX, left + 2 * kTableX + term};
     const double columnWidth[] = {kTableX, kTableX, term, term};
-    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), unit3::FirstTerm(table.A, table.B),
-                            unit3::SecondTerm(table.C, table.D)};
+    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermText(table.A, table.B)),
+                            Caption(SecondTermText(table.C, table.D))};
     p.setFont(Font(kTextSize));
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {

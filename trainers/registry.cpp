@@ -1,0 +1,123 @@
+#include "trainers/registry.h"
+
+#include "helpers/chance.h"
+#include "trainers/briefing.h"
+#include "trainers/unit2.h"
+#include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
+#include "widgets/controls.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+template <unit4::Mode mode> Form *OpenGraphWindow()
+{
+    Form4->enterMode(mode);
+    return Form4;
+}
+
+template <unit5::Mode mode> Form *OpenSlopeWindow()
+{
+    Form5->enterMode(mode);
+    return Form5;
+}
+
+bool GiveEquation(const TrainerTask &task)
+{
+    const auto *equation = std::get_if<EquationTask>(&task);
+    if (equation)
+        Form2->setTask(*equation);
+    return equation != nullptr;
+}
+
+bool GiveTable(const TrainerTask &task)
+{
+    const auto *table = std::get_if<TableTask>(&task);
+    if (table)
+        Form3->setTask(*table);
+    return table != nullptr;
+}
+
+void PressGraphNewTask() { Form4->Button3->click(); }
+void PressSlopeNewTask() { Form5->Button3->click(); }
+
+bool GiveGraphWindow(const TrainerTask &task) { return Form4->setTask(task); }
+bool GiveSlopeWindow(const TrainerTask &task) { return Form5->setTask(task); }
+
+// A sheet's tasks are drawn as the trainer's window draws them.
+TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly)
+{
+    return DrawEquation(random, wholeSolutionsOnly);
+}
+TrainerTask SheetTable(RandomSource &random, int, bool) { return DrawTable(random); }
+TrainerTask SheetGraph(RandomSource &random, int, bool) { return DrawGraphToDraw(random); }
+TrainerTask SheetReadGraph(RandomSource &random, int, bool) { return DrawGraphToRead(random); }
+TrainerTask SheetTwoPoints(RandomSource &random, int, bool) { return DrawTwoPoints(random); }
+// Drawing and reading off take turns, beginning with drawing, as in the trainer.
+TrainerTask SheetProportional(RandomSource &random, int index, bool) { return DrawProportional(random, index % 2 == 0); }
+TrainerTask SheetSlope(RandomSource &random, int, bool) { return DrawSlopePoints(random); }
+TrainerTask SheetIntercept(RandomSource &random, int, bool) { return DrawInterceptPoints(random); }
+} // namespace
+
+const std::vector<TrainerEntry> &Trainers()
+{
+    static const std::vector<TrainerEntry> trainers = {
+        {trainer::kEquations, "Gleichungen", "Gleichungen", 7, "equationsTile",
+         [] { return static_cast<Form *>(Form2); }, [] { Form2->Button2->click(); }, &GiveEquation, "Gleichungen",
+         "Löse die Gleichungen. Schreibe jede Umformung in eine neue Zeile und den Schritt hinter den senkrechten "
+         "Strich.",
+         &SheetEquation, &EquationTaskBriefing},
+        {trainer::kSubstitution, "Einsetzungsgleichheit", "Einsetzungsgleichheit", 7, "substitutionTile",
+         [] {
+             // Every opening seeds the random source anew.
+             Reseed();
+             return static_cast<Form *>(Form3);
+         },
+         [] { Form3->Button2->click(); }, &GiveTable, "Einsetzungsgleichheit",
+         "Setze x und y jeder Zeile in beide Terme ein und trage die Werte in die Tabelle ein.", &SheetTable,
+         &SubstitutionTaskBriefing},
+        {trainer::kGraph, "Graph Zeichnen", "Graph einer lineare Funktion zeichnen", 8, "graphTile",
+         &OpenGraphWindow<unit4::Mode::Graph>, &PressGraphNewTask, &GiveGraphWindow, "Graph zeichnen",
+         "Zeichne den Graphen jeder Funktion in das Koordinatensystem.", &SheetGraph, &GraphTaskBriefing},
+        {trainer::kFunctionEquation, "Funktionsgleichung", "Funktionsgleichung linearer Funktionen", 8,
+         "functionEquationTile", &OpenGraphWindow<unit4::Mode::Equation>, &PressGraphNewTask, &GiveGraphWindow, "Funktionsgleichung",
+         "Lies die Steigung und den y-Achsenabschnitt jeder Geraden ab und gib ihre Funktionsgleichung an.",
+         &SheetReadGraph, &ReadGraphTaskBriefing},
+        {trainer::kTwoPoints, "Funktionsgleichung aus zwei Punkten", "Von zwei Punkten zu linearen Funktionen", 8,
+         "twoPointsTile", &OpenGraphWindow<unit4::Mode::TwoPoints>, &PressGraphNewTask, &GiveGraphWindow, "Funktionsgleichung aus zwei Punkten",
+         "Gib die Funktionsgleichung der Geraden durch die Punkte P und Q an.", &SheetTwoPoints,
+         &TwoPointsTaskBriefing},
+        {trainer::kProportional, "Proportionale Funktionen", "Proportionale Funktionen", 8, "proportionalTile",
+         &OpenGraphWindow<unit4::Mode::Proportional>, &PressGraphNewTask, &GiveGraphWindow, "Proportionale Funktionen",
+         "Zeichne den Graphen, wo die Funktionsgleichung gegeben ist; lies die Steigung m ab, wo die "
+         "Ursprungsgerade gezeichnet ist.",
+         &SheetProportional, &ProportionalTaskBriefing},
+        {trainer::kSlope, "Steigung ausrechnen", "Steigung berechnen", 8, "slopeTile",
+         &OpenSlopeWindow<unit5::Mode::Slope>, &PressSlopeNewTask, &GiveSlopeWindow, "Steigung ausrechnen",
+         "Berechne die Steigung m der Geraden durch P und Q: erst den Differenzenquotienten, dann seinen Wert.",
+         &SheetSlope, &SlopeTaskBriefing},
+        {trainer::kIntercept, "Y-Achsenabschnitt", "y-Achsenabschnitt berechnen", 8, "interceptTile",
+         &OpenSlopeWindow<unit5::Mode::Intercept>, &PressSlopeNewTask, &GiveSlopeWindow, "y-Achsenabschnitt",
+         "Berechne den y-Achsenabschnitt c der Geraden durch P und Q.", &SheetIntercept, &InterceptTaskBriefing},
+    };
+    return trainers;
+}
+
+const TrainerEntry *FindTrainer(const QString &id)
+{
+    for (const TrainerEntry &entry : Trainers())
+        if (id == QLatin1String(entry.id))
+            return &entry;
+    return nullptr;
+}
+
+const TrainerEntry &Trainer(const char *id)
+{
+    for (const TrainerEntry &entry : Trainers())
+        if (std::strcmp(entry.id, id) == 0)
+            return entry;
+    // Only the ids above are ever asked for.
+    std::abort();
+}
