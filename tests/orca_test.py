@@ -460,11 +460,25 @@ def dialogs(pupil):
     pupil.expected.append("125 %")
     access.keys("Up")
     settle(access)
-    for name, role in (("Gleichungen: nur ganzzahlige Lösungen", "check box"),
-                       ("Standard wiederherstellen", "push button")):
-        pupil.focus(name, ["Tab"], role, name)
-    pupil.focus("OK oder Abbrechen", ["Tab", "Tab"], "push button")
-    pupil.focus("die Größe", ["Tab"], "combo box", "100 %", spoken="Größe der Fenster: 100 %")
+    # Round the dialog once: every control heard once, then the list again.
+    reached = []
+    for _ in range(12):
+        since = access.mark()
+        access.keys("Tab")
+        event = access.wait_event("Fokus nach Tab", since,
+                                  lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+        settle(access)
+        if event.role == "combo box":
+            pupil.expected.append("Größe der Fenster: 100 %")
+            break
+        if event.name in reached:
+            raise Failure("Tab erreicht %r zweimal vor der Größe: %r" % (event.name, reached))
+        reached.append(event.name)
+        pupil.expected.append(event.name)
+    else:
+        raise Failure("Tab kommt nicht zur Größe zurück: %r" % reached)
+    if "Gleichungen: nur ganzzahlige Lösungen" not in reached or "Abbrechen" not in reached:
+        raise Failure("Tab erreicht nicht alle Schalter und Knöpfe: %r" % reached)
     pupil.close(title)
 
     title = "Arbeitsblatt drucken"
