@@ -3,6 +3,7 @@
 #include "worksheets/sheetdialog.h"
 
 #include "app/helpdialogs.h"
+#include "app/progresswindow.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
@@ -17,7 +18,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,9 +35,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-// The widest the start page grows, in average characters of the window's font.
-constexpr int kPageChars = 130;
-
 QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, parent);
@@ -52,15 +50,18 @@ QAction *Entry(QWidget *parent, const char *name, const QString &caption)
     return action;
 }
 
-QLabel *Heading(QWidget *parent, const char *name, const QString &caption)
+TilePicture PictureOf(const char *id)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    label->setFont(font);
-    return label;
+    const std::pair<const char *, TilePicture> pictures[] = {
+        {trainer::kEquations, TilePicture::Equation},       {trainer::kSubstitution, TilePicture::Table},
+        {trainer::kGraph, TilePicture::DrawGraph},          {trainer::kFunctionEquation, TilePicture::ReadGraph},
+        {trainer::kTwoPoints, TilePicture::TwoPoints},      {trainer::kProportional, TilePicture::Proportional},
+        {trainer::kSlope, TilePicture::Slope},              {trainer::kIntercept, TilePicture::Intercept},
+    };
+    for (const auto &[trainer, picture] : pictures)
+        if (QLatin1String(trainer) == QLatin1String(id))
+            return picture;
+    return TilePicture::Equation;
 }
 
 QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
@@ -166,33 +167,31 @@ void TForm1::buildStartPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("startPageContent"));
-    auto *grid = new QGridLayout(page);
+    auto *layout = new TileLayout(page);
     const int em = fontMetrics().height();
-    grid->setContentsMargins(em, em, em, em);
-    grid->setHorizontalSpacing(em);
-    grid->setVerticalSpacing(em * 2 / 3);
+    layout->setContentsMargins(em, em * 2 / 3, em, em);
+    layout->setSpacing(em * 2 / 3);
 
-    // Every tile leaves room for a busy day's record, so that tiles side by side line up.
-    DayCounts busy;
-    busy.byResult.fill(999);
-    const QString room = QString::fromStdString(TodaySummary(busy));
-    // Under each grade's heading its trainers' tiles, two a row, in the order of the menu's captions.
-    int row = 0;
+    continueButton = PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
+    continueButton->setEnabled(false);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(em / 2);
+    top->addWidget(continueButton);
+    top->addStretch();
+    layout->addRow(top);
+
+    // Under each grade's heading its trainers' tiles, in the order of the menu's captions.
     for (const int grade : {7, 8}) {
         const QByteArray heading = "algebra" + QByteArray::number(grade) + "Heading";
-        grid->addWidget(Heading(page, heading.constData(), QStringLiteral("Algebra %1").arg(grade)), row++, 0, 1, 2);
-        int column = 0;
+        layout->addRow(new Heading(page, heading.constData(), QStringLiteral("Algebra %1").arg(grade)));
         for (const TrainerEntry &entry : Trainers()) {
             if (entry.grade != grade)
                 continue;
-            auto *tile = new Tile(page, entry.tile, QString::fromUtf8(entry.name), room);
+            auto *tile = new Tile(page, entry.tile, QString::fromUtf8(entry.name), PictureOf(entry.id));
             m_tiles.push_back({tile, &entry});
-            grid->addWidget(tile, row, column);
-            row += column;
-            column = 1 - column;
+            layout->addTile(tile);
             connect(tile, &QPushButton::clicked, this, [this, &entry] { showTrainer(entry); });
         }
-        row += column;
     }
     equationsTile = tileOf(trainer::kEquations);
     substitutionTile = tileOf(trainer::kSubstitution);
@@ -203,17 +202,20 @@ void TForm1::buildStartPage()
     slopeTile = tileOf(trainer::kSlope);
     interceptTile = tileOf(trainer::kIntercept);
 
+    progressButton = PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
     saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
     clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
     worksheetButton = PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(em / 2);
+    buttons->addWidget(progressButton);
     buttons->addWidget(saveProgressButton);
     buttons->addWidget(clearProgressButton);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
-    grid->setRowMinimumHeight(row++, em / 3);
-    grid->addLayout(buttons, row++, 0, 1, 2);
+    layout->addRow(buttons);
+    connect(continueButton, &QPushButton::clicked, this, &TForm1::continueClick);
+    connect(progressButton, &QPushButton::clicked, this, &TForm1::progressClick);
     connect(saveProgressButton, &QPushButton::clicked, this, &TForm1::saveProgressClick);
     connect(clearProgressButton, &QPushButton::clicked, this, &TForm1::clearProgressClick);
     connect(worksheetButton, &QPushButton::clicked, this, &TForm1::worksheetClick);
@@ -223,18 +225,11 @@ void TForm1::buildStartPage()
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     messageLabel->hide();
-    grid->addWidget(messageLabel, row++, 0, 1, 2);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    // On a wide screen the tiles stay a size that reads at a glance.
-    page->setMaximumWidth(fontMetrics().averageCharWidth() * kPageChars);
+    layout->addRow(messageLabel);
 
-    std::vector<QWidget *> order;
-    for (const auto &[tile, entry] : m_tiles)
-        order.push_back(tile);
-    order.insert(order.end(), {saveProgressButton, clearProgressButton, worksheetButton});
-    SetTabOrder(order);
+    SetTabOrder({continueButton, equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
+                 proportionalTile, slopeTile, interceptTile, progressButton, saveProgressButton, clearProgressButton,
+                 worksheetButton});
 
     startPage = new QScrollArea(this);
     startPage->setObjectName(QStringLiteral("startPage"));
@@ -252,6 +247,35 @@ void TForm1::buildStartPage()
     for (const auto &[name, caption] : bars)
         if (auto *bar = startPage->findChild<QWidget *>(QString::fromLatin1(name)))
             bar->setAccessibleName(QString::fromUtf8(caption));
+}
+
+void TForm1::used(Tile *tile)
+{
+    m_lastUsed = tile;
+    showContinue();
+}
+
+void TForm1::showContinue()
+{
+    if (!m_lastUsed)
+        return;
+    continueButton->setText(QStringLiteral("&Weiter üben: %1").arg(m_lastUsed->text()));
+    continueButton->setEnabled(true);
+}
+
+void TForm1::continueClick()
+{
+    for (const auto &[tile, entry] : m_tiles)
+        if (tile == m_lastUsed) {
+            showTrainer(*entry);
+            return;
+        }
+}
+
+void TForm1::progressClick()
+{
+    completeStart();
+    ShowProgressWindow(this);
 }
 
 void TForm1::worksheetClick() { ShowWorksheetDialog(this); }
@@ -275,6 +299,7 @@ void TForm1::showTrainer(const TrainerEntry &trainer)
 {
     // The trainer windows and the record are there from now on.
     completeStart();
+    used(tileOf(trainer.id));
     Form *form = trainer.open();
     if (taskOnOpen)
         trainer.newTask();
@@ -321,9 +346,16 @@ void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
     const QDate today = QDate::currentDate();
-    for (const auto &[tile, entry] : m_tiles)
-        tile->setDetail(store ? QString::fromStdString(TodaySummary(store->countsOn(today, QString::fromLatin1(entry->id))))
-                              : QString());
+    for (const auto &[tile, entry] : m_tiles) {
+        const DayCounts counts = store ? store->countsOn(today, QString::fromLatin1(entry->id)) : DayCounts();
+        tile->setDetail(store ? QString::fromStdString(TodayGlance(counts)) : QString(),
+                        store ? QString::fromStdString(TodaySummary(counts)) : QString());
+    }
+    if (store && !m_lastUsed) {
+        if (const TrainerEntry *last = FindTrainer(store->lastTrainer()))
+            m_lastUsed = tileOf(last->id);
+        showContinue();
+    }
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();

@@ -59,6 +59,8 @@ public:
     QScrollArea *startPage;
     Tile *equationsTile, *substitutionTile;
     Tile *graphTile, *functionEquationTile, *twoPointsTile, *proportionalTile, *slopeTile, *interceptTile;
+    QPushButton *continueButton;       // "&Weiter üben: Gleichungen", the trainer used last
+    QPushButton *progressButton;       // "&Fortschritt …"
     QPushButton *saveProgressButton;   // "Fortschritt als CSV speichern …"
     QPushButton *clearProgressButton;  // "Fortschritt löschen …"
     QPushButton *worksheetButton = nullptr;
@@ -73,6 +75,8 @@ public:
     void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
+    void continueClick();
+    void progressClick();
     void saveProgressClick();
     void clearProgressClick();
     void worksheetClick();
@@ -94,12 +98,16 @@ private:
     void showTrainer(const TrainerEntry &trainer);
     Tile *tileOf(const char *id) const;
     void say(const QString &message);
+    // The trainer of the tile was opened: "Weiter üben" opens it again.
+    void used(Tile *tile);
+    void showContinue();
 
     // Each trainer's tile.
     std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;
     QString m_toldNotice;
     bool m_startPending = false;
     QString m_pendingRecord;  // the record to open after the first paint
+    Tile *m_lastUsed = nullptr;
 };
 
 extern TForm1 *Form1;

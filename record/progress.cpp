@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,6 +138,12 @@ bool ProgressStore::createTables()
         if (!error.isValid())
             error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
                                              "ON attempts (trainer, result, time)"));
+        // The progress window's days, the trainer used last, and the mistakes named.
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_time ON attempts (time)"));
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_mistake "
+                                             "ON attempts (first_mistake, time)"));
         if (!error.isValid())
             error = migrate();
         if (!error.isValid())
@@ -313,6 +320,97 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             break;
     }
     return counts;
+}
+
+QString ProgressStore::lastTrainer()
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (query.prepare(QStringLiteral("SELECT trainer FROM attempts ORDER BY time DESC LIMIT 1")) && query.exec()
+        && query.next())
+        return query.value(0).toString();
+    return {};
+}
+
+std::vector<DayCounts> ProgressStore::countsByDay(QDate first, int days)
+{
+    std::vector<DayCounts> counts(static_cast<std::size_t>(std::max(days, 0)));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // The stored time is local time as text: its first ten characters are the day.
+    if (!query.prepare(QStringLiteral("SELECT substr(time, 1, 10), result, count(*) FROM attempts "
+                                      "WHERE time >= ? AND time < ? GROUP BY 1, 2")))
+        return counts;
+    query.addBindValue(DayText(first));
+    query.addBindValue(DayText(first.addDays(days)));
+    if (!query.exec())
+        return counts;
+    while (query.next()) {
+        const qint64 day = first.daysTo(QDate::fromString(query.value(0).toString(), Qt::ISODate));
+        TaskResult result;
+        if (day >= 0 && day < days && ResultFromText(Utf8(query.value(1).toString()), result))
+            counts[static_cast<std::size_t>(day)][result] += query.value(2).toInt();
+    }
+    return counts;
+}
+
+std::vector<ProgressStore::TrainerTotals> ProgressStore::totalsByTrainer(int latest)
+{
+    std::vector<TrainerTotals> totals;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT trainer, count(*), sum(result = ?) FROM attempts GROUP BY trainer")))
+        return totals;
+    query.addBindValue(QString::fromUtf8(ResultText(TaskResult::RightAtOnce)));
+    if (!query.exec())
+        return totals;
+    while (query.next())
+        totals.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
+    QSqlQuery recent(m_db);
+    recent.setForwardOnly(true);
+    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE trainer = ? ORDER BY time DESC LIMIT ?")))
+        return totals;
+    for (TrainerTotals &trainer : totals) {
+        recent.addBindValue(trainer.trainer);
+        recent.addBindValue(latest);
+        if (!recent.exec())
+            continue;
+        while (recent.next()) {
+            TaskResult result;
+            if (ResultFromText(Utf8(recent.value(0).toString()), result))
+                trainer.latest.insert(trainer.latest.begin(), result);
+        }
+    }
+    return totals;
+}
+
+std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
+{
+    std::vector<MistakeTotal> mistakes;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT first_mistake, count(*) AS times FROM attempts "
+                                      "WHERE first_mistake <> '' GROUP BY first_mistake "
+                                      "ORDER BY times DESC, first_mistake LIMIT ?")))
+        return mistakes;
+    query.addBindValue(most);
+    if (!query.exec())
+        return mistakes;
+    while (query.next())
+        mistakes.push_back({query.value(0).toString(), query.value(1).toInt(), {}, {}});
+    QSqlQuery example(m_db);
+    example.setForwardOnly(true);
+    if (!example.prepare(QStringLiteral("SELECT trainer, task FROM attempts WHERE first_mistake = ? "
+                                        "ORDER BY time DESC LIMIT 1")))
+        return mistakes;
+    for (MistakeTotal &mistake : mistakes) {
+        example.addBindValue(mistake.mistake);
+        if (example.exec() && example.next()) {
+            mistake.trainer = example.value(0).toString();
+            mistake.task = example.value(1).toString();
+        }
+    }
+    return mistakes;
 }
 
 bool ProgressStore::writeCsv(const QString &path)

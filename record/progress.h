@@ -34,6 +34,27 @@ public:
     void save(const Task &task) override;
     // The counted tasks of the trainer of that id that were set on `day`, local time.
     DayCounts countsOn(QDate day, const QString &trainer);
+    // The trainer of the task set last; empty before the first.
+    QString lastTrainer();
+    // The counted tasks of each of `days` days from `first` on, local time.
+    std::vector<DayCounts> countsByDay(QDate first, int days);
+    // Each trainer's counted tasks: how many, how many right at once, and the
+    // results of the latest (oldest first, at most `latest`).
+    struct TrainerTotals {
+        QString trainer;
+        int tasks = 0;
+        int rightAtOnce = 0;
+        std::vector<TaskResult> latest;
+    };
+    std::vector<TrainerTotals> totalsByTrainer(int latest);
+    // The mistakes named most often first (at most `most`), each with how
+    // often and the latest task it was named for.
+    struct MistakeTotal {
+        QString mistake;
+        int times = 0;
+        QString trainer, task;
+    };
+    std::vector<MistakeTotal> commonMistakes(int most);
     // Writes every task, oldest first, to a CSV file with a head line;
     // whether the file holds them.
     bool writeCsv(const QString &path);

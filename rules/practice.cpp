@@ -59,3 +59,12 @@ std::string TodaySummary(const DayCounts &counts)
         text += ", " + std::to_string(counts[result]) + " " + ResultText(result);
     return text;
 }
+
+std::string TodayGlance(const DayCounts &counts)
+{
+    const int tasks = counts.tasks();
+    if (tasks == 0)
+        return "Heute noch keine Aufgabe";
+    return "Heute " + std::to_string(tasks) + " · " + std::to_string(counts[TaskResult::RightAtOnce])
+           + " auf Anhieb";
+}

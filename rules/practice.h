@@ -56,3 +56,6 @@ struct DayCounts {
 // "Heute: 3 Aufgaben, 2 auf Anhieb richtig, 1 später richtig, 0 mit
 // Lösungsweg, 0 offen"; "Heute: noch keine Aufgabe" before the first.
 std::string TodaySummary(const DayCounts &counts);
+// The same at a glance, for the tile: "Heute 5 · 3 auf Anhieb";
+// "Heute noch keine Aufgabe" before the first.
+std::string TodayGlance(const DayCounts &counts);

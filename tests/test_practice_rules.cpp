@@ -95,6 +95,11 @@ TEST(TodaySummary, CountsEachResultAndTheTasks)
               "Heute: 1 Aufgabe, 0 auf Anhieb richtig, 0 später richtig, 1 mit Lösungsweg, 0 offen");
     EXPECT_EQ(TodaySummary(counts(10, 0, 2, 100)),
               "Heute: 112 Aufgaben, 10 auf Anhieb richtig, 0 später richtig, 2 mit Lösungsweg, 100 offen");
+
+    EXPECT_EQ(TodayGlance({}), "Heute noch keine Aufgabe");
+    EXPECT_EQ(TodayGlance(counts(3, 1, 1, 0)), "Heute 5 · 3 auf Anhieb");
+    EXPECT_EQ(TodayGlance(counts(0, 0, 0, 1)), "Heute 1 · 0 auf Anhieb");
+    EXPECT_EQ(TodayGlance(counts(10, 0, 2, 100)), "Heute 112 · 10 auf Anhieb");
 }
 
 TEST(CsvLine, QuotesWhatWouldBreakTheLine)

@@ -5,11 +5,13 @@
 #include "support.h"
 
 #include "announcements.h"
+#include "app/progresswindow.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
 #include "helpers/plane.h"
 #include "record/progress.h"
+#include "trainers/practice.h"
 #include "rules/graph.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
@@ -27,8 +29,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScrollArea>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -129,16 +137,20 @@ TEST_F(StartPageTest, TilesStandInReadingOrderNamedAsTheirMenuEntries)
     EXPECT_EQ(Form1->clearProgressButton->text(), "Fortschritt löschen …");
     EXPECT_EQ(Form1->worksheetButton->text(), "Arbeitsblatt drucken …");
 
+    EXPECT_EQ(Form1->progressButton->text(), "&Fortschritt …");
+
     QStringList order;
     QWidget *w = Form1->equationsTile;
-    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus))
             w = w->nextInFocusChain();
         order << w->objectName();
     }
     EXPECT_EQ(order, QStringList({"equationsTile", "substitutionTile", "graphTile", "functionEquationTile",
-                                  "twoPointsTile", "proportionalTile", "slopeTile", "interceptTile",
-                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "equationsTile"}));
+                                  "twoPointsTile", "proportionalTile", "slopeTile", "interceptTile", "progressButton",
+                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "continueButton"}));
+    for (const char *heading : {"algebra7Heading", "algebra8Heading"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QLabel>(Form1, heading))->role(), QAccessible::Heading);
 }
 
 TEST_F(StartPageTest, EachTileOpensItsTrainerByMouseEnterAndSpace)
@@ -288,6 +300,7 @@ TEST_F(StartPageTest, EquationTileCountsEachTaskAsTheRulesSay)
                });
     EXPECT_EQ(Record(Form1->equationsTile),
               "Heute: 5 Aufgaben, 1 auf Anhieb richtig, 2 später richtig, 1 mit Lösungsweg, 1 offen");
+    EXPECT_EQ(Form1->equationsTile->glance(), "Heute 5 · 1 auf Anhieb");
     for (Tile *tile : Tiles())
         EXPECT_EQ(Record(tile), tile == Form1->equationsTile ? Record(tile) : kNoTaskToday);
 
@@ -526,3 +539,186 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
 }
 
 } // namespace
+
+TEST_F(StartPageTest, TilesUseTheWidthInTwoToFourColumnsAndNothingIsCut)
+{
+    Form1->openRecord(UserProgressPath());
+    // The widths of the window at 100 % and at the largest size that fits on
+    // screens of 1366 and 1920 pixels (1920 at 150 %: 1280), and the restored size.
+    const struct {
+        int width;
+        int columns;
+    } cases[] = {{648, 2}, {1000, 3}, {1280, 4}, {1366, 4}, {1920, 4}};
+    for (const auto &c : cases) {
+        Form1->resize(c.width, 700);
+        QApplication::processEvents();
+        const QWidget *page = Form1->startPage->widget();
+        const int right = page->width() - page->layout()->contentsMargins().right();
+        // Algebra 8's tiles: the first row holds as many as there are columns.
+        std::set<int> lefts;
+        int widest = 0;
+        for (Tile *tile : Tiles()) {
+            const std::string at = std::to_string(c.width) + " " + tile->text().toStdString();
+            if (tile->y() == Form1->graphTile->y())
+                lefts.insert(tile->x());
+            widest = std::max(widest, tile->geometry().right());
+            EXPECT_LE(tile->geometry().right(), right) << at;
+            const QFontMetrics metrics = tile->fontMetrics();
+            EXPECT_LE(metrics.horizontalAdvance(tile->text()), tile->lineRect(0).width()) << at;
+            EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Heute 999 · 999 auf Anhieb")),
+                      tile->lineRect(2).width())
+                << at;
+            EXPECT_TRUE(tile->rect().contains(tile->pictureRect())) << at;
+            EXPECT_LE(tile->pictureRect().right(), tile->lineRect(0).left()) << at;
+            EXPECT_LE(tile->lineRect(2).bottom(), tile->height()) << at;
+            for (Tile *other : Tiles())
+                EXPECT_TRUE(other == tile || !other->geometry().intersects(tile->geometry())) << at;
+        }
+        EXPECT_EQ(static_cast<int>(lefts.size()), c.columns) << c.width;
+        // The tiles of a full row reach the page's right margin, less a rounding.
+        EXPECT_GE(widest, right - c.columns) << c.width;
+        EXPECT_LE(Form1->worksheetButton->geometry().bottom(), page->height()) << c.width;
+    }
+}
+
+TEST_F(StartPageTest, ContinueOpensTheTrainerUsedLast)
+{
+    Form1->openRecord(UserProgressPath());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_FALSE(Form1->continueButton->isEnabled());
+    WhileModal([] { Form1->MenuItem12Click(); }, [](QWidget *) {});
+    EXPECT_EQ(Form1->continueButton->text(), "&Weiter üben: Steigung ausrechnen");
+    EXPECT_EQ(Form1->continueButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_W));
+    QWidget *opened = nullptr;
+    WhileModal([] { QTest::keyClick(Form1->continueButton, Qt::Key_Space); },
+               [&opened](QWidget *modal) { opened = modal; });
+    EXPECT_EQ(opened, Form5);
+    EXPECT_EQ(Form5->windowTitle(), "Steigung berechnen");
+
+    // After a restart, the trainer of the record's latest task.
+    Click(Form3, "Button2");
+    FillTable(0);
+    DestroyForms();
+    CloseProgress();
+    CreateForms();
+    Form1->openRecord(UserProgressPath());
+    EXPECT_TRUE(Form1->continueButton->isEnabled());
+    EXPECT_EQ(Form1->continueButton->text(), "&Weiter üben: Einsetzungsgleichheit");
+}
+
+namespace {
+// A counted task of `daysAgo` days before today, noon local time.
+void Keep(ProgressStore &store, int daysAgo, const char *trainer, TaskResult result, const char *mistake = "",
+          const char *task = "2x = 4")
+{
+    PracticeTask kept;
+    kept.id = NewTaskId();
+    kept.time = QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
+    kept.trainer = QString::fromUtf8(trainer);
+    kept.task = QString::fromUtf8(task);
+    kept.progress.checks = 1;
+    kept.progress.result = result;
+    kept.progress.firstMistake = mistake;
+    store.save(kept);
+}
+} // namespace
+
+TEST_F(StartPageTest, ProgressWindowCountsTheRecordsDaysTrainersAndMistakes)
+{
+    Form1->openRecord(UserProgressPath());
+    ProgressStore &store = *Progress();
+    const char *swapped = "Zähler und Nenner sind vertauscht.";
+    const char *sign = "Das Vorzeichen ist falsch.";
+    Keep(store, 0, trainer::kEquations, TaskResult::RightAtOnce);
+    Keep(store, 0, trainer::kEquations, TaskResult::RightLater, sign, "3x = 9");
+    Keep(store, 0, trainer::kSlope, TaskResult::Open, swapped, "P(1|2), Q(3|5)");
+    Keep(store, 2, trainer::kSlope, TaskResult::WithSolution, swapped, "P(0|0), Q(2|1)");
+    Keep(store, 29, trainer::kSlope, TaskResult::RightLater, swapped, "P(4|1), Q(5|3)");
+    Keep(store, 30, trainer::kSlope, TaskResult::RightAtOnce);  // a day before the chart
+    for (int i = 0; i < 8; ++i)
+        Keep(store, 40, trainer::kGraph, TaskResult::RightAtOnce);
+
+    const ProgressReport report = MakeProgressReport(store, QDate::currentDate());
+    ASSERT_EQ(report.days.counts.size(), 30u);
+    EXPECT_EQ(report.days.first, QDate::currentDate().addDays(-29));
+    using Day = std::array<int, 4>;
+    EXPECT_EQ(report.days.counts[29], (Day{1, 1, 0, 1}));
+    EXPECT_EQ(report.days.counts[27], (Day{0, 0, 1, 0}));
+    EXPECT_EQ(report.days.counts[0], (Day{0, 1, 0, 0}));
+    int all = 0;
+    for (const Day &day : report.days.counts)
+        all += day[0] + day[1] + day[2] + day[3];
+    EXPECT_EQ(all, 5);
+
+    ASSERT_EQ(report.trainers.size(), 8u);
+    const auto row = [&report](const char *trainer) {
+        for (const auto &r : report.trainers)
+            if (r.id == QString::fromLatin1(trainer))
+                return r;
+        return ProgressReport::TrainerRow{};
+    };
+    EXPECT_EQ(row(trainer::kEquations).tasks, 2);
+    EXPECT_EQ(row(trainer::kEquations).rightAtOnce, 1);
+    EXPECT_EQ(row(trainer::kEquations).mastery, "üben");
+    EXPECT_EQ(row(trainer::kSlope).tasks, 4);
+    EXPECT_EQ(row(trainer::kGraph).mastery, "sicher");
+    EXPECT_EQ(row(trainer::kGraph).level, "mittel");
+    EXPECT_EQ(row(trainer::kIntercept).tasks, 0);
+    EXPECT_EQ(row(trainer::kIntercept).mastery, "");
+
+    // The most frequent first, each with its latest task.
+    ASSERT_EQ(report.mistakes.size(), 2u);
+    EXPECT_EQ(report.mistakes[0].mistake, QString::fromUtf8(swapped));
+    EXPECT_EQ(report.mistakes[0].times, 3);
+    EXPECT_EQ(report.mistakes[0].task, "P(1|2), Q(3|5)");
+    EXPECT_EQ(report.mistakes[1].mistake, QString::fromUtf8(sign));
+    EXPECT_EQ(report.mistakes[1].task, "3x = 9");
+
+    // The window shows the same; its table of days is the chart's text, today first.
+    ProgressWindow window(Form1, report);
+    EXPECT_EQ(window.daysTable->rowCount(), 30);
+    EXPECT_EQ(window.daysTable->item(0, 1)->text(), "3");
+    EXPECT_EQ(window.daysTable->item(0, 2)->text(), "1");
+    EXPECT_EQ(window.daysTable->item(2, 4)->text(), "1");
+    EXPECT_FALSE(window.chart->accessibleDescription().isEmpty());
+    EXPECT_EQ(window.mistakesTable->item(0, 0)->text(), QString::fromUtf8(swapped));
+    EXPECT_EQ(window.mistakesTable->item(0, 2)->text(), "Steigung ausrechnen: P(1|2), Q(3|5)");
+    EXPECT_EQ(window.trainersTable->rowCount(), 8);
+
+    // On paper: the tables as text in the PDF.
+    const QString pdf = m_dir.filePath(QStringLiteral("fortschritt.pdf"));
+    ASSERT_TRUE(window.saveAs(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char *expected : {"Quadrilo – Fortschritt", "Nach Trainer und Stufe", "Die häufigsten Fehler",
+                                 "Zähler und Nenner sind vertauscht.", "P(1|2), Q(3|5)", "auf Anhieb richtig"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(StartPageTest, ProgressWindowIsReachedByKeyboard)
+{
+    Form1->openRecord(UserProgressPath());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    // Alt+F, and Tab from the last tile.
+    EXPECT_EQ(Form1->progressButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+    Form1->interceptTile->setFocus();
+    QTest::keyClick(Form1->interceptTile, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->progressButton);
+    WhileModal([] { QTest::keyClick(Form1->progressButton, Qt::Key_Space); },
+               [](QWidget *modal) {
+                   auto *window = qobject_cast<ProgressWindow *>(modal);
+                   ASSERT_NE(window, nullptr);
+                   // Every part is reached with Tab.
+                   QSet<QString> reached;
+                   QWidget *w = window->chart;
+                   for (int i = 0; i < 200; ++i, w = w->nextInFocusChain())
+                       if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+                           reached.insert(w->objectName());
+                   for (const char *name : {"trainersTable", "saveButton", "printButton", "closeButton"})
+                       EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+               });
+}

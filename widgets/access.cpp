@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/pointersurface.h"
+#include "widgets/tile.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -284,6 +285,20 @@ private:
     QString shown() const { return SpokenSigns(edit()->displayText()); }
 };
 
+// A heading of a page, named by its caption.
+class AccessibleHeading : public QAccessibleWidget
+{
+public:
+    explicit AccessibleHeading(QLabel *label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Marks a widget that a screen reader does not see.
 const char kHidden[] = "quadriloHiddenFromScreenReaders";
 
@@ -320,6 +335,8 @@ QAccessibleInterface *WidgetRoles(const QString &className, QObject *object)
     // The drawing area is a canvas, not a bare client area.
     if (className == QLatin1String(PointerSurface::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Canvas);
+    if (className == QLatin1String(Heading::staticMetaObject.className()))
+        return new AccessibleHeading(static_cast<QLabel *>(widget));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AccessibleAnnouncer(static_cast<Announcer *>(widget));
     // Every line edit, our own and those inside Qt's controls (a table's cell editor).

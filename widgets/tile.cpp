@@ -1,119 +1,225 @@
 #include "widgets/tile.h"
 
+#include "widgets/access.h"
+
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-// The width a tile leaves its detail at least, in average characters of its font.
-constexpr int kDetailChars = 32;
-constexpr int kDetailFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-// Heights kept at most, before the store starts afresh.
-constexpr int kMostHeights = 256;
+// The widest glance a tile leaves room for, so that a busy day is not cut.
+const QString kWidestGlance = QStringLiteral("Heute 999 · 999 auf Anhieb");
 
-// The height of `text` wrapped to `width`. Laying out a wrapped text costs
-// more than anything else on the start page, and its tiles ask the same of
-// the same room at the same widths, so each answer is kept for all.
-int WrappedHeight(const QFont &font, const QFontMetrics &metrics, const QString &text, int width)
+QColor Mixed(const QColor &a, const QColor &b, double share)
 {
-    static QHash<QString, int> heights;
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
-    const auto kept = heights.constFind(key);
-    if (kept != heights.cend())
-        return *kept;
-    if (heights.size() >= kMostHeights)
-        heights.clear();
-    const int height = metrics.boundingRect(QRect(0, 0, width, 0), kDetailFlags, text).height();
-    heights.insert(key, height);
-    return height;
+    return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
+                            static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
+                            static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
 }
+
+// The picture in a square of side 1, its grid from -1 to 1 around the middle.
+void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QColor &ink, const QColor &accent)
+{
+    const double side = box.width();
+    const auto at = [&box, side](double x, double y) {
+        return QPointF(box.center().x() + x * side * 0.4, box.center().y() - y * side * 0.4);
+    };
+    const QPen axisPen(ink, std::max(1.0, side / 40));
+    const QPen linePen(accent, std::max(1.5, side / 18), Qt::SolidLine, Qt::RoundCap);
+    const auto axes = [&](bool grid) {
+        if (grid) {
+            p.setPen(QPen(Mixed(ink, Qt::white, 0.25), 1));
+            for (double k = -0.5; k <= 0.51; k += 0.5) {
+                p.drawLine(at(k, -1), at(k, 1));
+                p.drawLine(at(-1, k), at(1, k));
+            }
+        }
+        p.setPen(axisPen);
+        p.drawLine(at(-1.1, 0), at(1.1, 0));
+        p.drawLine(at(0, -1.1), at(0, 1.1));
+    };
+    const auto dot = [&](double x, double y) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        const double r = std::max(2.0, side / 14);
+        p.drawEllipse(at(x, y), r, r);
+        p.setBrush(Qt::NoBrush);
+    };
+    switch (picture) {
+    case TilePicture::Equation: {
+        // A balance: both sides weigh the same.
+        p.setPen(axisPen);
+        p.drawLine(at(0, -0.9), at(0, 0.6));
+        p.drawLine(at(-0.5, -0.9), at(0.5, -0.9));
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, 0.6), at(0.9, 0.6));
+        for (const double x : {-0.65, 0.65}) {
+            p.setPen(axisPen);
+            p.drawLine(at(x, 0.6), at(x - 0.25, 0.05));
+            p.drawLine(at(x, 0.6), at(x + 0.25, 0.05));
+            p.setPen(linePen);
+            p.drawLine(at(x - 0.3, 0.05), at(x + 0.3, 0.05));
+        }
+        break;
+    }
+    case TilePicture::Table: {
+        // A table of three rows, the first column filled in.
+        p.setPen(axisPen);
+        const double left = -0.9, right = 0.9, top = 0.8, bottom = -0.8;
+        for (int row = 0; row <= 4; ++row) {
+            const double y = top - row * (top - bottom) / 4;
+            p.drawLine(at(left, y), at(right, y));
+        }
+        for (const double x : {left, -0.3, 0.3, right})
+            p.drawLine(at(x, top), at(x, bottom));
+        p.setPen(linePen);
+        for (int row = 1; row <= 3; ++row) {
+            const double y = top - (row + 0.5) * (top - bottom) / 4;
+            p.drawLine(at(left + 0.15, y), at(-0.45, y));
+        }
+        break;
+    }
+    case TilePicture::DrawGraph:
+        axes(true);
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, -0.7), at(0.9, 0.9));
+        dot(-0.5, -0.35);
+        dot(0.5, 0.55);
+        break;
+    case TilePicture::ReadGraph:
+        axes(true);
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, 0.95), at(0.9, -0.55));
+        p.setPen(QPen(accent, 1, Qt::DashLine));
+        p.drawLine(at(0, 0.2), at(0.5, 0.2));
+        p.drawLine(at(0.5, 0.2), at(0.5, -0.22));
+        break;
+    case TilePicture::TwoPoints:
+        axes(false);
+        dot(-0.55, -0.3);
+        dot(0.6, 0.7);
+        p.setPen(QPen(accent, std::max(1.0, side / 30), Qt::DashLine));
+        p.drawLine(at(-0.95, -0.65), at(0.95, 1.0));
+        break;
+    case TilePicture::Proportional:
+        axes(true);
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, -0.6), at(0.9, 0.6));
+        dot(0, 0);
+        break;
+    case TilePicture::Slope:
+        axes(false);
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, -0.75), at(0.9, 0.95));
+        p.setPen(QPen(ink, std::max(1.0, side / 30)));
+        p.drawLine(at(-0.3, -0.18), at(0.5, -0.18));
+        p.drawLine(at(0.5, -0.18), at(0.5, 0.58));
+        break;
+    case TilePicture::Intercept:
+        axes(false);
+        p.setPen(linePen);
+        p.drawLine(at(-0.9, 0.05), at(0.9, 0.85));
+        p.setPen(QPen(ink, std::max(1.0, side / 30)));
+        p.setBrush(Qt::white);
+        p.drawEllipse(at(0, 0.45), side / 12, side / 12);
+        p.setBrush(Qt::NoBrush);
+        break;
+    }
+}
+
 } // namespace
 
-Tile::Tile(QWidget *parent, const char *name, const QString &caption, const QString &room)
-    : QPushButton(caption, parent), m_room(room)
+Tile::Tile(QWidget *parent, const char *name, const QString &caption, TilePicture picture)
+    : QPushButton(caption, parent), m_picture(picture)
 {
     setObjectName(QString::fromLatin1(name));
     setAutoDefault(false);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_Hover);
 }
 
-void Tile::setDetail(const QString &detail)
+void Tile::setDetail(const QString &glance, const QString &sentence)
 {
-    if (detail == m_detail)
+    if (glance == m_glance && sentence == m_detail)
         return;
-    m_detail = detail;
-    m_heightWidth = -1;
-    setAccessibleDescription(detail);
-    updateGeometry();
+    m_glance = glance;
+    m_detail = sentence;
+    setAccessibleDescription(sentence);
     update();
-}
-
-QFont Tile::captionFont() const
-{
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    return bold;
 }
 
 int Tile::padding() const { return fontMetrics().height() / 2; }
 
-int Tile::detailHeight(int width) const
+int Tile::lineHeight() const { return fontMetrics().height(); }
+
+int Tile::textWidth() const
 {
-    int height = fontMetrics().height();
-    for (const QString &text : {m_detail, m_room})
-        if (!text.isEmpty())
-            height = std::max(height, WrappedHeight(font(), fontMetrics(), text, std::max(width, 1)));
-    return height;
+    if (m_textWidth < 0) {
+        const QFontMetrics metrics = fontMetrics();
+        m_textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(kWidestGlance));
+    }
+    return m_textWidth;
 }
 
-int Tile::heightForWidth(int width) const
+QRect Tile::pictureRect() const
 {
-    if (width != m_heightWidth) {
-        m_height = 2 * padding() + QFontMetrics(captionFont()).height() + fontMetrics().height() / 4
-                   + detailHeight(width - 2 * padding());
-        m_heightWidth = width;
-    }
-    return m_height;
+    // As high as the tile, as long as the lines keep their room beside it.
+    const int least = minimumSizeHint().height() - 2 * padding();
+    const int side = std::max(least, std::min({height() - 2 * padding(), width() / 4,
+                                               width() - 3 * padding() - textWidth()}));
+    return QRect(padding(), (height() - side) / 2, side, side);
+}
+
+QRect Tile::lineRect(int line) const
+{
+    const int left = padding() + pictureRect().width() + padding();
+    const int gap = lineHeight() / 4;
+    // The three lines in the middle of a tile made higher than it needs.
+    const int top = (height() - (3 * lineHeight() + 2 * gap)) / 2;
+    return QRect(left, top + line * (lineHeight() + gap), width() - left - padding(), lineHeight());
 }
 
 QSize Tile::minimumSizeHint() const
 {
-    if (m_captionWidth < 0 || m_measuredCaption != text()) {
-        m_measuredCaption = text();
-        m_captionWidth = QFontMetrics(captionFont()).horizontalAdvance(m_measuredCaption);
-    }
-    const int caption = m_captionWidth;
-    const int width = std::max(caption, fontMetrics().averageCharWidth() * kDetailChars) + 2 * padding();
-    return QSize(width, heightForWidth(width));
+    const int height = 2 * padding() + 3 * lineHeight() + 2 * (lineHeight() / 4);
+    const int side = height - 2 * padding();
+    return QSize(padding() + side + padding() + textWidth() + padding(), height);
 }
 
 QSize Tile::sizeHint() const { return minimumSizeHint(); }
 
 void Tile::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor ink = pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const QColor accent = pal.color(QPalette::Highlight);
+    const bool focused = hasFocus();
 
-    const QRect inner = rect().adjusted(padding(), padding(), -padding(), -padding());
-    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
-    painter.setPen(ink);
-    painter.setFont(captionFont());
-    const int captionHeight = QFontMetrics(captionFont()).height();
-    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), captionHeight), Qt::AlignLeft | Qt::AlignTop,
-                     text());
-    painter.setFont(font());
-    const int top = inner.top() + captionHeight + fontMetrics().height() / 4;
-    painter.drawText(QRect(inner.left(), top, inner.width(), inner.bottom() - top + 1), kDetailFlags, m_detail);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double frame = focused ? 2 : 1;
+    const QRectF box = QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2);
+    const double radius = padding() / 2.0;
+    p.setPen(QPen(focused || underMouse() ? accent : Mixed(ink, base, 0.55), frame));
+    p.setBrush(isDown() ? Mixed(accent, base, 0.15) : base);
+    p.drawRoundedRect(box, radius, radius);
+    p.setBrush(Qt::NoBrush);
+
+    const QRect picture = pictureRect();
+    p.fillRect(picture, Mixed(accent, base, 0.08));
+    DrawPicture(p, m_picture, QRectF(picture), Mixed(ink, base, 0.6), accent);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.setPen(ink);
+    p.drawText(lineRect(0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    p.setPen(Mixed(ink, base, 0.72));
+    p.drawText(lineRect(2), Qt::AlignLeft | Qt::AlignVCenter, m_glance);
 }
 
 void Tile::keyPressEvent(QKeyEvent *event)
@@ -130,7 +236,202 @@ void Tile::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_heightWidth = m_captionWidth = -1;
+        m_textWidth = -1;
         updateGeometry();
     }
+}
+
+Heading::Heading(QWidget *parent, const char *name, const QString &caption) : QLabel(caption, parent)
+{
+    UseWidgetRoles();
+    setObjectName(QString::fromLatin1(name));
+    setTextFormat(Qt::PlainText);
+    // The window's font, larger: the same face, no second font to load.
+    QFont larger = font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.35);
+    setFont(larger);
+}
+
+TileLayout::TileLayout(QWidget *parent) : QLayout(parent) {}
+
+TileLayout::~TileLayout()
+{
+    // A row's layout, when deleted, takes itself out of its parent layout.
+    std::vector<Entry> entries;
+    entries.swap(m_entries);
+    for (const Entry &entry : entries)
+        delete entry.item;
+}
+
+void TileLayout::addRow(QWidget *widget)
+{
+    addChildWidget(widget);
+    m_entries.push_back({new QWidgetItem(widget), false});
+    invalidate();
+}
+
+void TileLayout::addRow(QLayout *layout)
+{
+    addChildLayout(layout);
+    m_entries.push_back({layout, false});
+    invalidate();
+}
+
+void TileLayout::addTile(QWidget *tile)
+{
+    addChildWidget(tile);
+    m_entries.push_back({new QWidgetItem(tile), true});
+    invalidate();
+}
+
+void TileLayout::addItem(QLayoutItem *item)
+{
+    m_entries.push_back({item, false});
+    invalidate();
+}
+
+QLayoutItem *TileLayout::itemAt(int index) const
+{
+    return index >= 0 && index < count() ? m_entries[static_cast<std::size_t>(index)].item : nullptr;
+}
+
+QLayoutItem *TileLayout::takeAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem *item = m_entries[static_cast<std::size_t>(index)].item;
+    m_entries.erase(m_entries.begin() + index);
+    invalidate();
+    return item;
+}
+
+int TileLayout::count() const { return static_cast<int>(m_entries.size()); }
+
+int TileLayout::tileWidth() const
+{
+    int width = 0;
+    for (const Entry &entry : m_entries)
+        if (entry.tile)
+            width = std::max(width, entry.item->minimumSize().width());
+    return width;
+}
+
+int TileLayout::columnsFor(int width) const
+{
+    const int least = tileWidth();
+    const int gap = spacing();
+    int columns = 4;
+    while (columns > 1 && columns * least + (columns - 1) * gap > width)
+        --columns;
+    return columns;
+}
+
+int TileLayout::arrange(const QRect &rect, bool place, int extra) const
+{
+    const int columns = columnsFor(rect.width());
+    const int gap = spacing();
+    const int width = (rect.width() - (columns - 1) * gap) / columns;
+    int y = rect.top();
+    int column = 0;
+    int rowHeight = 0;
+    bool first = true;
+    const auto endRow = [&] {
+        if (column > 0) {
+            y += rowHeight + gap;
+            column = 0;
+            rowHeight = 0;
+        }
+    };
+    for (const Entry &entry : m_entries) {
+        if (entry.item->isEmpty())
+            continue;
+        if (!entry.tile) {
+            endRow();
+            if (!first)
+                y += gap / 2;
+            const int height = entry.item->hasHeightForWidth() ? entry.item->heightForWidth(rect.width())
+                                                               : entry.item->sizeHint().height();
+            if (place)
+                entry.item->setGeometry(QRect(rect.left(), y, rect.width(), height));
+            y += height + gap;
+        } else {
+            const int height = entry.item->sizeHint().height() + extra;
+            if (place)
+                entry.item->setGeometry(QRect(rect.left() + column * (width + gap), y, width, height));
+            rowHeight = std::max(rowHeight, height);
+            if (++column == columns)
+                endRow();
+        }
+        first = false;
+    }
+    endRow();
+    return std::max(0, y - gap - rect.top());
+}
+
+QSize TileLayout::minimumSize() const
+{
+    const QMargins m = contentsMargins();
+    int width = tileWidth();
+    for (const Entry &entry : m_entries)
+        if (!entry.tile)
+            width = std::max(width, entry.item->minimumSize().width());
+    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+}
+
+QSize TileLayout::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int width = 2 * tileWidth() + spacing() + m.left() + m.right();
+    return QSize(std::max(width, minimumSize().width()), heightForWidth(width));
+}
+
+int TileLayout::heightForWidth(int width) const
+{
+    if (width != m_hfwWidth) {
+        const QMargins m = contentsMargins();
+        m_hfwHeight = arrange(QRect(0, 0, width - m.left() - m.right(), 0), false) + m.top() + m.bottom();
+        m_hfwWidth = width;
+    }
+    return m_hfwHeight;
+}
+
+void TileLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    const QRect inside = contentsRect();
+    // Room left below goes to the tiles, up to their own height again: a big
+    // screen shows big tiles, not a grey field under small ones.
+    int extra = 0;
+    const int rows = tileRows(inside.width());
+    if (rows > 0) {
+        const int natural = arrange(inside, false);
+        int tileHeight = 0;
+        for (const Entry &entry : m_entries)
+            if (entry.tile)
+                tileHeight = std::max(tileHeight, entry.item->sizeHint().height());
+        extra = std::clamp((inside.height() - natural) / rows, 0, tileHeight);
+    }
+    arrange(inside, true, extra);
+}
+
+int TileLayout::tileRows(int width) const
+{
+    const int columns = columnsFor(width);
+    int rows = 0, inRow = 0;
+    for (const Entry &entry : m_entries) {
+        if (entry.item->isEmpty())
+            continue;
+        if (!entry.tile) {
+            inRow = 0;
+        } else if (inRow++ % columns == 0) {
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+void TileLayout::invalidate()
+{
+    m_hfwWidth = -1;
+    QLayout::invalidate();
 }

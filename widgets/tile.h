@@ -1,25 +1,44 @@
 #pragma once
 
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
-// A large button of the start page: its caption in bold, and under it a
-// line of detail that wraps within the tile. Every tile of a width is as
-// high as the longest detail `room` needs, so tiles side by side line up
-// whatever their details. A screen reader hears the caption as its name and
-// the detail as its description. Enter presses it, like Space.
+#include <vector>
+
+// The kind of task a tile's small picture shows.
+enum class TilePicture { Equation, Table, DrawGraph, ReadGraph, TwoPoints, Proportional, Slope, Intercept };
+
+// A large button of the start page: a small picture of its kind of task at
+// the left, and beside it three lines that never wrap: the caption, a row
+// kept for how sure the pupil is (masteryRect), and the day's record at a
+// glance. A screen reader hears the caption as its name and the record's full
+// sentence as its description. Enter presses it, like Space.
+//
+// It draws its frame and picture itself in the window's one font: the start
+// page is the first thing the program paints, and a style's button frames and
+// a second font cost more than the rest of the page.
 class Tile : public QPushButton
 {
     Q_OBJECT
 public:
-    Tile(QWidget *parent, const char *name, const QString &caption, const QString &room);
+    Tile(QWidget *parent, const char *name, const QString &caption, TilePicture picture);
 
-    void setDetail(const QString &detail);
+    // The record at a glance ("Heute 5 · 3 auf Anhieb") and as a sentence.
+    void setDetail(const QString &glance, const QString &sentence);
     QString detail() const { return m_detail; }
+    QString glance() const { return m_glance; }
+    TilePicture picture() const { return m_picture; }
+
+    // The width the three lines need, the widest glance given room for.
+    int textWidth() const;
+    // Where the picture, the three lines and the row of mastery are drawn.
+    QRect pictureRect() const;
+    QRect lineRect(int line) const;
+    QRect masteryRect() const { return lineRect(1); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,17 +46,64 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QFont captionFont() const;
     int padding() const;
-    // The height of the detail wrapped to `width`, or of the room if higher.
-    int detailHeight(int width) const;
+    int lineHeight() const;
 
-    QString m_detail;
-    QString m_room;
-    // The latest height for width: a layout asks for the same width many times.
-    mutable int m_heightWidth = -1;
-    mutable int m_height = 0;
-    // The caption's width in its font, and the caption it was measured of.
-    mutable int m_captionWidth = -1;
-    mutable QString m_measuredCaption;
+    TilePicture m_picture;
+    QString m_detail, m_glance;
+    mutable int m_textWidth = -1;
+};
+
+// A heading of the start page; a screen reader hears it as a heading.
+class Heading : public QLabel
+{
+    Q_OBJECT
+public:
+    Heading(QWidget *parent, const char *name, const QString &caption);
+};
+
+// The start page's order: headings and full-width rows across the page, and
+// the tiles under each heading in a grid of two to four columns, as many as
+// the width gives room for at the tiles' least width (one, only where two do
+// not fit). Tiles of a row are equally wide and use the page's whole width.
+class TileLayout : public QLayout
+{
+    Q_OBJECT
+public:
+    explicit TileLayout(QWidget *parent);
+    ~TileLayout() override;
+
+    // A heading or another row across the page, or a tile.
+    void addRow(QWidget *widget);
+    void addRow(QLayout *layout);
+    void addTile(QWidget *tile);
+
+    // The columns at the width of the page's contents.
+    int columnsFor(int width) const;
+    int columns() const { return columnsFor(contentsRect().width()); }
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect &rect) override;
+    void invalidate() override;
+
+private:
+    struct Entry {
+        QLayoutItem *item;
+        bool tile;
+    };
+    // Lays the entries out in `rect`, moving them when `place`, each tile
+    // `extra` higher than it needs; the height used.
+    int arrange(const QRect &rect, bool place, int extra = 0) const;
+    int tileRows(int width) const;
+    int tileWidth() const;
+
+    std::vector<Entry> m_entries;
+    mutable int m_hfwWidth = -1, m_hfwHeight = 0;
 };

@@ -534,7 +534,7 @@ void PaintSheet(const Sheet &sheet, QPagedPaintDevice &device)
     SheetPainter(sheet, device).paint();
 }
 
-bool WriteSheetPdf(const Sheet &sheet, const QString &path)
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -542,16 +542,27 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Quadrilo"));
-        writer.setTitle(sheet.title + QStringLiteral(", Version %1").arg(sheet.version));
+        writer.setTitle(title);
         UseA4(writer);
-        PaintSheet(sheet, writer);
+        paint(writer);
     }
     return file.error() == QFileDevice::NoError && file.flush();
 }
 
-void PrintSheet(const Sheet &sheet, QPrinter &printer)
+void PrintPages(QPrinter &printer, const PaintPages &paint)
 {
     printer.setFullPage(true);
     UseA4(printer);
-    PaintSheet(sheet, printer);
+    paint(printer);
+}
+
+bool WriteSheetPdf(const Sheet &sheet, const QString &path)
+{
+    return WritePdf(path, sheet.title + QStringLiteral(", Version %1").arg(sheet.version),
+                    [&sheet](QPagedPaintDevice &device) { PaintSheet(sheet, device); });
+}
+
+void PrintSheet(const Sheet &sheet, QPrinter &printer)
+{
+    PrintPages(printer, [&sheet](QPagedPaintDevice &device) { PaintSheet(sheet, device); });
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPrinter;
 struct Sheet;
@@ -15,3 +17,10 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path);
 
 // Prints the sheet on A4 with the printer's settings.
 void PrintSheet(const Sheet &sheet, QPrinter &printer);
+
+// Any document on A4 pages, drawn by `paint` on the device it is given (which
+// starts each further page with newPage): as a PDF file, whether it was
+// written; and on a printer.
+using PaintPages = std::function<void(QPagedPaintDevice &device)>;
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint);
+void PrintPages(QPrinter &printer, const PaintPages &paint);
