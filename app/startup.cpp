@@ -5,6 +5,7 @@
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -50,6 +51,7 @@ QString UsageText()
     return QStringLiteral(
                "Aufruf: quadrilo [QT-OPTIONEN]\n"
                "        quadrilo --worksheet DATEI.pdf --trainer NAME [--tasks ANZAHL] [--nummer NUMMER]\n"
+               "                 [--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]\n"
                "\n"
                "Ohne Angaben öffnet Quadrilo sein Fenster mit den Übungen zur Algebra der Klassen 7 und 8.\n"
                "\n"
@@ -60,8 +62,14 @@ QString UsageText()
                "  --nummer NUMMER        die Version des Blatts, %5 bis %6: dieselbe Nummer ergibt mit\n"
                "                         demselben Trainer und derselben Anzahl dasselbe Blatt (sonst eine\n"
                "                         neue Nummer); nach --worksheet auch --version NUMMER\n"
-               "Gleichungen folgen der Voreinstellung für ganzzahlige Lösungen. Rückgabewert: 0, wenn das\n"
-               "Blatt geschrieben ist, 2 bei einer falschen Angabe, 1, wenn sich die Datei nicht schreiben lässt.\n"
+               "  --solutions with       mit Lösungen (so ohne Angabe); without: nur die Aufgaben für die\n"
+               "                         Klasse; only: nur die Ergebnisse und Lösungswege\n"
+               "  --whole-numbers yes    nur Gleichungen mit einer ganzzahligen Lösung; no: auch Brüche und\n"
+               "                         Gleichungen ohne oder mit unendlich vielen Lösungen (sonst wie in den\n"
+               "                         Voreinstellungen)\n"
+               "  --groups 2             Gruppe A und Gruppe B mit verschiedenen Aufgaben und einem Lösungsteil\n"
+               "Rückgabewert: 0, wenn das Blatt geschrieben ist, 2 bei einer falschen Angabe, 1, wenn sich die\n"
+               "Datei nicht schreiben lässt; eine ältere Datei dieses Namens bleibt dann, wie sie war.\n"
                "\n"
                "  -h, --help             zeigt diese Hilfe\n"
                "  --version              zeigt die Version von Quadrilo\n"
@@ -114,6 +122,8 @@ void CreateMainWindow()
     unit2::ResetModule();
     unit3::ResetModule();
     unit4::ResetModule();
+    // Every trainer at mittel until the settings say otherwise.
+    ResetLevels();
     Form1 = new TForm1;
 }
 
@@ -192,6 +202,14 @@ void ApplySettings(const Settings &settings)
 {
     if (Form1)
         Form1->taskOnOpen = settings.taskOnOpen;
+    // The levels live beside the windows; one chosen in a window is kept at once.
+    for (auto it = settings.levels.cbegin(); it != settings.levels.cend(); ++it)
+        RestoreLevel(it.key(), it.value());
+    SetLevelKeeper([](const QString &trainer, Level level) {
+        RunSettings &run = ThisRun();
+        run.chosen.levels[trainer] = level;
+        WriteSettings(run.path, run.chosen);
+    });
     // The trainer windows take them once they are made.
     if (!Form2)
         return;

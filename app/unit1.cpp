@@ -6,6 +6,7 @@
 #include "app/progresswindow.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
+#include "record/exportdialog.h"
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
@@ -310,6 +311,8 @@ void TForm1::showTrainer(const TrainerEntry &trainer)
 void TForm1::openRecord(const QString &path)
 {
     OpenProgress(path);
+    // Tasks that waited for a lock or for room are written in the background.
+    Progress()->setOnChange([this] { showRecord(); });
     showRecord();
 }
 
@@ -387,8 +390,17 @@ void TForm1::saveProgressClick()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     const QString shown = QDir::toNativeSeparators(path);
-    say(store->writeCsv(path) ? QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(shown)
-                              : QStringLiteral("Der Fortschritt konnte nicht in „%1“ gespeichert werden.").arg(shown));
+    switch (ExportCsvWithProgress(this, *store, path)) {
+    case CsvExport::Written:
+        say(QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(shown));
+        break;
+    case CsvExport::Cancelled:
+        say(QStringLiteral("Das Speichern wurde abgebrochen; „%1“ wurde nicht geschrieben.").arg(shown));
+        break;
+    case CsvExport::Failed:
+        say(QStringLiteral("Der Fortschritt konnte nicht in „%1“ gespeichert werden.").arg(shown));
+        break;
+    }
 }
 
 void TForm1::clearProgressClick()

@@ -66,24 +66,31 @@ std::string NoMinusOnZero(std::string number)
     return number;
 }
 
+void AppendCsvField(std::string &line, std::string_view field)
+{
+    // "\xE2\x88\x92" is the long minus in UTF-8.
+    const bool formula = !field.empty() && (std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos
+                                            || field.substr(0, 3) == "\xE2\x88\x92");
+    if (!formula && field.find_first_of(";\"\r\n") == std::string_view::npos) {
+        line += field;
+        return;
+    }
+    line += formula ? "\"'" : "\"";
+    for (const char c : field) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
 std::string CsvLine(const std::vector<std::string> &fields)
 {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += ';';
-        const std::string &field = fields[i];
-        if (field.find_first_of(";\"\r\n") == std::string::npos) {
-            line += field;
-            continue;
-        }
-        line += '"';
-        for (const char c : field) {
-            if (c == '"')
-                line += '"';
-            line += c;
-        }
-        line += '"';
+        AppendCsvField(line, fields[i]);
     }
     return line + "\r\n";
 }

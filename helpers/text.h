@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Small operations on the UTF-8 texts a pupil types.
@@ -30,8 +31,12 @@ std::string NoMinusOnZero(std::string number);
 
 // One line of a CSV file (RFC 4180) with ";" between the fields, as German
 // spreadsheets read it, ending in CR LF: a field that holds ";", a double
-// quote or a line break is quoted, its double quotes doubled.
+// quote or a line break is quoted, its double quotes doubled. A field that a
+// spreadsheet would take for a formula (beginning with =, +, -, −, @, a tab or
+// a carriage return) is quoted with an apostrophe before it, so it stays text.
 std::string CsvLine(const std::vector<std::string> &fields);
+// Appends one field of such a line, without the ";" before it.
+void AppendCsvField(std::string &line, std::string_view field);
 
 // The key that presses a button with this caption: "&Neu" gives "Alt+N",
 // "Lösungs&weg" "Alt+W", "&Übernehmen" "Alt+Ü"; a caption without an

@@ -2,37 +2,93 @@
 
 #include "helpers/text.h"
 #include "trainers/registry.h"
+#include "trainers/registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
-// How long a copy of the program waits for another copy's lock.
-constexpr int kBusyTimeoutMs = 5000;
+// How long a check waits for another copy's write; the tasks then wait in
+// memory and a timer tries again, without blocking the window.
+constexpr int kBusyTimeoutMs = 250;
+constexpr int kRetryMs = 1000;
+// A file up to this size (some 40,000 tasks) is checked whole when it is opened;
+// in a larger one, damage is found where it is read.
+constexpr qint64 kCheckedAtOpen = 8 << 20;
+
+// PRAGMA application_id of a record of this program ("Qdr1"), and the
+// version of its schema in PRAGMA user_version: 0 keyed the trainers by their
+// names, 1 by their ids, 2 keeps the tasks in the order of their time, 3
+// indexes the mistakes named.
+constexpr qint64 kApplicationId = 0x51647231;
+constexpr int kSchemaVersion = 3;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
 
 constexpr char kDamagedSuffix[] = ".defekt";
 
-// The record's layout, kept in SQLite's user_version: 0 for a record whose
-// trainers are keyed by their names, 1 since they are keyed by their ids.
-constexpr int kTrainerIds = 1;
 // The files SQLite keeps beside a database while it writes.
 constexpr const char *kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+// Records kept beside a file that is no record: fortschritt-2.sqlite … fortschritt-9.sqlite.
+constexpr int kLastBeside = 9;
 
-const QString kColumns = QStringLiteral("id, time, trainer, task, result, hints, solution_shown, first_mistake");
+const QStringList kKnownColumns = {"id",     "time",  "trainer",        "task",
+                                   "result", "hints", "solution_shown", "first_mistake"};
+const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
+
+// Each step takes a record from version i to i + 1, inside one transaction.
+// The first release's files (version 0) keyed the trainers by their names and
+// carried no application id, nor did version 1.
+const std::vector<std::vector<const char *>> kMigrations = {
+    // 0 → 1: the trainers keyed by their ids (KeyByIds after these).
+    {"CREATE TABLE IF NOT EXISTS attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, trainer TEXT NOT NULL, "
+     "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+     "first_mistake TEXT NOT NULL)"},
+    // 1 → 2: the tasks kept in the order of their time, so that the CSV file
+    // is read straight through; each task found by its id.
+    {     "CREATE TABLE attempts_by_time (id INTEGER NOT NULL, time TEXT NOT NULL, trainer TEXT NOT NULL, "
+     "task TEXT NOT NULL, result TEXT NOT NULL, hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
+     "first_mistake TEXT NOT NULL, PRIMARY KEY (time, id)) WITHOUT ROWID",
+     "INSERT INTO attempts_by_time (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
+     "SELECT id, time, trainer, task, result, hints, solution_shown, first_mistake FROM attempts",
+     "DROP TABLE attempts",
+     "ALTER TABLE attempts_by_time RENAME TO attempts",
+     "CREATE UNIQUE INDEX attempts_by_id ON attempts (id)",
+     // The start page's counts: a trainer's tasks of one result, by time.
+     "CREATE INDEX attempts_by_trainer ON attempts (trainer, result, time)"},
+    // 2 → 3: the progress window's mistakes named most often, each with its latest task.
+    {"CREATE INDEX attempts_by_mistake ON attempts (first_mistake, time)"},
+};
+// A task's row, new or changed; its time never changes.
+const QString kUpsert = QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, "
+                                       "first_mistake) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "ON CONFLICT (time, id) DO UPDATE SET result = excluded.result, "
+                                       "hints = excluded.hints, solution_shown = excluded.solution_shown, "
+                                       "first_mistake = excluded.first_mistake");
 
 int SqliteCode(const QSqlError &error)
 {
@@ -53,6 +109,20 @@ bool Busy(const QSqlError &error)
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+bool Writable(const QString &path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
+// A file that does not begin as every SQLite database does; an empty file is a new database.
+bool NoDatabase(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(16);
+    return !head.isEmpty() && head != QByteArray("SQLite format 3\0", 16);
+}
+
+QString Shown(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
 // Local time with its offset from UTC, "2025-03-14T10:22:05+01:00": in the
 // order of the calendar as text, so a day's tasks are a range of the index.
 QString TimeText(const QDateTime &time)
@@ -62,10 +132,37 @@ QString TimeText(const QDateTime &time)
 
 QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
-std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
-
 // The columns are NOT NULL: an empty text is stored as "", never as NULL.
 QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+QVariantList Values(const ProgressStore::Task &task)
+{
+    const TaskProgress &p = task.progress;
+    return {task.id,
+            TimeText(task.time),
+            NotNull(task.trainer),
+            NotNull(task.task),
+            QString::fromUtf8(ResultText(p.result)),
+            p.hints,
+            p.solutionShown ? 1 : 0,
+            NotNull(QString::fromStdString(p.firstMistake))};
+}
+
+// A task as a row of the record holds it, in the order of kColumns.
+bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
+{
+    task.id = row.value(0).toLongLong();
+    task.time = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
+    task.trainer = row.value(2).toString();
+    task.task = row.value(3).toString();
+    task.progress = {};
+    task.progress.checks = 1;
+    task.progress.hints = row.value(5).toInt();
+    task.progress.solutionShown = row.value(6).toInt() != 0;
+    task.progress.firstMistake = row.value(7).toString().toStdString();
+    return task.id != 0 && task.time.isValid()
+           && ResultFromText(row.value(4).toString().toStdString(), task.progress.result);
+}
 
 // Executes `sql` with the values bound in order; the failure, if any.
 QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
@@ -79,109 +176,80 @@ QSqlError Run(QSqlDatabase &db, const QString &sql, const QVariantList &values =
     return query.lastError();
 }
 
-int g_connections = 0;
-std::unique_ptr<ProgressStore> g_progress;
-} // namespace
+// What a file says of itself: whose it is, its version and its table.
+struct Schema {
+    qint64 applicationId = 0;
+    int version = 0;
+    int objects = 0;
+    QStringList columns;         // of the table attempts
+    bool extraRequired = false;  // a column this version does not know must be given a value
+    QSqlError error;
 
-ProgressStore::ProgressStore(const QString &path) : m_connection(QStringLiteral("progress%1").arg(++g_connections))
-{
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_notice = QStringLiteral("Der Fortschritt kann nicht aufgezeichnet werden, weil der SQLite-Treiber von Qt "
-                                  "fehlt (Paket „libqt6sql6-sqlite“).");
-        return;
+    bool knowsEveryColumn() const
+    {
+        return std::all_of(kKnownColumns.begin(), kKnownColumns.end(),
+                           [this](const QString &column) { return columns.contains(column); });
     }
-    if (path.isEmpty()) {
-        open(QStringLiteral(":memory:"));
-        createTables();
-        return;
-    }
-    m_path = path;
-    const QString folder = QFileInfo(path).absolutePath();
-    const bool writable = QDir().mkpath(folder) && QFileInfo(folder).isWritable()
-                          && (!QFileInfo::exists(path) || QFileInfo(path).isWritable());
-    // A failure to create the tables has been dealt with where it could be.
-    if (!writable || !open(path) || (!createTables() && lasting()))
-        keepInMemory();
-}
+};
 
-ProgressStore::~ProgressStore()
+Schema ReadSchema(QSqlDatabase &db)
 {
-    std::vector<Task> waiting;
-    waiting.swap(m_unsaved);
-    for (const Task &task : waiting)
-        write(task);
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-}
-
-bool ProgressStore::open(const QString &name)
-{
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(name);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    return m_db.open();
-}
-
-bool ProgressStore::createTables()
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlError error = Run(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS attempts ("
-                                                   "id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
-                                                   "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
-                                                   "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-                                                   "first_mistake TEXT NOT NULL)"));
-        // The start page's counts: a trainer's tasks of one result, by time.
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_trainer "
-                                             "ON attempts (trainer, result, time)"));
-        // The progress window's days, the trainer used last, and the mistakes named.
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_time ON attempts (time)"));
-        if (!error.isValid())
-            error = Run(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_mistake "
-                                             "ON attempts (first_mistake, time)"));
-        if (!error.isValid())
-            error = migrate();
-        if (!error.isValid())
-            return true;
-        if (!Damaged(error) || m_path.isEmpty())
+    Schema schema;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const auto number = [&](const char *sql, qint64 &value) {
+        if (!query.exec(QString::fromLatin1(sql)) || !query.next()) {
+            schema.error = query.lastError();
             return false;
-        putAside();
-        if (m_path.isEmpty())
-            return false;
+        }
+        value = query.value(0).toLongLong();
+        return true;
+    };
+    qint64 version = 0, objects = 0;
+    if (!number("PRAGMA application_id", schema.applicationId) || !number("PRAGMA user_version", version)
+        || !number("SELECT count(*) FROM sqlite_master", objects))
+        return schema;
+    schema.version = static_cast<int>(version);
+    schema.objects = static_cast<int>(objects);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(attempts)"))) {
+        schema.error = query.lastError();
+        return schema;
     }
-    return false;
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        schema.columns << name;
+        if (!kKnownColumns.contains(name) && query.value(3).toInt() != 0 && query.value(4).isNull())
+            schema.extraRequired = true;
+    }
+    schema.error = query.lastError();
+    return schema;
 }
 
-QSqlError ProgressStore::migrate()
+enum class Kind { Ours, Newer, NewerReadOnly, Foreign, OtherSchema };
+
+Kind Judge(const Schema &schema)
 {
-    QSqlQuery version(m_db);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
-        return version.lastError();
-    if (version.value(0).toInt() >= kTrainerIds)
-        return {};
-    version.finish();
-    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
-    if (error.isValid())
-        return error;
-    error = keyByIds();
-    if (!error.isValid())
-        error = Run(m_db, QStringLiteral("PRAGMA user_version = %1").arg(kTrainerIds));
-    if (!error.isValid())
-        error = Run(m_db, QStringLiteral("COMMIT"));
-    if (error.isValid())
-        Run(m_db, QStringLiteral("ROLLBACK"));
-    return error;
+    if (schema.applicationId == kApplicationId) {
+        if (schema.version > kSchemaVersion)
+            return schema.knowsEveryColumn() && !schema.extraRequired ? Kind::Newer : Kind::NewerReadOnly;
+        return Kind::Ours;
+    }
+    if (schema.applicationId != 0 || schema.version > 1)
+        return Kind::Foreign;
+    if (schema.objects == 0)
+        return Kind::Ours;
+    if (schema.columns.isEmpty())
+        return Kind::Foreign;
+    // Versions 0 and 1 carry no application id: their table exactly as they made it.
+    return schema.knowsEveryColumn() && schema.columns.size() == kKnownColumns.size() ? Kind::Ours
+                                                                                     : Kind::OtherSchema;
 }
 
-QSqlError ProgressStore::keyByIds()
+// A record keyed by the trainers' names is keyed by their ids from now on.
+QSqlError KeyByIds(QSqlDatabase &db)
 {
     for (const TrainerEntry &entry : Trainers()) {
-        const QSqlError error = Run(m_db, QStringLiteral("UPDATE attempts SET trainer = ? WHERE trainer = ?"),
+        const QSqlError error = Run(db, QStringLiteral("UPDATE attempts SET trainer = ? WHERE trainer = ?"),
                                     {QString::fromLatin1(entry.id), QString::fromUtf8(entry.name)});
         if (error.isValid())
             return error;
@@ -189,9 +257,322 @@ QSqlError ProgressStore::keyByIds()
     return {};
 }
 
-void ProgressStore::putAside()
+// The trainer's name for the CSV file, as the pupil knows it; a key that is no id stays as it is.
+std::string_view TrainerName(std::string_view key)
 {
+    for (const TrainerEntry &entry : Trainers())
+        if (key == entry.id)
+            return entry.name;
+    return key;
+}
+
+QString ReadOnlyFile(const QString &path)
+{
+    return QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil die Datei „%1“ schreibgeschützt ist. "
+                          "Die bisherigen Aufgaben zählen weiter, neue nur, bis das Programm endet.")
+        .arg(Shown(path));
+}
+
+QString Plural(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+int g_connections = 0;
+std::unique_ptr<ProgressStore> g_progress;
+} // namespace
+
+struct ProgressStore::Statements {
+    explicit Statements(const QSqlDatabase &db) : begin(db), upsert(db), commit(db) {}
+    QSqlQuery begin, upsert, commit;
+};
+
+ProgressStore::ProgressStore(const QString &path) : m_connection(QStringLiteral("progress%1").arg(++g_connections))
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_notice = QStringLiteral("Der Fortschritt kann nicht aufgezeichnet werden, weil der SQLite-Treiber von Qt "
+                                  "fehlt (Paket „libqt6sql6-sqlite“).");
+        m_writable = false;
+        return;
+    }
+    if (path.isEmpty())
+        openInMemory();
+    else
+        openFile(path);
+}
+
+ProgressStore::~ProgressStore()
+{
+    // A lock that ended since the last try.
+    if (m_writable && m_ready && !m_pending.empty())
+        writePending();
+    m_retry.reset();
+    m_statements.reset();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool ProgressStore::connect(const QString &name, bool readOnly, bool immutable)
+{
+    m_statements.reset();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        // A file in a folder that cannot be written, whose write-ahead log
+        // cannot be opened: read as it stands.
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        m_db.setDatabaseName(QUrl::fromLocalFile(name).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    } else {
+        m_db.setDatabaseName(name);
+    }
+    m_db.setConnectOptions(options);
+    return m_db.open();
+}
+
+void ProgressStore::openInMemory()
+{
+    m_path.clear();
+    m_writable = true;
+    connect(QStringLiteral(":memory:"), false);
+    m_ready = prepare();
+}
+
+void ProgressStore::openFile(const QString &file)
+{
+    m_path = file;
+    m_ready = false;
+    m_writable = true;
+    m_keyedByNames = false;
+    const QString folder = QFileInfo(file).absolutePath();
+    const bool exists = QFileInfo::exists(file);
+    if (!QDir().mkpath(folder) || !Writable(folder)) {
+        const QString sentence = QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den "
+                                                "Ordner „%1“ nicht schreiben lässt. Er wird nur aufgezeichnet, bis "
+                                                "das Programm endet.")
+                                     .arg(QDir::toNativeSeparators(folder));
+        if (exists)
+            readOnly(sentence);
+        else {
+            openInMemory();
+            tell(sentence);
+        }
+        return;
+    }
+    if (exists && !Writable(file)) {
+        readOnly(ReadOnlyFile(file));
+        return;
+    }
+    if (exists && NoDatabase(file)) {
+        rescue();
+        return;
+    }
+    if (!connect(file, false)) {
+        hold(Hold::Other);
+        return;
+    }
+    prepare();
+}
+
+bool ProgressStore::prepare()
+{
+    QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    Kind kind = Kind::Ours;
+    if (!error.isValid()) {
+        const Schema schema = ReadSchema(m_db);
+        error = schema.error;
+        kind = Judge(schema);
+        if (!error.isValid() && kind == Kind::Ours) {
+            error = migrate(schema.applicationId, schema.version);
+            const Schema now = ReadSchema(m_db);
+            if (!error.isValid())
+                error = now.error;
+            if (!now.knowsEveryColumn())
+                kind = Kind::OtherSchema;
+        }
+    }
+    if (!error.isValid() && (kind == Kind::Ours || kind == Kind::Newer))
+        error = Run(m_db, QStringLiteral("COMMIT"));
+    else
+        Run(m_db, QStringLiteral("ROLLBACK"));
+    if (error.isValid()) {
+        Run(m_db, QStringLiteral("ROLLBACK"));
+        if (Damaged(error) && !m_path.isEmpty()) {
+            rescue();
+            return true;
+        }
+        if (SqliteCode(error) == kSqliteReadOnly) {
+            readOnly(ReadOnlyFile(m_path));
+            return true;
+        }
+        holdFor(error);
+        return false;
+    }
+    switch (kind) {
+    case Kind::Foreign:
+        besides(QStringLiteral("Die Datei „%1“ ist kein Fortschritt von Quadrilo und bleibt, wie sie ist.")
+                    .arg(Shown(m_path)));
+        return true;
+    case Kind::OtherSchema:
+        besides(QStringLiteral("Die Datei „%1“ ist anders aufgebaut als ein Fortschritt von Quadrilo und bleibt, "
+                               "wie sie ist.")
+                    .arg(Shown(m_path)));
+        return true;
+    case Kind::NewerReadOnly:
+        readOnly(QStringLiteral("Die Datei „%1“ stammt von einer neueren Version von Quadrilo, die mehr über jede "
+                                "Aufgabe aufzeichnet, und bleibt, wie sie ist. Die bisherigen Aufgaben zählen "
+                                "weiter, neue nur, bis das Programm endet.")
+                     .arg(Shown(m_path)));
+        return true;
+    case Kind::Ours:
+    case Kind::Newer:
+        break;
+    }
+    if (!m_path.isEmpty() && QFileInfo(m_path).size() <= kCheckedAtOpen) {
+        // Damage where no count looks, found before it hides tasks from a later write.
+        QSqlQuery check(m_db);
+        const bool checked = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next();
+        if ((checked && check.value(0).toString() != QLatin1String("ok")) || (!checked && Damaged(check.lastError()))) {
+            check.finish();
+            rescue();
+            return true;
+        }
+    }
+    if (!m_path.isEmpty()) {
+        // A crash of the program loses nothing; a power cut at most the last check.
+        Run(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        Run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    m_ready = true;
+    return true;
+}
+
+QSqlError ProgressStore::migrate(qint64 applicationId, int version)
+{
+    if (applicationId == kApplicationId && version == kSchemaVersion)
+        return {};
+    QSqlQuery query(m_db);
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < kMigrations.size(); ++step) {
+        for (const char *sql : kMigrations[step])
+            if (!query.exec(QString::fromUtf8(sql)))
+                return query.lastError();
+        if (step == 0)
+            if (const QSqlError error = KeyByIds(m_db); error.isValid())
+                return error;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId))
+        || !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
+        return query.lastError();
+    return {};
+}
+
+void ProgressStore::readOnly(const QString &sentence)
+{
+    const QString file = m_path;
+    m_writable = false;
+    m_ready = false;
+    m_keyedByNames = false;
+    // What the file holds still counts, as far as it can be read.
+    for (const bool immutable : {false, true}) {
+        if (!connect(file, true, immutable))
+            continue;
+        const Schema schema = ReadSchema(m_db);
+        if (schema.error.isValid())
+            continue;
+        const Kind kind = Judge(schema);
+        m_ready = kind != Kind::Foreign && kind != Kind::OtherSchema && schema.knowsEveryColumn();
+        m_keyedByNames = m_ready && schema.applicationId == 0 && schema.version == 0;
+        break;
+    }
+    if (!m_ready) {
+        // Nothing of ours to read: the record lasts for this run.
+        openInMemory();
+        m_path = file;
+        m_writable = false;
+    }
+    tell(sentence);
+}
+
+void ProgressStore::besides(const QString &sentence)
+{
+    // fortschritt.sqlite → fortschritt-2.sqlite, fortschritt-2.sqlite → fortschritt-3.sqlite
+    const QFileInfo info(m_path);
+    QString base = info.completeBaseName();
+    int number = 2;
+    const int dash = base.lastIndexOf(QLatin1Char('-'));
+    bool isNumber = false;
+    if (dash > 0) {
+        const int earlier = base.mid(dash + 1).toInt(&isNumber);
+        if (isNumber) {
+            number = earlier + 1;
+            base.truncate(dash);
+        }
+    }
+    if (number > kLastBeside) {
+        openInMemory();
+        tell(sentence + QStringLiteral(" Der Fortschritt wird nur aufgezeichnet, bis das Programm endet."));
+        return;
+    }
+    const QString next = info.dir().filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(info.suffix()));
+    tell(sentence + QStringLiteral(" Der Fortschritt wird in der Datei „%1“ daneben aufgezeichnet.")
+                        .arg(QFileInfo(next).fileName()));
+    m_statements.reset();
+    m_db.close();
+    openFile(next);
+}
+
+void ProgressStore::rescue()
+{
+    // Every task the damaged file still gives, by any way in: the table read
+    // from both ends (the first release kept it in the order of the ids),
+    // and each task the indexes name read by its key.
+    std::vector<Task> saved;
+    std::set<qint64> seen;
+    std::map<qint64, QString> named;
+    const QString rescuer = m_connection + QStringLiteral("-rescue");
+    if (!NoDatabase(m_path)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), rescuer);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            for (const char *index : {"attempts_by_trainer", "attempts_by_id"})
+                if (query.exec(QStringLiteral("SELECT id, time FROM attempts INDEXED BY %1").arg(QLatin1String(index))))
+                    while (query.next())
+                        named.emplace(query.value(0).toLongLong(), query.value(1).toString());
+            const auto take = [&] {
+                Task task;
+                if (FromRow(query, task) && seen.insert(task.id).second)
+                    saved.push_back(task);
+            };
+            for (const char *order : {"", " ORDER BY time DESC, id DESC", " ORDER BY id DESC"})
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(kColumns, QLatin1String(order))))
+                    while (query.next())
+                        take();
+            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(kColumns));
+            for (const auto &[id, time] : named)
+                if (!seen.count(id)) {
+                    query.addBindValue(time);
+                    query.addBindValue(id);
+                    if (query.exec() && query.next())
+                        take();
+                }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(rescuer);
+    for (const Task &task : saved)
+        named.emplace(task.id, QString());
+    const int total = static_cast<int>(named.size());
+
     const QString damaged = m_path + QLatin1String(kDamagedSuffix);
+    m_statements.reset();
     m_db.close();
     QFile::remove(damaged);
     bool moved = QFile::rename(m_path, damaged);
@@ -201,109 +582,209 @@ void ProgressStore::putAside()
         if (QFile::exists(companion))
             moved = QFile::rename(companion, damaged + QLatin1String(suffix)) && moved;
     }
-    if (!moved || !open(m_path)) {
-        keepInMemory();
-        return;
+    QString sentence;
+    if (moved && connect(m_path, false) && prepare()) {
+        sentence = QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                                  "„%1“, und der Fortschritt wird in einer neuen Datei aufgezeichnet.")
+                       .arg(QFileInfo(damaged).fileName());
+    } else {
+        const QString file = m_path;
+        openInMemory();
+        sentence = QStringLiteral("Die Datei „%1“ ist beschädigt und lässt sich nicht beiseitelegen. Der Fortschritt "
+                                  "wird nur aufgezeichnet, bis das Programm endet.")
+                       .arg(Shown(file));
     }
-    if (!m_notice.isEmpty())
-        m_notice += QLatin1Char(' ');
-    m_notice += QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
-                               "„%1“, und der Fortschritt wird in einer neuen Datei aufgezeichnet.")
-                    .arg(QFileInfo(damaged).fileName());
-}
-
-void ProgressStore::keepInMemory()
-{
-    const QString file = m_path;
-    m_path.clear();
-    open(QStringLiteral(":memory:"));
-    createTables();
-    // What the file holds still counts in this run, as far as it can be read.
-    if (QFileInfo(file).isReadable()
-        && !Run(m_db, QStringLiteral("ATTACH DATABASE ? AS kept"), {file}).isValid()) {
-        Run(m_db, QStringLiteral("INSERT OR IGNORE INTO attempts (%1) SELECT %1 FROM kept.attempts").arg(kColumns));
-        Run(m_db, QStringLiteral("DETACH DATABASE kept"));
-        keyByIds();
-    }
-    if (!m_notice.isEmpty())
-        m_notice += QLatin1Char(' ');
-    m_notice += QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner „%1“ "
-                               "nicht schreiben lässt. Er wird nur aufgezeichnet, bis das Programm endet.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
-}
-
-bool ProgressStore::recover(const QSqlError &error)
-{
-    if (Busy(error))
-        return false;
-    if (Damaged(error) && !m_path.isEmpty()) {
-        putAside();
-        return createTables();
-    }
-    if (m_path.isEmpty())
-        return false;
-    keepInMemory();
-    return true;
+    if (total > 0)
+        sentence += QStringLiteral(" Aus ihr %1 %2 von %3 gerettet.")
+                        .arg(QString::fromUtf8(saved.size() == 1 ? "wurde" : "wurden"))
+                        .arg(saved.size())
+                        .arg(Plural(total, "Aufgabe", "Aufgaben"));
+    tell(sentence);
+    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());
+    if (m_ready && !m_pending.empty())
+        writePending();
 }
 
 bool ProgressStore::write(const Task &task)
 {
-    const TaskProgress &p = task.progress;
-    const QVariantList values = {task.id,
-                                 TimeText(task.time),
-                                 NotNull(task.trainer),
-                                 NotNull(task.task),
-                                 QString::fromUtf8(ResultText(p.result)),
-                                 p.hints,
-                                 p.solutionShown ? 1 : 0,
-                                 NotNull(QString::fromStdString(p.firstMistake))};
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Prepared once per connection: a check costs three steps of SQLite.
+    if (!m_statements) {
+        m_statements = std::make_unique<Statements>(m_db);
+        m_statements->begin.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        m_statements->upsert.prepare(kUpsert);
+        m_statements->commit.prepare(QStringLiteral("COMMIT"));
+    }
+    Statements &run = *m_statements;
+    QSqlError error;
+    if (!run.begin.exec()) {
+        error = run.begin.lastError();
+    } else {
+        const QVariantList values = Values(task);
+        for (int i = 0; i < values.size(); ++i)
+            run.upsert.bindValue(i, values[i]);
+        if (!run.upsert.exec())
+            error = run.upsert.lastError();
+        else if (!run.commit.exec())
+            error = run.commit.lastError();
+        if (error.isValid())
+            Run(m_db, QStringLiteral("ROLLBACK"));
+    }
+    if (!error.isValid())
+        return true;
+    if (recover(error) && m_writable && m_ready && m_hold == Hold::None)
+        return write(task);
+    return false;
+}
+
+bool ProgressStore::writePending()
+{
+    // All in one transaction: a lock or a full disk leaves them all waiting.
+    for (int attempt = 0; attempt < 2 && !m_pending.empty(); ++attempt) {
         QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
-        if (!error.isValid()) {
-            error = Run(m_db,
-                        QStringLiteral("INSERT INTO attempts (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
-                                       "ON CONFLICT (id) DO UPDATE SET result = excluded.result, "
-                                       "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                       "first_mistake = excluded.first_mistake")
-                            .arg(kColumns),
-                        values);
-            if (!error.isValid())
-                error = Run(m_db, QStringLiteral("COMMIT"));
-            if (error.isValid())
-                Run(m_db, QStringLiteral("ROLLBACK"));
+        QSqlQuery insert(m_db);
+        if (!error.isValid()
+            && !insert.prepare(kUpsert))
+            error = insert.lastError();
+        for (std::size_t i = 0; !error.isValid() && i < m_pending.size(); ++i) {
+            for (const QVariant &value : Values(m_pending[i]))
+                insert.addBindValue(value);
+            if (!insert.exec())
+                error = insert.lastError();
         }
+        insert.finish();
         if (!error.isValid())
+            error = Run(m_db, QStringLiteral("COMMIT"));
+        if (!error.isValid()) {
+            m_pending.clear();
             return true;
-        if (!recover(error))
+        }
+        Run(m_db, QStringLiteral("ROLLBACK"));
+        if (!recover(error) || !m_writable || !m_ready)
             return false;
     }
+    return m_pending.empty();
+}
+
+bool ProgressStore::recover(const QSqlError &error)
+{
+    if (Damaged(error) && !m_path.isEmpty()) {
+        rescue();
+        return true;
+    }
+    if (SqliteCode(error) == kSqliteReadOnly && !m_path.isEmpty()) {
+        readOnly(ReadOnlyFile(m_path));
+        return false;
+    }
+    if (m_path.isEmpty())
+        return false;
+    holdFor(error);
     return false;
+}
+
+void ProgressStore::holdFor(const QSqlError &error)
+{
+    hold(Busy(error) ? Hold::Locked : SqliteCode(error) == kSqliteFull ? Hold::Full : Hold::Other);
+}
+
+void ProgressStore::hold(Hold why)
+{
+    if (m_hold != why) {
+        const QString file = Shown(m_path);
+        switch (why) {
+        case Hold::Locked:
+            tell(QStringLiteral("Ein anderes Programm hält die Datei „%1“ gerade gesperrt. Quadrilo bewahrt die "
+                                "Aufgaben bis dahin auf und speichert sie, sobald die Datei frei ist.")
+                     .arg(file));
+            break;
+        case Hold::Full:
+            tell(QStringLiteral("Auf dem Datenträger mit der Datei „%1“ ist kein Platz mehr frei. Quadrilo bewahrt "
+                                "die neuen Aufgaben auf und speichert sie, sobald wieder Platz ist.")
+                     .arg(file));
+            break;
+        case Hold::Other:
+            tell(QStringLiteral("Der Fortschritt lässt sich gerade nicht in „%1“ speichern. Quadrilo bewahrt die "
+                                "Aufgaben auf und versucht es weiter.")
+                     .arg(file));
+            break;
+        case Hold::None:
+            break;
+        }
+    }
+    m_hold = why;
+    if (!m_retry && QCoreApplication::instance()) {
+        m_retry = std::make_unique<QTimer>();
+        m_retry->setInterval(kRetryMs);
+        QObject::connect(m_retry.get(), &QTimer::timeout, m_retry.get(), [this] { retry(); });
+    }
+    if (m_retry)
+        m_retry->start();
+}
+
+void ProgressStore::retry()
+{
+    if (!m_writable || m_path.isEmpty() || (m_hold == Hold::None && m_ready && m_pending.empty()))
+        return;
+    // A try of the timer does not wait for the lock.
+    if (m_db.isOpen())
+        Run(m_db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const Hold before = m_hold;
+    if (!m_ready && !m_db.isOpen())
+        connect(m_path, false);
+    const bool done = (m_ready || prepare()) && m_ready && (m_pending.empty() || writePending());
+    if (m_writable && !m_path.isEmpty())
+        Run(m_db, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    if (!done)
+        return;
+    m_hold = Hold::None;
+    if (m_retry)
+        m_retry->stop();
+    if (before != Hold::None)
+        tell(QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert."));
+    if (m_onChange)
+        m_onChange();
+}
+
+void ProgressStore::keep(const Task &task)
+{
+    const auto same = std::find_if(m_pending.begin(), m_pending.end(),
+                                   [&](const Task &waiting) { return waiting.id == task.id; });
+    if (same != m_pending.end())
+        *same = task;
+    else
+        m_pending.push_back(task);
+}
+
+void ProgressStore::tell(const QString &sentence)
+{
+    if (!m_notice.isEmpty())
+        m_notice += QLatin1Char(' ');
+    m_notice += sentence;
 }
 
 void ProgressStore::save(const Task &task)
 {
-    std::vector<Task> waiting;
-    waiting.swap(m_unsaved);
-    for (const Task &earlier : waiting)
-        if (earlier.id != task.id && !write(earlier))
-            m_unsaved.push_back(earlier);
-    if (!write(task))
-        m_unsaved.push_back(task);
+    if (!m_writable || !m_ready || m_hold != Hold::None || !write(task))
+        keep(task);
 }
 
 DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
 {
     DayCounts counts;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2 && m_ready; ++attempt) {
         QSqlError error;
         {
             // One range of the index per result: counted without sorting.
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
-            query.prepare(QStringLiteral("SELECT count(*) FROM attempts "
-                                         "WHERE trainer = ? AND result = ? AND time >= ? AND time < ?"));
+            // By its id, and by its name in a file that is only read and still keys by names.
+            query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE trainer %1 AND result = ? "
+                                         "AND time >= ? AND time < ?")
+                              .arg(m_keyedByNames ? QStringLiteral("IN (?, ?)") : QStringLiteral("= ?")));
+            const TrainerEntry *entry = FindTrainer(trainer);
             for (const TaskResult result : kTaskResults) {
                 query.addBindValue(trainer);
+                if (m_keyedByNames)
+                    query.addBindValue(entry ? QString::fromUtf8(entry->name) : trainer);
                 query.addBindValue(QString::fromUtf8(ResultText(result)));
                 query.addBindValue(DayText(day));
                 query.addBindValue(DayText(day.addDays(1)));
@@ -314,10 +795,28 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             error = query.lastError();
         }
         if (!error.isValid())
-            return counts;
-        counts = {};
-        if (!recover(error))
             break;
+        counts = {};
+        // A file locked for reading too shows only this run's tasks until it is free.
+        if (!Damaged(error) || m_path.isEmpty())
+            break;
+        rescue();
+    }
+    // The waiting tasks, in place of their rows in the file, if any.
+    QSqlQuery row(m_db);
+    if (m_ready)
+        row.prepare(QStringLiteral("SELECT time, result FROM attempts WHERE id = ? AND trainer = ?"));
+    for (const Task &task : m_pending) {
+        if (task.trainer != trainer)
+            continue;
+        if (TimeText(task.time).left(10) == DayText(day))
+            ++counts[task.progress.result];
+        row.addBindValue(task.id);
+        row.addBindValue(trainer);
+        TaskResult kept;
+        if (m_ready && row.exec() && row.next() && row.value(0).toString().left(10) == DayText(day)
+            && ResultFromText(row.value(1).toString().toStdString(), kept))
+            --counts[kept];
     }
     return counts;
 }
@@ -348,7 +847,7 @@ std::vector<DayCounts> ProgressStore::countsByDay(QDate first, int days)
     while (query.next()) {
         const qint64 day = first.daysTo(QDate::fromString(query.value(0).toString(), Qt::ISODate));
         TaskResult result;
-        if (day >= 0 && day < days && ResultFromText(Utf8(query.value(1).toString()), result))
+        if (day >= 0 && day < days && ResultFromText(query.value(1).toString().toStdString(), result))
             counts[static_cast<std::size_t>(day)][result] += query.value(2).toInt();
     }
     return counts;
@@ -377,7 +876,7 @@ std::vector<ProgressStore::TrainerTotals> ProgressStore::totalsByTrainer(int lat
             continue;
         while (recent.next()) {
             TaskResult result;
-            if (ResultFromText(Utf8(recent.value(0).toString()), result))
+            if (ResultFromText(recent.value(0).toString().toStdString(), result))
                 trainer.latest.insert(trainer.latest.begin(), result);
         }
     }
@@ -413,12 +912,46 @@ std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
     return mistakes;
 }
 
-bool ProgressStore::writeCsv(const QString &path)
+bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress)
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns)))
-        return false;
+    // The waiting tasks take the place of their rows in the file, in the same order.
+    struct Row {
+        std::string time;
+        qint64 id;
+        std::string trainer, task, result;
+        int hints;
+        bool shown;
+        std::string mistake;
+    };
+    std::vector<Row> waiting;
+    std::set<qint64> waitingIds;
+    for (const Task &task : m_pending) {
+        waiting.push_back({TimeText(task.time).toStdString(), task.id, task.trainer.toStdString(),
+                           task.task.toStdString(), ResultText(task.progress.result), task.progress.hints,
+                           task.progress.solutionShown, task.progress.firstMistake});
+        waitingIds.insert(task.id);
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const Row &a, const Row &b) { return std::tie(a.time, a.id) < std::tie(b.time, b.id); });
+    qint64 total = static_cast<qint64>(waiting.size());
+    // Row by row straight from SQLite, without a QVariant per field: the
+    // connection's own handle, reading the table in its order.
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *rows = nullptr;
+    if (m_ready) {
+        const QVariant handle = m_db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return false;
+        db = *static_cast<sqlite3 *const *>(handle.constData());
+        QSqlQuery count(m_db);
+        if (!db || !count.exec(QStringLiteral("SELECT count(*) FROM attempts")) || !count.next())
+            return false;
+        total += count.value(0).toLongLong();
+        const QByteArray sql = QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
+            return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(rows, sqlite3_finalize);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -426,29 +959,79 @@ bool ProgressStore::writeCsv(const QString &path)
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler"});
-    while (query.next()) {
-        // The trainer by its name, as the pupil knows it.
-        const QString key = query.value(2).toString();
-        const TrainerEntry *trainer = FindTrainer(key);
-        text += CsvLine({Utf8(query.value(1).toString()), trainer ? std::string(trainer->name) : Utf8(key),
-                         Utf8(query.value(3).toString()), Utf8(query.value(4).toString()),
-                         Utf8(query.value(5).toString()), query.value(6).toInt() ? "ja" : "nein",
-                         Utf8(query.value(7).toString())});
+    const auto line = [&text](std::string_view time, std::string_view trainer, std::string_view task,
+                              std::string_view result, int hints, bool shown, std::string_view mistake) {
+        AppendCsvField(text, time);
+        for (const std::string_view field : {trainer, task, result}) {
+            text += ';';
+            AppendCsvField(text, field);
+        }
+        text += ';';
+        text += std::to_string(hints);
+        text += shown ? ";ja;" : ";nein;";
+        AppendCsvField(text, mistake);
+        text += "\r\n";
+    };
+    const auto lineOf = [&line](const Row &row) {
+        line(row.time, TrainerName(row.trainer), row.task, row.result, row.hints, row.shown, row.mistake);
+    };
+    const auto column = [rows](int i) {
+        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
+        return std::string_view(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, i)));
+    };
+    constexpr std::size_t kChunk = 1 << 16;
+    constexpr qint64 kRowsBetweenProgress = 4096;
+    qint64 done = 0;
+    std::size_t next = 0;
+    const auto flush = [&] {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        text.clear();
+    };
+    int step = SQLITE_DONE;
+    while (rows && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const qint64 id = sqlite3_column_int64(rows, 0);
+        const std::string_view time = column(1);
+        for (; next < waiting.size() && std::tie(waiting[next].time, waiting[next].id) < std::tie(time, id);
+             ++next, ++done)
+            lineOf(waiting[next]);
+        if (waitingIds.count(id))
+            continue;
+        line(time, TrainerName(column(2)), column(3), column(4), sqlite3_column_int(rows, 5),
+             sqlite3_column_int(rows, 6) != 0, column(7));
+        if (text.size() >= kChunk)
+            flush();
+        if (++done % kRowsBetweenProgress == 0 && progress && !progress(done, total)) {
+            file.cancelWriting();
+            return false;
+        }
     }
-    if (query.lastError().isValid())
+    if (step != SQLITE_DONE) {
+        file.cancelWriting();
         return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    for (; next < waiting.size(); ++next, ++done)
+        lineOf(waiting[next]);
+    flush();
+    if (progress && !progress(done, total)) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
 bool ProgressStore::clear()
 {
-    m_unsaved.clear();
+    if (!m_writable)
+        return false;
+    if (!m_ready)
+        return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QSqlError error = Run(m_db, QStringLiteral("DELETE FROM attempts"));
-        if (!error.isValid())
+        if (!error.isValid()) {
+            m_pending.clear();
             return true;
-        if (!recover(error))
+        }
+        if (!recover(error) || !m_ready)
             return false;
     }
     return false;

@@ -8,12 +8,18 @@
 #include <QSqlError>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class QTimer;
+
 // The record of practice that lasts: one row per counted task in an SQLite
-// database, written in a transaction of its own whenever the task changes.
-// Several copies of the program may share the file: SQLite locks it, and a
-// copy that finds it locked waits its turn.
+// database (write-ahead log, synchronous=NORMAL), written in a transaction of
+// its own whenever the task changes. Several copies of the program may share
+// the file. A task that cannot be written now (another program holds the
+// file, the disk is full) waits in memory, still counted, and is written as
+// soon as it can be; a file that is not this version's record is never changed.
 class ProgressStore : public PracticeRecord
 {
 public:
@@ -21,18 +27,22 @@ public:
     using Task = PracticeTask;
 
     // Opens the record kept in the file at `path`, creating its folder and
-    // the file. A file that is no database, or a damaged one, is put aside as
-    // "<path>.defekt" and a new one started; where nothing can be written the
-    // record lasts for this run only. An empty path keeps it in memory.
+    // the file. A damaged file is put aside as "<path>.defekt" with what it
+    // still holds copied into a new one; a database that is no record of this
+    // program stays as it is and the record is kept beside it
+    // ("fortschritt-2.sqlite"); a file or folder that cannot be written, or a
+    // newer version's file this one cannot write, is read and the new tasks
+    // last for this run only. An empty path keeps the record in memory.
     explicit ProgressStore(const QString &path);
     ~ProgressStore();
     ProgressStore(const ProgressStore &) = delete;
     ProgressStore &operator=(const ProgressStore &) = delete;
 
-    // Writes the task's row, new or changed, in one transaction. A row the
-    // other copy keeps locked beyond the wait is written with the next one.
+    // Writes the task's row, new or changed, in one transaction, or keeps it
+    // until it can be written.
     void save(const Task &task) override;
-    // The counted tasks of the trainer of that id that were set on `day`, local time.
+    // The counted tasks of the trainer of that id that were set on `day`,
+    // local time of setting, the waiting ones included.
     DayCounts countsOn(QDate day, const QString &trainer);
     // The trainer of the task set last; empty before the first.
     QString lastTrainer();
@@ -55,37 +65,68 @@ public:
         QString trainer, task;
     };
     std::vector<MistakeTotal> commonMistakes(int most);
-    // Writes every task, oldest first, to a CSV file with a head line;
-    // whether the file holds them.
-    bool writeCsv(const QString &path);
+    // Writes every task, oldest first, row by row to a CSV file with a head
+    // line (a spreadsheet reads each field as text). `progress` hears how many
+    // of how many rows are written and cancels by answering false, which
+    // leaves no file. Whether the file holds every task.
+    bool writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress = {});
     // Deletes every task; whether they are gone.
     bool clear();
 
-    // What the pupil should know about the record, said once: that a damaged
-    // file was put aside, or that the record cannot be kept. Empty when all is well.
+    // What the pupil should know about the record, each sentence once, when
+    // it first holds; later sentences are appended. Empty when all is well.
     QString notice() const { return m_notice; }
-    // Whether the record lasts beyond this run.
-    bool lasting() const { return !m_path.isEmpty(); }
+    // Whether the new tasks last beyond this run (perhaps after waiting).
+    bool lasting() const { return !m_path.isEmpty() && m_writable; }
+    // The file the record is kept in; empty in memory.
+    QString file() const { return m_path; }
+    // Tasks not yet in the file.
+    int waiting() const { return static_cast<int>(m_pending.size()); }
+    // Writes the waiting tasks now if the file lets it; a timer tries every
+    // second while tasks wait for a lock or for room on the disk.
+    void retry();
+    // Called after the notice or the counts changed without a call: the
+    // waiting tasks were written.
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
 
 private:
-    bool open(const QString &name);
-    bool createTables();
-    // A record keyed by the trainers' names is keyed by their ids from now on.
-    QSqlError migrate();
-    QSqlError keyByIds();
+    // Why tasks wait; each is told once when it begins.
+    enum class Hold { None, Locked, Full, Other };
+
+    bool connect(const QString &name, bool readOnly, bool immutable = false);
+    void openFile(const QString &file);
+    void openInMemory();
+    // Checks the file's schema and brings it up to this version, or turns to
+    // another file; false when it must be tried again later.
+    bool prepare();
+    // Brings a record of `version` up to this one's schema; the failure, if any.
+    QSqlError migrate(qint64 applicationId, int version);
+    void readOnly(const QString &sentence);
+    void besides(const QString &sentence);
+    void rescue();
     bool write(const Task &task);
-    // After a failed statement: starts a new file in the place of a damaged
-    // one, or carries on in memory where the file cannot be written. Whether
-    // the statement may be tried again.
+    bool writePending();
+    // After a failed statement: whether it may be tried again at once.
     bool recover(const QSqlError &error);
-    void putAside();
-    void keepInMemory();
+    void hold(Hold why);
+    // The hold a failed write asks for: a lock, a full disk, anything else.
+    void holdFor(const QSqlError &error);
+    void keep(const Task &task);
+    void tell(const QString &sentence);
 
     QString m_connection;
     QString m_path;  // empty: in memory
     QSqlDatabase m_db;
+    bool m_ready = false;     // the schema is checked; false while the file is locked at start
+    bool m_writable = true;   // false: the file is only read, new tasks stay in memory
+    bool m_keyedByNames = false;  // a file only read, of the first release, keys the trainers by their names
+    Hold m_hold = Hold::None;
     QString m_notice;
-    std::vector<Task> m_unsaved;  // waiting for a lock another copy held too long
+    std::vector<Task> m_pending;  // not yet in the file, the latest state of each
+    std::unique_ptr<QTimer> m_retry;
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
+    std::function<void()> m_onChange;
 };
 
 // Where the user's record is kept: fortschritt.sqlite in Quadrilo/ of the

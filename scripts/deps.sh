@@ -4,14 +4,14 @@
 set -euo pipefail
 
 purpose=${1:-run}
-packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
+packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core)
 # The tests also validate the desktop files and drive the program in Xvfb
 # (alone and under the window manager Openbox),
 # also as a screen reader does (a private D-Bus session, the AT-SPI bus,
 # pyatspi) and with the screen reader Orca itself; they read printed sheets
-# back with poppler's tools.
+# back with poppler's tools; the record's tests run in several time zones.
 test_packages=(libgtest-dev appstream desktop-file-utils python3 xvfb xauth xdotool imagemagick libx11-6
-  dbus at-spi2-core python3-pyatspi orca openbox poppler-utils)
+  dbus at-spi2-core python3-pyatspi orca openbox poppler-utils tzdata)
 case "$purpose" in
   run) ;;
   test) packages+=("${test_packages[@]}") ;;

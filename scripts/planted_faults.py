@@ -4,7 +4,9 @@ a time, in a scratch copy of the tree, and reports which checks catch each: the 
 tests of the helpers and rules, the window tests a fault names, and the fuzz targets,
 run exactly as .ci/run runs them.
 
-    python3 scripts/planted_faults.py [--scratch DIR] [--only NAME ...]
+    python3 scripts/planted_faults.py [--scratch DIR] [--only NAME ...] [--tests-only]
+
+--tests-only leaves out the fuzz targets (CI plants the record's faults so, in bounded time).
 
 Exits 1 when a fault goes unnoticed or the unchanged tree fails a check."""
 
@@ -32,7 +34,7 @@ FAULTS = [
        "    const bool comma = i < s.size() && s[i] == ',';\n    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {\n"),
       ("__builtin_mul_overflow(den, 10, &den)", "__builtin_mul_overflow(den, comma ? 1 : 10, &den)")]),
     ("row verdicts inverted", "rules/worksheet.cpp",
-     [("verdict.rows[i] = {true, fault == Fault::None};", "verdict.rows[i] = {true, fault != Fault::None};")]),
+     [("verdict.rows[i] = {true, mark == Mark::Right, mark};", "verdict.rows[i] = {true, mark != Mark::Right, mark};")]),
     ("solution check switched off", "rules/worksheet.cpp",
      [("else if (!SameSolutions(", "else if (false && !SameSolutions(")]),
     ("swapped sides refused", "rules/worksheet.cpp",
@@ -68,9 +70,9 @@ FAULTS = [
     ("exact numbers of 19 digits wrap", "helpers/exactnumber.cpp",
      [("constexpr std::size_t kMaxDigits = 18;", "constexpr std::size_t kMaxDigits = 19;")]),
     ("a faulty step after the last row leaves the row right", "rules/worksheet.cpp",
-     [("            if (last > 0)\n                verdict.rows[last].right = false;\n", "")]),
+     [("            if (last > 0)\n                verdict.rows[last] = {true, false, Mark::Wrong};\n", "")]),
     ("solution set places dropped", "helpers/linearreader.cpp",
-     [("places.push_back(DecimalPlaces(", "places.push_back(0 * DecimalPlaces(")]),
+     [("result.places.push_back(DecimalPlaces(element));", "result.places.push_back(0 * DecimalPlaces(element));")]),
     # Whole numbers at the limits of their types.
     ("pixel difference in 32 bits", "helpers/plane.h",
      [("(std::int64_t{pixelX} - kOriginX)", "std::int64_t{pixelX - kOriginX}")]),
@@ -88,6 +90,32 @@ FAULTS = [
      [("return NoMinusOnZero(FixedText(M, 1, 0));", "return FixedText(M, 1, 0);")]),
     ("a cell with a plus refused", "rules/table.cpp",
      [("(number[0] == '-' || number[0] == '+')", "number[0] == '-'")]),
+    # The record of practice; its tests run in Berlin (see main), where a UTC stamp shows.
+    ("tasks stamped in UTC", "record/progress.cpp",
+     [("return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);",
+       "return time.toUTC().toString(Qt::ISODate);")], ["test_progress"]),
+    ("a trainer's task stamped in UTC", "trainers/practice.cpp",
+     [("QDateTime::currentDateTime(), QString::fromUtf8(trainer)",
+       "QDateTime::currentDateTimeUtc(), QString::fromUtf8(trainer)")], ["test_progress"]),
+    ("the earlier tasks of a read-only folder not counted", "record/progress.cpp",
+     [("m_ready = kind != Kind::Foreign", "m_ready = false && kind != Kind::Foreign")], ["test_progress"]),
+    ("the CSV's worked-solution column read from the hints", "record/progress.cpp",
+     [("sqlite3_column_int(rows, 6) != 0,", "sqlite3_column_int(rows, 5) != 0,")], ["test_progress"]),
+    ("a lock longer than the busy timeout sends the record into memory", "record/progress.cpp",
+     [("    if (m_path.isEmpty())\n        return false;\n    holdFor(",
+       "    if (m_path.isEmpty())\n        return false;\n    if (Busy(error)) {\n        m_pending.clear();\n"
+       "        openInMemory();\n        return true;\n    }\n    holdFor(")], ["test_progress"]),
+    ("a damaged file put aside without its tasks", "record/progress.cpp",
+     [("    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());\n", "")], ["test_progress"]),
+    # A worked solution's signs and what a screen reader hears of the drawing.
+    ("the intercept's worked step with the wrong sign", "rules/hints_slope.cpp",
+     [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],
+     ["test_hints"]),
+    ("F1 describes another line in function-equation mode", "trainers/briefing.cpp",
+     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)", "DrawingDescription::LineOnGrid(Form4->YA, unit4::X1)")],
+     ["test_access"]),
+    ("a formula in the CSV file", "helpers/text.cpp",
+     [("line += formula ? \"\\\"'\" : \"\\\"\";", "line += \"\\\"\";")]),
 ]
 
 PLAIN_TESTS = ["test_helpers", "test_rational", "test_linear", "test_worksheet", "test_rules", "test_wholesolution"]
@@ -124,14 +152,14 @@ def sync_tree(scratch):
         shutil.copyfile(source, target)  # a new time stamp, so that make builds it again
 
 
-def check(scratch, log, window_tests):
+def check(scratch, log, window_tests, fuzzing=True):
     """Builds and runs the plain tests, the given window tests and the fuzz targets;
     gives the names of those that fail."""
     tree = os.path.join(scratch, "tree")
     plain, fuzz = os.path.join(scratch, "build"), os.path.join(scratch, "build-fuzz")
     if not os.path.exists(os.path.join(plain, "CMakeCache.txt")):
         run(["cmake", "-S", tree, "-B", plain, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], tree, log)
-    if not os.path.exists(os.path.join(fuzz, "CMakeCache.txt")):
+    if fuzzing and not os.path.exists(os.path.join(fuzz, "CMakeCache.txt")):
         run(["cmake", "-S", tree, "-B", fuzz, "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DQUADRILO_FUZZ=ON",
              "-DCMAKE_CXX_COMPILER=clang++-14", "-DBUILD_TESTING=OFF"], tree, log)
     failed = []
@@ -142,6 +170,8 @@ def check(scratch, log, window_tests):
     for test in tests:
         if run([os.path.join(plain, "tests", test), "--gtest_brief=1"], tree, log) != 0:
             failed.append(test)
+    if not fuzzing:
+        return failed
     if run(["cmake", "--build", fuzz, "-j2"], tree, log) != 0:
         return failed + ["fuzz build"]
     for target, options, corpus in ci_fuzz_commands():
@@ -168,8 +198,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--scratch", default=os.path.join("/tmp", f"quadrilo-faults-{os.getuid()}"))
     parser.add_argument("--only", nargs="*", help="names of the faults to plant (default: all)")
+    parser.add_argument("--tests-only", action="store_true", help="leave out the fuzz targets")
     args = parser.parse_args()
     os.environ.setdefault("CCACHE_BASEDIR", os.path.dirname(ROOT))
+    # "Today" is the pupil's local day: far enough from UTC that a stamp in UTC shows.
+    os.environ["TZ"] = "Europe/Berlin"
+    fuzzing = not args.tests_only
     os.makedirs(args.scratch, exist_ok=True)
     log = os.path.join(args.scratch, "log.txt")
     open(log, "w").close()
@@ -177,13 +211,14 @@ def main():
     tree = os.path.join(args.scratch, "tree")
 
     faults = [f for f in FAULTS if not args.only or f[0] in args.only]
-    baseline = check(args.scratch, log, WINDOW_TESTS)
+    window_tests = sorted({t for f in faults for t in (f[3] if len(f) > 3 else [])}) if args.only else WINDOW_TESTS
+    baseline = check(args.scratch, log, window_tests, fuzzing)
     print(f"{'unchanged tree':52} {'fails ' + ', '.join(baseline) if baseline else 'passes'}", flush=True)
     caught = 0
     for name, file, edits, *window_tests in faults:
         original = plant(tree, file, edits)
         try:
-            failed = check(args.scratch, log, window_tests[0] if window_tests else [])
+            failed = check(args.scratch, log, window_tests[0] if window_tests else [], fuzzing)
         finally:
             open(os.path.join(tree, file), "w").write(original)
         caught += bool(failed)

@@ -184,7 +184,9 @@ def showing_texts(access, trainer):
 
 EQUATION_FIELDS = ["Gleichung", "Umformung, Zeile 1", "linke Seite, Zeile 2", "rechte Seite, Zeile 2",
                    "Umformung, Zeile 2", "linke Seite, Zeile 3", "rechte Seite, Zeile 3", "Umformung, Zeile 3",
-                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Hinweis", "Lösungsweg", "Neu"]
+                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Hinweis", "Lösungsweg", "Neu",
+                   # The level's list: on Linux Qt names it by its text and links its label "Stufe:".
+                   "mittel"]
 TEXT_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
 
 
@@ -252,7 +254,7 @@ def check_equations(display, session, access):
     access.keys("2")
     for name in EQUATION_FIELDS[2:] + EQUATION_FIELDS[:2]:
         expect_focus_told_first(access, "Tab", name)
-        if name not in ("Gleichung", "Prüfen", "Hinweis", "Lösungsweg", "Neu"):
+        if name not in ("Gleichung", "Prüfen", "Hinweis", "Lösungsweg", "Neu", "mittel"):
             access.keys("2")
     for name in [EQUATION_FIELDS[0]] + EQUATION_FIELDS[:0:-1]:
         expect_focus_told_first(access, "shift+Tab", name)
@@ -433,18 +435,22 @@ def check_worksheet(display, session, access):
     labels = [relation.getTarget(0).name for inner in access.descendants(dialog)
               if inner.getRoleName() == "combo box" for relation in inner.getRelationSet()
               if relation.getRelationType() == access.pyatspi.RELATION_LABELLED_BY]
-    expect("Name der Trainerliste nach ihrem Schild", labels, ["Trainer: " + first.name])
+    expect("Name der Trainerliste nach ihrem Schild", labels[0], "Trainer: " + first.name)
     reached = []
-    for _ in range(8):
+    for _ in range(16):
         since = access.mark()
         access.keys("Tab")
-        focused_event = access.wait_event("Fokus nach Tab", since,
-                                          lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
-        reached.append((focused_event.role, focused_event.name))
-    names = [name for _, name in reached]
-    expect("Tab-Reihenfolge", names[:3], ["Anzahl der Aufgaben", "Version", "Neue Version"])
-    expect("die Knöpfe der letzten Reihe", sorted(names[3:6]), ["Drucken", "PDF speichern", "Schließen"])
-    expect("nach der letzten Reihe", reached[6:8], [("combo box", first.name), reached[0]])
+        event = access.wait_event("Fokus nach Tab", since,
+                                  lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+        if event.role == "combo box" and event.name == first.name:
+            break
+        if event.name in reached:
+            raise Failure("Tab erreicht %r zweimal: %r" % (event.name, reached))
+        reached.append(event.name)
+    else:
+        raise Failure("Tab kommt nicht zur Trainerliste zurück: %r" % reached)
+    expect("Tab-Reihenfolge", reached[:3], ["Anzahl der Aufgaben", "Version", "Neue Version"])
+    expect("die Knöpfe der letzten Reihe", sorted(reached[-3:]), ["Drucken", "PDF speichern", "Schließen"])
     close_trainer(display, session, access, title)
 
 

@@ -496,10 +496,23 @@ def dialogs(pupil):
     first = access.wait_focus("die Trainerliste", since, "combo box")
     pupil.expected.append("Trainer: " + first.name)
     settle(access)
-    for name in ("Anzahl der Aufgaben", "Version", "Neue Version"):
-        pupil.focus(name, ["Tab"], None, name)
-    pupil.focus("die Knöpfe", ["Tab"] * 3, "push button")
-    pupil.focus("die Trainerliste", ["Tab"], "combo box", first.name, spoken="Trainer: " + first.name)
+    # Round the dialog once: every control heard once, then the trainer list again.
+    reached = []
+    for _ in range(16):
+        since = access.mark()
+        access.keys("Tab")
+        event = access.wait_event("Fokus nach Tab", since,
+                                  lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+        settle(access)
+        if event.role == "combo box" and event.name == first.name:
+            pupil.expected.append("Trainer: " + first.name)
+            break
+        if event.name in reached:
+            raise Failure("Tab erreicht %r zweimal: %r" % (event.name, reached))
+        reached.append(event.name)
+        pupil.expected.append(event.name)
+    else:
+        raise Failure("Tab kommt nicht zur Trainerliste zurück: %r" % reached)
     since = access.mark()
     access.keys("Down")
     changed = access.wait_event("neuer Trainer", since,

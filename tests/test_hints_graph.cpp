@@ -179,6 +179,24 @@ TEST(GraphSolutions, TwoPointsSlopeAndInterceptTheWholeRange)
                     ASSERT_EQ(ReadExactNumber(i.answer), LineThroughPoints(P, Q).b);
                     ASSERT_EQ(i.value, i.answer);
                     ASSERT_EQ(ReadExactNumber(i.yP), Rational(py));
+                    // The worked step line by line, signs included: the step takes
+                    // m · xP from the left side, and the same from yP gives c.
+                    const Linear line = LineThroughPoints(P, Q);
+                    const Rational product = *Mul(line.a, Rational(px));
+                    ASSERT_EQ(i.ansatz.substr(i.ansatz.size() - 4), " + c");
+                    if (product.IsZero()) {
+                        ASSERT_EQ(i.step, "");
+                    } else {
+                        const bool minus = i.step.rfind("\xE2\x88\x92", 0) == 0;
+                        ASSERT_TRUE(minus || i.step.rfind('+', 0) == 0) << i.step;
+                        const auto amount = ReadExactNumber(i.step.substr(minus ? 3 : 1));
+                        ASSERT_TRUE(amount.has_value()) << i.step;
+                        ASSERT_EQ(minus ? Neg(*amount) : *amount, Neg(product)) << i.lines[1];
+                        ASSERT_EQ(*Add(Rational(py), minus ? Neg(*amount) : *amount), *ReadExactNumber(i.value));
+                    }
+                    ASSERT_EQ(i.lines.size(), 3u);
+                    ASSERT_EQ(i.lines[1], i.ansatz + " = " + i.yP + (i.step.empty() ? "" : " | " + i.step));
+                    ASSERT_EQ(i.lines[2], "c = " + i.value);
                 }
 }
 

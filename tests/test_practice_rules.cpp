@@ -122,4 +122,38 @@ TEST(CsvLine, QuotesWhatWouldBreakTheLine)
         EXPECT_EQ(CsvLine(c.fields), c.line);
 }
 
+// A field a spreadsheet would take for a formula stays text: an apostrophe
+// inside the quotes; anything else is as it was.
+TEST(CsvLine, WritesFieldsThatLookLikeFormulasAsText)
+{
+    struct Case {
+        const char *field;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"+3x = 6", "\"'+3x = 6\""},
+        {"-3x + 7 = 2x - 5", "\"'-3x + 7 = 2x - 5\""},
+        {"−3x + 7 = 2x − 5", "\"'−3x + 7 = 2x − 5\""},
+        {"@SUMME(A1)", "\"'@SUMME(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"=\"a\";b", "\"'=\"\"a\"\";b\""},
+        {"-", "\"'-\""},
+        // Elsewhere in the field, or another beginning: unchanged.
+        {"3x = -6", "3x = -6"},
+        {"x + 1 = 2", "x + 1 = 2"},
+        {" -3", " -3"},
+        {"'schon Text", "'schon Text"},
+        {"–3 (Halbgeviertstrich)", "–3 (Halbgeviertstrich)"},
+        {"2025-03-14T10:22:05+01:00", "2025-03-14T10:22:05+01:00"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(CsvLine({c.field, "offen"}), std::string(c.written) + ";offen\r\n");
+        EXPECT_EQ(CsvLine({"offen", c.field}), "offen;" + std::string(c.written) + "\r\n");
+    }
+}
+
 } // namespace

@@ -25,14 +25,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -536,6 +543,97 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", ""}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
+}
+
+// A long export shows its progress and can be cancelled; then there is no file.
+TEST_F(StartPageTest, CancelsALongCsvExportAndLeavesNoFile)
+{
+    Form1->openRecord(UserProgressPath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(UserProgressPath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+            "INSERT INTO attempts SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '' "
+            "FROM n")))
+            << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    const QString csv = m_dir.filePath(QStringLiteral("abgebrochen.csv"));
+    bool sawProgress = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(window); progress && progress->isVisible()) {
+                sawProgress = true;
+                EXPECT_EQ(progress->objectName(), "csvProgressDialog");
+                EXPECT_LT(progress->value(), progress->maximum());
+                auto *button = progress->findChild<QPushButton *>();
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), "&Abbrechen");
+                QTest::mouseClick(button, Qt::LeftButton);
+                cancel.stop();
+            }
+    });
+    WhileModal([] { QTest::mouseClick(Form1->saveProgressButton, Qt::LeftButton); },
+               [&](QWidget *modal) {
+                   auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(csv);
+                   cancel.start(0);
+                   QTest::keyClick(name, Qt::Key_Return);
+               });
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_EQ(Form1->messageLabel->text(),
+              QStringLiteral("Das Speichern wurde abgebrochen; „%1“ wurde nicht geschrieben.").arg(csv));
+}
+
+// Another program holds the record when it opens: the start page says so, the
+// task done meanwhile counts, and once the lock ends it is written by itself
+// and the start page says that too.
+TEST_F(StartPageTest, ARecordLockedByAnotherProgramIsWrittenWhenTheLockEnds)
+{
+    Form1->openRecord(UserProgressPath());
+    Answer(NewEquation());
+    CloseProgress();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherProgram"));
+        other.setDatabaseName(UserProgressPath());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM attempts")));
+
+        Announcements heard;
+        Form1->openRecord(UserProgressPath());
+        const QString locked = QStringLiteral("Ein anderes Programm hält die Datei „%1“ gerade gesperrt. Quadrilo "
+                                              "bewahrt die Aufgaben bis dahin auf und speichert sie, sobald die Datei "
+                                              "frei ist.")
+                                   .arg(QDir::toNativeSeparators(UserProgressPath()));
+        EXPECT_EQ(heard.afterEvents(), std::vector<QString>{locked});
+        EXPECT_EQ(Form1->messageLabel->text(), locked);
+        WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
+                   [](QWidget *) { Answer(NewEquation() + 1); });
+        // Only this run's task can be counted while the file cannot even be read.
+        EXPECT_EQ(Record(Form1->equationsTile),
+                  "Heute: 1 Aufgabe, 0 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
+        lock.exec(QStringLiteral("COMMIT"));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->messageLabel->text(),
+                              QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert."), 10000);
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 2 Aufgaben, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
+    CloseProgress();
+    Form1->openRecord(UserProgressPath());
+    EXPECT_EQ(Record(Form1->equationsTile),
+              "Heute: 2 Aufgaben, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
 }
 
 } // namespace
