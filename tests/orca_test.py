@@ -154,6 +154,19 @@ class Listening:
         self.expected.append(spoken or event.name)
         settle(self.access)
 
+    def tab_until(self, what, key, role, name=None):
+        """Presses the key until the control has the focus; Orca must say it."""
+        for _ in range(10):
+            since = self.access.mark()
+            self.access.keys(key)
+            event = self.access.wait_event("Fokus nach %s" % key, since,
+                                           lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+            settle(self.access)
+            if event.role == role and (name is None or event.name == name):
+                self.expected.append(event.name)
+                return
+        raise Failure("%s erreicht %s nicht" % (key, what))
+
     def announcement_and_focus(self, what, keys, role, name):
         """A new task: Orca must say the announcement and the control the focus went to."""
         since = self.access.mark()
@@ -356,12 +369,12 @@ def function_equation(pupil):
             break
     (x0, c), (x1, y1) = found
     m = (y1 - c) / (x1 - x0)
-    # Past "y-Achsenabschnitt" and "Schließen" to the drawing.
-    pupil.focus("Zeichenfläche", ["Tab"] * 3, "canvas")
+    # Past "y-Achsenabschnitt" and the other controls to the drawing.
+    pupil.tab_until("Zeichenfläche", "Tab", "canvas")
     on_line = pupil.announcement("Fadenkreuz", "Home", *steps(0, int(c)), burst=True)
     if not on_line.endswith("auf der Geraden"):
         raise Failure("das Fadenkreuz auf (0 | %s) ist nicht auf der Geraden: %r" % (c, on_line))
-    pupil.focus("Steigung", ["shift+Tab"] * 3, "text", "Steigung m")
+    pupil.tab_until("Steigung", "shift+Tab", "text", "Steigung m")
     pupil.type(typed(m))
     pupil.access.keys("Tab")
     pupil.type(typed(c))
