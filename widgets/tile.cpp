@@ -153,18 +153,26 @@ void Tile::setDetail(const QString &glance, const QString &sentence)
     update();
 }
 
-int Tile::padding() const { return fontMetrics().height() / 2; }
-
-int Tile::lineHeight() const { return fontMetrics().height(); }
-
-int Tile::textWidth() const
+const Tile::Metrics &Tile::metrics() const
 {
-    if (m_textWidth < 0) {
-        const QFontMetrics metrics = fontMetrics();
-        m_textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(kWidestGlance));
+    if (m_metrics.padding < 0) {
+        const QFontMetrics metricsOf = fontMetrics();
+        m_metrics.lineHeight = metricsOf.height();
+        m_metrics.padding = m_metrics.lineHeight / 2;
+        // Every tile has the same font: the widest glance is shaped once.
+        static QString widestFor;
+        static int widest = -1;
+        const QString key = font().key() + QString::number(logicalDpiY());
+        if (widest < 0 || widestFor != key) {
+            widestFor = key;
+            widest = metricsOf.horizontalAdvance(kWidestGlance);
+        }
+        m_metrics.textWidth = std::max(metricsOf.horizontalAdvance(text()), widest);
     }
-    return m_textWidth;
+    return m_metrics;
 }
+
+int Tile::textWidth() const { return metrics().textWidth; }
 
 QRect Tile::pictureRect() const
 {
@@ -202,14 +210,38 @@ void Tile::paintEvent(QPaintEvent *)
     const QColor accent = pal.color(QPalette::Highlight);
     const bool focused = hasFocus();
 
-    p.setRenderHint(QPainter::Antialiasing);
     const double frame = focused ? 2 : 1;
     const QRectF box = QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2);
     const double radius = padding() / 2.0;
-    p.setPen(QPen(focused || underMouse() ? accent : Mixed(ink, base, 0.55), frame));
-    p.setBrush(isDown() ? Mixed(accent, base, 0.15) : base);
-    p.drawRoundedRect(box, radius, radius);
+    // The inside as two plain rectangles, only its four corners and the frame
+    // antialiased: an antialiased fill of the whole tile would cost more than
+    // everything else on it.
+    const QColor fill = isDown() ? Mixed(accent, base, 0.15) : base;
+    const int corner = static_cast<int>(std::ceil(radius + frame));
+    p.fillRect(rect().adjusted(corner, 1, -corner, -1), fill);
+    p.fillRect(rect().adjusted(1, corner, -1, -corner), fill);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const double diameter = 2 * radius;
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawEllipse(QRectF(x, y, diameter, diameter));
     p.setBrush(Qt::NoBrush);
+    const QColor edge = focused || underMouse() ? accent : Mixed(ink, base, 0.55);
+    p.setPen(QPen(edge, frame, Qt::SolidLine, Qt::FlatCap));
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawArc(QRectF(x, y, diameter, diameter), x == box.left() ? (y == box.top() ? 90 : 180) * 16
+                                                                        : (y == box.top() ? 0 : 270) * 16,
+                      90 * 16);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int f = static_cast<int>(frame), w = width(), h = height(), r = static_cast<int>(radius);
+    p.fillRect(QRect(r, 0, w - 2 * r, f), edge);
+    p.fillRect(QRect(r, h - f, w - 2 * r, f), edge);
+    p.fillRect(QRect(0, r, f, h - 2 * r), edge);
+    p.fillRect(QRect(w - f, r, f, h - 2 * r), edge);
+    p.setRenderHint(QPainter::Antialiasing);
 
     const QRect picture = pictureRect();
     p.fillRect(picture, Mixed(accent, base, 0.08));
@@ -236,7 +268,7 @@ void Tile::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_textWidth = -1;
+        m_metrics = Metrics();
         updateGeometry();
     }
 }
@@ -246,10 +278,21 @@ Heading::Heading(QWidget *parent, const char *name, const QString &caption) : QL
     UseWidgetRoles();
     setObjectName(QString::fromLatin1(name));
     setTextFormat(Qt::PlainText);
-    // The window's font, larger: the same face, no second font to load.
-    QFont larger = font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.35);
-    setFont(larger);
+    // The window's font in its own size, a rule beneath for the heading: a
+    // second size would be a second font to load and render before the first
+    // paint.
+    const int em = fontMetrics().height();
+    setContentsMargins(0, em / 3, 0, em / 3);
+}
+
+void Heading::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const int thickness = std::max(2, fontMetrics().height() / 8);
+    p.fillRect(QRect(0, height() - thickness, width(), thickness),
+               Mixed(pal.color(QPalette::Highlight), pal.color(QPalette::Window), 0.6));
 }
 
 TileLayout::TileLayout(QWidget *parent) : QLayout(parent) {}
@@ -309,11 +352,13 @@ int TileLayout::count() const { return static_cast<int>(m_entries.size()); }
 
 int TileLayout::tileWidth() const
 {
-    int width = 0;
-    for (const Entry &entry : m_entries)
-        if (entry.tile)
-            width = std::max(width, entry.item->minimumSize().width());
-    return width;
+    if (m_tileWidth < 0) {
+        m_tileWidth = 0;
+        for (const Entry &entry : m_entries)
+            if (entry.tile)
+                m_tileWidth = std::max(m_tileWidth, entry.item->minimumSize().width());
+    }
+    return m_tileWidth;
 }
 
 int TileLayout::columnsFor(int width) const
@@ -432,6 +477,7 @@ int TileLayout::tileRows(int width) const
 
 void TileLayout::invalidate()
 {
+    m_tileWidth = -1;
     m_hfwWidth = -1;
     QLayout::invalidate();
 }

@@ -46,12 +46,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    int padding() const;
-    int lineHeight() const;
+    // The sizes that follow from the font, worked out once per font: a
+    // layout asks for them many times before the first paint.
+    struct Metrics {
+        int padding = -1, lineHeight = 0, textWidth = 0;
+    };
+    const Metrics &metrics() const;
+    int padding() const { return metrics().padding; }
+    int lineHeight() const { return metrics().lineHeight; }
 
     TilePicture m_picture;
     QString m_detail, m_glance;
-    mutable int m_textWidth = -1;
+    mutable Metrics m_metrics;
 };
 
 // A heading of the start page; a screen reader hears it as a heading.
@@ -60,6 +66,9 @@ class Heading : public QLabel
     Q_OBJECT
 public:
     Heading(QWidget *parent, const char *name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The start page's order: headings and full-width rows across the page, and
@@ -105,5 +114,8 @@ private:
     int tileWidth() const;
 
     std::vector<Entry> m_entries;
+    // Until the next invalidate(): the widest tile's least width, the
+    // height for the width asked last.
+    mutable int m_tileWidth = -1;
     mutable int m_hfwWidth = -1, m_hfwHeight = 0;
 };
