@@ -1,10 +1,8 @@
-// A 20-task worksheet of every trainer: drawing its tasks and writing the PDF.
+// A 20-task worksheet of every trainer: drawing its tasks and writing the PDF
+// with its results and worked solutions, as the command line writes it.
 #include "trainers/registry.h"
 #include "worksheets/sheet.h"
 #include "worksheets/sheetpaint.h"
-
-#include <QBuffer>
-#include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +13,9 @@ void BM_Sheet(benchmark::State &state)
     int version = 1;
     for (auto _ : state) {
         const Sheet sheet = MakeSheet(trainer, kMostTasks, version++ % kLastVersion + 1, false);
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&pdf);
-            PaintSheet(sheet, writer);
-        }
-        benchmark::DoNotOptimize(pdf.size());
+        benchmark::DoNotOptimize(SheetPdf(sheet, SheetSolutions::With).size());
     }
     state.SetLabel(trainer.id);
 }
-BENCHMARK(BM_Sheet)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sheet)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 } // namespace

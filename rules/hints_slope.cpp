@@ -21,7 +21,7 @@ std::string Quotient(TPoint P, TPoint Q)
            + NumberText(SlopeThrough(P, Q));
 }
 
-std::string PointName(TPoint P) { return "P " + PointText(P); }
+std::string PointName(TPoint P) { return NamedPointNotation("P", P); }
 
 // "3/2 · 1 + c": the right side of y = m·x + c with P's x put in.
 std::string Ansatz(TPoint P, Rational m)

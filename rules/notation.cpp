@@ -56,3 +56,17 @@ std::string TermText(const Linear &term)
 std::string LineEquationText(const Linear &line) { return "y(x) = " + TermText(line); }
 
 std::string PointText(TPoint at) { return "(" + NumberText(std::int64_t{at.X}) + " | " + NumberText(std::int64_t{at.Y}) + ")"; }
+
+std::string NamedPointNotation(const char *name, TPoint at) { return std::string(name) + " " + PointText(at); }
+
+std::string FunctionNotation(const Linear &line) { return "y = " + TermText(line); }
+
+std::string UnknownInterceptNotation(Rational m)
+{
+    return m.IsZero() ? std::string("y = c") : "y = " + XTerm(m) + " + c";
+}
+
+std::string EquationNotation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+{
+    return TermText({Rational(A), Rational(B)}) + " = " + TermText({Rational(C), Rational(D)});
+}

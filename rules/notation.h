@@ -25,5 +25,13 @@ std::string TermText(const Linear &term);
 std::string LineEquationText(const Linear &line);
 // A lattice point in units: "(0 | −1)".
 std::string PointText(TPoint at);
+// A named point: "P (0 | −1)".
+std::string NamedPointNotation(const char *name, TPoint at);
+// A function as a teacher writes it on paper: "y = 4", "y = x", "y = −x + 2", "y = 3/2 x".
+std::string FunctionNotation(const Linear &line);
+// The same with the intercept c still to find: "y = −3x + c", "y = 3/2 x + c", "y = c".
+std::string UnknownInterceptNotation(Rational m);
+// The equation A·x + B = C·x + D: "3x + 7 = −12x − 5", "x = 4", "−2x − 3 = 4".
+std::string EquationNotation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
 // The number after a blank and its sign: " + 5", " − 5" (for a sum written on).
 std::string SignedSummand(Rational r);

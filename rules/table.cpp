@@ -2,6 +2,7 @@
 
 #include "helpers/parse.h"
 #include "helpers/text.h"
+#include "rules/notation.h"
 #include "rules/wording.h"
 
 #include <algorithm>
@@ -23,7 +24,23 @@ std::string Summary(int right, int empty)
         text += " " + std::to_string(empty) + " Felder sind noch leer.";
     return text;
 }
+// k·v after a first summand, k ≠ 0: " + 5(y + 2)", " − (y + 2)", " − 2y²".
+std::string Times(std::int32_t k, const std::string &v)
+{
+    const std::int64_t size = k < 0 ? -std::int64_t{k} : k;
+    return (k < 0 ? " \xE2\x88\x92 " : " + ") + (size == 1 ? std::string() : std::to_string(size)) + v;
+}
 } // namespace
+
+std::string FirstTermNotation(std::int32_t A, std::int32_t B)
+{
+    return TermText({Rational(A), Rational()}) + "\xC2\xB3" + Times(B, "(y + 2)");
+}
+
+std::string SecondTermNotation(std::int32_t C, std::int32_t D)
+{
+    return NumberText(std::int64_t{D}) + " \xE2\x88\x92 x" + Times(C, "y\xC2\xB2");
+}
 
 std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std::int32_t y)
 {

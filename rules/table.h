@@ -9,6 +9,11 @@
 // The verdicts of the substitution-table trainer for the terms
 // A·x³ + B·(y + 2) and D − x + C·y².
 
+// The two terms as a teacher writes them on paper: "x³ + 5(y + 2)", "−2x³ − (y + 2)";
+// "5 − x + y²", "−3 − x − 2y²".
+std::string FirstTermNotation(std::int32_t A, std::int32_t B);
+std::string SecondTermNotation(std::int32_t C, std::int32_t D);
+
 std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std::int32_t y);
 std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std::int32_t y);
 

@@ -100,6 +100,35 @@ TEST(Notation, NumbersTermsAndPointsInSchoolNotation)
     EXPECT_EQ(PointText({0, -1}), "(0 | −1)");
 }
 
+// Paper writes functions and equations as a teacher does: no "0x", no "1x",
+// no sign left hanging, nothing empty.
+TEST(Notation, FunctionsAndEquationsAsATeacherWritesThem)
+{
+    const Rational half = *Rational::Make(3, 2), third = *Rational::Make(-1, 3);
+    const struct {
+        std::string text, expected;
+    } cases[] = {
+        {FunctionNotation({Rational(), Rational(4)}), "y = 4"},
+        {FunctionNotation({Rational(), Rational()}), "y = 0"},
+        {FunctionNotation({Rational(1), Rational()}), "y = x"},
+        {FunctionNotation({Rational(-1), Rational(2)}), "y = −x + 2"},
+        {FunctionNotation({Rational(-3), Rational(-5)}), "y = −3x − 5"},
+        {FunctionNotation({half, Rational()}), "y = 3/2 x"},
+        {FunctionNotation({third, Rational(1)}), "y = −1/3 x + 1"},
+        {UnknownInterceptNotation(Rational()), "y = c"},
+        {UnknownInterceptNotation(Rational(-1)), "y = −x + c"},
+        {UnknownInterceptNotation(Rational(-3)), "y = −3x + c"},
+        {UnknownInterceptNotation(third), "y = −1/3 x + c"},
+        {EquationNotation(3, 7, -12, -5), "3x + 7 = −12x − 5"},
+        {EquationNotation(1, 0, 0, 4), "x = 4"},
+        {EquationNotation(-1, -15, 0, 0), "−x − 15 = 0"},
+        {EquationNotation(2, 0, 1, -3), "2x = x − 3"},
+        {NamedPointNotation("P", {-5, 0}), "P (−5 | 0)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(EquationHints, TheThreeHintsOfEachState)
 {
     const struct Case {

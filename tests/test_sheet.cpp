@@ -1,23 +1,28 @@
 // Worksheets in the program: their tasks come from the trainers' own draws, the
 // dialog writes and prints them.
 #include "support.h"
-#include "rules/tasks.h"
 
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
-#include "trainers/registry.h"
+#include "rules/graph.h"
+#include "rules/notation.h"
+#include "rules/tasks.h"
+#include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
+#include "settings/settings.h"
 #include "worksheets/sheet.h"
 #include "worksheets/sheetcommand.h"
 #include "worksheets/sheetdialog.h"
 #include "worksheets/sheetpaint.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -32,6 +37,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <set>
 
 namespace {
 constexpr int kVersion = 4711;
@@ -55,7 +64,17 @@ QString PdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-QString Points(const Label *p, const Label *q) { return p->caption() + QStringLiteral(" und ") + q->caption(); }
+// The tasks of a sheet of one group.
+std::vector<SheetTask> Tasks(const char *id, int count, int version = kVersion, bool whole = false)
+{
+    return MakeSheet(Trainer(id), count, version, whole).groups.at(0).tasks;
+}
+
+// The two points as the sheet writes them.
+QString Points(unit5::TPoint p, unit5::TPoint q)
+{
+    return Caption(NamedPointNotation("P", {p.X, p.Y}) + " und " + NamedPointNotation("Q", {q.X, q.Y}));
+}
 
 TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
 {
@@ -63,9 +82,9 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
         Form2->wholeSolutionsOnly = whole;
         seedWithVersion();
         const Sheet sheet = MakeSheet(Trainer(trainer::kEquations), 6, kVersion, whole);
-        for (const SheetTask &task : sheet.tasks) {
+        for (const SheetTask &task : sheet.groups[0].tasks) {
             Form2->Button2Click();
-            EXPECT_EQ(task.text, QStringList{Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()});
+            EXPECT_EQ(task.text, QStringList{Caption(EquationNotation(unit2::A, unit2::B, unit2::C, unit2::D))});
             if (whole) {
                 EXPECT_TRUE(HasOneWholeSolution(unit2::A, unit2::B, unit2::C, unit2::D)) << task.text.front().toStdString();
             }
@@ -78,13 +97,13 @@ TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 {
     const auto shown = [](TrainerHelp *help) { return help->tipp()->caption(); };
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(Trainer(trainer::kEquations), 4, kVersion, false).tasks) {
+    for (const SheetTask &task : Tasks(trainer::kEquations, 4)) {
         Form2->Button2Click();
         Click(Form2, "Loesungsweg");
         EXPECT_EQ(shown(Form2->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
     }
     seedWithVersion();
-    for (const SheetTask &task : MakeSheet(Trainer(trainer::kSubstitution), 2, kVersion, false).tasks) {
+    for (const SheetTask &task : Tasks(trainer::kSubstitution, 2)) {
         Form3->Button2Click();
         Click(Form3, "Loesungsweg");
         EXPECT_EQ(shown(Form3->help), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
@@ -95,7 +114,7 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 {
     seedWithVersion();
     const Sheet sheet = MakeSheet(Trainer(trainer::kSubstitution), 3, kVersion, false);
-    for (const SheetTask &task : sheet.tasks) {
+    for (const SheetTask &task : sheet.groups[0].tasks) {
         Form3->Button2Click();
         ASSERT_TRUE(task.table);
         for (int row = 1; row <= 3; ++row) {
@@ -113,20 +132,20 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     seedWithVersion();
     Form4->enterMode(unit4::Mode::Graph);
     Form4->Button3Click();
-    EXPECT_EQ(MakeSheet(Trainer(trainer::kGraph), 1, kVersion, false).tasks[0].text,
-              QStringList{Form4->Label3->caption()});
+    EXPECT_EQ(Tasks(trainer::kGraph, 1)[0].text,
+              QStringList{Caption(FunctionNotation({Rational(unit4::M), Rational(Form4->C)}))});
 
     setTick(kVersion);
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
-    const SheetTask read = MakeSheet(Trainer(trainer::kFunctionEquation), 1, kVersion, false).tasks[0];
+    const SheetTask read = Tasks(trainer::kFunctionEquation, 1)[0];
     ASSERT_TRUE(read.picture && read.picture->line);
     EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
     EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
-    const SheetTask points = MakeSheet(Trainer(trainer::kTwoPoints), 1, kVersion, false).tasks[0];
+    const SheetTask points = Tasks(trainer::kTwoPoints, 1)[0];
     ASSERT_TRUE(points.picture);
     EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
     EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
@@ -134,8 +153,9 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
     Form4->Button3Click();
-    const SheetTask origin = MakeSheet(Trainer(trainer::kProportional), 1, kVersion, false).tasks[0];
-    EXPECT_EQ(origin.text, QStringList{Form4->Label3->caption()});
+    const SheetTask origin = Tasks(trainer::kProportional, 1)[0];
+    EXPECT_TRUE(unit4::OriginLine.drawing);
+    EXPECT_EQ(origin.text, QStringList{Caption(FunctionNotation({unit4::OriginLine.m, Rational()}))});
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
@@ -145,11 +165,12 @@ TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
         seedWithVersion();
         Form5->enterMode(mode);
         const Sheet sheet = MakeSheet(Trainer(trainer), 4, kVersion, false);
-        for (const SheetTask &task : sheet.tasks) {
+        for (const SheetTask &task : sheet.groups[0].tasks) {
             Form5->Button3Click();
-            EXPECT_EQ(task.text.front(), Points(Form5->Label1, Form5->Label2));
+            EXPECT_EQ(task.text.front(), Points(Form5->P, Form5->Q));
             if (mode == unit5::Mode::Intercept) {
-                EXPECT_EQ(task.text.back(), Form5->Label4->caption() + QStringLiteral(" c"));
+                const Linear line = LineThroughPoints({Form5->P.X, Form5->P.Y}, {Form5->Q.X, Form5->Q.Y});
+                EXPECT_EQ(task.text.back(), Caption(UnknownInterceptNotation(line.a)));
             }
         }
     }
@@ -159,7 +180,7 @@ TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
 QStringList Texts(const Sheet &sheet)
 {
     QStringList texts{sheet.title, QString::number(sheet.version)};
-    for (const SheetTask &task : sheet.tasks) {
+    for (const SheetTask &task : sheet.groups[0].tasks) {
         texts += task.text;
         texts += task.solution;
         if (task.table)
@@ -181,13 +202,13 @@ TEST(Sheet, SameVersionSameSheetOtherVersionAnotherFewerTasksTheFirstOnes)
     for (const TrainerEntry &name : Trainers()) {
         SCOPED_TRACE(name.id);
         const Sheet sheet = MakeSheet(name, kMostTasks, kVersion, false);
-        ASSERT_EQ(sheet.tasks.size(), static_cast<std::size_t>(kMostTasks));
+        ASSERT_EQ(sheet.groups[0].tasks.size(), static_cast<std::size_t>(kMostTasks));
         EXPECT_EQ(sheet.title, QStringLiteral("Quadrilo – ") + QString::fromUtf8(name.sheetTitle));
         EXPECT_EQ(Texts(sheet), Texts(MakeSheet(name, kMostTasks, kVersion, false)));
         EXPECT_NE(Texts(sheet).mid(2), Texts(MakeSheet(name, kMostTasks, kVersion + 1, false)).mid(2));
         const QStringList fewer = Texts(MakeSheet(name, 5, kVersion, false));
         EXPECT_EQ(fewer, Texts(sheet).mid(0, fewer.size()));
-        for (const SheetTask &task : sheet.tasks)
+        for (const SheetTask &task : sheet.groups[0].tasks)
             EXPECT_FALSE(task.solution.isEmpty());
     }
 }
@@ -231,12 +252,12 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
     }
     const SheetRequest all = std::get<SheetRequest>(ParseSheetRequest(cases[0].arguments, 123));
     EXPECT_EQ(all.path, pdf);
-    EXPECT_EQ(all.trainer, &Trainer(trainer::kSlope));
-    EXPECT_EQ(all.tasks, 20);
-    EXPECT_EQ(all.version, 9999);
+    EXPECT_EQ(all.options.trainer, &Trainer(trainer::kSlope));
+    EXPECT_EQ(all.options.tasks, 20);
+    EXPECT_EQ(all.options.version, 9999);
     const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
-    EXPECT_EQ(defaults.tasks, kDefaultTasks);
-    EXPECT_EQ(defaults.version, 123);
+    EXPECT_EQ(defaults.options.tasks, kDefaultTasks);
+    EXPECT_EQ(defaults.options.version, 123);
 }
 
 TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard)
@@ -275,8 +296,9 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                [](QWidget *modal) {
                    auto *shown = qobject_cast<SheetDialog *>(modal);
                    ASSERT_NE(shown, nullptr);
-                   QWidget *const order[] = {shown->trainerBox, shown->tasksBox, shown->versionBox,
-                                             shown->newVersionButton, shown->saveButton, shown->printButton};
+                   QWidget *const order[] = {shown->trainerBox,      shown->tasksBox,     shown->versionBox,
+                                             shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
+                                             shown->groupsBox,        shown->saveButton,   shown->printButton};
                    for (QWidget *expected : order) {
                        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -316,7 +338,7 @@ TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Quadrilo – Steigung ausrechnen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Version 4711")));
-    for (const SheetTask &task : MakeSheet(Trainer(trainer::kSlope), 3, kVersion, false).tasks)
+    for (const SheetTask &task : Tasks(trainer::kSlope, 3))
         EXPECT_TRUE(text.contains(task.text.front())) << task.text.front().toStdString();
 
     EXPECT_FALSE(dialog.saveAs(dir.filePath(QStringLiteral("fehlt/blatt.pdf"))));
@@ -329,10 +351,22 @@ TEST_F(SheetTest, PrintingGoesThroughQtsPrintDialogAndPrintsWhatIsSaved)
     dialog.show();
     WhileModal([&] { Click(&dialog, "printButton"); },
                [&](QWidget *modal) {
-                   EXPECT_NE(qobject_cast<QPrintDialog *>(modal), nullptr);
+                   auto *print = qobject_cast<QPrintDialog *>(modal);
+                   ASSERT_NE(print, nullptr);
                    EXPECT_EQ(modal->windowTitle(), QStringLiteral("Arbeitsblatt drucken"));
+                   // A page range can be chosen, over the sheet's pages.
+                   EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintPageRange));
+                   EXPECT_EQ(print->minPage(), 1);
+                   EXPECT_EQ(print->maxPage(), CountSheetPages(dialog.sheet(), dialog.solutions()).count);
                });
     EXPECT_TRUE(dialog.statusLabel->text().isEmpty());
+    // Ctrl+P prints too.
+    bool asked = false;
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    WhileModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); },
+               [&](QWidget *modal) { asked = qobject_cast<QPrintDialog *>(modal) != nullptr; });
+    EXPECT_TRUE(asked);
 
     // The printer gets the same pages as the PDF file.
     QTemporaryDir dir;
@@ -345,5 +379,187 @@ TEST_F(SheetTest, PrintingGoesThroughQtsPrintDialogAndPrintsWhatIsSaved)
     const QString printed = PdfText(dir.filePath(QStringLiteral("gedruckt.pdf")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Lösungen")));
     EXPECT_EQ(printed, PdfText(dir.filePath(QStringLiteral("gespeichert.pdf"))));
+}
+
+QString PageText(const QString &path, int page)
+{
+    QProcess pdftotext;
+    const QString number = QString::number(page);
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-raw"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+int Pages(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(pdfinfo.waitForFinished(20000));
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
+}
+
+// A teacher prints the pupils' copies only: the range chosen is what is printed.
+TEST_F(SheetTest, PrintingHonoursThePageRange)
+{
+    QTemporaryDir dir;
+    const Sheet sheet = MakeSheet(Trainer(trainer::kTwoPoints), 8, kVersion, false);
+    const SheetPages pages = CountSheetPages(sheet, SheetSolutions::With);
+    ASSERT_GE(pages.keyFrom, 3);
+    ASSERT_GT(pages.count, pages.keyFrom);
+    const QString path = dir.filePath(QStringLiteral("teil.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFromTo(2, pages.keyFrom);
+    PrintSheet(sheet, printer);
+    ASSERT_EQ(Pages(path), pages.keyFrom - 1);
+    const QString total = QString::number(pages.count);
+    EXPECT_TRUE(PageText(path, 1).contains(QStringLiteral("Seite 2 von ") + total)) << PageText(path, 1).toStdString();
+    const QString last = PageText(path, pages.keyFrom - 1);
+    EXPECT_TRUE(last.contains(QStringLiteral("Seite %1 von %2").arg(pages.keyFrom).arg(total))) << last.toStdString();
+    EXPECT_TRUE(last.startsWith(QStringLiteral("Ergebnisse"))) << last.toStdString();
+}
+
+// The dialog shows where the key begins, and writes what its fields choose.
+TEST_F(SheetTest, DialogSaysWhereTheSolutionsBeginAndWritesTheChoice)
+{
+    QTemporaryDir dir;
+    ThisRun().chosen.wholeSolutionsOnly = true;
+    SheetDialog dialog;
+    dialog.tasksBox->setValue(12);
+    dialog.versionBox->setValue(kVersion);
+    // Equations only know the setting for whole solutions; it starts as set.
+    EXPECT_TRUE(dialog.wholeNumbersBox->isEnabled());
+    EXPECT_TRUE(dialog.wholeNumbersBox->isChecked());
+    EXPECT_EQ(dialog.solutionsBox->count(), 3);
+    EXPECT_EQ(dialog.solutionsBox->itemText(0), QStringLiteral("mit Lösungen"));
+    EXPECT_EQ(dialog.solutionsBox->itemText(1), QStringLiteral("ohne Lösungen"));
+    EXPECT_EQ(dialog.solutionsBox->itemText(2), QStringLiteral("nur Lösungen"));
+
+    const SheetPages pages = CountSheetPages(dialog.sheet(), SheetSolutions::With);
+    EXPECT_EQ(dialog.pagesLabel->text(), QStringLiteral("%1 Seiten; die Lösungen beginnen auf Seite %2.")
+                                             .arg(pages.count)
+                                             .arg(pages.keyFrom));
+    const QString with = dir.filePath(QStringLiteral("mit.pdf"));
+    ASSERT_TRUE(dialog.saveAs(with));
+    EXPECT_EQ(Pages(with), pages.count);
+    EXPECT_TRUE(PageText(with, pages.keyFrom).startsWith(QStringLiteral("Ergebnisse")));
+    EXPECT_TRUE(PageText(with, 1).contains(QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")));
+    for (const SheetTask &task : dialog.sheet().groups[0].tasks)
+        EXPECT_EQ(task.result.count(QLatin1Char('/')), 0) << task.result.toStdString();
+
+    dialog.wholeNumbersBox->setChecked(false);
+    dialog.solutionsBox->setCurrentIndex(1);
+    const QString without = dir.filePath(QStringLiteral("ohne.pdf"));
+    ASSERT_TRUE(dialog.saveAs(without));
+    EXPECT_EQ(dialog.pagesLabel->text(), QStringLiteral("%1 Seiten, ohne Lösungen.").arg(Pages(without)));
+    EXPECT_EQ(Pages(without), pages.keyFrom - 1);
+    EXPECT_TRUE(PageText(without, 1).contains(QStringLiteral("Eine Lösung kann auch ein Bruch sein")));
+    EXPECT_FALSE(PdfText(without).contains(QStringLiteral("Ergebnisse")));
+
+    dialog.solutionsBox->setCurrentIndex(2);
+    dialog.groupsBox->setChecked(true);
+    EXPECT_EQ(dialog.sheet().groups.size(), 2u);
+    const QString only = dir.filePath(QStringLiteral("nur.pdf"));
+    ASSERT_TRUE(dialog.saveAs(only));
+    EXPECT_EQ(dialog.pagesLabel->text(), QStringLiteral("Nur die Lösungen: %1 Seiten.").arg(Pages(only)));
+    EXPECT_TRUE(PageText(only, 1).startsWith(QStringLiteral("Ergebnisse"))) << PageText(only, 1).toStdString();
+    EXPECT_TRUE(PageText(only, 1).contains(QStringLiteral("Gruppe A")));
+
+    // Other trainers are not shaped by the setting.
+    dialog.trainerBox->setCurrentIndex(2);
+    EXPECT_FALSE(dialog.wholeNumbersBox->isEnabled());
+    EXPECT_TRUE(dialog.sheet().shaping.isEmpty());
+    ThisRun().chosen.wholeSolutionsOnly = false;
+}
+
+// Group B is drawn apart from group A; no group repeats a task; every slope
+// triangle of the key has its corners on lattice points inside the grid, its
+// ends on the line.
+TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
+{
+    const auto inside = [](TPoint p) { return p.X >= -5 && p.X <= 5 && p.Y >= -5 && p.Y <= 5; };
+    const auto onLine = [](const Linear &line, TPoint p) {
+        return *Add(*Mul(line.a, Rational(p.X)), line.b) == Rational(p.Y);
+    };
+    for (const TrainerEntry &name : Trainers()) {
+        SCOPED_TRACE(name.id);
+        int shared = 0;
+        for (int version = 1; version <= 50; ++version) {
+            SheetOptions options;
+            options.trainer = &name;
+            options.tasks = kMostTasks;
+            options.version = version;
+            options.groups = 2;
+            const Sheet sheet = MakeSheet(options);
+            ASSERT_EQ(sheet.groups.size(), 2u);
+            EXPECT_EQ(sheet.groups[0].name, QStringLiteral("Gruppe A"));
+            EXPECT_EQ(sheet.groups[1].name, QStringLiteral("Gruppe B"));
+            const Sheet single = MakeSheet(name, kMostTasks, version, false);
+            std::set<QString> seenA, seenB;
+            for (std::size_t i = 0; i < kMostTasks; ++i) {
+                const SheetTask &a = sheet.groups[0].tasks[i], &b = sheet.groups[1].tasks[i];
+                EXPECT_EQ(a.solution, single.groups[0].tasks[i].solution);
+                seenA.insert(a.text.join(QLatin1Char('\n')) + a.solution.join(QLatin1Char('\n')));
+                seenB.insert(b.text.join(QLatin1Char('\n')) + b.solution.join(QLatin1Char('\n')));
+                for (const SheetTask *task : {&a, &b})
+                    if (task->solutionPicture && task->solutionPicture->triangle) {
+                        const SlopeTriangle &t = *task->solutionPicture->triangle;
+                        EXPECT_TRUE(inside(t.from) && inside(t.corner) && inside(t.to)) << task->solution.join(' ').toStdString();
+                        ASSERT_TRUE(task->solutionPicture->line);
+                        EXPECT_TRUE(onLine(*task->solutionPicture->line, t.from) && onLine(*task->solutionPicture->line, t.to));
+                    }
+            }
+            EXPECT_EQ(seenA.size(), static_cast<std::size_t>(kMostTasks)) << version;
+            EXPECT_EQ(seenB.size(), static_cast<std::size_t>(kMostTasks)) << version;
+            for (const QString &task : seenB)
+                shared += static_cast<int>(seenA.count(task));
+        }
+        // Only the 28 lines through the origin cannot fill two groups of 20 apart.
+        if (&name != &Trainer(trainer::kProportional)) {
+            EXPECT_EQ(shared, 0);
+        }
+    }
+}
+
+// A task line on an axis or on the grid's border stands out: thick, in a dark colour of its own.
+TEST(Sheet, ATaskLineOnAnAxisOrTheBorderStandsOut)
+{
+    QTemporaryDir dir;
+    // Sheets of lines to read off, one with a line on the x axis or on the border and one without.
+    int withEdge = 0, without = 0;
+    for (int version = 1; version <= 400 && (!withEdge || !without); ++version) {
+        const SheetTask task = MakeSheet(Trainer(trainer::kFunctionEquation), 1, version, false).groups[0].tasks[0];
+        const Linear &line = *task.picture->line;
+        const bool edge = line.a.IsZero() && (line.b.IsZero() || line.b == Rational(5) || line.b == Rational(-5));
+        int &found = edge ? withEdge : without;
+        if (!found)
+            found = version;
+    }
+    ASSERT_TRUE(withEdge && without);
+    const auto darkBlueRows = [&](int version) {
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(version));
+        EXPECT_TRUE(WriteSheetPdf(MakeSheet(Trainer(trainer::kFunctionEquation), 1, version, false), pdf, SheetSolutions::Without));
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                    QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("bild"))});
+        EXPECT_TRUE(pdftoppm.waitForFinished(20000));
+        const QImage page = QImage(dir.filePath(QStringLiteral("bild.png"))).convertToFormat(QImage::Format_RGB32);
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            int run = 0, longest = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                run = qBlue(c) > 100 && qRed(c) < 80 && qGreen(c) < 80 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            rows += longest > 200;  // the grid is 50 mm wide, 295 pixels
+        }
+        return rows;
+    };
+    EXPECT_GE(darkBlueRows(withEdge), 5) << "a line over a millimetre thick, version " << withEdge;
+    EXPECT_EQ(darkBlueRows(without), 0) << "version " << without;
 }
 } // namespace

@@ -33,6 +33,21 @@ TEST(TermValues, ReachTheLimitsInTheTermsOwnOrder)
     EXPECT_EQ(SecondTermValue(-1, -1, 0, -46340), -2147395601);
 }
 
+// The terms on paper: no "1x³", no "+1y²", blanks around every sign.
+TEST(TermTexts, AsATeacherWritesThem)
+{
+    const struct {
+        std::string text, expected;
+    } cases[] = {
+        {FirstTermNotation(1, 5), "x³ + 5(y + 2)"},        {FirstTermNotation(-2, -7), "−2x³ − 7(y + 2)"},
+        {FirstTermNotation(-1, 1), "−x³ + (y + 2)"},       {FirstTermNotation(1, -10), "x³ − 10(y + 2)"},
+        {SecondTermNotation(1, 5), "5 − x + y²"},          {SecondTermNotation(-2, -3), "−3 − x − 2y²"},
+        {SecondTermNotation(-1, -10), "−10 − x − y²"},     {SecondTermNotation(1, 9), "9 − x + y²"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(CellRight, AcceptsTheWholeNumberOnly)
 {
     struct Case {

@@ -1,24 +1,38 @@
 #include "worksheets/sheet.h"
 
 #include "helpers/chance.h"
+#include "rules/graph.h"
 #include "rules/hints_equation.h"
 #include "rules/hints_graph.h"
 #include "rules/hints_slope.h"
 #include "rules/hints_table.h"
+#include "rules/notation.h"
 #include "rules/slope.h"
+#include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/registry.h"
-#include "trainers/unit4.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 // The answers' blanks.
 const QString kBlank(8, QLatin1Char('_'));
-// Ruled lines for the intercept's calculation.
-constexpr int kInterceptLines = 3;
+const QString kEquationBlank(16, QLatin1Char('_'));
+// Ruled lines for the intercept's calculation, a value table's and the two points' working.
+constexpr int kInterceptLines = 3, kTableLines = 3, kTwoPointsLines = 3;
 // An equation's worksheet: the task's three steps and room to spare.
 constexpr int kEquationLines = 5;
+// Group B is drawn from its own numbers, beyond those of any sheet of one group.
+constexpr int kGroupBSeed = kLastVersion;
+// A task already in the other group is drawn again this often before it is let through:
+// a trainer with few tasks (the lines through the origin) cannot fill two groups apart.
+constexpr int kRedrawsForOtherGroup = 64;
+
+QString PointsOnPaper(TPoint P, TPoint Q)
+{
+    return Caption(NamedPointNotation("P", P) + " und " + NamedPointNotation("Q", Q));
+}
 
 QStringList Lines(const std::vector<std::string> &lines)
 {
@@ -28,12 +42,21 @@ QStringList Lines(const std::vector<std::string> &lines)
     return text;
 }
 
+// A slope triangle worth drawing: both legs have length.
+std::optional<SlopeTriangle> Drawable(const std::optional<SlopeTriangle> &triangle)
+{
+    if (triangle && triangle->dx != 0 && triangle->dy != 0)
+        return triangle;
+    return std::nullopt;
+}
+
 // The worked solution, and its picture: the solution line, the points it marks
-// and those named in the task.
+// and those named in the task, the slope triangle.
 void AddSolution(SheetTask &task, const GraphSolution &solution)
 {
     task.solution = Lines(solution.lines);
-    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points()};
+    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points(),
+                         Drawable(solution.sketch.triangle)};
     for (const TPoint &at : solution.sketch.points)
         if (std::none_of(picture.points.begin(), picture.points.end(), [at](const auto &named) { return named.second == at; }))
             picture.points.emplace_back(QString(), at);
@@ -42,18 +65,28 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
 
 SheetPicture NamedPoints(TPoint P, TPoint Q)
 {
-    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}};
+    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}, std::nullopt};
 }
 
-SheetPicture LineOnly(const Linear &line) { return {line, {}}; }
+SheetPicture LineOnly(const Linear &line) { return {line, {}, std::nullopt}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
+
+QString Function(const Linear &line) { return Caption(FunctionNotation(line)); }
+
+// "y = 2x + 3: durch (0 | 3) und (1 | 5)"
+QString Through(const Linear &line, TPoint a, TPoint b)
+{
+    return Function(line) + QStringLiteral(": durch ") + Caption(PointText(a)) + QStringLiteral(" und ")
+           + Caption(PointText(b));
+}
 
 SheetTask SheetTaskOf(const EquationTask &d)
 {
     SheetTask task;
     task.solution = Lines(EquationSolutionLines(d.A, d.B, d.C, d.D));
-    task.text = QStringList{Caption(EquationText(d))};
+    task.result = task.solution.value(task.solution.size() - 1);
+    task.text = QStringList{Caption(EquationNotation(d.A, d.B, d.C, d.D))};
     task.workLines = kEquationLines;
     task.stepColumn = true;
     return task;
@@ -63,6 +96,11 @@ SheetTask SheetTaskOf(const TableTask &d)
 {
     SheetTask task;
     task.table = d;
+    task.workLines = kTableLines;
+    for (std::size_t row = 0; row < 3; ++row) {
+        task.tableValues[row][0] = Caption(NumberText(std::int64_t{FirstTermValue(d.A, d.B, d.x[row], d.y[row])}));
+        task.tableValues[row][1] = Caption(NumberText(std::int64_t{SecondTermValue(d.C, d.D, d.x[row], d.y[row])}));
+    }
     task.solution = Lines(TableSolutionLines(d.A, d.B, d.C, d.D, d.x, d.y));
     return task;
 }
@@ -70,9 +108,12 @@ SheetTask SheetTaskOf(const TableTask &d)
 SheetTask SheetTaskOf(const GraphTask &d)
 {
     SheetTask task;
-    task.text = QStringList{Caption(GraphEquationText(d.m, d.c))};
+    const Linear line = WholeLine(d.m, d.c);
+    task.text = QStringList{Function(line)};
     task.picture = SheetPicture{};
-    AddSolution(task, DrawingSolution(d.m, d.c));
+    const GraphSolution solution = DrawingSolution(d.m, d.c);
+    AddSolution(task, solution);
+    task.result = Through(line, solution.sketch.points.at(0), solution.sketch.points.at(1));
     return task;
 }
 
@@ -80,18 +121,21 @@ SheetTask SheetTaskOf(const ReadGraphTask &d)
 {
     SheetTask task;
     task.picture = LineOnly(WholeLine(d.m, d.c));
-    task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
+    task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, ReadingSolution(d.m, d.c));
+    task.result = Function(WholeLine(d.m, d.c));
     return task;
 }
 
 SheetTask SheetTaskOf(const TwoPointsTask &d)
 {
     SheetTask task;
-    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
+    task.text = QStringList{PointsOnPaper(d.P, d.Q)};
     task.picture = NamedPoints(d.P, d.Q);
-    task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x + ") + kBlank;
+    task.workLines = kTwoPointsLines;
+    task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
+    task.result = Function(LineThroughPoints(d.P, d.Q));
     return task;
 }
 
@@ -101,23 +145,37 @@ SheetTask SheetTaskOf(const ProportionalTask &d)
     const Rational m = d.m;
     const bool drawing = d.drawing;
     const Linear line{m, Rational()};
+    const GraphSolution solution = ProportionalSolution(m, drawing);
     if (drawing) {
-        task.text = QStringList{unit4::LineText(line)};
+        task.text = QStringList{Function(line)};
         task.picture = SheetPicture{};
+        task.result = Through(line, {0, 0}, solution.sketch.triangle->to);
     } else {
-        task.text = QStringList{QStringLiteral("Lies die Steigung m ab.")};
+        task.text = QStringList{QStringLiteral("Lies die Steigung m ab und gib die Funktionsgleichung an.")};
         task.picture = LineOnly(line);
-        task.answer = QStringLiteral("y(x) = ") + kBlank + QStringLiteral(" x");
+        task.answer = QStringLiteral("m = ") + kBlank + QStringLiteral("   y = ") + kEquationBlank;
+        task.result = QStringLiteral("m = ") + Caption(NumberText(m)) + QStringLiteral(", ") + Function(line);
     }
-    AddSolution(task, ProportionalSolution(m, drawing));
+    AddSolution(task, solution);
     return task;
+}
+
+// The line through P and Q with its slope triangle from P to Q: the key's picture of a slope task.
+SheetPicture PointsAndLine(TPoint P, TPoint Q)
+{
+    SheetPicture picture = NamedPoints(P, Q);
+    picture.line = LineThroughPoints(P, Q);
+    picture.triangle = Drawable(TriangleFrom(P, Q.X - P.X, Q.Y - P.Y));
+    return picture;
 }
 
 SheetTask SheetTaskOf(const SlopeTask &d)
 {
     SheetTask task;
     task.solution = Lines(SlopeSolution(d.P, d.Q).lines);
-    task.text = QStringList{Caption(PointsText(d.P, d.Q))};
+    task.result = task.solution.value(task.solution.size() - 1);
+    task.solutionPicture = PointsAndLine(d.P, d.Q);
+    task.text = QStringList{PointsOnPaper(d.P, d.Q)};
     task.fraction = true;
     return task;
 }
@@ -125,25 +183,102 @@ SheetTask SheetTaskOf(const SlopeTask &d)
 SheetTask SheetTaskOf(const InterceptTask &d)
 {
     SheetTask task;
-    task.text = QStringList{Caption(PointsText(d.P, d.Q)), Caption(InterceptEquationFrame(d)) + QStringLiteral(" c")};
+    const Linear line = LineThroughPoints(d.P, d.Q);
+    task.text = QStringList{PointsOnPaper(d.P, d.Q), Caption(UnknownInterceptNotation(line.a))};
     task.workLines = kInterceptLines;
     task.answer = QStringLiteral("c = ") + kBlank;
-    task.solution = Lines(InterceptSolution(d.P, d.Q).lines);
+    const InterceptWorked worked = InterceptSolution(d.P, d.Q);
+    task.solution = Lines(worked.lines);
+    task.result = QStringLiteral("c = ") + Caption(worked.value) + QStringLiteral(", also ") + Function(line);
+    task.solutionPicture = PointsAndLine(d.P, d.Q);
     return task;
+}
+
+// What makes two tasks the same task for a teacher: the same equation, the same
+// terms, the same line, the same two points.
+using TaskKey = std::array<std::int64_t, 4>;
+
+TaskKey KeyOf(const Rational &a, const Rational &b) { return {a.Num(), a.Den(), b.Num(), b.Den()}; }
+
+// Two points in either order.
+TaskKey PointsKey(TPoint P, TPoint Q)
+{
+    const auto [first, second] = std::minmax({std::pair{P.X, P.Y}, std::pair{Q.X, Q.Y}});
+    return {first.first, first.second, second.first, second.second};
+}
+
+TaskKey KeyOf(const EquationTask &d) { return {d.A, d.B, d.C, d.D}; }
+TaskKey KeyOf(const TableTask &d) { return {d.A, d.B, d.C, d.D}; }
+TaskKey KeyOf(const GraphTask &d) { return {d.m, d.c, 0, 0}; }
+TaskKey KeyOf(const ReadGraphTask &d) { return {d.m, d.c, 0, 0}; }
+TaskKey KeyOf(const TwoPointsTask &d)
+{
+    const Linear line = LineThroughPoints(d.P, d.Q);
+    return KeyOf(line.a, line.b);
+}
+// A line through the origin once, to draw or to read off.
+TaskKey KeyOf(const ProportionalTask &d) { return KeyOf(d.m, Rational()); }
+TaskKey KeyOf(const SlopeTask &d) { return PointsKey(d.P, d.Q); }
+TaskKey KeyOf(const InterceptTask &d) { return PointsKey(d.P, d.Q); }
+
+// A group's tasks: a task already in this group is drawn again until it is new;
+// one already in the other group as well, for a while.
+std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed, std::set<TaskKey> &otherGroup,
+                                 std::set<TaskKey> &thisGroup)
+{
+    RandomSource random(seed);
+    std::vector<SheetTask> tasks;
+    for (int i = 0; i < options.tasks; ++i) {
+        for (int draw = 0;; ++draw) {
+            const TrainerTask drawn = options.trainer->sheetTask(random, i, options.wholeSolutionsOnly);
+            const TaskKey key = std::visit([](const auto &task) { return KeyOf(task); }, drawn);
+            if (thisGroup.count(key) || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
+                continue;
+            thisGroup.insert(key);
+            tasks.push_back(std::visit([](const auto &task) { return SheetTaskOf(task); }, drawn));
+            break;
+        }
+    }
+    return tasks;
 }
 } // namespace
 
-Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
+QStringList ShapingLines(const SheetOptions &options)
+{
+    if (options.trainer != &Trainer(trainer::kEquations))
+        return {};
+    return {options.wholeSolutionsOnly
+                ? QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")
+                : QStringLiteral("Eine Lösung kann auch ein Bruch sein; eine Gleichung kann auch keine oder "
+                                 "unendlich viele Lösungen haben.")};
+}
+
+Sheet MakeSheet(const SheetOptions &options)
 {
     Sheet sheet;
-    sheet.trainer = &trainer;
-    sheet.version = version;
-    sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(trainer.sheetTitle);
-    sheet.instruction = QString::fromUtf8(trainer.sheetInstruction);
+    sheet.trainer = options.trainer;
+    sheet.version = options.version;
+    sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(options.trainer->sheetTitle);
+    sheet.instruction = QString::fromUtf8(options.trainer->sheetInstruction);
+    sheet.shaping = ShapingLines(options);
 
-    RandomSource random(static_cast<std::uint32_t>(version));
-    for (int i = 0; i < count; ++i)
-        sheet.tasks.push_back(
-            std::visit([](const auto &task) { return SheetTaskOf(task); }, trainer.sheetTask(random, i, wholeSolutionsOnly)));
+    std::set<TaskKey> keysA, keysB;
+    const bool two = options.groups >= kMostGroups;
+    sheet.groups.push_back({two ? QStringLiteral("Gruppe A") : QString(),
+                            DrawGroup(options, static_cast<std::uint32_t>(options.version), keysB, keysA)});
+    if (two)
+        sheet.groups.push_back({QStringLiteral("Gruppe B"),
+                                DrawGroup(options, static_cast<std::uint32_t>(options.version + kGroupBSeed), keysA,
+                                          keysB)});
     return sheet;
+}
+
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
+{
+    SheetOptions options;
+    options.trainer = &trainer;
+    options.tasks = count;
+    options.version = version;
+    options.wholeSolutionsOnly = wholeSolutionsOnly;
+    return MakeSheet(options);
 }

@@ -2,33 +2,54 @@
 
 #include "helpers/linear.h"
 #include "helpers/point.h"
+#include "rules/hints.h"
 #include "rules/tasks.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
 // A printed worksheet: the tasks of one trainer with room to work, and their
-// worked solutions, drawn by the trainer's own draws from its version number.
+// results and worked solutions, drawn by the trainer's own draws from its version number.
 
 struct TrainerEntry;
 
 // The numbers a sheet allows.
 inline constexpr int kFewestTasks = 1, kMostTasks = 20, kDefaultTasks = 8;
 inline constexpr int kFirstVersion = 1, kLastVersion = 9999;
+inline constexpr int kMostGroups = 2;
+
+// Everything that shapes a sheet; the same options always give the same sheet.
+struct SheetOptions {
+    const TrainerEntry *trainer = nullptr;  // one of the registry's
+    int tasks = kDefaultTasks;
+    int version = kFirstVersion;
+    // Equations only: each has exactly one solution, a whole number.
+    bool wholeSolutionsOnly = false;
+    // 1, or 2 for group A and group B.
+    int groups = 1;
+    // The level of practice (leicht, mittel, schwer) belongs here once the
+    // trainers have levels: MakeSheet hands it to the draws, ShapingLines
+    // names it in the dialog's and the sheet's head.
+};
+
+// Which pages are printed: the pupils' copies, the key, or both.
+enum class SheetSolutions { With, Without, Only };
 
 // Lines and points shown in a coordinate system from -5 to 5.
 struct SheetPicture {
     using Points = std::vector<std::pair<QString, TPoint>>;  // a point's name may be empty
     std::optional<Linear> line;
     Points points;
+    std::optional<SlopeTriangle> triangle;
 };
 
 struct SheetTask {
-    // The task, a line each: "3x + 7 = -12x - 5".
+    // The task, a line each: "3x + 7 = −12x − 5".
     QStringList text;
     // A value table to fill in.
     std::optional<TableTask> table;
@@ -42,9 +63,18 @@ struct SheetTask {
     // The answer to fill in, its blanks written as runs of "_": "c = ________".
     QString answer;
 
+    // The result, one line for the overview a teacher marks with: "L = {2}".
+    QString result;
+    // A value table's key: its six values, per row and term.
+    std::array<std::array<QString, 2>, 3> tableValues;
     // The worked solution, a line each, and its coordinate system with the solution line.
     QStringList solution;
     std::optional<SheetPicture> solutionPicture;
+};
+
+struct SheetGroup {
+    QString name;  // "Gruppe A", empty for a sheet of one group
+    std::vector<SheetTask> tasks;
 };
 
 struct Sheet {
@@ -52,10 +82,18 @@ struct Sheet {
     int version = kFirstVersion;
     QString title;        // "Quadrilo – Gleichungen"
     QString instruction;  // what to do with every task
-    std::vector<SheetTask> tasks;
+    QStringList shaping;  // what else shaped the tasks, a line each, for the head
+    std::vector<SheetGroup> groups;  // one, or group A and group B
 };
 
-// The sheet of `count` tasks with this version: the same arguments always give
-// the same sheet. The first task is the one the trainer sets after its random
-// source was seeded with the version.
+// The sheet of these options: the same options always give the same sheet.
+// The first task is the one the trainer sets after its random source was
+// seeded with the version; a task that is already on the sheet is drawn
+// again from the same source. Group A is the sheet of one group; group B is
+// drawn from a number of its own and avoids group A's tasks.
+Sheet MakeSheet(const SheetOptions &options);
 Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);
+
+// What shapes the tasks besides trainer, number and version, as the sheet's
+// head and the dialog say it; empty when nothing does.
+QStringList ShapingLines(const SheetOptions &options);

@@ -6,6 +6,7 @@
 #include "worksheets/sheetpaint.h"
 
 #include <QCoreApplication>
+#include <QHashSeed>
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,31 @@ const char kTrainer[] = "--trainer";
 const char kTasks[] = "--tasks";
 const char kNumber[] = "--nummer";
 const char kVersion[] = "--version";  // the number's older name
-const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion};
+const char kSolutions[] = "--solutions";
+const char kWholeNumbers[] = "--whole-numbers";
+const char kGroups[] = "--groups";
+// The level of practice gets its option here (--level) once the trainers have levels.
+const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion, kSolutions, kWholeNumbers, kGroups};
+const char kUsage[] = "Aufruf: quadrilo --worksheet DATEI.pdf --trainer NAME [--tasks ANZAHL] [--nummer NUMMER] "
+                      "[--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]";
+
+struct Word {
+    const char *text;
+    int value;
+};
+const Word kSolutionWords[] = {{"with", static_cast<int>(SheetSolutions::With)},
+                               {"without", static_cast<int>(SheetSolutions::Without)},
+                               {"only", static_cast<int>(SheetSolutions::Only)}};
+const Word kYesNo[] = {{"yes", 1}, {"no", 0}};
+
+// The value of one of `words`.
+template <std::size_t N> std::optional<int> WordIn(const QString &text, const Word (&words)[N])
+{
+    for (const Word &word : words)
+        if (text == QLatin1String(word.text))
+            return word.value;
+    return std::nullopt;
+}
 
 QString TrainerNames()
 {
@@ -42,6 +67,9 @@ std::optional<int> WholeIn(const QString &text, int lowest, int highest)
 
 bool PrepareSheetCommand(int argc, char **argv)
 {
+    // A PDF writer keeps its fonts in a hash and writes them in its order: with
+    // a fixed seed a sheet made again is the same file, byte for byte.
+    QHashSeed::setDeterministicGlobalSeed();
     bool requested = false;
     for (int i = 1; i < argc; ++i)
         for (const char *option : kOptions) {
@@ -55,10 +83,12 @@ bool PrepareSheetCommand(int argc, char **argv)
     return requested;
 }
 
-std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &arguments, int newVersion)
+std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &arguments, int newVersion,
+                                                      bool wholeSolutionsOnly)
 {
     SheetRequest request;
-    request.version = newVersion;
+    request.options.version = newVersion;
+    request.options.wholeSolutionsOnly = wholeSolutionsOnly;
     bool pathGiven = false, trainerGiven = false;
     QStringList seen;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -74,9 +104,7 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
         for (const char *name : kOptions)
             known = known || option == QLatin1String(name);
         if (!known)
-            return QStringLiteral("Unbekannte Angabe „%1“. Aufruf: quadrilo --worksheet DATEI.pdf --trainer NAME "
-                                  "[--tasks ANZAHL] [--nummer NUMMER]")
-                .arg(arguments[i]);
+            return QStringLiteral("Unbekannte Angabe „%1“. ").arg(arguments[i]) + QString::fromUtf8(kUsage);
         const QString key = option == QLatin1String(kVersion) ? QString::fromLatin1(kNumber) : option;
         if (seen.contains(key))
             return QStringLiteral("%1 ist mehrfach angegeben.").arg(option);
@@ -93,10 +121,28 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             request.path = value;
             pathGiven = true;
         } else if (option == QLatin1String(kTrainer)) {
-            request.trainer = FindTrainer(value);
-            trainerGiven = request.trainer != nullptr;
+            request.options.trainer = FindTrainer(value);
+            trainerGiven = request.options.trainer != nullptr;
             if (!trainerGiven)
                 return QStringLiteral("Unbekannter Trainer „%1“. Möglich sind: %2.").arg(value, TrainerNames());
+        } else if (option == QLatin1String(kSolutions)) {
+            const std::optional<int> which = WordIn(value, kSolutionWords);
+            if (!which)
+                return QStringLiteral("Nach --solutions steht with (mit Lösungen), without (ohne Lösungen) oder "
+                                      "only (nur die Lösungen), nicht „%1“.")
+                    .arg(value);
+            request.solutions = static_cast<SheetSolutions>(*which);
+        } else if (option == QLatin1String(kWholeNumbers)) {
+            const std::optional<int> yes = WordIn(value, kYesNo);
+            if (!yes)
+                return QStringLiteral("Nach --whole-numbers steht yes (nur ganzzahlige Lösungen) oder no, nicht „%1“.")
+                    .arg(value);
+            request.options.wholeSolutionsOnly = *yes == 1;
+        } else if (option == QLatin1String(kGroups)) {
+            const std::optional<int> groups = WholeIn(value, 1, kMostGroups);
+            if (!groups)
+                return QStringLiteral("Nach --groups steht 1 oder 2, nicht „%1“.").arg(value);
+            request.options.groups = *groups;
         } else {
             const bool tasks = option == QLatin1String(kTasks);
             const int lowest = tasks ? kFewestTasks : kFirstVersion, highest = tasks ? kMostTasks : kLastVersion;
@@ -107,7 +153,7 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
                     .arg(lowest)
                     .arg(highest)
                     .arg(value);
-            (tasks ? request.tasks : request.version) = *number;
+            (tasks ? request.options.tasks : request.options.version) = *number;
         }
     }
     if (!pathGiven)
@@ -121,17 +167,16 @@ int NewSheetVersion() { return static_cast<int>(ClockTicks() % kLastVersion) + k
 
 int WriteSheetFromCommandLine()
 {
-    const auto parsed = ParseSheetRequest(QCoreApplication::arguments().mid(1), NewSheetVersion());
+    const auto parsed = ParseSheetRequest(QCoreApplication::arguments().mid(1), NewSheetVersion(),
+                                          ThisRun().chosen.wholeSolutionsOnly);
     if (const QString *message = std::get_if<QString>(&parsed)) {
         std::fprintf(stderr, "quadrilo: %s\n", message->toLocal8Bit().constData());
         return 2;
     }
     const SheetRequest &request = std::get<SheetRequest>(parsed);
-    const Sheet sheet =
-        MakeSheet(*request.trainer, request.tasks, request.version, ThisRun().chosen.wholeSolutionsOnly);
-    if (!WriteSheetPdf(sheet, request.path)) {
-        std::fprintf(stderr, "quadrilo: Die Datei „%s“ lässt sich nicht schreiben.\n",
-                     request.path.toLocal8Bit().constData());
+    QString why;
+    if (!WriteSheetPdf(MakeSheet(request.options), request.path, request.solutions, &why)) {
+        std::fprintf(stderr, "quadrilo: %s\n", why.toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "worksheets/sheetcommand.h"
 #include "worksheets/sheetpaint.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -35,6 +37,16 @@ QPushButton *NamedButton(const char *name, const QString &caption, const QString
     button->setAccessibleName(spoken);
     return button;
 }
+
+QCheckBox *NamedCheckBox(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// "1 Seite", "3 Seiten"
+QString PageCount(int pages) { return pages == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(pages); }
 } // namespace
 
 SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
@@ -61,6 +73,19 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     versionBox->setAccessibleName(QStringLiteral("Version"));
     versionBox->setAccessibleDescription(
         QStringLiteral("Dieselbe Version ergibt mit demselben Trainer und derselben Anzahl dasselbe Blatt."));
+    solutionsBox = new QComboBox(this);
+    solutionsBox->setObjectName(QStringLiteral("solutionsBox"));
+    solutionsBox->addItem(QStringLiteral("mit Lösungen"), static_cast<int>(SheetSolutions::With));
+    solutionsBox->addItem(QStringLiteral("ohne Lösungen"), static_cast<int>(SheetSolutions::Without));
+    solutionsBox->addItem(QStringLiteral("nur Lösungen"), static_cast<int>(SheetSolutions::Only));
+    solutionsBox->setAccessibleName(QStringLiteral("Lösungen"));
+    wholeNumbersBox = NamedCheckBox("wholeNumbersBox", QStringLiteral("Nur Gleichungen mit ganz&zahliger Lösung"), this);
+    wholeNumbersBox->setChecked(ThisRun().chosen.wholeSolutionsOnly);
+    groupsBox = NamedCheckBox("groupsBox", QStringLiteral("Zwei &Gruppen (A und B) mit einem Lösungsteil"), this);
+    pagesLabel = new QLabel(this);
+    pagesLabel->setObjectName(QStringLiteral("pagesLabel"));
+    pagesLabel->setWordWrap(true);
+
     newVersionButton = NamedButton("newVersionButton", QStringLiteral("&Neue Version"),
                                    QStringLiteral("Neue Version"), this);
 
@@ -85,17 +110,22 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     form->addRow(BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this), trainerBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
-    auto *note = new QLabel(QStringLiteral("Die Lösungen folgen auf eigenen Seiten."), this);
+    form->addRow(BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this), solutionsBox);
+    form->addRow(QString(), wholeNumbersBox);
+    form->addRow(QString(), groupsBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(note);
+    layout->addWidget(pagesLabel);
     layout->addWidget(statusLabel);
     layout->addWidget(buttons);
 
     setTabOrder(trainerBox, tasksBox);
     setTabOrder(tasksBox, versionBox);
     setTabOrder(versionBox, newVersionButton);
-    setTabOrder(newVersionButton, saveButton);
+    setTabOrder(newVersionButton, solutionsBox);
+    setTabOrder(solutionsBox, wholeNumbersBox);
+    setTabOrder(wholeNumbersBox, groupsBox);
+    setTabOrder(groupsBox, saveButton);
     setTabOrder(saveButton, printButton);
     setTabOrder(printButton, buttons->button(QDialogButtonBox::Close));
 
@@ -110,22 +140,64 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     connect(saveButton, &QPushButton::clicked, this, &SheetDialog::askAndSave);
     connect(printButton, &QPushButton::clicked, this, &SheetDialog::print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &SheetDialog::print);
+
+    // The setting for whole solutions shapes equations only.
+    const auto fitWholeNumbers = [this] {
+        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations));
+    };
+    fitWholeNumbers();
+    connect(trainerBox, &QComboBox::currentIndexChanged, this, fitWholeNumbers);
+    for (QComboBox *box : {trainerBox, solutionsBox})
+        connect(box, &QComboBox::currentIndexChanged, this, &SheetDialog::showPages);
+    for (QSpinBox *box : {tasksBox, versionBox})
+        connect(box, &QSpinBox::valueChanged, this, &SheetDialog::showPages);
+    for (QCheckBox *box : {wholeNumbersBox, groupsBox})
+        connect(box, &QCheckBox::toggled, this, &SheetDialog::showPages);
+    showPages();
 
     saveButton->setDefault(true);
     trainerBox->setFocus();
 }
 
-Sheet SheetDialog::sheet() const
+SheetOptions SheetDialog::options() const
 {
-    return MakeSheet(*FindTrainer(trainerBox->currentData().toString()), tasksBox->value(),
-                     versionBox->value(), ThisRun().chosen.wholeSolutionsOnly);
+    SheetOptions options;
+    options.trainer = FindTrainer(trainerBox->currentData().toString());
+    options.tasks = tasksBox->value();
+    options.version = versionBox->value();
+    options.wholeSolutionsOnly = wholeNumbersBox->isChecked();
+    options.groups = groupsBox->isChecked() ? 2 : 1;
+    return options;
+}
+
+Sheet SheetDialog::sheet() const { return MakeSheet(options()); }
+
+SheetSolutions SheetDialog::solutions() const { return static_cast<SheetSolutions>(solutionsBox->currentData().toInt()); }
+
+void SheetDialog::showPages()
+{
+    const SheetPages pages = CountSheetPages(sheet(), solutions());
+    switch (solutions()) {
+    case SheetSolutions::With:
+        pagesLabel->setText(QStringLiteral("%1; die Lösungen beginnen auf Seite %2.")
+                                .arg(PageCount(pages.count), QString::number(pages.keyFrom)));
+        break;
+    case SheetSolutions::Without:
+        pagesLabel->setText(QStringLiteral("%1, ohne Lösungen.").arg(PageCount(pages.count)));
+        break;
+    case SheetSolutions::Only:
+        pagesLabel->setText(QStringLiteral("Nur die Lösungen: %1.").arg(PageCount(pages.count)));
+        break;
+    }
 }
 
 bool SheetDialog::saveAs(const QString &path)
 {
-    const bool written = WriteSheetPdf(sheet(), path);
-    tell(written ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
-                 : QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
+    QString why;
+    const bool written = WriteSheetPdf(sheet(), path, solutions(), &why);
+    tell(written ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path)) : why);
     return written;
 }
 
@@ -148,12 +220,16 @@ void SheetDialog::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QStringLiteral("Arbeitsblatt"));
+    const Sheet shown = sheet();
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setWindowTitle(kTitle);
+    // The teacher may print some pages only, say the pupils' copies without the key.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, CountSheetPages(shown, solutions()).count);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintSheet(sheet(), printer);
+    PrintSheet(shown, printer, solutions());
     tell(QStringLiteral("Das Arbeitsblatt ist an den Drucker gegangen."));
 }
 

@@ -1,18 +1,21 @@
 #include "worksheets/sheetpaint.h"
 
 #include "helpers/plane.h"
+#include "rules/notation.h"
+#include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/registry.h"
-#include "worksheets/sheet.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -24,11 +27,13 @@ constexpr double kFooter = 8;  // from the page's bottom edge to the footer's ba
 constexpr double kColumnGap = 8;
 constexpr double kNumberWidth = 9;  // the task's number left of its text
 constexpr double kTaskGap = 7;      // below each task
+constexpr double kResultGap = 1.5;  // below each line of the results
 constexpr double kRuled = 8;        // one line to write on
 constexpr double kTableX = 16;      // the x and y columns of a value table
-constexpr double kTaskPicture = 60, kSolutionPicture = 50;
+constexpr double kKeyTableRow = 4.6, kKeyTableX = 9, kKeyTableGap = 3.5;  // a value table in the results
 constexpr double kFractionHalf = 10;  // from a fraction's bar to its numerator's base line
 constexpr double kFractionBar = 24;
+constexpr double kContinued = 4;      // a wrapped line's indent
 
 // Point sizes.
 constexpr double kTitleSize = 15, kTextSize = 11, kSmallSize = 9, kSolutionSize = 10;
@@ -36,28 +41,61 @@ constexpr double kTitleSize = 15, kTextSize = 11, kSmallSize = 9, kSolutionSize 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(110, 110, 110);
 const QColor kRule(150, 150, 150);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
+const QColor kShade(235, 235, 235);
 
-// The coordinate system: the grid from -5 to 5 and, around it, room for the
-// arrows and the axes' names, in units of the grid.
-constexpr double kGridUnits = plane::kHighest - plane::kLowest;
-constexpr double kAround = 0.8;
+// The look of a coordinate system on paper. Everything drawPicture draws takes
+// its colour, pen and size from here, chosen to survive a black-and-white
+// copier: a light grid, the task black, the solution dark and dashed.
+struct PaperStyle {
+    double unit;  // millimetres per unit; 5 is a square of school paper
+    QColor grid;
+    double gridPen;
+    QColor axis;
+    double axisPen;
+    QColor taskLine;
+    double taskLinePen;
+    // A task line on an axis or on the grid's border, which it would hide.
+    QColor edgeLine;
+    double edgeLinePen;
+    QColor solutionLine;
+    double solutionLinePen;
+    Qt::PenStyle solutionLineStyle;
+    QColor triangle;
+    double trianglePen;
+    QColor point;  // points are filled
+    double pointRadius;
+    QColor numbers;
+    double numberHeight;  // the axis numbers' height, and their gap to the lines they stand beside
+    double numberGap;
+    double around;  // room around the grid for arrows and names, in units
+};
 
-// A line as it is drawn: a bracket is never broken across lines ("(−3 − 5)"),
-// so its blanks do not break.
-QString KeepBracketsTogether(QString line)
+// Pen widths and sizes in millimetres.
+constexpr PaperStyle kPupilPaper{5.0,
+                                 QColor(175, 175, 175), 0.25,
+                                 QColor(0, 0, 0), 0.35,
+                                 QColor(0, 0, 0), 0.5,
+                                 QColor(0, 0, 140), 1.1,
+                                 QColor(0, 110, 0), 0.5, Qt::DashLine,
+                                 QColor(0, 110, 0), 0.3,
+                                 QColor(0, 0, 0), 0.7,
+                                 QColor(0, 0, 0), 2.2, 0.4,
+                                 0.8};
+
+// The key's systems are smaller: the teacher compares, the pupil drew.
+constexpr PaperStyle KeyPaper()
 {
-    int depth = 0;
-    for (QChar &c : line) {
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            depth = std::max(0, depth - 1);
-        else if (depth > 0 && c == QLatin1Char(' '))
-            c = QChar(0x00A0);
-    }
-    return line;
+    PaperStyle style = kPupilPaper;
+    style.unit = 4.0;
+    style.pointRadius = 0.6;
+    style.numberHeight = 1.9;
+    return style;
+}
+constexpr PaperStyle kKeyPaper = KeyPaper();
+
+constexpr double PictureSide(const PaperStyle &style)
+{
+    return style.unit * (plane::kHighest - plane::kLowest + 2 * style.around);
 }
 
 QFont Font(double points, bool bold = false)
@@ -70,23 +108,60 @@ QFont Font(double points, bool bold = false)
     return font;
 }
 
+// The pieces of a line that stay together: a line breaks only at a blank that
+// is outside brackets, comes neither after ":" or "=" nor after a sign or
+// operator, and not before "=": "(0 | 5)", "m = −3" and "− 5" never fall apart.
+QStringList Unbreakable(const QString &line)
+{
+    static const QStringList kOperators = {QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("-"),
+                                           QStringLiteral("\u00B7"), QStringLiteral("|"), QStringLiteral(":"),
+                                           QStringLiteral("=")};
+    QStringList pieces;
+    QString piece;
+    int depth = 0;
+    const QStringList words = line.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
+        if (!piece.isNull())
+            piece += QLatin1Char(' ');
+        piece += word;
+        for (const QChar c : word) {
+            if (c == QLatin1Char('(') || c == QLatin1Char('{'))
+                ++depth;
+            else if (c == QLatin1Char(')') || c == QLatin1Char('}'))
+                depth = std::max(0, depth - 1);
+        }
+        const bool glued = depth > 0 || word.endsWith(QLatin1Char(':')) || word.endsWith(QLatin1Char('='))
+                           || kOperators.contains(word) || (i + 1 < words.size() && words[i + 1] == QLatin1String("="));
+        if (!glued) {
+            pieces << piece;
+            piece = QString();
+        }
+    }
+    if (!piece.isNull())
+        pieces << piece;
+    return pieces;
+}
+
 // Paints one sheet: measures every block first, lays them out on pages, then draws.
 class SheetPainter
 {
 public:
-    SheetPainter(const Sheet &sheet, QPagedPaintDevice &device) : m_sheet(sheet), m_device(device)
+    SheetPainter(const Sheet &sheet, QPagedPaintDevice &device, SheetSolutions solutions)
+        : m_sheet(sheet), m_device(device), m_solutions(solutions)
     {
         m_mm = device.logicalDpiX() / 25.4;
     }
 
-    void paint();
+    // Lays out the pages; draws those in the device's range when `draw`.
+    SheetPages run(bool draw);
 
 private:
-    // A task or its solution, `height` millimetres tall in its column.
+    enum class Kind { Task, Result, Solution };
+    // A task, its result or its solution, `height` millimetres tall in its column.
     struct Block {
         const SheetTask *task;
         int number;
-        bool solution;
         double height;
     };
     struct Placed {
@@ -94,59 +169,85 @@ private:
         QPointF at;  // in millimetres
         double width;
     };
+    // The pages of one group's tasks, results or solutions.
+    struct Section {
+        Kind kind;
+        const SheetGroup *group;
+        std::vector<Block> blocks;
+    };
     struct Page {
-        bool first = false;      // the sheet's head
-        bool solutions = false;  // the solutions' head
+        const Section *section;
+        bool first = false;  // the section's head
         std::vector<Placed> blocks;
     };
 
     double mm(double millimetres) const { return millimetres * m_mm; }
     QRectF mmRect(double x, double y, double w, double h) const { return QRectF(mm(x), mm(y), mm(w), mm(h)); }
-    double textHeight(const QFont &font, double width, const QString &text) const;
     double lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).lineSpacing() / m_mm; }
-    int columns() const;
+    int columns(Kind kind) const;
+    double columnWidth(Kind kind) const;
 
-    // A task or its solution at `at` (millimetres): drawn when given a painter,
-    // measured either way; its height.
+    // A block at `at` (millimetres): drawn when given a painter, measured
+    // either way; its height.
+    double layBlock(QPainter *p, Kind kind, const Block &block, QPointF at, double width) const;
     double layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const;
+    double layResult(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const;
     double laySolution(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const;
-    // Places the blocks in rows of `columns`, a new page where a row no longer fits.
-    void place(const std::vector<Block> &blocks, int columns, double firstTop, bool solutions);
+    // Places a section's blocks in rows, a new page where a row no longer fits.
+    void place(const Section &section);
 
-    double headHeight() const;
-    double solutionsHeadHeight() const;
-    void drawHead(QPainter &p) const;
-    void drawSolutionsHead(QPainter &p) const;
-    void drawRunningHead(QPainter &p) const;
+    double headHeight(const Section &section) const;
+    void drawHead(QPainter &p, const Section &section) const;
+    void drawRunningHead(QPainter &p, const Section &section) const;
     void drawFooter(QPainter &p, int page, int pages) const;
     void drawNumber(QPainter &p, QPointF at, int number) const;
+    // "Quadrilo – Gleichungen, Version 7" and the group
+    QString sheetName(const Section &section) const;
     // Text lines from `top` on, wrapped to the width, drawn when given a painter; where they end.
     double layLines(QPainter *p, const QFont &font, double left, double top, double width,
-                    const QStringList &lines) const;
-    void drawTable(QPainter &p, double left, double top, double width, const TableTask &table) const;
-    void drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
-                     const QColor &lineColor) const;
+                    const QStringList &lines, double continued = 0) const;
+    void drawTable(QPainter &p, double left, double top, double width, double row, double xColumn,
+                   const SheetTask &task, bool filled) const;
+    void drawPicture(QPainter &p, double left, double top, const SheetPicture &picture, const PaperStyle &style,
+                     bool solution) const;
     void drawFraction(QPainter &p, double left, double top) const;
     void drawWorkLines(QPainter &p, double left, double top, double width, int lines, bool stepColumn,
                        double stepTop) const;
 
     const Sheet &m_sheet;
     QPagedPaintDevice &m_device;
+    SheetSolutions m_solutions;
     double m_mm = 1;  // device units per millimetre
-    std::vector<Block> m_tasks, m_solutions;
+    std::vector<Section> m_sections;
     std::vector<Page> m_pages;
 };
 
-double SheetPainter::textHeight(const QFont &font, double width, const QString &text) const
+int SheetPainter::columns(Kind kind) const
 {
-    const QFontMetricsF metrics(font, &m_device);
-    return metrics.boundingRect(QRectF(0, 0, mm(width), 1e9), Qt::TextWordWrap, text).height() / m_mm;
+    // A value table needs the page's whole width; so do its substitutions. A
+    // result is one line, but a value table's result is a small table.
+    if (kind == Kind::Result)
+        return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 2 : 1;
+    return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 1 : 2;
 }
 
-int SheetPainter::columns() const
+double SheetPainter::columnWidth(Kind kind) const
 {
-    // A value table needs the page's whole width; so do its substitutions.
-    return m_sheet.trainer == &Trainer(trainer::kSubstitution) ? 1 : 2;
+    const int count = columns(kind);
+    return (kPageWidth - 2 * kSide - (count - 1) * kColumnGap) / count;
+}
+
+double SheetPainter::layBlock(QPainter *p, Kind kind, const Block &block, QPointF at, double width) const
+{
+    switch (kind) {
+    case Kind::Task:
+        return layTask(p, *block.task, block.number, at, width);
+    case Kind::Result:
+        return layResult(p, *block.task, block.number, at, width);
+    case Kind::Solution:
+        return laySolution(p, *block.task, block.number, at, width);
+    }
+    return 0;
 }
 
 double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
@@ -163,14 +264,13 @@ double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPo
         y = top + kRuled;
     if (task.table) {
         if (p)
-            drawTable(*p, left, y, inner, *task.table);
+            drawTable(*p, left, y, inner, kRuled, kTableX, task, false);
         y += 4 * kRuled;
     }
     if (task.picture) {
-        const double side = std::min(inner, kTaskPicture);
         if (p)
-            drawPicture(*p, left, y + 2, side, *task.picture, kBlack);
-        y += 2 + side;
+            drawPicture(*p, left, y + 2, *task.picture, kPupilPaper, false);
+        y += 2 + PictureSide(kPupilPaper);
     }
     if (task.workLines > 0) {
         if (p)
@@ -193,38 +293,64 @@ double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPo
     return y - top + kTaskGap;
 }
 
+double SheetPainter::layResult(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
+{
+    const double inner = width - kNumberWidth;
+    const double left = at.x() + kNumberWidth;
+    if (p)
+        drawNumber(*p, at, number);
+    if (task.table) {
+        if (p)
+            drawTable(*p, left, at.y(), inner, kKeyTableRow, kKeyTableX, task, true);
+        return 4 * kKeyTableRow + kKeyTableGap;
+    }
+    return layLines(p, Font(kTextSize), left, at.y(), inner, {task.result}, kContinued) - at.y() + kResultGap;
+}
+
 double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
 {
     const double inner = width - kNumberWidth;
     const double left = at.x() + kNumberWidth;
     if (p)
         drawNumber(*p, at, number);
-    double y = layLines(p, Font(kSolutionSize), left, at.y(), inner, task.solution);
+    double y = layLines(p, Font(kSolutionSize), left, at.y(), inner, task.solution, kContinued);
     if (task.solutionPicture) {
-        const double side = std::min(inner, kSolutionPicture);
         if (p)
-            drawPicture(*p, left, y + 2, side, *task.solutionPicture, kGreen);
-        y += 2 + side;
+            drawPicture(*p, left, y + 2, *task.solutionPicture, kKeyPaper, true);
+        y += 2 + PictureSide(kKeyPaper);
     }
     return y - at.y() + kTaskGap;
 }
 
-double SheetPainter::headHeight() const
+QString SheetPainter::sheetName(const Section &section) const
 {
-    const double inner = kPageWidth - 2 * kSide;
-    return lineHeight(Font(kTitleSize, true)) + 4 + 2 * lineHeight(Font(kTextSize)) + 2
-           + textHeight(Font(kTextSize), inner, m_sheet.instruction) + 6;
+    QString name = m_sheet.title + QStringLiteral(", Version %1").arg(m_sheet.version);
+    if (!section.group->name.isEmpty())
+        name += QStringLiteral(", ") + section.group->name;
+    return name;
 }
 
-double SheetPainter::solutionsHeadHeight() const { return lineHeight(Font(kTitleSize, true)) + 6; }
-
-void SheetPainter::place(const std::vector<Block> &blocks, int columnCount, double firstTop, bool solutions)
+double SheetPainter::headHeight(const Section &section) const
 {
-    const double width = (kPageWidth - 2 * kSide - (columnCount - 1) * kColumnGap) / columnCount;
+    const double titleHeight = lineHeight(Font(kTitleSize, true));
+    if (section.kind != Kind::Task)
+        return titleHeight + 6;
+    const double inner = kPageWidth - 2 * kSide;
+    const double fields = 4 + 2 * lineHeight(Font(kTextSize)) + 2;
+    const double instruction = layLines(nullptr, Font(kTextSize), 0, 0, inner, {m_sheet.instruction});
+    const double shaping = layLines(nullptr, Font(kSmallSize), 0, 0, inner, m_sheet.shaping);
+    return titleHeight + fields + instruction + shaping + 6;
+}
+
+void SheetPainter::place(const Section &section)
+{
+    const int columnCount = columns(section.kind);
+    const double width = columnWidth(section.kind);
     const double bottom = kPageHeight - kBottom;
     const double runningTop = kTop + lineHeight(Font(kSmallSize)) + 4;
-    m_pages.push_back(Page{m_pages.empty(), solutions, {}});
-    double top = firstTop;
+    m_pages.push_back(Page{&section, true, {}});
+    double top = kTop + headHeight(section);
+    const std::vector<Block> &blocks = section.blocks;
     for (std::size_t first = 0; first < blocks.size(); first += columnCount) {
         const std::size_t end = std::min(blocks.size(), first + columnCount);
         double rowHeight = 0;
@@ -232,7 +358,7 @@ void SheetPainter::place(const std::vector<Block> &blocks, int columnCount, doub
             rowHeight = std::max(rowHeight, blocks[i].height);
         // A row that does not fit goes on to the next page, unless the page is still empty.
         if (top + rowHeight > bottom && !m_pages.back().blocks.empty()) {
-            m_pages.push_back(Page{});
+            m_pages.push_back(Page{&section, false, {}});
             top = runningTop;
         }
         for (std::size_t i = first; i < end; ++i) {
@@ -245,39 +371,74 @@ void SheetPainter::place(const std::vector<Block> &blocks, int columnCount, doub
 
 void SheetPainter::drawNumber(QPainter &p, QPointF at, int number) const
 {
-    p.setFont(Font(kTextSize, true));
+    const QFont font = Font(kTextSize, true);
+    p.setFont(font);
     p.setPen(kBlack);
-    p.drawText(mmRect(at.x(), at.y(), kNumberWidth, 20), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QPointF(mm(at.x()), mm(at.y()) + QFontMetricsF(font, &m_device).ascent()),
                QString::number(number) + QLatin1Char('.'));
 }
 
 double SheetPainter::layLines(QPainter *p, const QFont &font, double left, double top, double width,
-                              const QStringList &lines) const
+                              const QStringList &lines, double continued) const
 {
-    for (const QString &given : lines) {
-        const QString line = KeepBracketsTogether(given);
-        const double height = textHeight(font, width, line);
-        if (p) {
-            p->setFont(font);
-            p->setPen(kBlack);
-            p->drawText(mmRect(left, top, width, height), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line);
+    const QFontMetricsF metrics(font, &m_device);
+    const double step = metrics.lineSpacing() / m_mm;
+    const QString blank = QStringLiteral(" ");
+    if (p) {
+        p->setFont(font);
+        p->setPen(kBlack);
+    }
+    const auto out = [&](const QString &text, double indent) {
+        if (p)
+            p->drawText(QPointF(mm(left + indent), mm(top) + metrics.ascent()), text);
+        top += step;
+    };
+    for (const QString &line : lines) {
+        // Greedy, piece by piece; a piece wider than the column is broken at its blanks.
+        QString now;
+        double indent = 0;
+        for (const QString &piece : Unbreakable(line)) {
+            const QString joined = now.isEmpty() ? piece : now + blank + piece;
+            if (now.isEmpty() || metrics.horizontalAdvance(joined) / m_mm <= width - indent) {
+                now = joined;
+                continue;
+            }
+            out(now, indent);
+            indent = continued;
+            now = piece;
+            while (metrics.horizontalAdvance(now) / m_mm > width - indent && now.contains(QLatin1Char(' '))) {
+                QString head = now;
+                while (metrics.horizontalAdvance(head) / m_mm > width - indent && head.contains(QLatin1Char(' ')))
+                    head = head.left(head.lastIndexOf(QLatin1Char(' ')));
+                out(head, indent);
+                now = now.mid(head.size() + 1);
+            }
         }
-        top += height;
+        if (!now.isEmpty() || line.isEmpty())
+            out(now, indent);
     }
     return top;
 }
 
-void SheetPainter::drawHead(QPainter &p) const
+void SheetPainter::drawHead(QPainter &p, const Section &section) const
 {
     const double inner = kPageWidth - 2 * kSide;
     const QFont title = Font(kTitleSize, true), text = Font(kTextSize);
+    const double titleHeight = lineHeight(title);
     p.setPen(kBlack);
     p.setFont(title);
-    const double titleHeight = lineHeight(title);
-    p.drawText(mmRect(kSide, kTop, inner, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, m_sheet.title);
+    const bool tasks = section.kind == Kind::Task;
+    const QString heading = tasks                              ? m_sheet.title
+                            : section.kind == Kind::Result ? QStringLiteral("Ergebnisse")
+                                                               : QStringLiteral("Lösungen");
+    p.drawText(mmRect(kSide, kTop, inner, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, heading);
     p.setFont(text);
-    p.drawText(mmRect(kSide, kTop, inner, titleHeight), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Version %1").arg(m_sheet.version));
+    QString right = tasks ? QStringLiteral("Version %1").arg(m_sheet.version) : sheetName(section);
+    if (tasks && !section.group->name.isEmpty())
+        right = section.group->name + QStringLiteral(" · ") + right;
+    p.drawText(mmRect(kSide, kTop, inner, titleHeight), Qt::AlignRight | Qt::AlignVCenter, right);
+    if (!tasks)
+        return;
 
     // Name, class and date, each with a line to write on.
     const double base = kTop + titleHeight + 4 + 1.5 * lineHeight(text);
@@ -295,33 +456,23 @@ void SheetPainter::drawHead(QPainter &p) const
         p.setPen(QPen(kBlack, mm(0.2)));
         p.drawLine(QPointF(mm(start), mm(base + 0.8)), QPointF(mm(kSide + field.to), mm(base + 0.8)));
     }
-    p.setPen(kBlack);
     const double instructionTop = base + 0.5 * lineHeight(text) + 2;
-    p.drawText(mmRect(kSide, instructionTop, inner, textHeight(text, inner, m_sheet.instruction)),
-               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_sheet.instruction);
+    const double shapingTop = layLines(&p, text, kSide, instructionTop, inner, {m_sheet.instruction});
+    layLines(&p, Font(kSmallSize), kSide, shapingTop, inner, m_sheet.shaping);
 }
 
-void SheetPainter::drawSolutionsHead(QPainter &p) const
-{
-    const double inner = kPageWidth - 2 * kSide;
-    const QFont title = Font(kTitleSize, true);
-    p.setPen(kBlack);
-    p.setFont(title);
-    p.drawText(mmRect(kSide, kTop, inner, lineHeight(title)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Lösungen"));
-    p.setFont(Font(kTextSize));
-    p.drawText(mmRect(kSide, kTop, inner, lineHeight(title)), Qt::AlignRight | Qt::AlignVCenter,
-               m_sheet.title + QStringLiteral(", Version %1").arg(m_sheet.version));
-}
-
-void SheetPainter::drawRunningHead(QPainter &p) const
+void SheetPainter::drawRunningHead(QPainter &p, const Section &section) const
 {
     const double inner = kPageWidth - 2 * kSide;
     const QFont small = Font(kSmallSize);
     p.setFont(small);
     p.setPen(kGrey);
-    p.drawText(mmRect(kSide, kTop, inner, lineHeight(small)), Qt::AlignRight | Qt::AlignVCenter,
-               m_sheet.title + QStringLiteral(", Version %1").arg(m_sheet.version));
+    QString head = sheetName(section);
+    if (section.kind == Kind::Result)
+        head = QStringLiteral("Ergebnisse: ") + head;
+    else if (section.kind == Kind::Solution)
+        head = QStringLiteral("Lösungen: ") + head;
+    p.drawText(mmRect(kSide, kTop, inner, lineHeight(small)), Qt::AlignRight | Qt::AlignVCenter, head);
 }
 
 void SheetPainter::drawFooter(QPainter &p, int page, int pages) const
@@ -332,27 +483,34 @@ void SheetPainter::drawFooter(QPainter &p, int page, int pages) const
                QStringLiteral("Seite %1 von %2").arg(page).arg(pages));
 }
 
-void SheetPainter::drawTable(QPainter &p, double left, double top, double width, const TableTask &table) const
+void SheetPainter::drawTable(QPainter &p, double left, double top, double width, double row, double xColumn,
+                             const SheetTask &task, bool filled) const
 {
-    const double term = (width - 2 * kTableX) / 2;
-    const double columnLeft[] = {left, left + kTableX, left + 2 * kTableX, left + 2 * kTableX + term};
-    const double columnWidth[] = {kTableX, kTableX, term, term};
-    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermText(table.A, table.B)),
-                            Caption(SecondTermText(table.C, table.D))};
-    p.setFont(Font(kTextSize));
-    for (int row = 0; row < 4; ++row) {
+    const TableTask &table = *task.table;
+    const double term = (width - 2 * xColumn) / 2;
+    const double columnLeft[] = {left, left + xColumn, left + 2 * xColumn, left + 2 * xColumn + term};
+    const double columnWidth[] = {xColumn, xColumn, term, term};
+    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermNotation(table.A, table.B)),
+                            Caption(SecondTermNotation(table.C, table.D))};
+    QFont font = Font(filled ? kSmallSize : kTextSize);
+    p.setFont(font);
+    for (int r = 0; r < 4; ++r) {
         for (int col = 0; col < 4; ++col) {
-            const QRectF cell = mmRect(columnLeft[col], top + row * kRuled, columnWidth[col], kRuled);
+            const QRectF cell = mmRect(columnLeft[col], top + r * row, columnWidth[col], row);
             // The given cells are shaded, as in the trainer's grid.
-            const bool given = row == 0 || col < 2;
+            const bool given = r == 0 || col < 2;
             p.setPen(QPen(kBlack, mm(0.25)));
-            p.setBrush(given ? QColor(235, 235, 235) : QColor(Qt::white));
+            p.setBrush(given ? kShade : QColor(Qt::white));
             p.drawRect(cell);
             QString value;
-            if (row == 0)
+            if (r == 0)
                 value = head[col];
             else if (col < 2)
-                value = IntegerCaption(col == 0 ? table.x[row - 1] : table.y[row - 1]);
+                value = Caption(NumberText(std::int64_t{col == 0 ? table.x[r - 1] : table.y[r - 1]}));
+            else if (filled)
+                value = task.tableValues[r - 1][col - 2];
+            font.setBold(filled && r > 0 && col >= 2);
+            p.setFont(font);
             p.setPen(kBlack);
             p.drawText(cell, Qt::AlignCenter, value);
         }
@@ -360,25 +518,23 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
     p.setBrush(Qt::NoBrush);
 }
 
-void SheetPainter::drawPicture(QPainter &p, double left, double top, double side, const SheetPicture &picture,
-                               const QColor &lineColor) const
+void SheetPainter::drawPicture(QPainter &p, double left, double top, const SheetPicture &picture,
+                               const PaperStyle &style, bool solution) const
 {
     using plane::kHighest;
     using plane::kLowest;
-    const double unit = side / (kGridUnits + 2 * kAround);
-    const double originX = left + (kAround - kLowest) * unit;
-    const double originY = top + (kAround + kHighest) * unit;
+    const double unit = style.unit;
+    const double originX = left + (style.around - kLowest) * unit;
+    const double originY = top + (style.around + kHighest) * unit;
     const auto at = [&](double x, double y) { return QPointF(mm(originX + x * unit), mm(originY - y * unit)); };
+    const auto pen = [&](const QColor &colour, double width, Qt::PenStyle line = Qt::SolidLine) {
+        return QPen(colour, mm(width), line, Qt::FlatCap, Qt::MiterJoin);
+    };
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The half-unit grid dotted, the whole-unit grid solid, as in the trainer.
-    for (int i = 2 * kLowest + 1; i < 2 * kHighest; i += 2) {
-        p.setPen(QPen(kRed, mm(0.12), Qt::DotLine));
-        p.drawLine(at(i / 2.0, kLowest), at(i / 2.0, kHighest));
-        p.drawLine(at(kLowest, i / 2.0), at(kHighest, i / 2.0));
-    }
-    p.setPen(QPen(kRed, mm(0.2)));
+    // The whole-unit grid: squared paper.
+    p.setPen(pen(style.grid, style.gridPen));
     for (int i = kLowest; i <= kHighest; ++i) {
         if (i == 0)
             continue;
@@ -387,34 +543,39 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, double side
     }
 
     // The axes with arrows, names and numbers.
-    const double reach = kHighest + kAround * 0.75;
-    p.setPen(QPen(kBlack, mm(0.3)));
-    p.drawLine(at(kLowest - kAround * 0.5, 0), at(reach, 0));
-    p.drawLine(at(0, kLowest - kAround * 0.5), at(0, reach));
+    const double reach = kHighest + style.around * 0.75;
+    p.setPen(pen(style.axis, style.axisPen));
+    p.drawLine(at(kLowest - style.around * 0.5, 0), at(reach, 0));
+    p.drawLine(at(0, kLowest - style.around * 0.5), at(0, reach));
     const double head = 0.3;
-    p.setBrush(kBlack);
+    p.setBrush(style.axis);
     p.drawPolygon(QPolygonF{at(reach + head, 0), at(reach - head, head * 0.6), at(reach - head, -head * 0.6)});
     p.drawPolygon(QPolygonF{at(0, reach + head), at(head * 0.6, reach - head), at(-head * 0.6, reach - head)});
     p.setBrush(Qt::NoBrush);
 
+    // Each number stands below and left of where its line meets the axis, so
+    // no line runs through it.
     QFont numbers = Font(kSmallSize);
-    numbers.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.42))));
+    numbers.setPixelSize(std::max(1, static_cast<int>(mm(style.numberHeight))));
     p.setFont(numbers);
-    const double box = unit * 0.9;
+    const double box = unit - style.numberGap;
+    const double gap = style.numberGap / unit;
     for (int i = kLowest; i <= kHighest; ++i) {
         if (i == 0)
             continue;
-        p.setPen(QPen(kBlack, mm(0.25)));
+        p.setPen(pen(style.axis, style.axisPen * 0.7));
         p.drawLine(at(i, -0.12), at(i, 0.12));
         p.drawLine(at(-0.12, i), at(0.12, i));
-        const QString text = IntegerCaption(i);
-        const QPointF below = at(i, -0.15);
-        p.drawText(QRectF(below.x() - mm(box / 2), below.y(), mm(box), mm(unit * 0.5)), Qt::AlignHCenter | Qt::AlignTop,
-                   text);
-        const QPointF beside = at(-0.15, i);
-        p.drawText(QRectF(beside.x() - mm(box), beside.y() - mm(unit * 0.25), mm(box), mm(unit * 0.5)),
-                   Qt::AlignRight | Qt::AlignVCenter, text);
+        p.setPen(style.numbers);
+        const QString text = Caption(NumberText(std::int64_t{i}));
+        const QPointF below = at(i - gap, -gap);
+        p.drawText(QRectF(below.x() - mm(box), below.y(), mm(box), mm(style.numberHeight * 1.3)),
+                   Qt::AlignRight | Qt::AlignTop, text);
+        const QPointF beside = at(-gap, i - gap);
+        p.drawText(QRectF(beside.x() - mm(box), beside.y(), mm(box), mm(style.numberHeight * 1.3)),
+                   Qt::AlignRight | Qt::AlignTop, text);
     }
+    p.setPen(style.numbers);
     const QPointF xName = at(reach + head, -0.2), yName = at(0.3, reach + head);
     p.drawText(QRectF(xName.x() - mm(unit * 0.5), xName.y(), mm(unit * 0.5), mm(unit * 0.6)),
                Qt::AlignRight | Qt::AlignTop, QStringLiteral("x"));
@@ -425,24 +586,53 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, double side
     if (picture.line) {
         const auto value = [](const Rational &r) { return static_cast<double>(r.Num()) / static_cast<double>(r.Den()); };
         const double a = value(picture.line->a), b = value(picture.line->b);
+        const bool onEdge = a == 0 && (b == 0 || b == kLowest || b == kHighest);
         p.save();
-        p.setClipRect(QRectF(at(kLowest, kHighest), at(kHighest, kLowest)));
-        p.setPen(QPen(lineColor, mm(0.45)));
+        const QPen linePen = solution ? pen(style.solutionLine, style.solutionLinePen, style.solutionLineStyle)
+                             : onEdge ? pen(style.edgeLine, style.edgeLinePen)
+                                      : pen(style.taskLine, style.taskLinePen);
+        // Half a pen beyond the grid, so that a line on its border keeps its whole width.
+        const double half = linePen.widthF() / 2;
+        p.setClipRect(QRectF(at(kLowest, kHighest), at(kHighest, kLowest)).adjusted(-half, -half, half, half));
+        p.setPen(linePen);
         p.drawLine(at(kLowest, a * kLowest + b), at(kHighest, a * kHighest + b));
         p.restore();
     }
 
-    // Named points on top.
+    // The slope triangle with the lengths of its legs.
+    if (picture.triangle) {
+        const SlopeTriangle &t = *picture.triangle;
+        p.setPen(pen(style.triangle, style.trianglePen));
+        p.drawPolyline(QPolygonF{at(t.from.X, t.from.Y), at(t.corner.X, t.corner.Y), at(t.to.X, t.to.Y)});
+        QFont legs = numbers;
+        legs.setBold(true);
+        p.setFont(legs);
+        p.setPen(style.triangle);
+        const double h = style.numberHeight * 1.3;
+        // Δx below the horizontal leg when the triangle rises, above it when it falls; Δy outside the vertical leg.
+        const QPointF middle = at((t.from.X + t.corner.X) / 2.0, t.from.Y);
+        const double dxTop = t.dy > 0 ? middle.y() + mm(0.3) : middle.y() - mm(h + 0.3);
+        p.drawText(QRectF(middle.x() - mm(unit), dxTop, mm(2 * unit), mm(h)), Qt::AlignHCenter | Qt::AlignVCenter,
+                   Caption(NumberText(std::int64_t{t.dx})));
+        const QPointF side = at(t.corner.X, (t.corner.Y + t.to.Y) / 2.0);
+        const bool right = t.corner.X > t.from.X;
+        const QRectF dyBox = right ? QRectF(side.x() + mm(0.5), side.y() - mm(h / 2), mm(2 * unit), mm(h))
+                                   : QRectF(side.x() - mm(0.5 + 2 * unit), side.y() - mm(h / 2), mm(2 * unit), mm(h));
+        p.drawText(dyBox, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                   Caption(NumberText(std::int64_t{t.dy})));
+    }
+
+    // Points on top, filled.
     QFont names = Font(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
     for (const auto &[name, point] : picture.points) {
         const QPointF centre = at(point.X, point.Y);
         p.setPen(Qt::NoPen);
         // The task's named points in black, the solution's own in its line's colour.
-        p.setBrush(name.isEmpty() ? lineColor : kBlack);
-        p.drawEllipse(centre, mm(unit * 0.13), mm(unit * 0.13));
+        p.setBrush(name.isEmpty() && solution ? style.solutionLine : style.point);
+        p.drawEllipse(centre, mm(style.pointRadius), mm(style.pointRadius));
         p.setBrush(Qt::NoBrush);
-        p.setPen(kBlack);
+        p.setPen(style.point);
         p.setFont(names);
         p.drawText(QRectF(centre.x() + mm(unit * 0.15), centre.y() - mm(unit * 0.75), mm(unit), mm(unit * 0.7)),
                    Qt::AlignLeft | Qt::AlignBottom, name);
@@ -483,70 +673,151 @@ void SheetPainter::drawWorkLines(QPainter &p, double left, double top, double wi
     }
 }
 
-void SheetPainter::paint()
+SheetPages SheetPainter::run(bool draw)
 {
-    for (bool solutions : {false, true}) {
-        const int columnCount = columns();
-        const double width = (kPageWidth - 2 * kSide - (columnCount - 1) * kColumnGap) / columnCount;
-        std::vector<Block> &blocks = solutions ? m_solutions : m_tasks;
-        for (std::size_t i = 0; i < m_sheet.tasks.size(); ++i) {
-            const SheetTask &task = m_sheet.tasks[i];
-            const int number = static_cast<int>(i) + 1;
-            const double height = solutions ? laySolution(nullptr, task, number, QPointF(), width)
-                                            : layTask(nullptr, task, number, QPointF(), width);
-            blocks.push_back({&task, number, solutions, height});
+    std::vector<Kind> kinds;
+    const bool tasks = m_solutions != SheetSolutions::Only, key = m_solutions != SheetSolutions::Without;
+    m_sections.reserve(3 * m_sheet.groups.size());
+    if (tasks)
+        for (const SheetGroup &group : m_sheet.groups)
+            m_sections.push_back({Kind::Task, &group, {}});
+    if (key)
+        for (const SheetGroup &group : m_sheet.groups) {
+            m_sections.push_back({Kind::Result, &group, {}});
+            m_sections.push_back({Kind::Solution, &group, {}});
         }
+    SheetPages pages;
+    for (Section &section : m_sections) {
+        const double width = columnWidth(section.kind);
+        for (std::size_t i = 0; i < section.group->tasks.size(); ++i) {
+            Block block{&section.group->tasks[i], static_cast<int>(i) + 1, 0};
+            block.height = layBlock(nullptr, section.kind, block, QPointF(), width);
+            section.blocks.push_back(block);
+        }
+        if (section.kind == Kind::Result && !pages.keyFrom)
+            pages.keyFrom = static_cast<int>(m_pages.size()) + 1;
+        place(section);
     }
-    place(m_tasks, columns(), kTop + headHeight(), false);
-    place(m_solutions, columns(), kTop + solutionsHeadHeight(), true);
+    pages.count = static_cast<int>(m_pages.size());
+    if (!draw)
+        return pages;
 
+    const QPageRanges range = m_device.pageRanges();
     QPainter p(&m_device);
-    const int pages = static_cast<int>(m_pages.size());
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
+    bool drawn = false;
+    for (int i = 0; i < pages.count; ++i) {
+        if (!range.isEmpty() && !range.contains(i + 1))
+            continue;
+        if (drawn)
             m_device.newPage();
+        drawn = true;
         const Page &page = m_pages[i];
         if (page.first)
-            drawHead(p);
-        else if (page.solutions)
-            drawSolutionsHead(p);
+            drawHead(p, *page.section);
         else
-            drawRunningHead(p);
-        for (const Placed &placed : page.blocks) {
-            const Block &block = *placed.block;
-            if (block.solution)
-                laySolution(&p, *block.task, block.number, placed.at, placed.width);
-            else
-                layTask(&p, *block.task, block.number, placed.at, placed.width);
-        }
-        drawFooter(p, i + 1, pages);
+            drawRunningHead(p, *page.section);
+        for (const Placed &placed : page.blocks)
+            layBlock(&p, page.section->kind, *placed.block, placed.at, placed.width);
+        drawFooter(p, i + 1, pages.count);
     }
+    return pages;
 }
 
 void UseA4(QPagedPaintDevice &device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
-} // namespace
 
-void PaintSheet(const Sheet &sheet, QPagedPaintDevice &device)
+// A writer of A4 pages.
+void PrepareWriter(QPdfWriter &writer, const QString &title)
 {
-    SheetPainter(sheet, device).paint();
+    writer.setCreator(QStringLiteral("Quadrilo"));
+    writer.setTitle(title);
+    UseA4(writer);
 }
 
-bool WritePdf(const QString &path, const QString &title, const PaintPages &paint)
+QString SheetTitle(const Sheet &sheet) { return sheet.title + QStringLiteral(", Version %1").arg(sheet.version); }
+
+// Takes the time of the run out of a PDF: the entry goes, and the offsets
+// of the cross-reference table and of its start move by its length.
+void RemoveCreationDate(QByteArray &pdf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
+    // The entry stands in the document's information near its start.
+    const QRegularExpressionMatch match = date.match(QString::fromLatin1(pdf.left(4096)));
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    const qsizetype start = pdf.lastIndexOf("\nstartxref\n");
+    if (!match.hasMatch() || xref < 0 || start < xref)
+        return;
+    const qsizetype at = match.capturedStart(), length = match.capturedLength();
+    const auto moved = [&](qsizetype offset) { return offset > at ? offset - length : offset; };
+
+    QByteArray table;
+    const QList<QByteArray> lines = pdf.mid(xref + 1, start - xref).split('\n');
+    for (const QByteArray &line : lines) {
+        // An entry: ten digits of offset, a blank, the generation, "n" or "f".
+        bool number = false;
+        const qsizetype offset = line.left(10).toLongLong(&number);
+        if (number && line.size() >= 18 && line.at(10) == ' ' && line.endsWith("n "))
+            table += QByteArray::number(moved(offset)).rightJustified(10, '0') + line.mid(10);
+        else
+            table += line;
+        table += '\n';
+    }
+    table.chop(1);
+    const qsizetype startNumber = start + static_cast<qsizetype>(sizeof("\nstartxref\n")) - 1;
+    const qsizetype startEnd = pdf.indexOf('\n', startNumber);
+    const qsizetype tableStart = pdf.mid(startNumber, startEnd - startNumber).trimmed().toLongLong();
+    pdf = pdf.left(xref + 1) + table + "\nstartxref\n" + QByteArray::number(moved(tableStart)) + pdf.mid(startEnd);
+    pdf.remove(at, length);
+}
+} // namespace
+
+SheetPages PaintSheet(const Sheet &sheet, QPagedPaintDevice &device, SheetSolutions solutions)
+{
+    return SheetPainter(sheet, device, solutions).run(true);
+}
+
+SheetPages CountSheetPages(const Sheet &sheet, SheetSolutions solutions)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    PrepareWriter(writer, SheetTitle(sheet));
+    return SheetPainter(sheet, writer, solutions).run(false);
+}
+
+QByteArray PdfBytes(const QString &title, const PaintPages &paint)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Quadrilo"));
-        writer.setTitle(title);
-        UseA4(writer);
+        QPdfWriter writer(&buffer);
+        PrepareWriter(writer, title);
         paint(writer);
     }
-    return file.error() == QFileDevice::NoError && file.flush();
+    QByteArray pdf = buffer.data();
+    RemoveCreationDate(pdf);
+    return pdf;
+}
+
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint, QString *why)
+{
+    const QByteArray pdf = PdfBytes(title, paint);
+    // Written beside the old file and put in its place only when whole.
+    QSaveFile file(path);
+    const auto fail = [&](const QString &reason) {
+        file.cancelWriting();
+        if (why)
+            *why = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2").arg(path, reason);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Den Ordner gibt es nicht, oder er ist schreibgeschützt."));
+    if (file.write(pdf) != pdf.size() || !file.commit())
+        return fail(QStringLiteral("Der Speicherplatz reicht nicht, oder das Schreiben ist gescheitert. "
+                                   "Eine ältere Datei dieses Namens bleibt, wie sie war."));
+    return true;
 }
 
 void PrintPages(QPrinter &printer, const PaintPages &paint)
@@ -556,13 +827,18 @@ void PrintPages(QPrinter &printer, const PaintPages &paint)
     paint(printer);
 }
 
-bool WriteSheetPdf(const Sheet &sheet, const QString &path)
+QByteArray SheetPdf(const Sheet &sheet, SheetSolutions solutions)
 {
-    return WritePdf(path, sheet.title + QStringLiteral(", Version %1").arg(sheet.version),
-                    [&sheet](QPagedPaintDevice &device) { PaintSheet(sheet, device); });
+    return PdfBytes(SheetTitle(sheet), [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); });
 }
 
-void PrintSheet(const Sheet &sheet, QPrinter &printer)
+bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solutions, QString *why)
 {
-    PrintPages(printer, [&sheet](QPagedPaintDevice &device) { PaintSheet(sheet, device); });
+    return WritePdf(path, SheetTitle(sheet), [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); },
+                    why);
+}
+
+void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions)
+{
+    PrintPages(printer, [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); });
 }

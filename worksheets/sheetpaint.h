@@ -1,26 +1,49 @@
 #pragma once
 
+#include "worksheets/sheet.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 class QPagedPaintDevice;
 class QPrinter;
-struct Sheet;
 
-// Draws the sheet on A4 pages, as vector graphics: the header and the tasks
-// with room to work, then from a new page on the solutions.
-void PaintSheet(const Sheet &sheet, QPagedPaintDevice &device);
+// The pages a sheet fills: all of them, and the first page of the key (the
+// results and the worked solutions), 0 when the key is not printed.
+struct SheetPages {
+    int count = 0;
+    int keyFrom = 0;
+};
 
-// Writes the sheet as a PDF file; whether the file was written.
-bool WriteSheetPdf(const Sheet &sheet, const QString &path);
+// Draws the sheet on A4 pages, as vector graphics: each group's tasks with
+// room to work, then from a new page on the key: each group's results on one
+// page, then its worked solutions. Only the pages in the device's page range
+// are drawn (all when it is empty); the pages are counted either way.
+SheetPages PaintSheet(const Sheet &sheet, QPagedPaintDevice &device, SheetSolutions solutions = SheetSolutions::With);
 
-// Prints the sheet on A4 with the printer's settings.
-void PrintSheet(const Sheet &sheet, QPrinter &printer);
+// The pages the sheet fills, laid out as on paper but not drawn.
+SheetPages CountSheetPages(const Sheet &sheet, SheetSolutions solutions);
+
+// The sheet as a PDF file's bytes: the same sheet always gives the same bytes
+// (no time of the run is written).
+QByteArray SheetPdf(const Sheet &sheet, SheetSolutions solutions = SheetSolutions::With);
+
+// Writes the sheet as a PDF file, whole or not at all: an earlier file of the
+// name stays as it was when the new one cannot be written. Whether it was
+// written; if not, `why` gets a German sentence saying so.
+bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solutions = SheetSolutions::With,
+                   QString *why = nullptr);
+
+// Prints the sheet on A4 with the printer's settings, its page range included.
+void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions = SheetSolutions::With);
 
 // Any document on A4 pages, drawn by `paint` on the device it is given (which
-// starts each further page with newPage): as a PDF file, whether it was
-// written; and on a printer.
+// starts each further page with newPage): as a PDF file's bytes without the
+// time of the run; written as a file whole or not at all, as WriteSheetPdf
+// writes; and on a printer.
 using PaintPages = std::function<void(QPagedPaintDevice &device)>;
-bool WritePdf(const QString &path, const QString &title, const PaintPages &paint);
+QByteArray PdfBytes(const QString &title, const PaintPages &paint);
+bool WritePdf(const QString &path, const QString &title, const PaintPages &paint, QString *why = nullptr);
 void PrintPages(QPrinter &printer, const PaintPages &paint);
