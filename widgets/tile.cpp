@@ -420,7 +420,11 @@ QSize TileLayout::minimumSize() const
     for (const Entry &entry : m_entries)
         if (!entry.tile)
             width = std::max(width, entry.item->minimumSize().width());
-    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+    // The least height is that of the most columns: a scroll area takes this
+    // as the height its page needs at any width, and would show a scroll bar
+    // for the height of one column where the page fits.
+    const int widest = 4 * tileWidth() + 3 * spacing() + m.left() + m.right();
+    return QSize(width + m.left() + m.right(), heightForWidth(std::max(widest, width + m.left() + m.right())));
 }
 
 QSize TileLayout::sizeHint() const
