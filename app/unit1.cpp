@@ -321,6 +321,10 @@ void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
     m_startPending = true;
     m_pendingRecord = recordPath;
     installEventFilter(this);
+    // The page is laid out at the restored size before the window is shown
+    // maximised: without this, the first paint would draw (and start Qt's
+    // painting threads for) a scroll bar that the maximised page hides again.
+    startPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -337,6 +341,7 @@ void TForm1::completeStart()
         return;
     m_startPending = false;
     removeEventFilter(this);
+    startPage->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
     SetProgramIcon();
     if (CreateTrainerWindows())
