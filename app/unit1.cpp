@@ -65,13 +65,6 @@ TilePicture PictureOf(const char *id)
     return TilePicture::Equation;
 }
 
-QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 TForm1::TForm1()
@@ -173,7 +166,7 @@ void TForm1::buildStartPage()
     layout->setContentsMargins(em, em * 2 / 3, em, em);
     layout->setSpacing(em * 2 / 3);
 
-    continueButton = PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
+    continueButton = new PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
     continueButton->setEnabled(false);
     auto *top = new QHBoxLayout;
     top->setSpacing(em / 2);
@@ -203,10 +196,10 @@ void TForm1::buildStartPage()
     slopeTile = tileOf(trainer::kSlope);
     interceptTile = tileOf(trainer::kIntercept);
 
-    progressButton = PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
-    saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
-    clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
-    worksheetButton = PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
+    progressButton = new PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
+    saveProgressButton = new PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
+    clearProgressButton = new PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
+    worksheetButton = new PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(em / 2);
     buttons->addWidget(progressButton);

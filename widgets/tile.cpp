@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -132,6 +133,41 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
     }
 }
 
+// A rounded frame around `area`, filled. The inside as two plain rectangles,
+// only its four corners and the frame's arcs antialiased: an antialiased
+// fill or frame of the whole button would cost more than everything else on it.
+void DrawFrame(QPainter &p, const QRect &area, int frame, double radius, const QColor &edge, const QColor &fill)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF box = QRectF(area).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0);
+    const int corner = static_cast<int>(std::ceil(radius + frame));
+    p.fillRect(area.adjusted(corner, 1, -corner, -1), fill);
+    p.fillRect(area.adjusted(1, corner, -1, -corner), fill);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const double diameter = 2 * radius;
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawEllipse(QRectF(x, y, diameter, diameter));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(edge, frame, Qt::SolidLine, Qt::FlatCap));
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawArc(QRectF(x, y, diameter, diameter), x == box.left() ? (y == box.top() ? 90 : 180) * 16
+                                                                        : (y == box.top() ? 0 : 270) * 16,
+                      90 * 16);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int r = static_cast<int>(radius);
+    const QRect a = area;
+    p.fillRect(QRect(a.left() + r, a.top(), a.width() - 2 * r, frame), edge);
+    p.fillRect(QRect(a.left() + r, a.bottom() + 1 - frame, a.width() - 2 * r, frame), edge);
+    p.fillRect(QRect(a.left(), a.top() + r, frame, a.height() - 2 * r), edge);
+    p.fillRect(QRect(a.right() + 1 - frame, a.top() + r, frame, a.height() - 2 * r), edge);
+    p.restore();
+}
+
 } // namespace
 
 Tile::Tile(QWidget *parent, const char *name, const QString &caption, TilePicture picture)
@@ -210,37 +246,8 @@ void Tile::paintEvent(QPaintEvent *)
     const QColor accent = pal.color(QPalette::Highlight);
     const bool focused = hasFocus();
 
-    const double frame = focused ? 2 : 1;
-    const QRectF box = QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2);
-    const double radius = padding() / 2.0;
-    // The inside as two plain rectangles, only its four corners and the frame
-    // antialiased: an antialiased fill of the whole tile would cost more than
-    // everything else on it.
-    const QColor fill = isDown() ? Mixed(accent, base, 0.15) : base;
-    const int corner = static_cast<int>(std::ceil(radius + frame));
-    p.fillRect(rect().adjusted(corner, 1, -corner, -1), fill);
-    p.fillRect(rect().adjusted(1, corner, -1, -corner), fill);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    const double diameter = 2 * radius;
-    for (const double x : {box.left(), box.right() - diameter})
-        for (const double y : {box.top(), box.bottom() - diameter})
-            p.drawEllipse(QRectF(x, y, diameter, diameter));
-    p.setBrush(Qt::NoBrush);
-    const QColor edge = focused || underMouse() ? accent : Mixed(ink, base, 0.55);
-    p.setPen(QPen(edge, frame, Qt::SolidLine, Qt::FlatCap));
-    for (const double x : {box.left(), box.right() - diameter})
-        for (const double y : {box.top(), box.bottom() - diameter})
-            p.drawArc(QRectF(x, y, diameter, diameter), x == box.left() ? (y == box.top() ? 90 : 180) * 16
-                                                                        : (y == box.top() ? 0 : 270) * 16,
-                      90 * 16);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const int f = static_cast<int>(frame), w = width(), h = height(), r = static_cast<int>(radius);
-    p.fillRect(QRect(r, 0, w - 2 * r, f), edge);
-    p.fillRect(QRect(r, h - f, w - 2 * r, f), edge);
-    p.fillRect(QRect(0, r, f, h - 2 * r), edge);
-    p.fillRect(QRect(w - f, r, f, h - 2 * r), edge);
+    DrawFrame(p, rect(), focused ? 2 : 1, padding() / 2.0,
+              focused || underMouse() ? accent : Mixed(ink, base, 0.55), isDown() ? Mixed(accent, base, 0.15) : base);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QRect picture = pictureRect();
@@ -484,4 +491,30 @@ void TileLayout::invalidate()
     m_tileWidth = -1;
     m_hfwWidth = -1;
     QLayout::invalidate();
+}
+
+PageButton::PageButton(QWidget *parent, const char *name, const QString &caption) : QPushButton(caption, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAutoDefault(false);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PageButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor ink = pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    const QColor accent = pal.color(QPalette::Highlight);
+    const bool focused = hasFocus();
+    const bool lit = isEnabled() && (focused || underMouse());
+    DrawFrame(p, rect(), focused ? 2 : 1, fontMetrics().height() / 4.0,
+              lit ? accent : Mixed(pal.color(QPalette::Text), base, isEnabled() ? 0.55 : 0.3),
+              isDown() ? Mixed(accent, base, 0.15) : base);
+    int flags = Qt::AlignCenter;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
+                                                                             : Qt::TextHideMnemonic;
+    p.setPen(ink);
+    p.drawText(rect(), flags, text());
 }

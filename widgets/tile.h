@@ -60,6 +60,18 @@ private:
     mutable Metrics m_metrics;
 };
 
+// A button of the start page, drawn as the tiles are: a plain frame instead
+// of the style's bevel, which costs more to draw than the page's own text.
+class PageButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PageButton(QWidget *parent, const char *name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A heading of the start page; a screen reader hears it as a heading.
 class Heading : public QLabel
 {
