@@ -5,6 +5,7 @@
 #include "record/progress.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -121,6 +122,8 @@ void CreateMainWindow()
     unit2::ResetModule();
     unit3::ResetModule();
     unit4::ResetModule();
+    // Every trainer at mittel until the settings say otherwise.
+    ResetLevels();
     Form1 = new TForm1;
 }
 
@@ -199,6 +202,14 @@ void ApplySettings(const Settings &settings)
 {
     if (Form1)
         Form1->taskOnOpen = settings.taskOnOpen;
+    // The levels live beside the windows; one chosen in a window is kept at once.
+    for (auto it = settings.levels.cbegin(); it != settings.levels.cend(); ++it)
+        RestoreLevel(it.key(), it.value());
+    SetLevelKeeper([](const QString &trainer, Level level) {
+        RunSettings &run = ThisRun();
+        run.chosen.levels[trainer] = level;
+        WriteSettings(run.path, run.chosen);
+    });
     // The trainer windows take them once they are made.
     if (!Form2)
         return;

@@ -7,7 +7,8 @@
 // between written ones is skipped. Swapping the two sides of a row never changes a
 // verdict. Steps may add sums of several terms; a correct step after the last row changes
 // nothing, a faulty one makes that row wrong. The fuzz input chooses task, steps,
-// notation and the empty row.
+// notation and the empty row. One input in four sets an equation of the level schwer
+// instead, with a bracket or a fraction (RunBracketsAndFractions).
 
 #include "helpers/linearreader.h"
 #include "rules/worksheet.h"
@@ -824,13 +825,111 @@ void Run(Choices &in)
     CheckSwap(in, sheet, task);
 }
 
+
+[[noreturn]] void FailRows(const std::string &what, const std::vector<WorksheetRow> &rows, const WorksheetVerdict &v)
+{
+    std::fprintf(stderr, "%s: %s | %s\n", what.c_str(), v.sentence.c_str(), v.tip.c_str());
+    for (const WorksheetRow &row : rows)
+        std::fprintf(stderr, "  [%s] = [%s]   | [%s]\n", row.left.c_str(), row.right.c_str(), row.step.c_str());
+    std::abort();
+}
+
+std::string Signed(std::int64_t n)
+{
+    return n < 0 ? " - " + std::to_string(-n) : " + " + std::to_string(n);
+}
+
+// Equations as the level schwer sets them: a bracket f·(i·x + n) + e, or a fraction
+// p/q·x + b, on the left, c·x + d on the right. The right way first multiplies out
+// (step "T" or none) or multiplies by q; a typical slip there (one summand in the
+// bracket not multiplied, the minus before it reaching one summand only, the number
+// not multiplied by q) changes the solution set by the check's own reckoning, and then
+// the row is wrong and nothing is "richtig".
+void RunBracketsAndFractions(Choices &in, Writer &w)
+{
+    const bool bracket = in.Flip();
+    std::int64_t f = in.Between(-5, 5);
+    if (f == 0 || f == 1)
+        f = -1;
+    const std::int64_t i = in.Between(1, 2), n = in.Between(-9, 9), e = in.Between(-9, 9);
+    std::int64_t p = in.Between(-5, 5);
+    const std::int64_t q = in.Between(2, 4);
+    if (p % q == 0)
+        p += 1;
+    const std::int64_t b = in.Between(-9, 9), c = in.Between(-5, 5), d = in.Between(-20, 20);
+
+    const Side right{Whole(c), Whole(d)};
+    const Side left = bracket ? Side{Whole(f * i), Whole(f * n + e)} : Side{Q::Make(p, q), Whole(b)};
+    const Answer task = Solve({left, right});
+    WrittenEquation written;
+    written.right.rest = {Rational(static_cast<std::int32_t>(c)), Rational(static_cast<std::int32_t>(d))};
+    std::string leftText;
+    if (bracket) {
+        written.left = {Rational(static_cast<std::int32_t>(f)),
+                        {Rational(static_cast<std::int32_t>(i)), Rational(static_cast<std::int32_t>(n))},
+                        {Rational(), Rational(static_cast<std::int32_t>(e))}};
+        leftText = (f == -1 ? std::string("-") : std::to_string(f)) + "(" + (i == 1 ? "x" : "2x")
+                   + (n == 0 ? "" : Signed(n)) + ")" + (e == 0 ? "" : Signed(e));
+    } else {
+        written.left.rest = {*Rational::Make(p, q), Rational(static_cast<std::int32_t>(b))};
+        leftText = std::to_string(p) + "/" + std::to_string(q) + "x" + (b == 0 ? "" : Signed(b));
+    }
+    const WorksheetRow taskRow{leftText, w.SideText(right), ""};
+
+    // The right first row, and then the solution where there is exactly one.
+    const Move times{true, Op::Multiply, {}, Whole(q)};
+    const Side rightNext = bracket ? right : Apply(times, right);
+    const Side leftNext = bracket ? left : Apply(times, left);
+    std::vector<WorksheetRow> rows = {taskRow, {w.SideText(leftNext), w.SideText(rightNext), ""}};
+    rows[0].step = bracket ? (in.Flip() ? "| T" : "") : "| \xC2\xB7" + std::to_string(q);
+    if (task.kind == Kind::One)
+        rows.push_back({"x", Text(task.value), ""});
+    WorksheetVerdict v = JudgeWorksheet(written, rows);
+    if (!v.rows[1].right || !v.tip.empty() || (task.kind == Kind::One && !v.allRight))
+        FailRows("a right sheet at schwer is not judged right", rows, v);
+
+    // The slip.
+    Side slipped = leftNext;
+    std::string expected;
+    if (bracket) {
+        if (n == 0)
+            return;
+        const bool sign = f < 0 && in.Flip();
+        // One summand multiplied, the other kept, or (for the minus) taken with its sign unchanged.
+        slipped = sign ? Side{Whole(f * i), Whole(-f * n + e)} : Side{Whole(f * i), Whole(n + e)};
+        expected = sign || f == -1 ? "Ein Minus vor der Klammer ändert das Vorzeichen jedes Summanden in der Klammer."
+                                   : "Beim Ausmultiplizieren wurde nicht jeder Summand in der Klammer mit "
+                                         + SentenceText(Whole(f)) + " multipliziert.";
+    } else {
+        if (b == 0)
+            return;
+        slipped = {leftNext.a, Whole(b)};
+        expected = "Beim Malnehmen mit " + std::to_string(q) + " wurde nicht jeder Summand mit " + std::to_string(q)
+                   + " multipliziert.";
+    }
+    rows.resize(2);
+    rows[1] = {w.SideText(slipped), w.SideText(rightNext), ""};
+    if (Solve({slipped, rightNext}) == task)
+        return;
+    v = JudgeWorksheet(written, rows);
+    if (v.rows[1].right || v.allRight || v.sentence.rfind("Zeile 2 ", 0) != 0)
+        FailRows("a slip at schwer is not found in row 2", rows, v);
+    if (v.tip.rfind(expected, 0) != 0)
+        FailRows("a slip at schwer is not named as \"" + expected + "\"", rows, v);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Choices in(data, size);
     try {
-        Run(in);
+        if (in.Between(0, 3) == 0) {
+            Writer w(in);
+            RunBracketsAndFractions(in, w);
+        } else {
+            Run(in);
+        }
     } catch (const TooLarge &) {
     }
     return 0;

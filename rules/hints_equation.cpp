@@ -4,13 +4,15 @@
 #include "helpers/text.h"
 #include "rules/notation.h"
 
+#include <numeric>
+
 namespace {
 
 struct Sides {
     Linear left, right;
 };
 
-enum class Aim { Collect, Numbers, Divide };
+enum class Aim { MultiplyOut, ClearFractions, Collect, Numbers, Divide };
 
 // One step of the way and the row it leads to.
 struct Move {
@@ -26,6 +28,10 @@ std::string RowText(const Sides &row) { return TermText(row.left) + " = " + Term
 std::string AimSentence(Aim aim)
 {
     switch (aim) {
+    case Aim::MultiplyOut:
+        return "Multipliziere zuerst die Klammer aus und fasse jede Seite zusammen.";
+    case Aim::ClearFractions:
+        return "Multipliziere zuerst beide Seiten mit dem Hauptnenner, dann fallen die Brüche weg.";
     case Aim::Collect:
         return "Bringe alle Terme mit x auf eine Seite.";
     case Aim::Numbers:
@@ -121,11 +127,44 @@ std::optional<Move> NextMove(const Sides &row, bool &overflow)
     return move;
 }
 
-// The moves from a right row to the end; empty on overflow.
-std::optional<std::vector<Move>> Way(const Sides &from)
+// A fraction before x; one among the numbers alone is worked with as it is.
+bool HasFractionOfX(const Sides &row) { return row.left.a.Den() != 1 || row.right.a.Den() != 1; }
+
+// The first move of a task with brackets or fractions, before the moves of a plain
+// equation: multiplying out the task's brackets ("| T"), or clearing the fractions
+// of a row with a fraction before x by their common denominator ("| ·6"). Empty
+// when neither is needed.
+std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, bool atTask)
+{
+    if (atTask && HasBracket(task))
+        return Move{Aim::MultiplyOut, "T", row};
+    if (!HasFractionOfX(row))
+        return std::nullopt;
+    std::int64_t common = 1;
+    for (Rational r : {row.left.a, row.left.b, row.right.a, row.right.b})
+        common = std::lcm(common, r.Den());
+    const auto q = Rational::Make(common, 1);
+    const Step step{StepKind::Multiply, {Rational(), q.value_or(Rational(1))}};
+    const auto left = ApplyStep(step, row.left), right = ApplyStep(step, row.right);
+    if (!q || !left || !right)
+        return std::nullopt;
+    return Move{Aim::ClearFractions, "\xC2\xB7" + NumberText(*q), {*left, *right}};
+}
+
+// Equations with brackets or fractions: their pupils multiply out or clear fractions first.
+bool IsPlain(const WrittenEquation &task) { return !HasBracket(task) && CommonDenominator(task) == 1; }
+
+// The moves from a right row to the end; empty on overflow. `task` is given where the
+// row belongs to a task with brackets or fractions, `atTask` when the row is the task's.
+std::optional<std::vector<Move>> Way(const Sides &from, const WrittenEquation *task = nullptr, bool atTask = false)
 {
     std::vector<Move> moves;
     Sides row = from;
+    if (task && !IsPlain(*task))
+        if (const auto first = FirstMove(row, *task, atTask)) {
+            moves.push_back(*first);
+            row = first->next;
+        }
     // Every step takes away an x term, a number or the coefficient: three at most.
     for (int i = 0; i < 4; ++i) {
         bool overflow = false;
@@ -225,7 +264,7 @@ std::string Refusal(const std::string &typed, const std::optional<Step> &step)
 
 // A step the pupil typed under the current row: the way goes on with it when it is
 // an equivalence transformation, else the position says why it is replaced.
-void FollowPupil(Position &at, const std::string &typed)
+void FollowPupil(Position &at, const std::string &typed, const WrittenEquation &task)
 {
     if (IsBlank(typed))
         return;
@@ -239,7 +278,7 @@ void FollowPupil(Position &at, const std::string &typed)
     if (!left || !right)
         return;
     const Sides next{*left, *right};
-    const auto rest = Way(next);
+    const auto rest = Way(next, &task);
     if (!rest)
         return;
     auto [text, says] = OwnStep(*step);
@@ -247,10 +286,11 @@ void FollowPupil(Position &at, const std::string &typed)
     at.way.insert(at.way.end(), rest->begin(), rest->end());
 }
 
-Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                const std::vector<WorksheetRow> &rows)
+Sides TaskSides(const WrittenEquation &task) { return {Collected(task.left), Collected(task.right)}; }
+
+Position Locate(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
+    const Sides task = TaskSides(equation);
     // A step under the last written row is the pupil's next move: that row is judged without it.
     std::vector<WorksheetRow> judged = rows;
     for (std::size_t i = judged.size(); i-- > 1;)
@@ -258,7 +298,7 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
             judged[i].step.clear();
             break;
         }
-    const WorksheetVerdict verdict = JudgeWorksheet(A, B, C, D, judged);
+    const WorksheetVerdict verdict = JudgeWorksheet(equation, judged);
     Position at;
     at.first = rows.size();
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -277,22 +317,33 @@ Position Locate(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
     }
     if (!at.current)
         return at;
-    if (const auto way = Way(*at.current)) {
+    if (const auto way = Way(*at.current, &equation, at.first == 1)) {
         at.way = *way;
         if (at.first >= 1 && at.first - 1 < rows.size())
-            FollowPupil(at, rows[at.first - 1].step);
+            FollowPupil(at, rows[at.first - 1].step, equation);
         return at;
     }
     // Numbers too large for exact steps: the way from the task, which always fits.
     at.first = 1;
     at.current = task;
-    at.way = *Way(task);
+    at.way = Way(task, &equation, true).value_or(std::vector<Move>{});
     return at;
 }
 
-Solutions TaskSolutions(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+Solutions TaskSolutions(const WrittenEquation &task)
 {
-    return *Solve({Rational(A), Rational(B)}, {Rational(C), Rational(D)});
+    const Sides sides = TaskSides(task);
+    return Solve(sides.left, sides.right).value_or(Solutions{});
+}
+
+// "3(x − 2) = 3x − 6" for each side with a bracket, joined by "und".
+std::string MultipliedOut(const WrittenEquation &task)
+{
+    std::string text;
+    for (const EquationSide *side : {&task.left, &task.right})
+        if (!side->factor.IsZero())
+            text += (text.empty() ? "" : " und ") + SideText(*side) + " = " + TermText(Collected(*side));
+    return text;
 }
 
 // A task that already reads "x = 5" is written once more as the pupil's first row.
@@ -309,11 +360,10 @@ std::string StepOfLine(const std::string &typed)
 
 } // namespace
 
-HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                        const std::vector<WorksheetRow> &rows)
+HintSteps EquationHints(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
 {
-    const Position at = Locate(A, B, C, D, rows);
-    const Solutions task = TaskSolutions(A, B, C, D);
+    const Position at = Locate(equation, rows);
+    const Solutions task = TaskSolutions(equation);
     const std::string why = at.refused.empty() ? std::string() : at.refused + " ";
     if (TaskIsSolved(at))
         return {why + EndSentence(std::nullopt, task), EndSentence(std::nullopt, task), RowText(*at.current)};
@@ -322,19 +372,26 @@ HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int
     const Move &move = at.way.front();
     if (move.pupils)
         return {move.says, "Rechne | " + move.step + " auf beiden Seiten aus.", RowText(move.next)};
+    if (move.aim == Aim::MultiplyOut)
+        return {why + AimSentence(move.aim), "Rechne | T: " + MultipliedOut(equation) + ".", RowText(move.next)};
     return {why + AimSentence(move.aim), "Rechne | " + move.step + ".", RowText(move.next)};
 }
 
-FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                              const std::vector<WorksheetRow> &rows)
+HintSteps EquationHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                        const std::vector<WorksheetRow> &rows)
 {
-    const Position at = Locate(A, B, C, D, rows);
+    return EquationHints(PlainEquation(A, B, C, D), rows);
+}
+
+FilledWorksheet FillWorksheet(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows)
+{
+    const Position at = Locate(equation, rows);
     FilledWorksheet filled{rows, {}};
     std::vector<std::string> &lines = filled.lines;
 
     // The task and the pupil's right rows, each with the step that led on.
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    lines.push_back(RowText(task));
+    const Sides task = TaskSides(equation);
+    lines.push_back(EquationText(equation));
     for (std::size_t i = 1; i < at.first; ++i) {
         lines.back() += StepOfLine(rows[i - 1].step);
         const std::string left = Trimmed(rows[i].left), right = Trimmed(rows[i].right);
@@ -347,7 +404,7 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
     // A task that reads "x = 7" already is not written again: its solution set follows.
     if (TaskIsSolved(at) && row < rows.size()) {
         filled.rows[row - 1].step.clear();
-        filled.rows[row] = {SetText(TaskSolutions(A, B, C, D)), "", ""};
+        filled.rows[row] = {SetText(TaskSolutions(equation)), "", ""};
         ++row;
     }
     for (const Move &move : at.way) {
@@ -371,12 +428,31 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
     // A pupil's row that states the solution set needs no line after it.
     if (!at.current)
         return filled;
-    const Solutions solutions = TaskSolutions(A, B, C, D);
+    const Solutions solutions = TaskSolutions(equation);
     lines.push_back(solutions.kind == Solutions::Kind::One ? SetText(solutions) : EndSentence(last, solutions));
     return filled;
 }
 
+FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
+                              const std::vector<WorksheetRow> &rows)
+{
+    return FillWorksheet(PlainEquation(A, B, C, D), rows);
+}
+
+std::vector<std::string> EquationSolutionLines(const WrittenEquation &task)
+{
+    return FillWorksheet(task, {WorksheetRow{}}).lines;
+}
+
 std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
-    return FillWorksheet(A, B, C, D, {WorksheetRow{}}).lines;
+    return EquationSolutionLines(PlainEquation(A, B, C, D));
+}
+
+std::size_t WorksheetRowsFor(const WrittenEquation &task)
+{
+    // The task's row, a row per step of the way, and one row to spare.
+    const auto way = Way(TaskSides(task), &task, true);
+    const std::size_t rows = 1 + (way ? way->size() : 3) + 1;
+    return rows < 4 ? 4 : rows > 7 ? 7 : rows;
 }

@@ -10,6 +10,7 @@
 #include "rules/hints.h"
 #include "rules/worksheet.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,3 +35,13 @@ FilledWorksheet FillWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, st
 
 // The worked solution of the task alone, line by line (for an answer page).
 std::vector<std::string> EquationSolutionLines(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
+
+// The same for an equation with brackets or fractions. Their way first multiplies
+// out ("| T") or multiplies by the common denominator ("| ·6"), then goes on as above.
+HintSteps EquationHints(const WrittenEquation &task, const std::vector<WorksheetRow> &rows);
+FilledWorksheet FillWorksheet(const WrittenEquation &task, const std::vector<WorksheetRow> &rows);
+std::vector<std::string> EquationSolutionLines(const WrittenEquation &task);
+
+// The rows of a worksheet for the task, its own row included: one per step of the
+// worked solution and one to spare, 4 to 7.
+std::size_t WorksheetRowsFor(const WrittenEquation &task);

@@ -290,6 +290,59 @@ bool Changed(const std::optional<Linear> &difference)
     return !difference || !difference->a.IsZero() || !difference->b.IsZero();
 }
 
+bool HasFraction(const Sides &row)
+{
+    return row.left.a.Den() != 1 || row.left.b.Den() != 1 || row.right.a.Den() != 1 || row.right.b.Den() != 1;
+}
+
+// A side of the task with a bracket f·(i·x + n) + rest multiplied out wrongly: only
+// one summand in the bracket multiplied by f, or, for f < 0, one summand's sign kept.
+std::string BracketSideMistake(const EquationSide &side, const Linear &written)
+{
+    if (side.factor.IsZero())
+        return {};
+    const Rational f = side.factor;
+    const auto with = [&side](Rational ax, Rational n) -> std::optional<Linear> {
+        return Add({ax, n}, side.rest);
+    };
+    const auto fx = Mul(f, side.inner.a), fn = Mul(f, side.inner.b);
+    if (!fx || !fn)
+        return {};
+    if (f.Num() < 0) {
+        // −2(x + 1) written −2x + 2: the minus reached the first summand only, or the second.
+        const auto firstOnly = with(*fx, Neg(*fn)), secondOnly = with(Neg(*fx), *fn);
+        if ((firstOnly && *firstOnly == written) || (secondOnly && *secondOnly == written))
+            return "Ein Minus vor der Klammer ändert das Vorzeichen jedes Summanden in der Klammer.";
+    }
+    const auto firstOnly = with(*fx, side.inner.b), secondOnly = with(side.inner.a, *fn);
+    if ((firstOnly && *firstOnly == written) || (secondOnly && *secondOnly == written))
+        return "Beim Ausmultiplizieren wurde nicht jeder Summand in der Klammer mit " + NumberText(f)
+               + " multipliziert.";
+    return {};
+}
+
+// The first row written under a task with brackets, wrong: each side is the task's
+// side multiplied out rightly or with one of the mistakes above, at least one wrongly.
+std::string BracketMistake(const WrittenEquation &task, const Sides &now)
+{
+    for (const Sides &seen : {now, Sides{now.right, now.left}}) {
+        std::string named;
+        bool fits = true;
+        for (const auto &[side, written] : {std::pair{&task.left, seen.left}, std::pair{&task.right, seen.right}}) {
+            if (Collected(*side) == written)
+                continue;
+            const std::string mistake = BracketSideMistake(*side, written);
+            if (mistake.empty())
+                fits = false;
+            else if (named.empty())
+                named = mistake;
+        }
+        if (fits && !named.empty())
+            return named;
+    }
+    return {};
+}
+
 // now is wrong, and each of its sides is the side above with only some of its summands
 // scaled by the step, or the side scaled rightly; at least one of them only partly.
 bool ScaledPartly(const Sides &above, const Sides &now, const Step &step)
@@ -411,9 +464,12 @@ std::string ChangeMistake(std::size_t k, const Sides &above, const Sides &now, c
         if (step && (step->kind == StepKind::Multiply || step->kind == StepKind::Divide)
             && ScaledPartly(above, seen, *step)) {
             const std::string q = Bracketed(step->operand.b);
-            return step->kind == StepKind::Divide
-                       ? "In Zeile " + n + " wurde nicht jeder Summand durch " + q + " geteilt."
-                       : "In Zeile " + n + " wurde nicht jeder Summand mit " + q + " multipliziert.";
+            if (step->kind == StepKind::Divide)
+                return "In Zeile " + n + " wurde nicht jeder Summand durch " + q + " geteilt.";
+            // Multiplying to clear a fraction.
+            if (HasFraction(above))
+                return "Beim Malnehmen mit " + q + " wurde nicht jeder Summand mit " + q + " multipliziert.";
+            return "In Zeile " + n + " wurde nicht jeder Summand mit " + q + " multipliziert.";
         }
     for (const Sides &seen : ways)
         if (Changed(Sub(seen.left, above.left)) != Changed(Sub(seen.right, above.right)))
@@ -462,6 +518,11 @@ bool Follows(const Above &above, const std::optional<Step> &step, const Row &row
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                                 const std::vector<WorksheetRow> &rows, Reveal reveal)
 {
+    return JudgeWorksheet(PlainEquation(A, B, C, D), rows, reveal);
+}
+
+WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vector<WorksheetRow> &rows, Reveal reveal)
+{
     WorksheetVerdict verdict;
     verdict.rows.resize(rows.size());
 
@@ -470,9 +531,10 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
         if (HoldsText(rows[i]))
             last = i;
 
-    const Sides task{{Rational(A), Rational(B)}, {Rational(C), Rational(D)}};
-    // 32-bit coefficients leave 64-bit fractions plenty of room.
-    const Solutions taskSolutions = *Solve(task.left, task.right);
+    const Sides task{Collected(equation.left), Collected(equation.right)};
+    // The small coefficients of a task leave 64-bit fractions plenty of room.
+    const Solutions taskSolutions = Solve(task.left, task.right).value_or(Solutions{});
+    const bool bracket = HasBracket(equation);
 
     // The first named mistake comes first in the tip, then the first note on notation.
     std::string firstFault, named, notation, followUp;
@@ -530,7 +592,11 @@ WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, 
             note(fault, faultRow, stepRow);
             if (!wrongSeen) {
                 wrongSeen = true;
-                if (fault == Fault::OtherSolution && above.sides && row.sides)
+                const bool multipliesOut = bracket && above.index == 0
+                                           && (!step.step || step.step->kind == StepKind::Simplify);
+                if (fault == Fault::OtherSolution && row.sides && multipliesOut)
+                    name(BracketMistake(equation, *row.sides));
+                else if (fault == Fault::OtherSolution && above.sides && row.sides)
                     name(ChangeMistake(k, *above.sides, *row.sides, step.step));
                 else if (fault == Fault::DoesNotFollow)
                     name("In Zeile " + std::to_string(k) + " passt die Umformung nicht zum Schritt „" + Trimmed(stepText)

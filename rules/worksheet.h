@@ -1,8 +1,9 @@
 #pragma once
 
-// Judges a pupil's worksheet for A·x + B = C·x + D, row by row, in German sentences.
+// Judges a pupil's worksheet for an equation in x, row by row, in German sentences.
 
 #include "helpers/mark.h"
+#include "rules/equation.h"
 #include "rules/reveal.h"
 
 #include <cstdint>
@@ -40,3 +41,8 @@ struct WorksheetVerdict
 // everything is right.
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                                 const std::vector<WorksheetRow> &rows, Reveal reveal = Reveal::Solution);
+// The same for an equation with brackets or fractions: a row that multiplies out and
+// collects (with the step "| T" or none) is right, and a wrong first row is held
+// against the task's brackets as written.
+WorksheetVerdict JudgeWorksheet(const WrittenEquation &task, const std::vector<WorksheetRow> &rows,
+                                Reveal reveal = Reveal::Solution);

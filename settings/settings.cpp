@@ -12,6 +12,8 @@ const QString kSizeKey = QStringLiteral("size");
 const QString kWholeSolutionsKey = QStringLiteral("wholeSolutionsOnly");
 const QString kSolutionWithWayKey = QStringLiteral("solutionOnlyWithWay");
 const QString kTaskOnOpenKey = QStringLiteral("taskOnOpen");
+// "level/gleichungen=schwer"
+const QString kLevelGroup = QStringLiteral("level");
 
 std::optional<int> SizeValue(const QVariant &value)
 {
@@ -51,6 +53,10 @@ Settings ReadSettings(const QString &path)
     settings.solutionOnlyWithWay =
         SwitchValue(file.value(kSolutionWithWayKey)).value_or(settings.solutionOnlyWithWay);
     settings.taskOnOpen = SwitchValue(file.value(kTaskOnOpenKey)).value_or(settings.taskOnOpen);
+    for (const QString &key : file.allKeys())
+        if (key.startsWith(kLevelGroup + QLatin1Char('/')))
+            if (const auto level = LevelNamed(file.value(key).toString().toStdString()))
+                settings.levels[key.mid(kLevelGroup.size() + 1)] = *level;
     return settings;
 }
 
@@ -63,6 +69,9 @@ bool WriteSettings(const QString &path, const Settings &settings)
     file.setValue(kWholeSolutionsKey, settings.wholeSolutionsOnly);
     file.setValue(kSolutionWithWayKey, settings.solutionOnlyWithWay);
     file.setValue(kTaskOnOpenKey, settings.taskOnOpen);
+    file.remove(kLevelGroup);
+    for (auto it = settings.levels.cbegin(); it != settings.levels.cend(); ++it)
+        file.setValue(kLevelGroup + QLatin1Char('/') + it.key(), QString::fromUtf8(LevelName(it.value())));
     file.sync();
     // The status keeps only the first fault, and a damaged file's format
     // error comes before the write that replaces it: so what counts besides a

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "rules/levels.h"
+
 #include <QByteArray>
+#include <QMap>
 #include <QSize>
 #include <QString>
 
@@ -17,11 +20,14 @@ struct Settings {
     bool solutionOnlyWithWay = false;
     // Opening a trainer, or entering one of its modes, sets a new task at once.
     bool taskOnOpen = false;
+    // The level chosen in each trainer, by its stable id; a trainer not named is at mittel.
+    QMap<QString, Level> levels;
 
     friend bool operator==(const Settings &l, const Settings &r)
     {
         return l.size == r.size && l.wholeSolutionsOnly == r.wholeSolutionsOnly
-               && l.solutionOnlyWithWay == r.solutionOnlyWithWay && l.taskOnOpen == r.taskOnOpen;
+               && l.solutionOnlyWithWay == r.solutionOnlyWithWay && l.taskOnOpen == r.taskOnOpen
+               && l.levels == r.levels;
     }
     friend bool operator!=(const Settings &l, const Settings &r) { return !(l == r); }
 };

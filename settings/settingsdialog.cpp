@@ -62,7 +62,7 @@ void Tell(QWidget *parent, const char *name, const QString &text, const QString 
 
 void SetSettingsTarget(SettingsTarget target) { g_target = std::move(target); }
 
-SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDialog(parent)
+SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDialog(parent), m_levels(settings.levels)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(kTitle);
@@ -161,6 +161,7 @@ Settings SettingsDialog::settings() const
     settings.wholeSolutionsOnly = wholeSolutionsBox->isChecked();
     settings.solutionOnlyWithWay = solutionWithWayBox->isChecked();
     settings.taskOnOpen = taskOnOpenBox->isChecked();
+    settings.levels = m_levels;
     return settings;
 }
 

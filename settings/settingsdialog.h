@@ -41,6 +41,10 @@ public:
     QPushButton *defaultsButton;  // "&Standard wiederherstellen"
     QDialogButtonBox *buttons;    // OK and Cancel
 
+private:
+    // Chosen in the trainer windows, not here: they stay as they were, defaults or not.
+    QMap<QString, Level> m_levels;
+
 protected:
     // Opens centred over the main window, wholly on the screen.
     void showEvent(QShowEvent *event) override;

@@ -132,8 +132,8 @@ def expect_verdict_announced(access, trainer, *keys):
 
 
 def tab_to(access, what, role, name):
-    """Presses Tab until the control has the focus."""
-    for _ in range(12):
+    """Presses Tab until the control has the focus, once round the window at most."""
+    for _ in range(16):
         since = access.mark()
         access.keys("Tab")
         focused = access.wait_event("Fokus nach Tab", since,
@@ -167,7 +167,9 @@ def showing_texts(access, trainer):
 
 EQUATION_FIELDS = ["Gleichung", "Umformung, Zeile 1", "linke Seite, Zeile 2", "rechte Seite, Zeile 2",
                    "Umformung, Zeile 2", "linke Seite, Zeile 3", "rechte Seite, Zeile 3", "Umformung, Zeile 3",
-                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Hinweis", "Lösungsweg", "Neu"]
+                   "linke Seite, Zeile 4", "rechte Seite, Zeile 4", "Prüfen", "Hinweis", "Lösungsweg", "Neu",
+                   # The level's list: on Linux Qt names it by its text and links its label "Stufe:".
+                   "mittel"]
 TEXT_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
 
 
@@ -212,7 +214,7 @@ def check_equations(display, session, access):
     access.keys("2")
     for name in EQUATION_FIELDS[2:] + EQUATION_FIELDS[:2]:
         expect_focus_told_first(access, "Tab", name)
-        if name not in ("Gleichung", "Prüfen", "Hinweis", "Lösungsweg", "Neu"):
+        if name not in ("Gleichung", "Prüfen", "Hinweis", "Lösungsweg", "Neu", "mittel"):
             access.keys("2")
     for name in [EQUATION_FIELDS[0]] + EQUATION_FIELDS[:0:-1]:
         expect_focus_told_first(access, "shift+Tab", name)

@@ -494,9 +494,9 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
                    ASSERT_EQ(unit4::M, 2);
                    ASSERT_EQ(Form4->C, 1);
-                   // Button2, Hinweis, Lösungsweg, Button3, BitBtn1 (the fields are hidden in this
-                   // mode), then the drawing.
-                   for (int i = 0; i < 6; ++i)
+                   // Button2, Hinweis, Lösungsweg, Button3, the level, BitBtn1 (the fields are
+                   // hidden in this mode), then the drawing.
+                   for (int i = 0; i < 7; ++i)
                        Key(Qt::Key_Tab);
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
@@ -650,22 +650,22 @@ std::vector<Opening> Openings()
     return {
         {"equations", &TForm1::MenuItem4Click, []() -> QWidget * { return Form2; },
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1", "Hinweis",
-          "Loesungsweg", "Button2", "taskText"}},
+          "Loesungsweg", "Button2", "LevelChoice", "taskText"}},
         {"substitution", &TForm1::MenuItem5Click, []() -> QWidget * { return Form3; },
-         {"StringGrid1", "Button1", "Hinweis", "Loesungsweg", "Button2"}},
+         {"StringGrid1", "Button1", "Hinweis", "Loesungsweg", "Button2", "LevelChoice"}},
         {"graph drawing", &TForm1::MenuItem11Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "LevelChoice", "BitBtn1", "drawingArea"}},
         {"function equation", &TForm1::MenuItem10Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "LevelChoice", "BitBtn1", "drawingArea"}},
         {"two points", &TForm1::MenuItem13Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2", "LevelChoice", "BitBtn1", "drawingArea"}},
         {"proportional functions", &TForm1::MenuItem7Click, []() -> QWidget * { return Form4; },
-         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "BitBtn1", "drawingArea"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "LevelChoice", "BitBtn1", "drawingArea"}},
         {"slope", &TForm1::MenuItem12Click, []() -> QWidget * { return Form5; },
-         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3"}},
+         {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit2", "Edit3", "LevelChoice"}},
         {"intercept", &TForm1::MenuItem8Click, []() -> QWidget * { return Form5; },
          {"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit4", "Edit6", "Edit7",
-          "Edit8", "Edit5"}},
+          "Edit8", "Edit5", "LevelChoice"}},
     };
 }
 

@@ -123,13 +123,15 @@ TEST_F(EquationTest, LayoutFocusAndTabOrder)
                    EXPECT_EQ(QApplication::focusWidget(), Form2->Edit1);
                    QStringList order;
                    QWidget *w = Form2->Edit1;
-                   for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
-                       while (!(w->focusPolicy() & Qt::TabFocus))
+                   for (int i = 0; i < 14; ++i, w = w->nextInFocusChain()) {
+                       // The rows that schwer adds are hidden here.
+                       while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
                            w = w->nextInFocusChain();
                        order << w->objectName();
                    }
                    EXPECT_EQ(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                                 "Edit8", "Edit9", "Button1", "Hinweis", "Loesungsweg", "Button2"}));
+                                                 "Edit8", "Edit9", "Button1", "Hinweis", "Loesungsweg", "Button2",
+                                                 "LevelChoice"}));
                });
 }
 

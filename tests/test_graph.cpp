@@ -1007,13 +1007,13 @@ TEST_F(GraphTest, LayoutFocusAndTabOrder)
         EXPECT_EQ(QApplication::focusWidget(), Form4->Button1);
         QStringList order;
         QWidget *w = Form4->Button1;
-        for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
+        for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
             while (!(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
             order << w->objectName();
         }
         EXPECT_EQ(order, QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "Edit2",
-                                      "BitBtn1"}));
+                                      "LevelChoice", "BitBtn1"}));
     });
     bool shown = true;
     InMode(Form1->MenuItem13, [&] { Click(Form4, "BitBtn1"); shown = Form4->isVisible(); });

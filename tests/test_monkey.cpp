@@ -356,9 +356,9 @@ void Monkey::buttonPressed(QAbstractButton *button)
             m_fields[edit] = text;
     };
     if (button == Form2->Button2) {
-        expect({Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5, Form2->Edit6, Form2->Edit7,
-                Form2->Edit8, Form2->Edit9},
-               QString());
+        // Every field of the worksheet, the rows schwer adds included.
+        for (Edit *edit : Form2->findChildren<Edit *>())
+            m_fields[edit] = QString();
     } else if (button == Form4->Button3) {
         if (Form4->buttonSays(unit4::Mode::Equation) || Form4->buttonSays(unit4::Mode::TwoPoints)) {
             expect({Form4->Edit1, Form4->Edit2}, QString());
@@ -377,9 +377,9 @@ void Monkey::buttonPressed(QAbstractButton *button)
         // The worked solution writes the worksheet; "&Prüfen" then finds no wrong row.
         for (Edit *edit : Form2->findChildren<Edit *>())
             m_fields[edit] = edit->text();
-        if (unit2::A != 0) {
+        if (unit2::HasTask()) {
             Form2->Button1Click();
-            for (Edit *side : {Form2->Edit2, Form2->Edit3, Form2->Edit5, Form2->Edit6, Form2->Edit8, Form2->Edit9})
+            for (Edit *side : Form2->findChildren<Edit *>())
                 if (side->mark() == Mark::Wrong)
                     fail(QStringLiteral("the worked solution is judged: ") + Form2->Label10->caption());
         }
@@ -488,16 +488,25 @@ void Monkey::checkTexts()
     verdict(Form5->Label4, m_slopeFrames, "Form5.Label4");
 
     // What the windows show of a task is that task.
-    if (unit2::A != 0 && Form2->Label1->caption() != QString::fromStdString(EquationSideText(unit2::A, unit2::B)))
+    // mittel as the window always wrote it, leicht and schwer in school notation.
+    if (unit2::level != Level::Medium && unit2::HasTask()) {
+        const WrittenEquation task = unit2::Task();
+        if (Form2->Label1->caption().toStdString() != SideText(task.left)
+            || Form2->Label3->caption().toStdString() != SideText(task.right))
+            fail(QStringLiteral("Form2 shows %1 = %2 for %3")
+                     .arg(Form2->Label1->caption(), Form2->Label3->caption(),
+                          QString::fromStdString(EquationText(task))));
+    } else if (unit2::A != 0 && Form2->Label1->caption() != QString::fromStdString(EquationSideText(unit2::A, unit2::B))) {
         fail(QStringLiteral("Form2.Label1 shows %1 for A = %2, B = %3")
                  .arg(Form2->Label1->caption())
                  .arg(unit2::A)
                  .arg(unit2::B));
-    if (unit2::A != 0 && Form2->Label3->caption() != QString::fromStdString(EquationSideText(unit2::C, unit2::D)))
+    } else if (unit2::A != 0 && Form2->Label3->caption() != QString::fromStdString(EquationSideText(unit2::C, unit2::D))) {
         fail(QStringLiteral("Form2.Label3 shows %1 for C = %2, D = %3")
                  .arg(Form2->Label3->caption())
                  .arg(unit2::C)
                  .arg(unit2::D));
+    }
     if (unit3::A != 0 && grid->cell(2, 0) != QString::fromStdString(FirstTermText(unit3::A, unit3::B)))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
@@ -519,8 +528,12 @@ void Monkey::checkTasks()
     auto allZero = [](const std::int32_t(&t)[4]) { return t[0] == 0 && t[1] == 0 && t[2] == 0 && t[3] == 0; };
     const Tasks now = Tasks::Now();
     {
+        // leicht: a·x + b = d with |a| from 2 to 9 and |b|, |d| at most 20; schwer keeps A to D at 0.
         const auto &[A, B, C, D] = now.equation;
-        if (!allZero(now.equation) && !(A != 0 && In(A, -25, 24) && In(B, -15, 14) && In(C, -15, 14) && In(D, -50, 49)))
+        const bool inRange = unit2::level == Level::Easy
+                                 ? In(A, -9, 9) && A != 0 && In(B, -20, 20) && C == 0 && In(D, -20, 20)
+                                 : A != 0 && In(A, -25, 24) && In(B, -15, 14) && In(C, -15, 14) && In(D, -50, 49);
+        if (!allZero(now.equation) && (!inRange || unit2::hard))
             fail(QStringLiteral("equation task out of range: %1 %2 %3 %4").arg(A).arg(B).arg(C).arg(D));
     }
     {
@@ -921,6 +934,19 @@ void Monkey::closeWindow(Form *form)
 
 void Monkey::act(Form *form)
 {
+    // An open list (the level's) takes every key: the pupil picks from it or leaves it.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        const bool pick = chance(50);
+        begin(QStringLiteral("%1 %2 in the open list").arg(form->objectName(), pick ? "Down, Return" : "Escape"));
+        if (pick) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        } else {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
+        finish();
+        return;
+    }
     const int roll = below(100);
     if (roll < 17)
         clickButton(form);

@@ -320,7 +320,7 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
         WhileModal(opener, [&](QWidget *) {
             EXPECT_FALSE(Form5->BitBtn1->icon().isNull());
             QWidget *w = Form5->Button1;
-            for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+            for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
                 while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
                     w = w->nextInFocusChain();
                 if (i > 0 && w == Form5->Button1)
@@ -332,10 +332,10 @@ TEST_F(SlopeTest, LayoutTabOrderAndCloseButton)
     };
     EXPECT_EQ(order([] { Form1->MenuItem12->trigger(); }),
               QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit2",
-                           "Edit3"}));
+                           "Edit3", "LevelChoice"}));
     EXPECT_EQ(order([] { Form1->MenuItem8->trigger(); }),
               QStringList({"Button1", "Button2", "Hinweis", "Loesungsweg", "Button3", "Edit1", "BitBtn1", "Edit4",
-                           "Edit6", "Edit7", "Edit8", "Edit5"}));
+                           "Edit6", "Edit7", "Edit8", "Edit5", "LevelChoice"}));
 
     WhileModal([] { Form1->MenuItem12->trigger(); },
                [](QWidget *) {

@@ -5,7 +5,9 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -32,7 +34,11 @@ public:
     TrainerTask drawTask() override
     {
         Reseed();
-        return DrawGraphToRead(ProgramRandom());
+        // Whole slopes only: schwer is not offered here.
+        if (form.levelChoice->level() != Level::Easy)
+            return DrawGraphToRead(ProgramRandom());
+        const LevelLine line = DrawGraphToReadAt(ProgramRandom(), Level::Easy);
+        return ReadGraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
     }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<ReadGraphTask>(task); }

@@ -6,7 +6,9 @@
 #include "rules/graph.h"
 #include "rules/wording.h"
 #include "rules/mistakes.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -30,7 +32,14 @@ public:
     bool hasTask() const override { return GraphTaskSet; }
 
     // m and c continue the sequence of the latest seeding.
-    TrainerTask drawTask() override { return DrawGraphToDraw(ProgramRandom()); }
+    // Whole slopes only: schwer is not offered here.
+    TrainerTask drawTask() override
+    {
+        if (form.levelChoice->level() != Level::Easy)
+            return DrawGraphToDraw(ProgramRandom());
+        const LevelLine line = DrawGraphToDrawAt(ProgramRandom(), Level::Easy);
+        return GraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+    }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<GraphTask>(task); }
 

@@ -5,7 +5,9 @@
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 #include <algorithm>
@@ -27,7 +29,10 @@ public:
         form.placeAnswer(unit5::kInterceptAnswerLeft, QStringLiteral("y-Achsenabschnitt c"));
     }
 
-    TrainerTask drawTask() const override { return DrawInterceptPoints(ProgramRandom()); }
+    TrainerTask drawTask() const override
+    {
+        return DrawInterceptPointsAt(ProgramRandom(), form.levelChoice->level());
+    }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<InterceptTask>(task); }
 

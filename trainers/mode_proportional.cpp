@@ -6,7 +6,9 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ public:
     TrainerTask drawTask() override
     {
         Reseed();
-        return DrawProportional(ProgramRandom(), !(OriginLine.set && OriginLine.drawing));
+        return DrawProportionalAt(ProgramRandom(), form.levelChoice->level(), !(OriginLine.set && OriginLine.drawing));
     }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<ProportionalTask>(task); }

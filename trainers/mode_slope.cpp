@@ -5,7 +5,9 @@
 #include "rules/hints_slope.h"
 #include "rules/mistakes.h"
 #include "rules/slope.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 namespace {
@@ -25,7 +27,7 @@ public:
         form.placeAnswer(unit5::kSlopeAnswerLeft, QStringLiteral("Steigung m"));
     }
 
-    TrainerTask drawTask() const override { return DrawSlopePoints(ProgramRandom()); }
+    TrainerTask drawTask() const override { return DrawSlopePointsAt(ProgramRandom(), form.levelChoice->level()); }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<SlopeTask>(task); }
 

@@ -5,7 +5,9 @@
 #include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
+#include "rules/levels.h"
 #include "trainers/captions.h"
+#include "trainers/levelchoice.h"
 #include "widgets/controls.h"
 
 using namespace unit4;
@@ -28,7 +30,7 @@ public:
     TrainerTask drawTask() override
     {
         Reseed();
-        return DrawTwoPoints(ProgramRandom());
+        return DrawTwoPointsAt(ProgramRandom(), form.levelChoice->level());
     }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<TwoPointsTask>(task); }

@@ -14,9 +14,10 @@ qint64 NewTaskId()
     return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) | 1;
 }
 
-void PracticeLog::newTask(const char *trainer, const QString &task)
+void PracticeLog::newTask(const char *trainer, const QString &task, Level level)
 {
-    m_task = {NewTaskId(), QDateTime::currentDateTime(), QString::fromUtf8(trainer), task, {}};
+    m_task = {NewTaskId(), QDateTime::currentDateTime(), QString::fromUtf8(trainer), task, {},
+              QString::fromUtf8(LevelName(level))};
 }
 
 void PracticeLog::checked(bool allRight, const QString &mistake)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/levels.h"
 #include "rules/practice.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@ struct PracticeTask {
     QString trainer;  // the trainer's id (TrainerEntry::id), "gleichungen"
     QString task;     // the task as shown
     TaskProgress progress;
+    QString level = QString::fromUtf8(LevelName(kDefaultLevel));  // "leicht", "mittel", "schwer"
 };
 
 // Where the trainers' tasks are kept: the record of practice implements it,
@@ -40,9 +42,9 @@ qint64 NewTaskId();
 class PracticeLog
 {
 public:
-    // A new task of the trainer of that id, as shown, in place of the one before, which stays as it was
-    // left (open, if it was checked but never all right).
-    void newTask(const char *trainer, const QString &task);
+    // A new task of the trainer of that id, as shown, at its level, in place of the one before,
+    // which stays as it was left (open, if it was checked but never all right).
+    void newTask(const char *trainer, const QString &task, Level level = kDefaultLevel);
     // A check: whether everything was right, and the mistake it named, if any.
     void checked(bool allRight, const QString &mistake = {});
     void hintShown();

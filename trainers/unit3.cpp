@@ -9,8 +9,11 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 #include "widgets/stringgrid.h"
 
 TForm3 *Form3 = nullptr;
@@ -57,7 +60,8 @@ TForm3::TForm3() : Form("Form3", QString::fromUtf8(Trainer(trainer::kSubstitutio
     Label1 = new Label(this, "Label1", 24, 144, QString());
     help = new HintHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
 
-    SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2});
+    levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer::kSubstitution));
+    SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2, levelChoice->box()});
     setActiveControl(StringGrid1);
 
     StringGrid1->setAccessibleName(QStringLiteral("Wertetabelle"));
@@ -117,7 +121,7 @@ void TForm3::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
-void TForm3::Button2Click() { setTask(DrawTable(ProgramRandom())); }
+void TForm3::Button2Click() { setTask(DrawTableAt(ProgramRandom(), levelChoice->level())); }
 
 void TForm3::setTask(const TableTask &task)
 {
@@ -144,7 +148,7 @@ void TForm3::setTask(const TableTask &task)
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, Caption(TableText(task)));
+    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), levelChoice->level());
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 

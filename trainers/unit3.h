@@ -14,6 +14,7 @@ class Button;
 class Label;
 class StringGrid;
 class HintHelp;
+class LevelChoice;
 struct TableRow;
 
 // The substitution-table trainer: a value table for two terms in x and y.
@@ -31,6 +32,8 @@ public:
     Label *Label1;    // the verdict of "&Prüfen"
     // "&Hinweis", "Lösungs&weg" and the label Tipp.
     HintHelp *help;
+    // "Stufe": the level of the next new task, per mode where there are modes.
+    LevelChoice *levelChoice;
     // The record of the table's task.
     PracticeLog practice;
     // What a verdict may say of the values before everything is right.

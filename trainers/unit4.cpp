@@ -7,9 +7,12 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 #include "widgets/pointersurface.h"
 
 #include <iterator>
@@ -91,8 +94,11 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     // No line runs past the white area, into the window's background.
     canvas().setLineClip(drawingArea->geometry());
 
-    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2, BitBtn1,
-                 drawingArea});
+    // Right of the buttons, where no mode shows anything; the drawing stays last in the
+    // tab order, so that Shift+Tab from the first button reaches it at once.
+    levelChoice = new LevelChoice(Panel1, 628, 48, QString::fromLatin1(trainer::kGraph));
+    SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, Edit2,
+                 levelChoice->box(), BitBtn1, drawingArea});
     setActiveControl(Button1);
 
     Edit1->setAccessibleName(QStringLiteral("Steigung m"));
@@ -145,6 +151,8 @@ void TForm4::enterMode(Mode mode)
     }
     m_mode = m_parts[index].get();
     m_trainer = &Trainer(EntryOf(mode).trainer);
+    // The graph-drawing and function-equation modes draw whole slopes only.
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer), mode != Mode::Graph && mode != Mode::Equation);
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));
@@ -183,7 +191,7 @@ bool TForm4::setTask(const TrainerTask &task)
     m_description.clear();
     help->newTask();
     m_mode->show(task);
-    m_mode->practice.newTask(m_trainer->id, m_mode->task());
+    m_mode->practice.newTask(m_trainer->id, m_mode->task(), levelChoice->level());
     describe();
     return true;
 }

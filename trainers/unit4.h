@@ -23,6 +23,7 @@ class Label;
 class Panel;
 class PointerSurface;
 class HintHelp;
+class LevelChoice;
 struct Sketch;
 struct TrainerEntry;
 
@@ -62,6 +63,8 @@ public:
     PointerSurface *drawingArea;  // the drawing area, for pointing with the keyboard
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the drawing area.
     HintHelp *help;
+    // "Stufe": the level of the next new task, per mode where there are modes.
+    LevelChoice *levelChoice;
 
     // What a check may show of the solution before everything is right.
     Reveal reveal = Reveal::Solution;

@@ -5,9 +5,12 @@
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "widgets/access.h"
 #include "widgets/controls.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 #include <iterator>
@@ -83,8 +86,10 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Label8 = new Label(Panel3, "Label8", 120, 60, QStringLiteral("="));
     Edit8 = new Edit(Panel3, "Edit8", 135, 54, 80, 23);
 
+    // Top left, where no mode shows anything.
+    levelChoice = new LevelChoice(this, 16, 12, QString::fromLatin1(trainer::kSlope));
     SetTabOrder({Button1, Button2, help->hintButton(), help->solutionButton(), Button3, Edit1, BitBtn1, Edit2, Edit3,
-                 Edit4, Edit6, Edit7, Edit8, Edit5});
+                 Edit4, Edit6, Edit7, Edit8, Edit5, levelChoice->box()});
     setActiveControl(Button1);
 
     // Edit1's name follows the mode (see enterMode).
@@ -140,9 +145,10 @@ void TForm5::enterMode(Mode mode)
     }
     m_mode = m_parts[index].get();
     m_trainer = &Trainer(EntryOf(mode).trainer);
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer));
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
-        practice.newTask(m_trainer->id, pointsInWords());
+        practice.newTask(m_trainer->id, pointsInWords(), levelChoice->level());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -201,7 +207,7 @@ bool TForm5::setTask(const TrainerTask &task)
     }
     showPoints();
     m_mode->newTask();
-    practice.newTask(m_trainer->id, pointsInWords());
+    practice.newTask(m_trainer->id, pointsInWords(), levelChoice->level());
     return true;
 }
 

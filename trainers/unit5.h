@@ -18,6 +18,7 @@ class Edit;
 class Label;
 class Panel;
 class HintHelp;
+class LevelChoice;
 struct TrainerEntry;
 
 namespace unit5 {
@@ -56,6 +57,8 @@ public:
     Panel *Panel1, *Panel2, *Panel3;
     // "&Hinweis", "Lösungs&weg" and the label Tipp, right of the worksheet.
     HintHelp *help;
+    // "Stufe": the level of the next new task, per mode.
+    LevelChoice *levelChoice;
 
     unit5::TPoint P, Q;
     // The task on screen in the record of practice.

@@ -1,0 +1,75 @@
+#include "rules/equation.h"
+
+#include "rules/notation.h"
+
+#include <numeric>
+
+WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
+{
+    return {{Rational(), {}, {Rational(A), Rational(B)}}, {Rational(), {}, {Rational(C), Rational(D)}}};
+}
+
+Linear Collected(const EquationSide &side)
+{
+    if (side.factor.IsZero())
+        return side.rest;
+    const auto multiplied = Mul({Rational(), side.factor}, side.inner);
+    const auto sum = multiplied ? Add(*multiplied, side.rest) : std::nullopt;
+    return sum.value_or(Linear{});
+}
+
+bool HasBracket(const WrittenEquation &equation) { return !equation.left.factor.IsZero() || !equation.right.factor.IsZero(); }
+
+std::int64_t CommonDenominator(const WrittenEquation &equation)
+{
+    std::int64_t common = 1;
+    for (const EquationSide *side : {&equation.left, &equation.right})
+        for (Rational r : {side->factor, side->inner.a, side->inner.b, side->rest.a, side->rest.b})
+            common = std::lcm(common, r.Den());
+    return common;
+}
+
+namespace {
+// The x-summand of a term as a task writes it: "x/2" for a unit fraction, else as
+// TermText does ("3x", "−2/3 x").
+std::string XText(Rational a)
+{
+    const bool negative = a.Num() < 0;
+    const Rational amount = negative ? Neg(a) : a;
+    if (amount.Num() == 1 && amount.Den() > 1)
+        return (negative ? "\xE2\x88\x92x/" : "x/") + std::to_string(amount.Den());
+    return TermText({a, Rational()});
+}
+
+std::string Term(const Linear &term)
+{
+    if (term.a.IsZero())
+        return NumberText(term.b);
+    return XText(term.a) + (term.b.IsZero() ? std::string() : SignedSummand(term.b));
+}
+
+// " + 2x", " − x/2"
+std::string SignedX(Rational a) { return a.Num() < 0 ? " \xE2\x88\x92 " + XText(Neg(a)) : " + " + XText(a); }
+} // namespace
+
+std::string SideText(const EquationSide &side)
+{
+    if (side.factor.IsZero())
+        return Term(side.rest);
+    std::string text;
+    if (side.factor == Rational(-1))
+        text = "\xE2\x88\x92";
+    else if (side.factor != Rational(1))
+        text = NumberText(side.factor);
+    text += "(" + Term(side.inner) + ")";
+    if (!side.rest.a.IsZero())
+        text += SignedX(side.rest.a);
+    if (!side.rest.b.IsZero())
+        text += SignedSummand(side.rest.b);
+    return text;
+}
+
+std::string EquationText(const WrittenEquation &equation)
+{
+    return SideText(equation.left) + " = " + SideText(equation.right);
+}
