@@ -32,7 +32,9 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
     };
     const QPen axisPen(ink, std::max(1.0, side / 40));
     const QPen linePen(accent, std::max(1.5, side / 18), Qt::SolidLine, Qt::RoundCap);
+    // Lines along the grid are as sharp without antialiasing, and cheaper.
     const auto axes = [&](bool grid) {
+        p.setRenderHint(QPainter::Antialiasing, false);
         if (grid) {
             p.setPen(QPen(Mixed(ink, Qt::white, 0.25), 1));
             for (double k = -0.5; k <= 0.51; k += 0.5) {
@@ -43,6 +45,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
         p.setPen(axisPen);
         p.drawLine(at(-1.1, 0), at(1.1, 0));
         p.drawLine(at(0, -1.1), at(0, 1.1));
+        p.setRenderHint(QPainter::Antialiasing);
     };
     const auto dot = [&](double x, double y) {
         p.setPen(Qt::NoPen);
@@ -70,6 +73,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
     }
     case TilePicture::Table: {
         // A table of three rows, the first column filled in.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(axisPen);
         const double left = -0.9, right = 0.9, top = 0.8, bottom = -0.8;
         for (int row = 0; row <= 4; ++row) {
@@ -78,6 +82,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
         }
         for (const double x : {left, -0.3, 0.3, right})
             p.drawLine(at(x, top), at(x, bottom));
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(linePen);
         for (int row = 1; row <= 3; ++row) {
             const double y = top - (row + 0.5) * (top - bottom) / 4;
