@@ -137,7 +137,7 @@ bool HasFractionOfX(const Sides &row) { return row.left.a.Den() != 1 || row.righ
 std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, bool atTask)
 {
     if (atTask && HasBracket(task))
-        return Move{Aim::MultiplyOut, "T", row};
+        return Move{Aim::MultiplyOut, "T", row, false, {}};
     if (!HasFractionOfX(row))
         return std::nullopt;
     std::int64_t common = 1;
@@ -148,7 +148,7 @@ std::optional<Move> FirstMove(const Sides &row, const WrittenEquation &task, boo
     const auto left = ApplyStep(step, row.left), right = ApplyStep(step, row.right);
     if (!q || !left || !right)
         return std::nullopt;
-    return Move{Aim::ClearFractions, "\xC2\xB7" + NumberText(*q), {*left, *right}};
+    return Move{Aim::ClearFractions, "\xC2\xB7" + NumberText(*q), {*left, *right}, false, {}};
 }
 
 // Equations with brackets or fractions: their pupils multiply out or clear fractions first.

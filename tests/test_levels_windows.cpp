@@ -73,8 +73,9 @@ TEST_F(LevelWindowTest, AtSchwerTheWorkedSolutionIsRightOnRowsItNeeds)
             << EquationText(*unit2::hard) << ": " << Form2->Label10->caption().toStdString();
         // The last row is left for the pupil's own way.
         const QString last = QString::number(11 + (rows - 5) * 3);
-        if (rows > 4)
+        if (rows > 4) {
             EXPECT_TRUE(Child<Edit>(Form2, qPrintable("Edit" + last))->text().isEmpty());
+        }
     }
     // Back at mittel the window is as it always was.
     ChooseLevel(trainer::kEquations, Level::Medium);

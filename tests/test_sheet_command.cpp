@@ -25,6 +25,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The settings at their defaults but for whole-number equations.
+Settings WholeNumbersSetting(bool whole)
+{
+    Settings settings;
+    settings.wholeSolutionsOnly = whole;
+    return settings;
+}
 constexpr int kMostSheetTasks = 20;
 
 struct Outcome {
@@ -330,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, EveryTrainer, testing::ValuesIn(kTrainers),
 TEST_F(SheetCommand, EquationSolutionsAreTheExactSolversAnswers)
 {
     for (const bool whole : {false, true}) {
-        ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), Settings{100, whole}));
+        ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), WholeNumbersSetting(whole)));
         const Blocks blocks = Split(write(QStringLiteral("gleichungen"), 20, 77));
         ASSERT_EQ(blocks.tasks.size(), 20u);
         for (std::size_t i = 0; i < blocks.tasks.size(); ++i) {
@@ -847,7 +855,7 @@ TEST_F(SheetCommand, Versions1To200OfEveryTrainerRepeatNoTaskAndWriteAsATeacherD
 // The option overrides the setting, and the sheet's head says which it was.
 TEST_F(SheetCommand, WholeNumbersOnTheCommandLineAndInTheHead)
 {
-    ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), Settings{100, false}));
+    ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), WholeNumbersSetting(false)));
     static const QRegularExpression whole(QStringLiteral("^L = \\{−?\\d+\\}$"));
     for (const bool yes : {true, false}) {
         const Blocks blocks = Split(write(QStringLiteral("gleichungen"), 20, 5,
