@@ -11,6 +11,9 @@ namespace plane {
 constexpr std::int32_t kLowest = -5, kHighest = 5;
 constexpr std::int32_t kScale = 50;
 constexpr std::int32_t kOriginX = 300, kOriginY = 270;
+// The window's drawing area around the grid, from pixel (0, 0); its right and
+// bottom edges are the first pixels outside.
+constexpr std::int32_t kAreaRight = 600, kAreaBottom = 550;
 
 // Function units to pixels. A whole y maps exactly; a real y is rounded half
 // to even after an extended-precision product.

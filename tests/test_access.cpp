@@ -5,6 +5,8 @@
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "helpers/picture.h"
+#include "trainers/drawingdescription.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -442,6 +444,48 @@ TEST(DrawingWords, ALineIsNamedByWhatTheGridShowsOfIt)
     };
     for (const auto &c : cases)
         EXPECT_EQ(DrawingDescription::LineOnGrid(c.slope, c.intercept), QString::fromUtf8(c.words)) << c.words;
+}
+
+// The description reads the picture that is painted: from its latest
+// coordinate system on, each thing in its own words, a line once, the latest
+// 20 clicks.
+TEST(DrawingWords, ThePictureIsReadFromItsLatestCoordinateSystemOn)
+{
+    using namespace picture;
+    const Linear line{Rational(2), Rational(1)};
+    Picture shown;
+    auto &e = shown.elements;
+    e.emplace_back(Line{Ink::Task, line, false, Named::GridPoints});
+    e.emplace_back(System{});
+    e.emplace_back(Line{Ink::Solution, line, true});
+    e.emplace_back(Line{Ink::Solution, line, false});
+    e.emplace_back(Line{Ink::Pupil, {Rational(1), Rational(2)}, true});
+    e.emplace_back(OriginRay{Spot::OfPixel({325, 245})});
+    e.emplace_back(Point{Ink::Task, {2, 3}, "P"});
+    e.emplace_back(Point{Ink::Hint, {-1, 0}, {}});
+    e.emplace_back(picture::Triangle{{0, 1}, {1, 1}, {1, 3}, 1, 2, "Δx = 1", "Δy = 2"});
+    e.emplace_back(Join{Spot::Of({0, 0}), Spot::Of({1, 1})});
+    e.emplace_back(Legend{{{Ink::Solution, "Lösung"}}});
+    // Drawn again it is kept once; a click's mark counts each time.
+    const std::size_t drawn = e.size();
+    shown.add(Line{Ink::Solution, line, true});
+    EXPECT_EQ(e.size(), drawn);
+    EXPECT_EQ(DrawingDescription::Of(shown),
+              Minus("Koordinatensystem, x und y von -5 bis 5, Gitterlinien bei jeder ganzen Einheit, gepunktet bei "
+                    "jeder halben. grüne Lösungsgerade y(x) = 2x + 1. orange Gerade deiner Eingabe y(x) = x + 2. "
+                    "orange Gerade durch den Ursprung und (0,5 | 0,5). Punkt P (2 | 3). blau markierter Punkt (-1 | 0). "
+                    "blaues Steigungsdreieck von (0 | 1) über (1 | 1) nach (1 | 3), Δx = 1, Δy = 2."));
+
+    Picture clicked{{System{}}};
+    for (int i = 0; i < 21; ++i)
+        clicked.add(picture::Mark{Spot::OfPixel({300 + i, 270})});
+    clicked.add(picture::Mark{Spot::OfPixel({320, 270})});
+    EXPECT_TRUE(DrawingDescription::Of(clicked).endsWith(
+        Minus("Markierte Punkte: (0,04 | 0), (0,06 | 0), (0,08 | 0), (0,1 | 0), (0,12 | 0), (0,14 | 0), "
+              "(0,16 | 0), (0,18 | 0), (0,2 | 0), (0,22 | 0), (0,24 | 0), (0,26 | 0), (0,28 | 0), (0,3 | 0), "
+              "(0,32 | 0), (0,34 | 0), (0,36 | 0), (0,38 | 0), (0,4 | 0), (0,4 | 0). Dazu 2 frühere.")))
+        << DrawingDescription::Of(clicked).toStdString();
+    EXPECT_EQ(DrawingDescription::Of(Picture{}), QStringLiteral("Leere Zeichenfläche."));
 }
 
 // Every task of graph-drawing mode is spoken as an equation a pupil can draw,

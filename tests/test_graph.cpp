@@ -7,6 +7,7 @@
 #include "trainers/hinthelp.h"
 #include "trainers/unit4.h"
 #include "widgets/controls.h"
+#include "widgets/picturepainter.h"
 #include "widgets/pointersurface.h"
 
 #include <QAction>
@@ -515,6 +516,92 @@ TEST_F(GraphTest, EveryLineStaysInsideTheWhiteArea)
         // The joining line reaches the area's right edge about 74 pixels below the click.
         EXPECT_TRUE(Near(599, 174, kBlack, 3));
     });
+}
+
+// What a painter asks of its target, to look at its device coordinates.
+class RecordingTarget final : public PictureTarget
+{
+public:
+    struct Stroke {
+        QPointF from, to;
+        QColor color;
+    };
+    std::vector<Stroke> lines;
+    std::vector<std::pair<QPointF, QString>> texts;
+
+    void line(QPointF from, QPointF to, const PicturePen &pen) override { lines.push_back({from, to, pen.color}); }
+    void rectangle(const QRectF &, const QColor &, const PicturePen &) override {}
+    void disc(QPointF, double, const QColor &) override {}
+    void head(QPointF, QPointF, QPointF, const QColor &) override {}
+    void text(QPointF topLeft, const QString &text, const QColor &, PictureText) override
+    {
+        texts.emplace_back(topLeft, text);
+    }
+    QSizeF textSize(const QString &text, PictureText) const override { return QSizeF(6.0 * text.size(), 10); }
+};
+
+// One routine for window and paper: on paper (fractional device units, lines
+// stopping at the grid) a line ends exactly on the grid's edge; in the window
+// it runs on to the last pixel of the drawing area, its ends whole pixels.
+TEST(PicturePainter, LinesEndAtTheGridOnPaperAndAtTheAreaInTheWindow)
+{
+    using namespace picture;
+    const Picture steep{{Line{Ink::Task, {Rational(3), *Rational::Make(1, 2)}, true}}};
+    PictureStyle paper = ScreenStyle();
+    paper.pixels = false;
+    paper.linesInGrid = true;
+    RecordingTarget onPaper;
+    // 4 device units to a unit, the origin at (100, 100): the grid from 80 to 120.
+    PaintPicture(steep, onPaper, paper, PictureTransform{QPointF(100, 100), 4});
+    ASSERT_EQ(onPaper.lines.size(), 1u);
+    // y = 3x + 1/2 leaves the grid at y = -5 and 5, x = -11/6 and 3/2.
+    EXPECT_NEAR(onPaper.lines[0].from.x(), 100 - 4 * 11.0 / 6, 1e-9);
+    EXPECT_NEAR(onPaper.lines[0].from.y(), 120, 1e-9);
+    EXPECT_NEAR(onPaper.lines[0].to.x(), 106, 1e-9);
+    EXPECT_NEAR(onPaper.lines[0].to.y(), 80, 1e-9);
+
+    RecordingTarget onScreen;
+    PaintPicture(steep, onScreen, ScreenStyle(), ScreenTransform());
+    ASSERT_EQ(onScreen.lines.size(), 1u);
+    // From the area's bottom pixel row 549 to its top row 0, at whole pixels.
+    // Pixel x = 300 + (245 − pixel y) / 3.
+    EXPECT_EQ(onScreen.lines[0].from, QPointF(199, 549));
+    EXPECT_EQ(onScreen.lines[0].to, QPointF(382, 0));
+    EXPECT_EQ(onScreen.lines[0].color, kBlack);
+
+    // Texts stand where the style puts them from their anchors: the screen's
+    // y numbers left of the axis, a negative one two pixels further.
+    RecordingTarget system;
+    PaintPicture(Picture{{System{}}}, system, ScreenStyle(), ScreenTransform());
+    const auto at = [&](const char *text) {
+        std::vector<QPointF> found;
+        for (const auto &[where, what] : system.texts)
+            if (what == QString::fromUtf8(text))
+                found.push_back(where);
+        return found;
+    };
+    EXPECT_EQ(at("^"), std::vector<QPointF>{QPointF(297, 2)});
+    EXPECT_EQ(at("x"), std::vector<QPointF>{QPointF(564, 275)});
+    EXPECT_EQ(at("5"), (std::vector<QPointF>{QPointF(547, 275), QPointF(282, 12)}));
+    EXPECT_EQ(at("-5"), (std::vector<QPointF>{QPointF(47, 275), QPointF(280, 512)}));
+    EXPECT_EQ(system.lines.size(), 2u * 10 + 2u * 10 + 2 + 2u * 10) << "grid, half grid, axes, ticks";
+
+    // A style may leave out the half grid, write a real minus, and give a task
+    // line that would hide an axis or the border a colour of its own.
+    paper.halfGrid = Qt::NoPen;
+    paper.realMinus = true;
+    paper.edge = QColor(0, 0, 140);
+    RecordingTarget plain;
+    Picture lines{{System{}}};
+    for (const int c : {0, 1, plane::kHighest})
+        lines.elements.emplace_back(Line{Ink::Task, {Rational(), Rational(c)}, false});
+    PaintPicture(lines, plain, paper, PictureTransform{QPointF(100, 100), 4});
+    ASSERT_EQ(plain.lines.size(), 2u * 10 + 2 + 2u * 10 + 3);
+    EXPECT_EQ(plain.lines[42].color, paper.edge);
+    EXPECT_EQ(plain.lines[43].color, kBlack);
+    EXPECT_EQ(plain.lines[44].color, paper.edge);
+    EXPECT_TRUE(std::any_of(plain.texts.begin(), plain.texts.end(),
+                            [](const auto &text) { return text.second == QStringLiteral("\u22125"); }));
 }
 
 // The clip takes away what lies outside it and changes nothing inside.

@@ -8,6 +8,7 @@
 #include "rules/notation.h"
 #include "rules/tasks.h"
 #include "trainers/captions.h"
+#include "trainers/drawingdescription.h"
 #include "trainers/hinthelp.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
@@ -76,6 +77,32 @@ QString Points(unit5::TPoint p, unit5::TPoint q)
     return Caption(NamedPointNotation("P", {p.X, p.Y}) + " und " + NamedPointNotation("Q", {q.X, q.Y}));
 }
 
+// The first line a picture draws, and its points.
+std::optional<Linear> LineOf(const picture::Picture &shown)
+{
+    for (const picture::Element &element : shown.elements)
+        if (const auto *line = std::get_if<picture::Line>(&element))
+            return line->line;
+    return std::nullopt;
+}
+
+std::optional<picture::Triangle> TriangleOf(const picture::Picture &shown)
+{
+    for (const picture::Element &element : shown.elements)
+        if (const auto *triangle = std::get_if<picture::Triangle>(&element))
+            return *triangle;
+    return std::nullopt;
+}
+
+std::vector<picture::Point> PointsOf(const picture::Picture &shown)
+{
+    std::vector<picture::Point> points;
+    for (const picture::Element &element : shown.elements)
+        if (const auto *point = std::get_if<picture::Point>(&element))
+            points.push_back(*point);
+    return points;
+}
+
 TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
 {
     for (const bool whole : {false, true}) {
@@ -139,16 +166,17 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     Form4->enterMode(unit4::Mode::Equation);
     Form4->Button3Click();
     const SheetTask read = Tasks(trainer::kFunctionEquation, 1)[0];
-    ASSERT_TRUE(read.picture && read.picture->line);
-    EXPECT_EQ(read.picture->line->a, Rational(unit4::X1));
-    EXPECT_EQ(read.picture->line->b, Rational(Form4->YA));
+    ASSERT_TRUE(read.picture && LineOf(*read.picture));
+    EXPECT_EQ(LineOf(*read.picture)->a, Rational(unit4::X1));
+    EXPECT_EQ(LineOf(*read.picture)->b, Rational(Form4->YA));
 
     Form4->enterMode(unit4::Mode::TwoPoints);
     Form4->Button3Click();
     const SheetTask points = Tasks(trainer::kTwoPoints, 1)[0];
     ASSERT_TRUE(points.picture);
-    EXPECT_EQ(points.picture->points[0].second, unit4::PointP);
-    EXPECT_EQ(points.picture->points[1].second, unit4::PointQ);
+    ASSERT_EQ(PointsOf(*points.picture).size(), 2u);
+    EXPECT_EQ(PointsOf(*points.picture)[0].at, unit4::PointP);
+    EXPECT_EQ(PointsOf(*points.picture)[1].at, unit4::PointQ);
 
     // Proportional functions begin with drawing, as the sheet does.
     Form4->enterMode(unit4::Mode::Proportional);
@@ -156,6 +184,35 @@ TEST_F(SheetTest, GraphTrainerSetsEachModesFirstTask)
     const SheetTask origin = Tasks(trainer::kProportional, 1)[0];
     EXPECT_TRUE(unit4::OriginLine.drawing);
     EXPECT_EQ(origin.text, QStringList{Caption(FunctionNotation({unit4::OriginLine.m, Rational()}))});
+}
+
+// The window and the sheet draw a task from one picture, so a screen reader
+// hears the same of both.
+TEST_F(SheetTest, WindowAndSheetDescribeTheSameTaskAlike)
+{
+    const std::pair<unit4::Mode, const char *> cases[] = {{unit4::Mode::Graph, trainer::kGraph},
+                                                          {unit4::Mode::Equation, trainer::kFunctionEquation},
+                                                          {unit4::Mode::TwoPoints, trainer::kTwoPoints},
+                                                          {unit4::Mode::Proportional, trainer::kProportional}};
+    for (const auto &[mode, id] : cases) {
+        SCOPED_TRACE(id);
+        // Graph drawing draws before it seeds, the others after.
+        seedWithVersion();
+        Form4->enterMode(mode);
+        Form4->Button3Click();
+        const SheetTask task = Tasks(id, 1)[0];
+        ASSERT_TRUE(task.picture);
+        const QString window = DrawingDescription::Of(Form4->picture());
+        EXPECT_EQ(window, DrawingDescription::Of(*task.picture));
+        EXPECT_TRUE(window.startsWith(QStringLiteral("Koordinatensystem"))) << window.toStdString();
+        if (mode == unit4::Mode::Equation) {
+            EXPECT_TRUE(window.contains(QStringLiteral("Gerade durch"))) << window.toStdString();
+        }
+        if (mode == unit4::Mode::TwoPoints) {
+            EXPECT_TRUE(window.contains(QStringLiteral("Punkt P")) && window.contains(QStringLiteral("Punkt Q")))
+                << window.toStdString();
+        }
+    }
 }
 
 TEST_F(SheetTest, SlopeTrainerSetsTheSheetsTasksInBothModes)
@@ -188,10 +245,10 @@ QStringList Texts(const Sheet &sheet)
                          .arg(task.table->B).arg(task.table->C).arg(task.table->D);
         for (const auto &picture : {task.picture, task.solutionPicture})
             if (picture) {
-                if (picture->line)
-                    texts << QString::fromStdString(RationalText(picture->line->a) + " " + RationalText(picture->line->b));
-                for (const auto &[name, at] : picture->points)
-                    texts << QStringLiteral("%1 %2 %3").arg(name).arg(at.X).arg(at.Y);
+                if (const std::optional<Linear> line = LineOf(*picture))
+                    texts << QString::fromStdString(RationalText(line->a) + " " + RationalText(line->b));
+                for (const picture::Point &point : PointsOf(*picture))
+                    texts << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(point.name)).arg(point.at.X).arg(point.at.Y);
             }
     }
     return texts;
@@ -505,11 +562,12 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
                 seenA.insert(a.text.join(QLatin1Char('\n')) + a.solution.join(QLatin1Char('\n')));
                 seenB.insert(b.text.join(QLatin1Char('\n')) + b.solution.join(QLatin1Char('\n')));
                 for (const SheetTask *task : {&a, &b})
-                    if (task->solutionPicture && task->solutionPicture->triangle) {
-                        const SlopeTriangle &t = *task->solutionPicture->triangle;
-                        EXPECT_TRUE(inside(t.from) && inside(t.corner) && inside(t.to)) << task->solution.join(' ').toStdString();
-                        ASSERT_TRUE(task->solutionPicture->line);
-                        EXPECT_TRUE(onLine(*task->solutionPicture->line, t.from) && onLine(*task->solutionPicture->line, t.to));
+                    if (const std::optional<picture::Triangle> t
+                        = task->solutionPicture ? TriangleOf(*task->solutionPicture) : std::nullopt) {
+                        EXPECT_TRUE(inside(t->from) && inside(t->corner) && inside(t->to)) << task->solution.join(' ').toStdString();
+                        const std::optional<Linear> line = LineOf(*task->solutionPicture);
+                        ASSERT_TRUE(line);
+                        EXPECT_TRUE(onLine(*line, t->from) && onLine(*line, t->to));
                     }
             }
             EXPECT_EQ(seenA.size(), static_cast<std::size_t>(kMostTasks)) << version;
@@ -532,7 +590,7 @@ TEST(Sheet, ATaskLineOnAnAxisOrTheBorderStandsOut)
     int withEdge = 0, without = 0;
     for (int version = 1; version <= 400 && (!withEdge || !without); ++version) {
         const SheetTask task = MakeSheet(Trainer(trainer::kFunctionEquation), 1, version, false).groups[0].tasks[0];
-        const Linear &line = *task.picture->line;
+        const Linear line = *LineOf(*task.picture);
         const bool edge = line.a.IsZero() && (line.b.IsZero() || line.b == Rational(5) || line.b == Rational(-5));
         int &found = edge ? withEdge : without;
         if (!found)

@@ -1,6 +1,7 @@
 #include "trainers/drawingdescription.h"
 
 #include "helpers/plane.h"
+#include "trainers/unit4.h"
 
 #include <algorithm>
 
@@ -27,52 +28,104 @@ QString Pair(std::int64_t xHundredths, std::int64_t yHundredths)
     return QStringLiteral("(") + Hundredths(xHundredths) + QStringLiteral(" | ") + Hundredths(yHundredths)
            + QStringLiteral(")");
 }
+
+// A line as its sentence names it, without the full stop.
+QString LineName(const picture::Line &line)
+{
+    using picture::Ink;
+    using picture::Named;
+    const auto whole = [](const Rational &r) { return static_cast<std::int32_t>(r.Num()); };
+    switch (line.named) {
+    case Named::GridPoints:
+        return DrawingDescription::LineOnGrid(whole(line.line.a), whole(line.line.b));
+    case Named::FarPoints:
+        return DrawingDescription::OriginLineThrough(line.line.a);
+    case Named::Equation:
+        break;
+    }
+    const QString equation = unit4::LineText(line.line);
+    switch (line.ink) {
+    case Ink::Solution:
+        return QStringLiteral("grüne Lösungsgerade ") + equation;
+    case Ink::Pupil:
+        return QStringLiteral("orange Gerade deiner Eingabe ") + equation;
+    case Ink::Task:
+    case Ink::Hint:
+        break;
+    }
+    return QStringLiteral("Gerade ") + equation;
+}
 } // namespace
 
-void DrawingDescription::clear()
+QString DrawingDescription::Of(const picture::Picture &picture)
 {
-    m_coordinateSystem = false;
-    m_lines.clear();
-    m_marks.clear();
-    m_earlierMarks = 0;
-}
-
-void DrawingDescription::addLine(const QString &line)
-{
-    if (!m_lines.contains(line))
-        m_lines << line;
-}
-
-void DrawingDescription::addMark(QPoint pixel)
-{
-    m_marks.append(pixel);
-    if (m_marks.size() > kListedMarks) {
-        m_marks.removeFirst();
-        ++m_earlierMarks;
+    using namespace picture;
+    // What the latest coordinate system covered is gone.
+    auto from = picture.elements.begin();
+    for (auto it = picture.elements.begin(); it != picture.elements.end(); ++it)
+        if (std::holds_alternative<System>(*it))
+            from = it;
+    bool coordinateSystem = false;
+    QStringList lines;
+    QList<Spot> marks;
+    int earlierMarks = 0;
+    const auto addLine = [&](const QString &line) {
+        if (!lines.contains(line))
+            lines << line;
+    };
+    for (auto it = from; it != picture.elements.end(); ++it) {
+        const Element &element = *it;
+        if (std::holds_alternative<System>(element)) {
+            coordinateSystem = true;
+        } else if (const auto *line = std::get_if<Line>(&element)) {
+            addLine(LineName(*line));
+        } else if (const auto *ray = std::get_if<OriginRay>(&element)) {
+            addLine(QStringLiteral("orange Gerade durch den Ursprung und ") + SpotText(ray->through));
+        } else if (const auto *mark = std::get_if<Mark>(&element)) {
+            marks.append(mark->at);
+            if (marks.size() > kListedMarks) {
+                marks.removeFirst();
+                ++earlierMarks;
+            }
+        } else if (const auto *point = std::get_if<Point>(&element)) {
+            const QString at = SpotText(Spot::Of(point->at));
+            addLine(point->ink == Ink::Task ? QStringLiteral("Punkt ") + QString::fromStdString(point->name)
+                                                  + QLatin1Char(' ') + at
+                                            : QStringLiteral("blau markierter Punkt ") + at);
+        } else if (const auto *t = std::get_if<Triangle>(&element)) {
+            addLine(QStringLiteral("blaues Steigungsdreieck von ") + SpotText(Spot::Of(t->from))
+                    + QStringLiteral(" über ") + SpotText(Spot::Of(t->corner)) + QStringLiteral(" nach ")
+                    + SpotText(Spot::Of(t->to)) + QStringLiteral(", ") + QString::fromStdString(t->run)
+                    + (t->rise.empty() ? QString() : QStringLiteral(", ") + QString::fromStdString(t->rise)));
+        }
     }
-}
 
-QString DrawingDescription::text() const
-{
     QStringList sentences;
-    if (m_coordinateSystem)
+    if (coordinateSystem)
         sentences << QStringLiteral("Koordinatensystem, x und y von ") + Hundredths(plane::kLowest * 100)
                          + QStringLiteral(" bis ") + Hundredths(plane::kHighest * 100)
                          + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben.");
-    for (const QString &line : m_lines)
+    for (const QString &line : lines)
         sentences << line + QLatin1Char('.');
     if (sentences.isEmpty())
         sentences << QStringLiteral("Leere Zeichenfläche.");
-    if (!m_marks.isEmpty()) {
+    if (!marks.isEmpty()) {
         QStringList points;
-        for (const QPoint &mark : m_marks)
-            points << PointText(mark);
+        for (const Spot &mark : marks)
+            points << SpotText(mark);
         QString sentence = QStringLiteral("Markierte Punkte: ") + points.join(QStringLiteral(", ")) + QLatin1Char('.');
-        if (m_earlierMarks > 0)
-            sentence += QStringLiteral(" Dazu %1 frühere.").arg(m_earlierMarks);
+        if (earlierMarks > 0)
+            sentence += QStringLiteral(" Dazu %1 frühere.").arg(earlierMarks);
         sentences << sentence;
     }
     return sentences.join(QLatin1Char(' '));
+}
+
+QString DrawingDescription::SpotText(const picture::Spot &spot)
+{
+    // Every place the picture names lies on a hundredth of a unit.
+    const auto hundredths = [](const Rational &r) { return r.Num() * 100 / r.Den(); };
+    return Pair(hundredths(spot.x), hundredths(spot.y));
 }
 
 QString DrawingDescription::PointText(QPoint pixel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/picture.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
 
@@ -10,24 +11,19 @@
 
 #include <cstdint>
 
-// What the graph trainer's drawing shows, in words, for a screen reader: the
-// coordinate system, the lines drawn and the marked points. It never tells
-// more than the picture does.
+// What a drawing of the coordinate system shows, in words, for a screen
+// reader: the coordinate system, the lines drawn and the marked points, read
+// from the same picture that is painted. It never tells more than the picture does.
 class DrawingDescription
 {
 public:
-    // The drawing was erased.
-    void clear();
-    void coordinateSystem() { m_coordinateSystem = true; }
-    // A line as a sentence without its full stop; the same line is named once.
-    void addLine(const QString &line);
-    // A clicked pixel.
-    void addMark(QPoint pixel);
-
-    QString text() const;
+    // The picture from its latest coordinate system on; each line is named once.
+    static QString Of(const picture::Picture &picture);
 
     // A pixel in units of the coordinate system: "(1 | −0,5)".
     static QString PointText(QPoint pixel);
+    // A place in units: "(1 | −0,5)".
+    static QString SpotText(const picture::Spot &spot);
     // A line through two lattice points, given in units: "Gerade durch (−5 | 3) und (5 | −2)".
     static QString LineThrough(TPoint from, TPoint to);
     // The line y = slope·x + intercept by what the grid shows of it: where it
@@ -37,10 +33,4 @@ public:
     // A line through the origin with the slope m, by the lattice points
     // farthest out in the grid, as the picture shows them.
     static QString OriginLineThrough(const Rational &m);
-
-private:
-    bool m_coordinateSystem = false;
-    QStringList m_lines;
-    QList<QPoint> m_marks;
-    int m_earlierMarks = 0;
 };

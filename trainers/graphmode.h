@@ -1,11 +1,11 @@
 #pragma once
 
+#include "helpers/plane.h"
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
 #include "rules/tasks.h"
 #include "trainers/practice.h"
 
-#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -85,15 +85,6 @@ std::unique_ptr<GraphMode> MakeProportionalMode(TForm4 &form);
 
 namespace unit4 {
 // The drawing area that a task fills white.
-constexpr int kAreaRight = 600, kAreaBottom = 550;
+constexpr int kAreaRight = plane::kAreaRight, kAreaBottom = plane::kAreaBottom;
 
-// The colours of the drawing.
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kGreen(0, 128, 0);
-// The pupil's own line in the two-points mode and with proportional functions.
-inline const QColor kPupil(255, 140, 0);
-// What a hint or a worked solution marks: points and a slope triangle.
-inline const QColor kHint(0, 0, 255);
 } // namespace unit4

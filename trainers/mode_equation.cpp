@@ -2,7 +2,6 @@
 #include "trainers/unit4.h"
 
 #include "helpers/chance.h"
-#include "helpers/plane.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
 #include "rules/levels.h"
@@ -105,23 +104,9 @@ private:
     // Draws the task's line; returns it in words.
     QString Geradenzeichnen()
     {
-        using plane::kHighest;
-        using plane::kLowest;
-        const std::int32_t YA = form.YA;
-        auto TX = [](std::int32_t x) { return plane::PixelX(x); };
-        auto TY = [](double y) { return plane::PixelY(y); };
-        auto F = [YA](std::int32_t x) -> double { return static_cast<double>(static_cast<long double>(X1) * x + YA); };
-
-        Canvas &c = form.canvas();
-        form.clearArea();
-        c.setPenColor(kBlack);
-        c.moveTo(TX(kLowest), TY(F(kLowest)));
-        c.lineTo(TX(kHighest), TY(F(kHighest)));
-        // What the pupil reads off the grid, not the slope and intercept themselves.
-        const QString line = DrawingDescription::LineOnGrid(X1, YA);
-        form.description().addLine(line);
-        c.setBrushColor(form.buttonFace());
-        return line;
+        form.koordinatensystem();
+        form.draw(TaskElements(ReadGraphTask{X1, form.YA}));
+        return DrawingDescription::LineOnGrid(X1, form.YA);
     }
 };
 } // namespace

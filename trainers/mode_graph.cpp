@@ -70,9 +70,7 @@ public:
     void press(int X, int Y) override
     {
         if (form.ANZ == 2) {
-            Canvas &c = form.canvas();
-            c.moveTo(form.A, form.B - 1);
-            c.lineTo(X, Y - 1);
+            form.draw(picture::Join{picture::Spot::OfPixel({form.A, form.B}), picture::Spot::OfPixel({X, Y})});
             form.ANZ = 0;
         }
         form.markClick(X, Y);
@@ -89,12 +87,8 @@ public:
         const bool allRight = ClickedPointsRight(M, C, P.clickedForTask(), P[1], P[2]);
         if (!MayShowSolution(form.reveal, allRight))
             return allRight;
-        Canvas &c = form.canvas();
-        c.setPenColor(kGreen);
-        c.moveTo(plane::PixelX(plane::kLowest), plane::PixelY(C + plane::kLowest * M));
-        c.lineTo(plane::PixelX(plane::kHighest), plane::PixelY(C + plane::kHighest * M));
-        c.setPenColor(kBlack);
-        form.description().addLine(QStringLiteral("grüne Lösungsgerade ") + Caption(SpokenEquation(M, C)));
+        // From the grid's left edge to its right edge.
+        form.draw(picture::Line{picture::Ink::Solution, {Rational(M), Rational(C)}, false});
         form.describe();
         return allRight;
     }
@@ -104,13 +98,7 @@ public:
     QString instruction() const override { return GraphTaskSet ? kClickInstruction : QString(); }
 
     // The empty coordinate system: the clicks of the pair are not drawn again.
-    void redraw() override
-    {
-        Canvas &c = form.canvas();
-        form.clearArea();
-        c.setBrushColor(form.buttonFace());
-        c.setPenColor(kBlack);
-    }
+    void redraw() override { form.koordinatensystem(); }
 
     QString task() const override { return form.Label3->caption(); }
 

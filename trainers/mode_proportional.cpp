@@ -146,19 +146,13 @@ private:
     // line through it; after a check the solution line and the pupil's line.
     void draw(bool solution, const std::optional<Linear> &pupil)
     {
-        form.description().clear();
-        form.drawArea();
+        form.koordinatensystem();
         if (!OriginLine.drawing) {
-            form.drawLine(line(), kBlack);
-            form.description().addLine(DrawingDescription::OriginLineThrough(OriginLine.m));
+            form.draw(TaskElements(ProportionalTask{OriginLine.m, false}));
         } else if (OriginLine.click) {
             const TPoint at = *OriginLine.click;
-            if (!AtOrigin(at)) {
-                form.drawLineThrough(QPointF(plane::kOriginX, plane::kOriginY),
-                                     QPointF(at.X - plane::kOriginX, at.Y - plane::kOriginY), kPupil);
-                form.description().addLine(QStringLiteral("orange Gerade durch den Ursprung und ")
-                                           + DrawingDescription::PointText(QPoint(at.X, at.Y)));
-            }
+            if (!AtOrigin(at))
+                form.draw(picture::OriginRay{picture::Spot::OfPixel(at)});
             form.markClick(at.X, at.Y);
         }
         form.drawAnswers(line(), solution, pupil);

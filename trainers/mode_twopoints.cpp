@@ -13,10 +13,6 @@
 using namespace unit4;
 
 namespace {
-// How big the marks of the points are, and where their names stand beside them.
-constexpr int kDotRadius = 3;
-constexpr int kNameRight = 6, kNameUp = 18;
-
 class TwoPoints final : public GraphMode
 {
 public:
@@ -100,17 +96,9 @@ private:
     // the points on top of the lines.
     void draw(bool solution, const std::optional<Linear> &pupil)
     {
-        form.description().clear();
-        form.drawArea();
+        form.koordinatensystem();
         form.drawAnswers(LineThroughPoints(PointP, PointQ), solution, pupil);
-        Canvas &c = form.canvas();
-        for (const auto &[name, at] : {std::pair{"P", PointP}, std::pair{"Q", PointQ}}) {
-            const int x = plane::PixelX(at.X), y = plane::PixelY(at.Y);
-            c.dot(x, y, kDotRadius);
-            c.textOut(x + kNameRight, y - kNameUp, QString::fromLatin1(name));
-            form.description().addLine(QStringLiteral("Punkt ") + QString::fromLatin1(name) + QLatin1Char(' ')
-                                       + DrawingDescription::PointText(QPoint(x, y)));
-        }
+        form.draw(TaskElements(TwoPointsTask{PointP, PointQ}));
     }
 };
 } // namespace

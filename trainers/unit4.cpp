@@ -124,8 +124,7 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     connect(drawingArea, &PointerSurface::moved, this,
             [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
-        m_pupilLine = m_solutionLine = false;
-        m_description.clear();
+        m_picture.elements.clear();
         describe();
     });
 
@@ -178,7 +177,7 @@ void TForm4::Button3Click()
         return;
     }
     canvas().fillAll();
-    m_description.clear();
+    m_picture.elements.clear();
     help->newTask();
     describe();
 }
@@ -188,7 +187,7 @@ bool TForm4::setTask(const TrainerTask &task)
     if (!m_mode || !m_mode->takes(task))
         return false;
     canvas().fillAll();
-    m_description.clear();
+    m_picture.elements.clear();
     help->newTask();
     m_mode->show(task);
     m_mode->practice.newTask(m_trainer->id, m_mode->task(), levelChoice->level());
@@ -254,7 +253,7 @@ void TForm4::LoesungswegClick()
     const GraphSolution solution = m_mode->solve();
     // Nothing of an earlier check or hint stays beside the solution: the task's picture anew.
     canvas().fillAll();
-    m_description.clear();
+    m_picture.elements.clear();
     m_mode->redraw();
     Label1->setCaptionQuietly(m_mode->instruction());
     help->restartHints();
@@ -270,7 +269,7 @@ void TForm4::describe()
     // In a drawing task the function to draw comes first; it is the task, not its answer.
     const QString toDraw = m_mode ? m_mode->toDraw() : QString();
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
-    drawingArea->describe(task + m_description.text());
+    drawingArea->describe(task + DrawingDescription::Of(m_picture));
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/linear.h"
+#include "helpers/picture.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
 #include "rules/reveal.h"
@@ -8,7 +9,6 @@
 #include "trainers/graphmode.h"
 #include "widgets/form.h"
 
-#include <QPointF>
 #include <QString>
 
 #include <cstdint>
@@ -93,41 +93,34 @@ public:
     void HinweisClick();
     void LoesungswegClick();
 
-    void koordinatensystem(std::int32_t UGX, std::int32_t OGX, std::int32_t UGY, std::int32_t OGY, std::int32_t AB);
     void pruefen();
 
-    // The drawing that the modes share.
-    // The drawing area filled white with the coordinate system on it, in the current pen.
-    void clearArea();
-    // The same in a black pen, which it leaves black; the brush in the button face.
-    void drawArea();
+    // The drawing that the modes share: a picture painted element by element
+    // as it grows; a new coordinate system covers what was drawn before.
+    void draw(const picture::Element &element);
+    void draw(const std::vector<picture::Element> &elements);
+    const picture::Picture &picture() const { return m_picture; }
+    // The drawing area filled white with the grid, the axes and their numbers.
+    void koordinatensystem();
     // The line y = a·x + b across the whole drawing area.
-    void drawLine(const Linear &line, const QColor &color);
-    // The line through a pixel in a direction, across the whole drawing area.
-    void drawLineThrough(QPointF at, QPointF direction, const QColor &color);
+    void drawLine(const Linear &line, picture::Ink ink);
     // The pupil's line and the solution `line` after a check, each when given.
     void drawAnswers(const Linear &line, bool solution, const std::optional<Linear> &pupil);
     // The click mark "x" at a pixel.
     void markClick(int X, int Y);
-    // What a hint or a worked solution adds to the drawing, in the hint colour
-    // and the solution line in green.
+    // What a hint or a worked solution adds to the drawing.
     void drawSketch(const Sketch &sketch);
-    QColor buttonFace() const;
-    DrawingDescription &description() { return m_description; }
-    // The drawing area's accessible description follows the drawing.
     void describe();
 
 private:
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
     const TrainerEntry *m_trainer = nullptr;
-    // Whether the drawing shows the pupil's orange line and the green solution line.
-    bool m_pupilLine = false, m_solutionLine = false;
 
     // The key to the two colours, while both lines are shown.
     void drawLegend();
     std::vector<std::unique_ptr<GraphMode>> m_parts;
-    DrawingDescription m_description;
+    picture::Picture m_picture;
 };
 
 extern TForm4 *Form4;
@@ -182,4 +175,17 @@ void ResetModule();
 
 // FunctionText as a caption: "y(x) = 3/4 x".
 QString LineText(const Linear &line);
+
+// What a graph task shows in its coordinate system when it is set, in the
+// window and on a sheet alike: nothing for a graph to draw; the line to read
+// off across the grid; the points P and Q; a line through the origin to read off.
+std::vector<picture::Element> TaskElements(const GraphTask &task);
+std::vector<picture::Element> TaskElements(const ReadGraphTask &task);
+std::vector<picture::Element> TaskElements(const TwoPointsTask &task);
+std::vector<picture::Element> TaskElements(const ProportionalTask &task);
+// What a hint or a worked solution adds: the solution line, the slope
+// triangle with its sizes, the points it marks.
+std::vector<picture::Element> SketchElements(const Sketch &sketch);
+// The coordinate system with these on it.
+picture::Picture TaskPicture(const std::vector<picture::Element> &task);
 } // namespace unit4

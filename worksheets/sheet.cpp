@@ -11,8 +11,10 @@
 #include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/registry.h"
+#include "trainers/unit4.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -50,25 +52,43 @@ std::optional<SlopeTriangle> Drawable(const std::optional<SlopeTriangle> &triang
     return std::nullopt;
 }
 
-// The worked solution, and its picture: the solution line, the points it marks
-// and those named in the task, the slope triangle.
+// A solution's picture: the solution line, the slope triangle with the
+// lengths of its legs, the points it marks, and on top the task's named points.
+picture::Picture SolutionPicture(const Sketch &given, const std::vector<picture::Element> &named)
+{
+    const auto isNamed = [&](TPoint at) {
+        return std::any_of(named.begin(), named.end(), [at](const picture::Element &e) {
+            const auto *point = std::get_if<picture::Point>(&e);
+            return point && point->at == at;
+        });
+    };
+    Sketch sketch = given;
+    sketch.triangle = Drawable(sketch.triangle);
+    std::vector<picture::Element> shown;
+    for (picture::Element &e : unit4::SketchElements(sketch)) {
+        // On paper the legs carry their lengths alone.
+        if (auto *t = std::get_if<picture::Triangle>(&e)) {
+            t->run = NumberText(std::int64_t{t->dx});
+            t->rise = NumberText(std::int64_t{t->dy});
+        }
+        const auto *point = std::get_if<picture::Point>(&e);
+        if (!(point && isNamed(point->at)))
+            shown.push_back(e);
+    }
+    shown.insert(shown.end(), named.begin(), named.end());
+    return unit4::TaskPicture(shown);
+}
+
+// The worked solution, and its picture.
 void AddSolution(SheetTask &task, const GraphSolution &solution)
 {
     task.solution = Lines(solution.lines);
-    SheetPicture picture{solution.sketch.line, task.picture ? task.picture->points : SheetPicture::Points(),
-                         Drawable(solution.sketch.triangle)};
-    for (const TPoint &at : solution.sketch.points)
-        if (std::none_of(picture.points.begin(), picture.points.end(), [at](const auto &named) { return named.second == at; }))
-            picture.points.emplace_back(QString(), at);
-    task.solutionPicture = picture;
+    std::vector<picture::Element> named;
+    if (task.picture)
+        std::copy_if(task.picture->elements.begin(), task.picture->elements.end(), std::back_inserter(named),
+                     [](const picture::Element &e) { return std::holds_alternative<picture::Point>(e); });
+    task.solutionPicture = SolutionPicture(solution.sketch, named);
 }
-
-SheetPicture NamedPoints(TPoint P, TPoint Q)
-{
-    return {std::nullopt, {{QStringLiteral("P"), P}, {QStringLiteral("Q"), Q}}, std::nullopt};
-}
-
-SheetPicture LineOnly(const Linear &line) { return {line, {}, std::nullopt}; }
 
 Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
 
@@ -110,7 +130,7 @@ SheetTask SheetTaskOf(const GraphTask &d)
     SheetTask task;
     const Linear line = WholeLine(d.m, d.c);
     task.text = QStringList{Function(line)};
-    task.picture = SheetPicture{};
+    task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     const GraphSolution solution = DrawingSolution(d.m, d.c);
     AddSolution(task, solution);
     task.result = Through(line, solution.sketch.points.at(0), solution.sketch.points.at(1));
@@ -120,7 +140,7 @@ SheetTask SheetTaskOf(const GraphTask &d)
 SheetTask SheetTaskOf(const ReadGraphTask &d)
 {
     SheetTask task;
-    task.picture = LineOnly(WholeLine(d.m, d.c));
+    task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, ReadingSolution(d.m, d.c));
     task.result = Function(WholeLine(d.m, d.c));
@@ -131,7 +151,7 @@ SheetTask SheetTaskOf(const TwoPointsTask &d)
 {
     SheetTask task;
     task.text = QStringList{PointsOnPaper(d.P, d.Q)};
-    task.picture = NamedPoints(d.P, d.Q);
+    task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     task.workLines = kTwoPointsLines;
     task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, TwoPointsSolution(d.P, d.Q));
@@ -148,25 +168,24 @@ SheetTask SheetTaskOf(const ProportionalTask &d)
     const GraphSolution solution = ProportionalSolution(m, drawing);
     if (drawing) {
         task.text = QStringList{Function(line)};
-        task.picture = SheetPicture{};
         task.result = Through(line, {0, 0}, solution.sketch.triangle->to);
     } else {
         task.text = QStringList{QStringLiteral("Lies die Steigung m ab und gib die Funktionsgleichung an.")};
-        task.picture = LineOnly(line);
         task.answer = QStringLiteral("m = ") + kBlank + QStringLiteral("   y = ") + kEquationBlank;
         task.result = QStringLiteral("m = ") + Caption(NumberText(m)) + QStringLiteral(", ") + Function(line);
     }
+    task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     AddSolution(task, solution);
     return task;
 }
 
 // The line through P and Q with its slope triangle from P to Q: the key's picture of a slope task.
-SheetPicture PointsAndLine(TPoint P, TPoint Q)
+picture::Picture PointsAndLine(TPoint P, TPoint Q)
 {
-    SheetPicture picture = NamedPoints(P, Q);
-    picture.line = LineThroughPoints(P, Q);
-    picture.triangle = Drawable(TriangleFrom(P, Q.X - P.X, Q.Y - P.Y));
-    return picture;
+    Sketch sketch;
+    sketch.line = LineThroughPoints(P, Q);
+    sketch.triangle = TriangleFrom(P, Q.X - P.X, Q.Y - P.Y);
+    return SolutionPicture(sketch, unit4::TaskElements(TwoPointsTask{P, Q}));
 }
 
 SheetTask SheetTaskOf(const SlopeTask &d)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "helpers/linear.h"
-#include "helpers/point.h"
-#include "rules/hints.h"
+#include "helpers/picture.h"
 #include "rules/tasks.h"
 
 #include <QString>
@@ -40,21 +38,13 @@ struct SheetOptions {
 // Which pages are printed: the pupils' copies, the key, or both.
 enum class SheetSolutions { With, Without, Only };
 
-// Lines and points shown in a coordinate system from -5 to 5.
-struct SheetPicture {
-    using Points = std::vector<std::pair<QString, TPoint>>;  // a point's name may be empty
-    std::optional<Linear> line;
-    Points points;
-    std::optional<SlopeTriangle> triangle;
-};
-
 struct SheetTask {
     // The task, a line each: "3x + 7 = −12x − 5".
     QStringList text;
     // A value table to fill in.
     std::optional<TableTask> table;
-    // A coordinate system with this picture, empty to draw in.
-    std::optional<SheetPicture> picture;
+    // A coordinate system with what it shows, as the window shows the task; empty to draw in.
+    std::optional<picture::Picture> picture;
     // Ruled lines to work on; with a step column they are an equation's worksheet.
     int workLines = 0;
     bool stepColumn = false;
@@ -69,7 +59,7 @@ struct SheetTask {
     std::array<std::array<QString, 2>, 3> tableValues;
     // The worked solution, a line each, and its coordinate system with the solution line.
     QStringList solution;
-    std::optional<SheetPicture> solutionPicture;
+    std::optional<picture::Picture> solutionPicture;
 };
 
 struct SheetGroup {

@@ -5,6 +5,7 @@
 #include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/registry.h"
+#include "widgets/picturepainter.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -92,6 +93,52 @@ constexpr PaperStyle KeyPaper()
     return style;
 }
 constexpr PaperStyle kKeyPaper = KeyPaper();
+
+// The painter's style for a paper style, `mm` device units to a millimetre:
+// no half grid, every number below and left of where its line meets the axis,
+// so that no line runs through it.
+PictureStyle PictureStyleOf(const PaperStyle &paper, double mm)
+{
+    const double unit = paper.unit * mm;
+    PictureStyle s;
+    s.area = Qt::white;
+    s.frame = Qt::transparent;
+    s.grid = paper.grid;
+    s.axis = s.text = paper.numbers;
+    s.task = paper.taskLine;
+    s.solution = paper.solutionLine;
+    s.hint = paper.triangle;
+    s.pupil = paper.taskLine;
+    s.gridWidth = paper.gridPen * mm;
+    s.halfGrid = Qt::NoPen;
+    s.axisWidth = paper.axisPen * mm;
+    s.tickWidth = 0.7 * paper.axisPen * mm;
+    s.lineWidth = paper.taskLinePen * mm;
+    s.solutionWidth = paper.solutionLinePen * mm;
+    s.solutionStroke = paper.solutionLineStyle;
+    s.triangleWidth = paper.trianglePen * mm;
+    s.edge = paper.edgeLine;
+    s.edgeWidth = paper.edgeLinePen * mm;
+    s.realMinus = true;
+    s.margins = QMarginsF(paper.around * unit, paper.around * unit, paper.around * unit, paper.around * unit);
+    s.linesInGrid = true;
+    s.axisBefore = 0.5 * paper.around * unit;
+    s.axisAfterX = s.axisAfterY = 0.75 * paper.around * unit;
+    s.tick = 0.12 * unit;
+    s.head = 0.3 * unit;
+    s.xName = {QPointF(s.head, 0.2 * unit), Qt::AlignRight | Qt::AlignTop};
+    s.yName = {QPointF(0.3 * unit, -s.head), Qt::AlignLeft | Qt::AlignTop};
+    s.xNumber = s.yNumber = {QPointF(-paper.numberGap * mm, paper.numberGap * mm), Qt::AlignRight | Qt::AlignTop};
+    s.pointName = {QPointF(0.15 * unit, -0.05 * unit), Qt::AlignLeft | Qt::AlignBottom};
+    s.mark = {QPointF(), Qt::AlignHCenter | Qt::AlignVCenter};
+    s.pointRadius = s.hintRadius = paper.pointRadius * mm;
+    s.legGap = 0.4 * mm;
+    s.legendPadding = s.legendGap = s.legendRight = 0.1 * unit;
+    s.legendStroke = 0.5 * unit;
+    s.legendSpacing = 0.3 * unit;
+    s.legendBottom = 0.05 * unit;
+    return s;
+}
 
 constexpr double PictureSide(const PaperStyle &style)
 {
@@ -208,8 +255,8 @@ private:
                     const QStringList &lines, double continued = 0) const;
     void drawTable(QPainter &p, double left, double top, double width, double row, double xColumn,
                    const SheetTask &task, bool filled) const;
-    void drawPicture(QPainter &p, double left, double top, const SheetPicture &picture, const PaperStyle &style,
-                     bool solution) const;
+    void drawPicture(QPainter &p, double left, double top, const picture::Picture &picture,
+                     const PaperStyle &style) const;
     void drawFraction(QPainter &p, double left, double top) const;
     void drawWorkLines(QPainter &p, double left, double top, double width, int lines, bool stepColumn,
                        double stepTop) const;
@@ -269,7 +316,7 @@ double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPo
     }
     if (task.picture) {
         if (p)
-            drawPicture(*p, left, y + 2, *task.picture, kPupilPaper, false);
+            drawPicture(*p, left, y + 2, *task.picture, kPupilPaper);
         y += 2 + PictureSide(kPupilPaper);
     }
     if (task.workLines > 0) {
@@ -316,7 +363,7 @@ double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number,
     double y = layLines(p, Font(kSolutionSize), left, at.y(), inner, task.solution, kContinued);
     if (task.solutionPicture) {
         if (p)
-            drawPicture(*p, left, y + 2, *task.solutionPicture, kKeyPaper, true);
+            drawPicture(*p, left, y + 2, *task.solutionPicture, kKeyPaper);
         y += 2 + PictureSide(kKeyPaper);
     }
     return y - at.y() + kTaskGap;
@@ -518,126 +565,22 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
     p.setBrush(Qt::NoBrush);
 }
 
-void SheetPainter::drawPicture(QPainter &p, double left, double top, const SheetPicture &picture,
-                               const PaperStyle &style, bool solution) const
+void SheetPainter::drawPicture(QPainter &p, double left, double top, const picture::Picture &picture,
+                               const PaperStyle &style) const
 {
     using plane::kHighest;
     using plane::kLowest;
     const double unit = style.unit;
-    const double originX = left + (style.around - kLowest) * unit;
-    const double originY = top + (style.around + kHighest) * unit;
-    const auto at = [&](double x, double y) { return QPointF(mm(originX + x * unit), mm(originY - y * unit)); };
-    const auto pen = [&](const QColor &colour, double width, Qt::PenStyle line = Qt::SolidLine) {
-        return QPen(colour, mm(width), line, Qt::FlatCap, Qt::MiterJoin);
-    };
-
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // The whole-unit grid: squared paper.
-    p.setPen(pen(style.grid, style.gridPen));
-    for (int i = kLowest; i <= kHighest; ++i) {
-        if (i == 0)
-            continue;
-        p.drawLine(at(i, kLowest), at(i, kHighest));
-        p.drawLine(at(kLowest, i), at(kHighest, i));
-    }
-
-    // The axes with arrows, names and numbers.
-    const double reach = kHighest + style.around * 0.75;
-    p.setPen(pen(style.axis, style.axisPen));
-    p.drawLine(at(kLowest - style.around * 0.5, 0), at(reach, 0));
-    p.drawLine(at(0, kLowest - style.around * 0.5), at(0, reach));
-    const double head = 0.3;
-    p.setBrush(style.axis);
-    p.drawPolygon(QPolygonF{at(reach + head, 0), at(reach - head, head * 0.6), at(reach - head, -head * 0.6)});
-    p.drawPolygon(QPolygonF{at(0, reach + head), at(head * 0.6, reach - head), at(-head * 0.6, reach - head)});
-    p.setBrush(Qt::NoBrush);
-
-    // Each number stands below and left of where its line meets the axis, so
-    // no line runs through it.
+    const PictureTransform transform{
+        QPointF(mm(left + (style.around - kLowest) * unit), mm(top + (style.around + kHighest) * unit)), mm(unit)};
     QFont numbers = Font(kSmallSize);
     numbers.setPixelSize(std::max(1, static_cast<int>(mm(style.numberHeight))));
-    p.setFont(numbers);
-    const double box = unit - style.numberGap;
-    const double gap = style.numberGap / unit;
-    for (int i = kLowest; i <= kHighest; ++i) {
-        if (i == 0)
-            continue;
-        p.setPen(pen(style.axis, style.axisPen * 0.7));
-        p.drawLine(at(i, -0.12), at(i, 0.12));
-        p.drawLine(at(-0.12, i), at(0.12, i));
-        p.setPen(style.numbers);
-        const QString text = Caption(NumberText(std::int64_t{i}));
-        const QPointF below = at(i - gap, -gap);
-        p.drawText(QRectF(below.x() - mm(box), below.y(), mm(box), mm(style.numberHeight * 1.3)),
-                   Qt::AlignRight | Qt::AlignTop, text);
-        const QPointF beside = at(-gap, i - gap);
-        p.drawText(QRectF(beside.x() - mm(box), beside.y(), mm(box), mm(style.numberHeight * 1.3)),
-                   Qt::AlignRight | Qt::AlignTop, text);
-    }
-    p.setPen(style.numbers);
-    const QPointF xName = at(reach + head, -0.2), yName = at(0.3, reach + head);
-    p.drawText(QRectF(xName.x() - mm(unit * 0.5), xName.y(), mm(unit * 0.5), mm(unit * 0.6)),
-               Qt::AlignRight | Qt::AlignTop, QStringLiteral("x"));
-    p.drawText(QRectF(yName.x(), yName.y(), mm(unit * 0.6), mm(unit * 0.6)), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("y"));
-
-    // The line, cut off at the grid's edge.
-    if (picture.line) {
-        const auto value = [](const Rational &r) { return static_cast<double>(r.Num()) / static_cast<double>(r.Den()); };
-        const double a = value(picture.line->a), b = value(picture.line->b);
-        const bool onEdge = a == 0 && (b == 0 || b == kLowest || b == kHighest);
-        p.save();
-        const QPen linePen = solution ? pen(style.solutionLine, style.solutionLinePen, style.solutionLineStyle)
-                             : onEdge ? pen(style.edgeLine, style.edgeLinePen)
-                                      : pen(style.taskLine, style.taskLinePen);
-        // Half a pen beyond the grid, so that a line on its border keeps its whole width.
-        const double half = linePen.widthF() / 2;
-        p.setClipRect(QRectF(at(kLowest, kHighest), at(kHighest, kLowest)).adjusted(-half, -half, half, half));
-        p.setPen(linePen);
-        p.drawLine(at(kLowest, a * kLowest + b), at(kHighest, a * kHighest + b));
-        p.restore();
-    }
-
-    // The slope triangle with the lengths of its legs.
-    if (picture.triangle) {
-        const SlopeTriangle &t = *picture.triangle;
-        p.setPen(pen(style.triangle, style.trianglePen));
-        p.drawPolyline(QPolygonF{at(t.from.X, t.from.Y), at(t.corner.X, t.corner.Y), at(t.to.X, t.to.Y)});
-        QFont legs = numbers;
-        legs.setBold(true);
-        p.setFont(legs);
-        p.setPen(style.triangle);
-        const double h = style.numberHeight * 1.3;
-        // Δx below the horizontal leg when the triangle rises, above it when it falls; Δy outside the vertical leg.
-        const QPointF middle = at((t.from.X + t.corner.X) / 2.0, t.from.Y);
-        const double dxTop = t.dy > 0 ? middle.y() + mm(0.3) : middle.y() - mm(h + 0.3);
-        p.drawText(QRectF(middle.x() - mm(unit), dxTop, mm(2 * unit), mm(h)), Qt::AlignHCenter | Qt::AlignVCenter,
-                   Caption(NumberText(std::int64_t{t.dx})));
-        const QPointF side = at(t.corner.X, (t.corner.Y + t.to.Y) / 2.0);
-        const bool right = t.corner.X > t.from.X;
-        const QRectF dyBox = right ? QRectF(side.x() + mm(0.5), side.y() - mm(h / 2), mm(2 * unit), mm(h))
-                                   : QRectF(side.x() - mm(0.5 + 2 * unit), side.y() - mm(h / 2), mm(2 * unit), mm(h));
-        p.drawText(dyBox, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                   Caption(NumberText(std::int64_t{t.dy})));
-    }
-
-    // Points on top, filled.
+    QFont legs = numbers;
+    legs.setBold(true);
     QFont names = Font(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
-    for (const auto &[name, point] : picture.points) {
-        const QPointF centre = at(point.X, point.Y);
-        p.setPen(Qt::NoPen);
-        // The task's named points in black, the solution's own in its line's colour.
-        p.setBrush(name.isEmpty() && solution ? style.solutionLine : style.point);
-        p.drawEllipse(centre, mm(style.pointRadius), mm(style.pointRadius));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(style.point);
-        p.setFont(names);
-        p.drawText(QRectF(centre.x() + mm(unit * 0.15), centre.y() - mm(unit * 0.75), mm(unit), mm(unit * 0.7)),
-                   Qt::AlignLeft | Qt::AlignBottom, name);
-    }
-    p.restore();
+    PainterTarget target(p, numbers, numbers, names, legs);
+    PaintPicture(picture, target, PictureStyleOf(style, m_mm), transform);
 }
 
 void SheetPainter::drawFraction(QPainter &p, double left, double top) const
