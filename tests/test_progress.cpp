@@ -41,7 +41,11 @@ const QDate kToday = QDate::currentDate();
 ProgressStore::Task Played(const char *events, const QString &trainer = QString::fromLatin1(trainer::kEquations),
                            const QString &task = QStringLiteral("3x + 7 = 1x - 5"))
 {
-    ProgressStore::Task played{NewTaskId(), QDateTime::currentDateTime(), trainer, task, {}};
+    ProgressStore::Task played;
+    played.id = NewTaskId();
+    played.time = QDateTime::currentDateTime();
+    played.trainer = trainer;
+    played.task = task;
     for (const char *event = events; *event; ++event) {
         if (*event == 'R' || *event == 'W')
             played.progress = AfterCheck(played.progress, *event == 'R');
@@ -163,6 +167,13 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
         EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
         EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
     }
+    // Every task is the first pupil's, "Ich", the only one.
+    {
+        ProgressStore store(path());
+        ASSERT_EQ(store.pupils().size(), 1u);
+        EXPECT_EQ(store.pupilName(), "Ich");
+        EXPECT_EQ(csv.count(QStringLiteral(";Ich\r\n")), 23);
+    }
     // Opened again, nothing changes.
     { ProgressStore again(path()); }
     EXPECT_EQ(Rows(path()), after);
@@ -281,7 +292,8 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'gleichungen', "
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, "
+                                                  "solution_shown, first_mistake) VALUES (7, '%1T12:00:00Z', 'gleichungen', "
                                                   "'1x = 2', 'offen', 0, 0, '')")
                                        .arg(kToday.toString(Qt::ISODate))));
             locked.set_value();
@@ -313,11 +325,11 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
     EXPECT_EQ(Read(csv).toStdString(), "\xEF\xBB\xBF"
-                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler\r\n"
+                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
                          "2025-03-14T10:22:05+01:00;Gleichungen;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
-                         "\"Vorzeichen; beim \"\"Umformen\"\"\"\r\n"
+                         "\"Vorzeichen; beim \"\"Umformen\"\"\";Ich\r\n"
                          "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;\"x'); DROP TABLE attempts; --\";"
-                         "auf Anhieb richtig;0;nein;\r\n");
+                         "auf Anhieb richtig;0;nein;;Ich\r\n");
     EXPECT_FALSE(store.writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
 }
 
