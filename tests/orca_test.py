@@ -404,10 +404,12 @@ def proportional(pupil):
     title = "Proportionale Funktionen"
     pupil.open(["alt+8", "f", "p"], title)
     task = pupil.announcement_and_focus("neue Funktion", ["alt+a"], "canvas", CANVAS)
-    match = re.search(r"y von x = (%s)? ?x\." % NUMBER, task)
-    if not match:
+    # "y von x = 5 Halbe x.", "y von x = minus x.", "y von x = x."
+    match = re.search(r"y von x = (.*?) ?x\.", task)
+    if not match or (match.group(1) not in ("", "minus") and not re.fullmatch(NUMBER, match.group(1))):
         raise Failure("Funktion nicht lesbar: %r" % task)
-    m = number(match.group(1)) if match.group(1) and match.group(1) != "minus" else (-1 if "minus x" in task else 1)
+    factor = match.group(1)
+    m = 1 if factor == "" else -1 if factor == "minus" else number(factor)
     m = fractions.Fraction(m)
     pupil.announcement("Fadenkreuz", "Home", *steps(m.denominator, m.numerator), burst=True)
     pupil.announcement("Markierung", "space")
