@@ -692,7 +692,7 @@ TEST_F(DrawingTest, NewTaskFocusesTheAnswerAndTheCrosshairFindsTheLine)
     Form4->enterMode(unit4::Mode::Equation);
     tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
     WhileModal([] { Form1->MenuItem10Click(); },
-               [](QWidget *) {
+               [this](QWidget *) {
                    Accelerator(Form4->Button3, Qt::Key_G);
                    QCoreApplication::processEvents();  // the new task's announcement
                    Form4->drawingArea->setFocus();
@@ -705,6 +705,11 @@ TEST_F(DrawingTest, NewTaskFocusesTheAnswerAndTheCrosshairFindsTheLine)
                    EXPECT_EQ(heard.spoken, std::vector<QString>{QStringLiteral("x 1, y minus 1, auf der Geraden")});
                    EXPECT_TRUE(Name(Form4->drawingArea)
                                    .startsWith(QStringLiteral("Zeichenfläche. Fadenkreuz bei x 1, y minus 1, auf der Geraden.")));
+                   // The next line, y = 2x + 3, misses the crosshair: its name says so at once.
+                   tickWhere([] { return RandomBelow(11) - 5 == 2 && RandomBelow(11) - 5 == 3; });
+                   Accelerator(Form4->Button3, Qt::Key_G);
+                   EXPECT_FALSE(Name(Form4->drawingArea).contains(QStringLiteral("auf der Geraden")))
+                       << Name(Form4->drawingArea).toStdString();
                });
 }
 

@@ -293,6 +293,9 @@ void TForm4::describe()
     const QString toDraw = m_mode ? m_mode->toDraw() : QString();
     const QString task = toDraw.isEmpty() ? QString() : QStringLiteral("Zu zeichnen: ") + toDraw + QStringLiteral(". ");
     drawingArea->describe(task + DrawingDescription::Of(m_picture));
+    // Whether the crosshair stands on a line to read changes with the task and the mode.
+    if (const QString name = crosshairName(drawingArea->position()); drawingArea->accessibleName() != name)
+        drawingArea->setAccessibleName(name);
 }
 
 void GraphMode::press(int X, int Y) { form.markClick(X, Y); }
