@@ -112,7 +112,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     form->addRow(trainerLabel, trainerBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
-    form->addRow(BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this), solutionsBox);
+    QLabel *solutionsLabel = BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this);
+    NameByValue(solutionsBox, solutionsLabel, QStringLiteral("Lösungen"));
+    form->addRow(solutionsLabel, solutionsBox);
     form->addRow(QString(), wholeNumbersBox);
     form->addRow(QString(), groupsBox);
     auto *layout = new QVBoxLayout(this);
