@@ -1,6 +1,7 @@
 #include "record/progress.h"
 
 #include "helpers/text.h"
+#include "rules/levels.h"
 #include "trainers/registry.h"
 #include "trainers/registry.h"
 
@@ -12,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -37,9 +39,9 @@ constexpr qint64 kCheckedAtOpen = 8 << 20;
 // PRAGMA application_id of a record of this program ("Qdr1"), and the
 // version of its schema in PRAGMA user_version: 0 keyed the trainers by their
 // names, 1 by their ids, 2 keeps the tasks in the order of their time, 3
-// indexes the mistakes named.
+// indexes the mistakes named, 4 keeps each task's level.
 constexpr qint64 kApplicationId = 0x51647231;
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
@@ -58,7 +60,10 @@ constexpr int kLastBeside = 9;
 
 const QStringList kKnownColumns = {"id",     "time",  "trainer",        "task",
                                    "result", "hints", "solution_shown", "first_mistake"};
-const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
+// The columns versions 0 and 1 were made with, exactly, which is how a file
+// without an application id is recognised; later steps add the others.
+const QString kColumns = (kKnownColumns + QStringList{QStringLiteral("level")}).join(QStringLiteral(", "));
+const QString kColumnsBeforeLevels = kKnownColumns.join(QStringLiteral(", "));
 
 // Each step takes a record from version i to i + 1, inside one transaction.
 // The first release's files (version 0) keyed the trainers by their names and
@@ -82,13 +87,15 @@ const std::vector<std::vector<const char *>> kMigrations = {
      "CREATE INDEX attempts_by_trainer ON attempts (trainer, result, time)"},
     // 2 → 3: the progress window's mistakes named most often, each with its latest task.
     {"CREATE INDEX attempts_by_mistake ON attempts (first_mistake, time)"},
+    // 3 → 4: each task's level; the tasks before levels were all set at "mittel".
+    {"ALTER TABLE attempts ADD COLUMN level TEXT NOT NULL DEFAULT 'mittel'"},
 };
 // A task's row, new or changed; its time never changes.
 const QString kUpsert = QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, "
-                                       "first_mistake) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "first_mistake, level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (time, id) DO UPDATE SET result = excluded.result, "
                                        "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                       "first_mistake = excluded.first_mistake");
+                                       "first_mistake = excluded.first_mistake, level = excluded.level");
 
 int SqliteCode(const QSqlError &error)
 {
@@ -132,6 +139,13 @@ QString TimeText(const QDateTime &time)
 
 QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
+// A level as the record keeps it: one of the levels' names, else "mittel".
+QString LevelText(const QString &level)
+{
+    const std::optional<Level> known = LevelNamed(level.toStdString());
+    return QString::fromUtf8(LevelName(known ? *known : kDefaultLevel));
+}
+
 // The columns are NOT NULL: an empty text is stored as "", never as NULL.
 QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
@@ -145,12 +159,16 @@ QVariantList Values(const ProgressStore::Task &task)
             QString::fromUtf8(ResultText(p.result)),
             p.hints,
             p.solutionShown ? 1 : 0,
-            NotNull(QString::fromStdString(p.firstMistake))};
+            NotNull(QString::fromStdString(p.firstMistake)),
+            LevelText(task.level)};
 }
 
-// A task as a row of the record holds it, in the order of kColumns.
+// A task as a row of the record holds it, in the order of kColumns (a row
+// without the level, of a file before levels, was set at "mittel").
 bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
 {
+    task.level = row.record().count() > 8 ? LevelText(row.value(8).toString())
+                                          : QString::fromUtf8(LevelName(kDefaultLevel));
     task.id = row.value(0).toLongLong();
     task.time = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
     task.trainer = row.value(2).toString();
@@ -551,11 +569,13 @@ void ProgressStore::rescue()
                 if (FromRow(query, task) && seen.insert(task.id).second)
                     saved.push_back(task);
             };
+            const QString columns =
+                query.exec(QStringLiteral("SELECT level FROM attempts LIMIT 0")) ? kColumns : kColumnsBeforeLevels;
             for (const char *order : {"", " ORDER BY time DESC, id DESC", " ORDER BY id DESC"})
-                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(kColumns, QLatin1String(order))))
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(columns, QLatin1String(order))))
                     while (query.next())
                         take();
-            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(kColumns));
+            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(columns));
             for (const auto &[id, time] : named)
                 if (!seen.count(id)) {
                     query.addBindValue(time);
@@ -922,13 +942,15 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         int hints;
         bool shown;
         std::string mistake;
+        std::string level;
     };
     std::vector<Row> waiting;
     std::set<qint64> waitingIds;
     for (const Task &task : m_pending) {
         waiting.push_back({TimeText(task.time).toStdString(), task.id, task.trainer.toStdString(),
                            task.task.toStdString(), ResultText(task.progress.result), task.progress.hints,
-                           task.progress.solutionShown, task.progress.firstMistake});
+                           task.progress.solutionShown, task.progress.firstMistake,
+                           LevelText(task.level).toStdString()});
         waitingIds.insert(task.id);
     }
     std::sort(waiting.begin(), waiting.end(),
@@ -957,12 +979,13 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         return false;
     // The byte order mark tells spreadsheets that the text is UTF-8.
     std::string text = "\xEF\xBB\xBF";
-    text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
+    text += CsvLine({"Zeit", "Trainer", "Stufe", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler"});
-    const auto line = [&text](std::string_view time, std::string_view trainer, std::string_view task,
-                              std::string_view result, int hints, bool shown, std::string_view mistake) {
+    const auto line = [&text](std::string_view time, std::string_view trainer, std::string_view level,
+                              std::string_view task, std::string_view result, int hints, bool shown,
+                              std::string_view mistake) {
         AppendCsvField(text, time);
-        for (const std::string_view field : {trainer, task, result}) {
+        for (const std::string_view field : {trainer, level, task, result}) {
             text += ';';
             AppendCsvField(text, field);
         }
@@ -973,7 +996,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         text += "\r\n";
     };
     const auto lineOf = [&line](const Row &row) {
-        line(row.time, TrainerName(row.trainer), row.task, row.result, row.hints, row.shown, row.mistake);
+        line(row.time, TrainerName(row.trainer), row.level, row.task, row.result, row.hints, row.shown, row.mistake);
     };
     const auto column = [rows](int i) {
         const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
@@ -996,7 +1019,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             lineOf(waiting[next]);
         if (waitingIds.count(id))
             continue;
-        line(time, TrainerName(column(2)), column(3), column(4), sqlite3_column_int(rows, 5),
+        line(time, TrainerName(column(2)), column(8), column(3), column(4), sqlite3_column_int(rows, 5),
              sqlite3_column_int(rows, 6) != 0, column(7));
         if (text.size() >= kChunk)
             flush();

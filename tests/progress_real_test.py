@@ -88,7 +88,7 @@ def main():
 
         with sqlite3.connect(record) as db:
             db.execute("INSERT INTO attempts VALUES (5, '2025-03-14T10:22:05+01:00', 'Gleichungen', "
-                       "'3x + 7 = 1x - 5', 'später richtig', 1, 0, '')")
+                       "'3x + 7 = 1x - 5', 'später richtig', 1, 0, '', 'mittel')")
         os.remove(record + ".defekt")
         start_until_open(program, env, os.path.realpath(record))
         if os.path.exists(record + ".defekt"):

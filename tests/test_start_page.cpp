@@ -535,11 +535,11 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler");
+    EXPECT_EQ(lines[0], "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler");
     const QStringList fields = lines[1].split(QLatin1Char(';'));
-    ASSERT_EQ(fields.size(), 7);
+    ASSERT_EQ(fields.size(), 8);
     EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODate).isValid()) << fields[0].toStdString();
-    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", ""}));
+    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", "mittel", task, "auf Anhieb richtig", "0", "nein", ""}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
 }
@@ -555,7 +555,7 @@ TEST_F(StartPageTest, CancelsALongCsvExportAndLeavesNoFile)
         QSqlQuery query(db);
         ASSERT_TRUE(query.exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-            "INSERT INTO attempts SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '' "
+            "INSERT INTO attempts SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '', 'mittel' "
             "FROM n")))
             << query.lastError().text().toStdString();
     }
