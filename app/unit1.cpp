@@ -4,10 +4,14 @@
 
 #include "app/helpdialogs.h"
 #include "app/progresswindow.h"
+#include "app/pupildialog.h"
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/exportdialog.h"
 #include "record/progress.h"
+#include "rules/levels.h"
+#include "rules/mastery.h"
+#include "rules/taskvalue.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "trainers/practice.h"
@@ -30,6 +34,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+
 
 #include <utility>
 
@@ -63,6 +68,41 @@ TilePicture PictureOf(const char *id)
         if (QLatin1String(trainer) == QLatin1String(id))
             return picture;
     return TilePicture::Equation;
+}
+
+// The latest tasks of a trainer on its tile, with how sure the pupil is at
+// the only level so far.
+void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
+{
+    std::vector<Tile::Segment> segments;
+    for (const TaskResult result : results) {
+        switch (result) {
+        case TaskResult::RightAtOnce:
+            segments.push_back(Tile::Segment::RightAtOnce);
+            break;
+        case TaskResult::RightLater:
+            segments.push_back(Tile::Segment::RightLater);
+            break;
+        case TaskResult::WithSolution:
+            segments.push_back(Tile::Segment::WithSolution);
+            break;
+        case TaskResult::Open:
+            segments.push_back(Tile::Segment::Open);
+            break;
+        }
+    }
+    if (results.empty())
+        return tile->setLatest({}, QString(), QString());
+    const Mastery mastery = MasteryOf(results);
+    const std::string next = NextLevelSuggestion(mastery, LevelName(kDefaultLevel));
+    // Beside the squares, short: the sentence says the rest.
+    QString line = QString::fromUtf8(MasteryText(mastery));
+    QString spoken = QString::fromStdString(LastTasksSentence(results));
+    if (!next.empty()) {
+        line += QStringLiteral(" · ") + QString::fromStdString(next);
+        spoken += QLatin1Char(' ') + QString::fromStdString(next);
+    }
+    tile->setLatest(segments, spoken, line);
 }
 
 QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
@@ -175,9 +215,34 @@ void TForm1::buildStartPage()
 
     continueButton = PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
     continueButton->setEnabled(false);
+    // Who practises, and the tasks that come back today.
+    pupilLabel = new QLabel(page);
+    pupilLabel->setObjectName(QStringLiteral("pupilLabel"));
+    pupilLabel->setTextFormat(Qt::PlainText);
+    switchPupilButton = PageButton(page, "switchPupilButton", QStringLiteral("Wechseln"));
+    renamePupilButton = PageButton(page, "renamePupilButton", QStringLiteral("Umbenennen …"));
+    repeatLabel = new QLabel(page);
+    repeatLabel->setObjectName(QStringLiteral("repeatLabel"));
+    repeatButton = PageButton(page, "repeatButton", QStringLiteral("Aufgaben wiederholen"));
+    repeatLabel->hide();
+    repeatButton->hide();
+    connect(switchPupilButton, &QPushButton::clicked, this, &TForm1::switchPupilClick);
+    connect(renamePupilButton, &QPushButton::clicked, this, &TForm1::renamePupilClick);
+    connect(repeatButton, &QPushButton::clicked, this, &TForm1::repeatClick);
+    // Two short rows, so that the page keeps the narrow window's width.
+    auto *who = new QHBoxLayout;
+    who->setSpacing(em / 2);
+    who->addWidget(pupilLabel);
+    who->addWidget(switchPupilButton);
+    who->addWidget(renamePupilButton);
+    who->addStretch();
+    layout->addRow(who);
     auto *top = new QHBoxLayout;
     top->setSpacing(em / 2);
     top->addWidget(continueButton);
+    top->addSpacing(em);
+    top->addWidget(repeatLabel);
+    top->addWidget(repeatButton);
     top->addStretch();
     layout->addRow(top);
 
@@ -228,9 +293,9 @@ void TForm1::buildStartPage()
     messageLabel->hide();
     layout->addRow(messageLabel);
 
-    SetTabOrder({continueButton, equationsTile, substitutionTile, graphTile, functionEquationTile, twoPointsTile,
-                 proportionalTile, slopeTile, interceptTile, progressButton, saveProgressButton, clearProgressButton,
-                 worksheetButton});
+    SetTabOrder({continueButton, switchPupilButton, renamePupilButton, repeatButton, equationsTile, substitutionTile,
+                 graphTile, functionEquationTile, twoPointsTile, proportionalTile, slopeTile, interceptTile,
+                 progressButton, saveProgressButton, clearProgressButton, worksheetButton});
 
     startPage = new QScrollArea(this);
     startPage->setObjectName(QStringLiteral("startPage"));
@@ -288,6 +353,117 @@ void TForm1::aboutClick()
     ShowAboutBox(this, UserProgressPath(), ThisRun().path.isEmpty() ? UserSettingsPath() : ThisRun().path);
 }
 
+namespace {
+// "Wer übt?" over the window: the pupil chosen, a new one, or 0.
+qint64 AskPupil(QWidget *parent, ProgressStore &store)
+{
+    std::vector<PupilChoice> pupils;
+    for (const ProgressStore::Pupil &pupil : store.pupils())
+        pupils.push_back({pupil.id, pupil.name});
+    return AskWhoPractises(parent, pupils, [&store](const QString &name, qint64 &id) {
+        const QString refused = store.addPupil(name);
+        id = store.pupil();
+        return refused;
+    });
+}
+} // namespace
+
+void TForm1::askWhoPractises()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    const std::vector<ProgressStore::Pupil> pupils = store->pupils();
+    if (pupils.size() > 1) {
+        const qint64 chosen = AskPupil(this, *store);
+        // Closed without a choice: the one chosen last goes on.
+        store->choosePupil(chosen ? chosen : pupils.front().id);
+    }
+    pupilChanged();
+}
+
+void TForm1::pupilChanged()
+{
+    // "Weiter üben" is the new pupil's trainer used last, if any.
+    m_lastUsed = nullptr;
+    continueButton->setText(QStringLiteral("&Weiter üben"));
+    continueButton->setEnabled(false);
+    showRecord();
+}
+
+void TForm1::switchPupilClick()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    const qint64 before = store->pupil();
+    const qint64 chosen = AskPupil(this, *store);
+    store->choosePupil(chosen ? chosen : before);
+    pupilChanged();
+}
+
+void TForm1::renamePupilClick()
+{
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    AskName(this, QStringLiteral("Namen ändern"), store->pupilName(),
+            [store](const QString &name) { return store->renamePupil(name); });
+    showRecord();
+}
+
+bool TForm1::openDueTask(const QString &trainer, const QString &value, const Repetition &repetition)
+{
+    completeStart();
+    const TrainerEntry *entry = FindTrainer(trainer);
+    const std::optional<TrainerTask> task = TaskFromValue(value.toStdString());
+    if (!entry || !task)
+        return false;
+    Form *form = entry->open();
+    RepeatNextTask(repetition);
+    const bool set = entry->setTask(*task);
+    RepeatNextTask(std::nullopt);
+    if (!set)
+        return false;
+    form->ShowModal();
+    return true;
+}
+
+void TForm1::repeatClick()
+{
+    completeStart();
+    ProgressStore *store = Progress();
+    if (!store)
+        return;
+    const std::vector<ProgressStore::DueTask> due = store->dueTasks(DayNumberOf(PracticeNow().date()));
+    const int count = static_cast<int>(due.size());
+    for (int i = 0; i < count; ++i) {
+        const ProgressStore::DueTask &task = due[static_cast<std::size_t>(i)];
+        const TrainerEntry *entry = FindTrainer(task.trainer);
+        MessageBox box(QMessageBox::Question, QStringLiteral("Wiederholen"),
+                       QStringLiteral("Aufgabe %1 von %2: %3")
+                           .arg(i + 1)
+                           .arg(count)
+                           .arg(entry ? QString::fromUtf8(entry->name) : task.trainer),
+                       QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("repeatQuestion"));
+        QPushButton *go = box.addButton(QStringLiteral("&Weiter"), QMessageBox::AcceptRole);
+        QPushButton *stop = box.addButton(QStringLiteral("&Aufhören"), QMessageBox::RejectRole);
+        go->setObjectName(QStringLiteral("repeatGo"));
+        stop->setObjectName(QStringLiteral("repeatStop"));
+        box.setDefaultButton(go);
+        box.setEscapeButton(stop);
+        box.exec();
+        if (box.clickedButton() != go)
+            break;
+        // A task no trainer can set again (a record changed by hand) is let go.
+        if (!openDueTask(task.trainer, task.value, task.repetition))
+            store->forget(task);
+        showRecord();
+    }
+    showRecord();
+}
+
 Tile *TForm1::tileOf(const char *id) const
 {
     for (const auto &[tile, entry] : m_tiles)
@@ -343,22 +519,35 @@ void TForm1::completeStart()
         ApplySettings(ThisRun().chosen);
     // A task set before the record is open would go unrecorded.
     openRecord(std::exchange(m_pendingRecord, QString()));
+    askWhoPractises();
 }
 
 void TForm1::showRecord()
 {
     ProgressStore *store = Progress();
-    const QDate today = QDate::currentDate();
+    const QDate today = PracticeNow().date();
     for (const auto &[tile, entry] : m_tiles) {
-        const DayCounts counts = store ? store->countsOn(today, QString::fromLatin1(entry->id)) : DayCounts();
+        const QString id = QString::fromLatin1(entry->id);
+        const DayCounts counts = store ? store->countsOn(today, id) : DayCounts();
         tile->setDetail(store ? QString::fromStdString(TodayGlance(counts)) : QString(),
                         store ? QString::fromStdString(TodaySummary(counts)) : QString());
+        ShowLatest(tile, store ? store->latestResults(id, Tile::kSegments) : std::vector<TaskResult>());
     }
     if (store && !m_lastUsed) {
         if (const TrainerEntry *last = FindTrainer(store->lastTrainer()))
             m_lastUsed = tileOf(last->id);
         showContinue();
     }
+    const QString name = store ? store->pupilName() : QString();
+    pupilLabel->setText(name.isEmpty() ? QString() : QStringLiteral("Es übt: %1").arg(name));
+    for (QWidget *widget : {static_cast<QWidget *>(pupilLabel), static_cast<QWidget *>(switchPupilButton),
+                            static_cast<QWidget *>(renamePupilButton)})
+        widget->setVisible(store != nullptr);
+    const int due = store ? store->dueCount(DayNumberOf(today)) : 0;
+    repeatLabel->setText(QStringLiteral("Wiederholen: %1 %2").arg(due).arg(due == 1 ? QStringLiteral("Aufgabe")
+                                                                                    : QStringLiteral("Aufgaben")));
+    repeatLabel->setVisible(due > 0);
+    repeatButton->setVisible(due > 0);
     // Each sentence about the record is said once, when it first holds.
     if (store && store->notice() != m_toldNotice) {
         const QString notice = store->notice();
@@ -409,7 +598,7 @@ void TForm1::clearProgressClick()
     if (!store)
         return;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Fortschritt löschen"),
-                    QStringLiteral("Soll der ganze aufgezeichnete Fortschritt gelöscht werden?"), QMessageBox::NoButton,
+                    QStringLiteral("Soll der ganze aufgezeichnete Fortschritt von „%1“ gelöscht werden?").arg(store->pupilName()), QMessageBox::NoButton,
                     this);
     box.setObjectName(QStringLiteral("clearProgressQuestion"));
     box.setInformativeText(QStringLiteral("Das lässt sich nicht rückgängig machen."));

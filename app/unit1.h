@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+struct Repetition;
+
 class Form;
 class QAbstractButton;
 class QAction;
@@ -65,6 +67,12 @@ public:
     QPushButton *clearProgressButton;  // "Fortschritt löschen …"
     QPushButton *worksheetButton = nullptr;
     QLabel *messageLabel;              // what became of the record, said once
+    // Who practises, and the tasks that come back today.
+    QLabel *pupilLabel;                // "Es übt: Anna"
+    QPushButton *switchPupilButton;    // "Wechseln"
+    QPushButton *renamePupilButton;    // "Umbenennen …"
+    QLabel *repeatLabel;               // "Wiederholen: 4 Aufgaben"
+    QPushButton *repeatButton;         // "Aufgaben wiederholen"
 
     // Opens the record of practice kept at `path` and shows its counts.
     void openRecord(const QString &path);
@@ -75,6 +83,13 @@ public:
     void completeStartAfterFirstPaint(const QString &recordPath);
     // Shows each trainer's record of today on its tile.
     void showRecord();
+    // "Wer übt?" when the record holds more than one pupil; with one, that one.
+    void askWhoPractises();
+    void switchPupilClick();
+    void renamePupilClick();
+    // Opens the due tasks one after another in their trainers, each set as it
+    // was; before each, "Aufgabe 2 von 4" with the choice to stop.
+    void repeatClick();
     void continueClick();
     void progressClick();
     void saveProgressClick();
@@ -98,9 +113,14 @@ private:
     void showTrainer(const TrainerEntry &trainer);
     Tile *tileOf(const char *id) const;
     void say(const QString &message);
+    // Opens the trainer of a due task with that task set, as it stood; false
+    // when no trainer of that id takes it.
+    bool openDueTask(const QString &trainer, const QString &value, const Repetition &repetition);
     // The trainer of the tile was opened: "Weiter üben" opens it again.
     void used(Tile *tile);
     void showContinue();
+    // Shows the record of the pupil chosen now.
+    void pupilChanged();
 
     // Each trainer's tile.
     std::vector<std::pair<Tile *, const TrainerEntry *>> m_tiles;

@@ -1,7 +1,9 @@
 #include "record/progress.h"
 
+#include "helpers/days.h"
 #include "helpers/text.h"
 #include "rules/levels.h"
+#include "rules/pupils.h"
 #include "trainers/registry.h"
 #include "trainers/registry.h"
 
@@ -39,9 +41,10 @@ constexpr qint64 kCheckedAtOpen = 8 << 20;
 // PRAGMA application_id of a record of this program ("Qdr1"), and the
 // version of its schema in PRAGMA user_version: 0 keyed the trainers by their
 // names, 1 by their ids, 2 keeps the tasks in the order of their time, 3
-// indexes the mistakes named, 4 keeps each task's level.
+// indexes the mistakes named, 4 tells pupils apart and keeps the tasks due again, 5 keeps
+// each task's level.
 constexpr qint64 kApplicationId = 0x51647231;
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
@@ -87,12 +90,36 @@ const std::vector<std::vector<const char *>> kMigrations = {
      "CREATE INDEX attempts_by_trainer ON attempts (trainer, result, time)"},
     // 2 → 3: the progress window's mistakes named most often, each with its latest task.
     {"CREATE INDEX attempts_by_mistake ON attempts (first_mistake, time)"},
-    // 3 → 4: each task's level; the tasks before levels were all set at "mittel".
+    // 3 → 4: the pupils who share the record; the tasks of before are the
+    // first one's, "Ich". Every count of the start page and the progress
+    // window is one pupil's; the tasks due again are kept as task values.
+    {"ALTER TABLE attempts ADD COLUMN pupil INTEGER NOT NULL DEFAULT 1",
+     "CREATE TABLE pupils (id INTEGER PRIMARY KEY, name TEXT NOT NULL, chosen INTEGER NOT NULL DEFAULT 0)",
+     "INSERT INTO pupils (id, name, chosen) VALUES (1, 'Ich', 0)",
+     "DROP INDEX attempts_by_trainer",
+     "DROP INDEX attempts_by_mistake",
+     "CREATE INDEX attempts_by_pupil ON attempts (pupil, trainer, time, result)",
+     "CREATE INDEX attempts_by_pupil_time ON attempts (pupil, time)",
+     "CREATE INDEX attempts_by_pupil_mistake ON attempts (pupil, first_mistake, time)",
+     "CREATE TABLE repetitions (pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
+     "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, due INTEGER NOT NULL, "
+     "PRIMARY KEY (pupil, trainer, level, value)) WITHOUT ROWID",
+     "CREATE INDEX repetitions_by_due ON repetitions (pupil, due)"},
+    // 4 → 5: each task's level; the tasks before levels were all set at "mittel".
     {"ALTER TABLE attempts ADD COLUMN level TEXT NOT NULL DEFAULT 'mittel'"},
+};
+// What a file only read lacks of an older version, in SQLite's temporary
+// schema, which is found before the file's own (beside a view of its tasks).
+const char *const kOlderReadOnly[] = {
+    "CREATE TEMP TABLE pupils (id INTEGER PRIMARY KEY, name TEXT NOT NULL, chosen INTEGER NOT NULL DEFAULT 0)",
+    "INSERT INTO temp.pupils (id, name, chosen) VALUES (1, 'Ich', 0)",
+    "CREATE TEMP TABLE repetitions (pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
+    "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, due INTEGER NOT NULL, "
+    "PRIMARY KEY (pupil, trainer, level, value)) WITHOUT ROWID",
 };
 // A task's row, new or changed; its time never changes.
 const QString kUpsert = QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, "
-                                       "first_mistake, level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "first_mistake, pupil, level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (time, id) DO UPDATE SET result = excluded.result, "
                                        "hints = excluded.hints, solution_shown = excluded.solution_shown, "
                                        "first_mistake = excluded.first_mistake, level = excluded.level");
@@ -146,6 +173,16 @@ QString LevelText(const QString &level)
     return QString::fromUtf8(LevelName(known ? *known : kDefaultLevel));
 }
 
+std::string Utf8Of(const QString &text) { return text.toUtf8().toStdString(); }
+
+qint64 LastChosen(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT id FROM pupils ORDER BY chosen DESC, id LIMIT 1")) && query.next())
+        return query.value(0).toLongLong();
+    return 1;
+}
+
 // The columns are NOT NULL: an empty text is stored as "", never as NULL.
 QVariant NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
@@ -160,6 +197,7 @@ QVariantList Values(const ProgressStore::Task &task)
             p.hints,
             p.solutionShown ? 1 : 0,
             NotNull(QString::fromStdString(p.firstMistake)),
+            task.pupil,
             LevelText(task.level)};
 }
 
@@ -178,6 +216,8 @@ bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
     task.progress.hints = row.value(5).toInt();
     task.progress.solutionShown = row.value(6).toInt() != 0;
     task.progress.firstMistake = row.value(7).toString().toStdString();
+    // Read back from a damaged file, a task is the first pupil's.
+    task.pupil = 1;
     return task.id != 0 && task.time.isValid()
            && ResultFromText(row.value(4).toString().toStdString(), task.progress.result);
 }
@@ -467,6 +507,7 @@ bool ProgressStore::prepare()
         Run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     }
     m_ready = true;
+    m_pupil = LastChosen(m_db);
     return true;
 }
 
@@ -505,6 +546,18 @@ void ProgressStore::readOnly(const QString &sentence)
         const Kind kind = Judge(schema);
         m_ready = kind != Kind::Foreign && kind != Kind::OtherSchema && schema.knowsEveryColumn();
         m_keyedByNames = m_ready && schema.applicationId == 0 && schema.version == 0;
+        const bool pupils = schema.columns.contains(QLatin1String("pupil"));
+        const bool levels = schema.columns.contains(QLatin1String("level"));
+        // Its tasks are Ich's, and were set before there were levels, at "mittel".
+        if (m_ready && (!pupils || !levels))
+            Run(m_db, QStringLiteral("CREATE TEMP VIEW attempts AS SELECT *%1%2 FROM main.attempts")
+                          .arg(pupils ? QString() : QStringLiteral(", 1 AS pupil"),
+                               levels ? QString() : QStringLiteral(", 'mittel' AS level")));
+        if (m_ready && !pupils)
+            for (const char *sql : kOlderReadOnly)
+                Run(m_db, QString::fromLatin1(sql));
+        if (m_ready)
+            m_pupil = LastChosen(m_db);
         break;
     }
     if (!m_ready) {
@@ -644,6 +697,8 @@ bool ProgressStore::write(const Task &task)
             run.upsert.bindValue(i, values[i]);
         if (!run.upsert.exec())
             error = run.upsert.lastError();
+        else if (const QSqlError repetition = writeRepetition(task); repetition.isValid())
+            error = repetition;
         else if (!run.commit.exec())
             error = run.commit.lastError();
         if (error.isValid())
@@ -670,6 +725,8 @@ bool ProgressStore::writePending()
                 insert.addBindValue(value);
             if (!insert.exec())
                 error = insert.lastError();
+            else
+                error = writeRepetition(m_pending[i]);
         }
         insert.finish();
         if (!error.isValid())
@@ -781,10 +838,38 @@ void ProgressStore::tell(const QString &sentence)
     m_notice += sentence;
 }
 
-void ProgressStore::save(const Task &task)
+void ProgressStore::save(const Task &given)
 {
+    Task task = given;
+    if (task.pupil == 0)
+        task.pupil = m_pupil;
     if (!m_writable || !m_ready || m_hold != Hold::None || !write(task))
         keep(task);
+}
+
+QSqlError ProgressStore::writeRepetition(const Task &task)
+{
+    if (task.value.isEmpty())
+        return {};
+    // Each save of a task works out its repetition again from where it
+    // stood when the task was set, so that saving twice changes nothing.
+    const std::int64_t day = DayNumberOf(task.time.date());
+    const std::optional<Repetition> next =
+        task.repeated ? AfterRepetition(*task.repeated, task.progress, day) : FirstRepetition(task.progress, day);
+    const QVariantList key = {task.pupil, NotNull(task.trainer), NotNull(task.level), task.value};
+    if (!next) {
+        // Right at once, a task met by chance as a new one stays where it was.
+        if (!task.repeated)
+            return {};
+        return Run(m_db, QStringLiteral("DELETE FROM repetitions WHERE pupil = ? AND trainer = ? AND level = ? "
+                                        "AND value = ?"),
+                   key);
+    }
+    return Run(m_db,
+               QStringLiteral("INSERT INTO repetitions (pupil, trainer, level, value, task, step, due) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (pupil, trainer, level, value) DO UPDATE "
+                              "SET task = excluded.task, step = excluded.step, due = excluded.due"),
+               key + QVariantList{NotNull(task.task), next->step, static_cast<qint64>(next->dueDay)});
 }
 
 DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
@@ -797,11 +882,12 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
             // By its id, and by its name in a file that is only read and still keys by names.
-            query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE trainer %1 AND result = ? "
+            query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE pupil = ? AND trainer %1 AND result = ? "
                                          "AND time >= ? AND time < ?")
                               .arg(m_keyedByNames ? QStringLiteral("IN (?, ?)") : QStringLiteral("= ?")));
             const TrainerEntry *entry = FindTrainer(trainer);
             for (const TaskResult result : kTaskResults) {
+                query.addBindValue(m_pupil);
                 query.addBindValue(trainer);
                 if (m_keyedByNames)
                     query.addBindValue(entry ? QString::fromUtf8(entry->name) : trainer);
@@ -827,7 +913,7 @@ DayCounts ProgressStore::countsOn(QDate day, const QString &trainer)
     if (m_ready)
         row.prepare(QStringLiteral("SELECT time, result FROM attempts WHERE id = ? AND trainer = ?"));
     for (const Task &task : m_pending) {
-        if (task.trainer != trainer)
+        if (task.trainer != trainer || task.pupil != m_pupil)
             continue;
         if (TimeText(task.time).left(10) == DayText(day))
             ++counts[task.progress.result];
@@ -845,8 +931,9 @@ QString ProgressStore::lastTrainer()
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (query.prepare(QStringLiteral("SELECT trainer FROM attempts ORDER BY time DESC LIMIT 1")) && query.exec()
-        && query.next())
+    query.prepare(QStringLiteral("SELECT trainer FROM attempts WHERE pupil = ? ORDER BY time DESC LIMIT 1"));
+    query.addBindValue(m_pupil);
+    if (query.exec() && query.next())
         return query.value(0).toString();
     return {};
 }
@@ -858,8 +945,9 @@ std::vector<DayCounts> ProgressStore::countsByDay(QDate first, int days)
     query.setForwardOnly(true);
     // The stored time is local time as text: its first ten characters are the day.
     if (!query.prepare(QStringLiteral("SELECT substr(time, 1, 10), result, count(*) FROM attempts "
-                                      "WHERE time >= ? AND time < ? GROUP BY 1, 2")))
+                                      "WHERE pupil = ? AND time >= ? AND time < ? GROUP BY 1, 2")))
         return counts;
+    query.addBindValue(m_pupil);
     query.addBindValue(DayText(first));
     query.addBindValue(DayText(first.addDays(days)));
     if (!query.exec())
@@ -878,18 +966,22 @@ std::vector<ProgressStore::TrainerTotals> ProgressStore::totalsByTrainer(int lat
     std::vector<TrainerTotals> totals;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT trainer, count(*), sum(result = ?) FROM attempts GROUP BY trainer")))
+    if (!query.prepare(QStringLiteral("SELECT trainer, count(*), sum(result = ?) FROM attempts WHERE pupil = ? "
+                                      "GROUP BY trainer")))
         return totals;
     query.addBindValue(QString::fromUtf8(ResultText(TaskResult::RightAtOnce)));
+    query.addBindValue(m_pupil);
     if (!query.exec())
         return totals;
     while (query.next())
         totals.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
     QSqlQuery recent(m_db);
     recent.setForwardOnly(true);
-    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE trainer = ? ORDER BY time DESC LIMIT ?")))
+    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+                                       "ORDER BY time DESC LIMIT ?")))
         return totals;
     for (TrainerTotals &trainer : totals) {
+        recent.addBindValue(m_pupil);
         recent.addBindValue(trainer.trainer);
         recent.addBindValue(latest);
         if (!recent.exec())
@@ -909,9 +1001,10 @@ std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT first_mistake, count(*) AS times FROM attempts "
-                                      "WHERE first_mistake <> '' GROUP BY first_mistake "
+                                      "WHERE pupil = ? AND first_mistake <> '' GROUP BY first_mistake "
                                       "ORDER BY times DESC, first_mistake LIMIT ?")))
         return mistakes;
+    query.addBindValue(m_pupil);
     query.addBindValue(most);
     if (!query.exec())
         return mistakes;
@@ -919,10 +1012,11 @@ std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
         mistakes.push_back({query.value(0).toString(), query.value(1).toInt(), {}, {}});
     QSqlQuery example(m_db);
     example.setForwardOnly(true);
-    if (!example.prepare(QStringLiteral("SELECT trainer, task FROM attempts WHERE first_mistake = ? "
+    if (!example.prepare(QStringLiteral("SELECT trainer, task FROM attempts WHERE pupil = ? AND first_mistake = ? "
                                         "ORDER BY time DESC LIMIT 1")))
         return mistakes;
     for (MistakeTotal &mistake : mistakes) {
+        example.addBindValue(m_pupil);
         example.addBindValue(mistake.mistake);
         if (example.exec() && example.next()) {
             mistake.trainer = example.value(0).toString();
@@ -930,6 +1024,133 @@ std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
         }
     }
     return mistakes;
+}
+
+std::vector<TaskResult> ProgressStore::latestResults(const QString &trainer, int count)
+{
+    std::vector<TaskResult> results;
+    if (!m_ready)
+        return results;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+                                 "ORDER BY time DESC LIMIT ?"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(trainer);
+    query.addBindValue(count);
+    if (query.exec()) {
+        while (query.next()) {
+            TaskResult result;
+            if (ResultFromText(Utf8Of(query.value(0).toString()), result))
+                results.push_back(result);
+        }
+    }
+    std::reverse(results.begin(), results.end());
+    return results;
+}
+
+std::vector<ProgressStore::DueTask> ProgressStore::dueTasks(std::int64_t today)
+{
+    std::vector<DueTask> due;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT trainer, level, value, task, step, due FROM repetitions "
+                                 "WHERE pupil = ? AND due <= ? ORDER BY due, trainer, value"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(static_cast<qint64>(today));
+    if (m_ready && query.exec()) {
+        while (query.next())
+            due.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                           query.value(3).toString(),
+                           Repetition{query.value(4).toInt(), query.value(5).toLongLong()}});
+    }
+    return due;
+}
+
+int ProgressStore::dueCount(std::int64_t today)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT count(*) FROM repetitions WHERE pupil = ? AND due <= ?"));
+    query.addBindValue(m_pupil);
+    query.addBindValue(static_cast<qint64>(today));
+    return m_ready && query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+void ProgressStore::forget(const DueTask &task)
+{
+    if (m_writable && m_ready)
+        Run(m_db, QStringLiteral("DELETE FROM repetitions WHERE pupil = ? AND trainer = ? AND level = ? AND value = ?"),
+            {m_pupil, task.trainer, task.level, task.value});
+}
+
+std::vector<ProgressStore::Pupil> ProgressStore::pupils()
+{
+    std::vector<Pupil> pupils;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (m_ready && query.exec(QStringLiteral("SELECT id, name FROM pupils ORDER BY chosen DESC, id"))) {
+        while (query.next())
+            pupils.push_back({query.value(0).toLongLong(), query.value(1).toString()});
+    }
+    return pupils;
+}
+
+QString ProgressStore::pupilName()
+{
+    for (const Pupil &pupil : pupils())
+        if (pupil.id == m_pupil)
+            return pupil.name;
+    return {};
+}
+
+void ProgressStore::choosePupil(qint64 id)
+{
+    m_pupil = id;
+    // The one chosen last stands first in the list at the next start.
+    if (m_writable && m_ready)
+        Run(m_db, QStringLiteral("UPDATE pupils SET chosen = (SELECT max(chosen) + 1 FROM pupils) WHERE id = ?"),
+            {id});
+}
+
+QString ProgressStore::nameProblem(const QString &typed, qint64 except)
+{
+    std::vector<std::string> kept;
+    std::string exceptName;
+    for (const Pupil &pupil : pupils()) {
+        kept.push_back(Utf8Of(pupil.name));
+        if (pupil.id == except)
+            exceptName = kept.back();
+    }
+    const std::string name = Utf8Of(typed);
+    return QString::fromStdString(NameProblemSentence(CheckPupilName(name, kept, exceptName), name));
+}
+
+QString ProgressStore::addPupil(const QString &typed)
+{
+    const QString problem = nameProblem(typed, 0);
+    if (!problem.isEmpty())
+        return problem;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO pupils (name, chosen) VALUES (?, 0)"));
+    query.addBindValue(QString::fromStdString(PupilName(Utf8Of(typed))));
+    if (!m_writable || !m_ready || !query.exec())
+        return QStringLiteral("Der Name konnte nicht aufgezeichnet werden.");
+    choosePupil(query.lastInsertId().toLongLong());
+    return {};
+}
+
+QString ProgressStore::renamePupil(const QString &typed)
+{
+    const QString problem = nameProblem(typed, m_pupil);
+    if (!problem.isEmpty())
+        return problem;
+    if (!m_writable || !m_ready
+        || Run(m_db, QStringLiteral("UPDATE pupils SET name = ? WHERE id = ?"),
+               {QString::fromStdString(PupilName(Utf8Of(typed))), m_pupil})
+               .isValid())
+        return QStringLiteral("Der Name konnte nicht geändert werden.");
+    return {};
 }
 
 bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress)
@@ -947,6 +1168,8 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
     std::vector<Row> waiting;
     std::set<qint64> waitingIds;
     for (const Task &task : m_pending) {
+        if (task.pupil != m_pupil)
+            continue;
         waiting.push_back({TimeText(task.time).toStdString(), task.id, task.trainer.toStdString(),
                            task.task.toStdString(), ResultText(task.progress.result), task.progress.hints,
                            task.progress.solutionShown, task.progress.firstMistake,
@@ -966,12 +1189,17 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             return false;
         db = *static_cast<sqlite3 *const *>(handle.constData());
         QSqlQuery count(m_db);
-        if (!db || !count.exec(QStringLiteral("SELECT count(*) FROM attempts")) || !count.next())
+        count.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE pupil = ?"));
+        count.addBindValue(m_pupil);
+        if (!db || !count.exec() || !count.next())
             return false;
         total += count.value(0).toLongLong();
-        const QByteArray sql = QStringLiteral("SELECT %1 FROM attempts ORDER BY time, id").arg(kColumns).toUtf8();
+        // The chosen pupil's tasks, in the table's order.
+        const QByteArray sql =
+            QStringLiteral("SELECT %1 FROM attempts WHERE pupil = ? ORDER BY time, id").arg(kColumns).toUtf8();
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
             return false;
+        sqlite3_bind_int64(rows, 1, m_pupil);
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(rows, sqlite3_finalize);
     QSaveFile file(path);
@@ -980,10 +1208,11 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
     // The byte order mark tells spreadsheets that the text is UTF-8.
     std::string text = "\xEF\xBB\xBF";
     text += CsvLine({"Zeit", "Trainer", "Stufe", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
-                     "Erster benannter Fehler"});
-    const auto line = [&text](std::string_view time, std::string_view trainer, std::string_view level,
-                              std::string_view task, std::string_view result, int hints, bool shown,
-                              std::string_view mistake) {
+                     "Erster benannter Fehler", "Name"});
+    const std::string name = Utf8Of(pupilName());
+    const auto line = [&text, &name](std::string_view time, std::string_view trainer, std::string_view level,
+                                     std::string_view task, std::string_view result, int hints, bool shown,
+                                     std::string_view mistake) {
         AppendCsvField(text, time);
         for (const std::string_view field : {trainer, level, task, result}) {
             text += ';';
@@ -993,6 +1222,8 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         text += std::to_string(hints);
         text += shown ? ";ja;" : ";nein;";
         AppendCsvField(text, mistake);
+        text += ';';
+        AppendCsvField(text, name);
         text += "\r\n";
     };
     const auto lineOf = [&line](const Row &row) {
@@ -1049,9 +1280,19 @@ bool ProgressStore::clear()
     if (!m_ready)
         return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const QSqlError error = Run(m_db, QStringLiteral("DELETE FROM attempts"));
+        QSqlError error = Run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        for (const char *table : {"attempts", "repetitions"})
+            if (!error.isValid())
+                error = Run(m_db, QStringLiteral("DELETE FROM %1 WHERE pupil = ?").arg(QLatin1String(table)), {m_pupil});
+        if (!error.isValid())
+            error = Run(m_db, QStringLiteral("COMMIT"));
+        if (error.isValid())
+            Run(m_db, QStringLiteral("ROLLBACK"));
         if (!error.isValid()) {
-            m_pending.clear();
+            const qint64 pupil = m_pupil;
+            m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                           [pupil](const Task &task) { return task.pupil == pupil; }),
+                            m_pending.end());
             return true;
         }
         if (!recover(error) || !m_ready)

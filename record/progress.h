@@ -41,9 +41,16 @@ public:
     // Writes the task's row, new or changed, in one transaction, or keeps it
     // until it can be written.
     void save(const Task &task) override;
+    // The pupil chosen: the one chosen last, at first "Ich", who did the
+    // tasks of a record from before pupils were told apart. The counts, the
+    // latest tasks, the tasks due, the progress window's figures, the CSV
+    // file and clearing below are the chosen pupil's.
+    qint64 pupil() const override { return m_pupil; }
     // The counted tasks of the trainer of that id that were set on `day`,
     // local time of setting, the waiting ones included.
     DayCounts countsOn(QDate day, const QString &trainer);
+    // The results of the latest `count` tasks of the trainer of that id, oldest first.
+    std::vector<TaskResult> latestResults(const QString &trainer, int count);
     // The trainer of the task set last; empty before the first.
     QString lastTrainer();
     // The counted tasks of each of `days` days from `first` on, local time.
@@ -89,6 +96,32 @@ public:
     // waiting tasks were written.
     void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
 
+    // A task that comes back, as it was set.
+    struct DueTask {
+        QString trainer, level;
+        QString value;  // TaskValue of the task
+        QString task;   // as shown
+        Repetition repetition;
+    };
+    // The tasks due on `today` (a DayNumber), those due longest first.
+    std::vector<DueTask> dueTasks(std::int64_t today);
+    int dueCount(std::int64_t today);
+    // Lets a due task go for good.
+    void forget(const DueTask &task);
+
+    struct Pupil {
+        qint64 id;
+        QString name;
+    };
+    // Every pupil, the one chosen last first.
+    std::vector<Pupil> pupils();
+    QString pupilName();
+    void choosePupil(qint64 id);
+    // A new pupil, chosen; or the sentence that says why the name cannot be taken.
+    QString addPupil(const QString &name);
+    // The chosen pupil's new name; or the sentence that says why it cannot be taken.
+    QString renamePupil(const QString &name);
+
 private:
     // Why tasks wait; each is told once when it begins.
     enum class Hold { None, Locked, Full, Other };
@@ -102,6 +135,9 @@ private:
     // Brings a record of `version` up to this one's schema; the failure, if any.
     QSqlError migrate(qint64 applicationId, int version);
     void readOnly(const QString &sentence);
+    // The task's repetition, within the transaction that writes the task.
+    QSqlError writeRepetition(const Task &task);
+    QString nameProblem(const QString &typed, qint64 except);
     void besides(const QString &sentence);
     void rescue();
     bool write(const Task &task);
@@ -122,6 +158,7 @@ private:
     bool m_keyedByNames = false;  // a file only read, of the first release, keys the trainers by their names
     Hold m_hold = Hold::None;
     QString m_notice;
+    qint64 m_pupil = 1;
     std::vector<Task> m_pending;  // not yet in the file, the latest state of each
     std::unique_ptr<QTimer> m_retry;
     struct Statements;

@@ -10,7 +10,7 @@
 #include <numeric>
 
 namespace {
-using namespace trainer_id;
+using namespace trainer;
 
 // Each level draws again until its condition holds; this many draws make a miss
 // unthinkable (the rarest condition holds for more than one draw in ten), and a
@@ -63,27 +63,27 @@ const std::vector<LevelRange> &LevelRanges()
         {kEquations, L::Hard, "solution", -20, 20},
         {kEquations, L::Hard, "solution denominator", 1, 12},
 
-        {kTable, L::Easy, "x", 0, 5},
-        {kTable, L::Easy, "y", 0, 5},
-        {kTable, L::Medium, "x", -4, 3},
-        {kTable, L::Medium, "y", -4, 3},
-        {kTable, L::Hard, "x", -5, 5},
-        {kTable, L::Hard, "y", -5, 5},
+        {kSubstitution, L::Easy, "x", 0, 5},
+        {kSubstitution, L::Easy, "y", 0, 5},
+        {kSubstitution, L::Medium, "x", -4, 3},
+        {kSubstitution, L::Medium, "y", -4, 3},
+        {kSubstitution, L::Hard, "x", -5, 5},
+        {kSubstitution, L::Hard, "y", -5, 5},
 
-        {kGraphToDraw, L::Easy, "m", -3, 3},
-        {kGraphToDraw, L::Easy, "c", -3, 3},
-        {kGraphToDraw, L::Medium, "m", -5, 4},
-        {kGraphToDraw, L::Medium, "c", -5, 4},
-        {kGraphToDraw, L::Hard, "m numerator", -5, 5},
-        {kGraphToDraw, L::Hard, "m denominator", 2, 4},
-        {kGraphToDraw, L::Hard, "c", -4, 4},
-        {kGraphToRead, L::Easy, "m", -3, 3},
-        {kGraphToRead, L::Easy, "c", -3, 3},
-        {kGraphToRead, L::Medium, "m", -5, 5},
-        {kGraphToRead, L::Medium, "c", -5, 5},
-        {kGraphToRead, L::Hard, "m numerator", -5, 5},
-        {kGraphToRead, L::Hard, "m denominator", 2, 4},
-        {kGraphToRead, L::Hard, "c", -4, 4},
+        {kGraph, L::Easy, "m", -3, 3},
+        {kGraph, L::Easy, "c", -3, 3},
+        {kGraph, L::Medium, "m", -5, 4},
+        {kGraph, L::Medium, "c", -5, 4},
+        {kGraph, L::Hard, "m numerator", -5, 5},
+        {kGraph, L::Hard, "m denominator", 2, 4},
+        {kGraph, L::Hard, "c", -4, 4},
+        {kFunctionEquation, L::Easy, "m", -3, 3},
+        {kFunctionEquation, L::Easy, "c", -3, 3},
+        {kFunctionEquation, L::Medium, "m", -5, 5},
+        {kFunctionEquation, L::Medium, "c", -5, 5},
+        {kFunctionEquation, L::Hard, "m numerator", -5, 5},
+        {kFunctionEquation, L::Hard, "m denominator", 2, 4},
+        {kFunctionEquation, L::Hard, "c", -4, 4},
 
         {kProportional, L::Easy, "m numerator", -3, 3},
         {kProportional, L::Easy, "m denominator", 1, 1},
@@ -268,9 +268,9 @@ TableTask DrawTableAt(RandomSource &random, Level level)
     TableTask task;
     // The same draws in the same order as at mittel, x and y from the level's range.
     for (std::int32_t &x : task.x)
-        x = In(random, kTable, level, "x");
+        x = In(random, kSubstitution, level, "x");
     for (std::int32_t &y : task.y)
-        y = In(random, kTable, level, "y");
+        y = In(random, kSubstitution, level, "y");
     task.A = random.NonZero(4, 2);
     task.B = random.NonZero(20, 10);
     task.C = random.NonZero(4, 2);
@@ -307,7 +307,7 @@ LevelLine LineAt(RandomSource &random, const char *trainer, Level level)
 LevelLine DrawGraphToDrawAt(RandomSource &random, Level level)
 {
     if (level != Level::Medium)
-        return LineAt(random, kGraphToDraw, level);
+        return LineAt(random, kGraph, level);
     const GraphTask d = DrawGraphToDraw(random);
     return {Rational(d.m), d.c};
 }
@@ -315,7 +315,7 @@ LevelLine DrawGraphToDrawAt(RandomSource &random, Level level)
 LevelLine DrawGraphToReadAt(RandomSource &random, Level level)
 {
     if (level != Level::Medium)
-        return LineAt(random, kGraphToRead, level);
+        return LineAt(random, kFunctionEquation, level);
     const ReadGraphTask d = DrawGraphToRead(random);
     return {Rational(d.m), d.c};
 }

@@ -8,6 +8,7 @@
 #include "helpers/rational.h"
 #include "rules/equation.h"
 #include "rules/tasks.h"
+#include "rules/trainerids.h"
 
 #include <array>
 #include <cstdint>
@@ -16,18 +17,6 @@
 #include <vector>
 
 class RandomSource;
-
-// The trainers' stable ids, as the worksheet command line names them.
-namespace trainer_id {
-inline constexpr char kEquations[] = "gleichungen";
-inline constexpr char kTable[] = "einsetzen";
-inline constexpr char kGraphToDraw[] = "graph-zeichnen";
-inline constexpr char kGraphToRead[] = "funktionsgleichung";
-inline constexpr char kTwoPoints[] = "zwei-punkte";
-inline constexpr char kProportional[] = "proportional";
-inline constexpr char kSlope[] = "steigung";
-inline constexpr char kIntercept[] = "achsenabschnitt";
-} // namespace trainer_id
 
 enum class Level { Easy, Medium, Hard };
 constexpr Level kDefaultLevel = Level::Medium;

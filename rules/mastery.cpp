@@ -51,3 +51,11 @@ std::string LastTasksSentence(const std::vector<TaskResult> &results)
     }
     return text + ". Stand: " + MasteryText(MasteryOf(results)) + ".";
 }
+
+std::string NextLevelSuggestion(Mastery mastery, const std::string &level)
+{
+    if (mastery != Mastery::Secure)
+        return {};
+    const char *next = level == "leicht" ? "mittel" : level == "mittel" ? "schwer" : nullptr;
+    return next ? std::string("Probiere »") + next + "«." : std::string();
+}

@@ -26,3 +26,7 @@ const char *MasteryText(Mastery mastery);
 // "Die letzten 10 Aufgaben: 7 auf Anhieb richtig, 2 später richtig, 1 mit
 // Lösungsweg, 0 offen. Stand: fast sicher."; "Noch keine Aufgabe." before the first.
 std::string LastTasksSentence(const std::vector<TaskResult> &results);
+
+// What a pupil sure of a level could try next: "Probiere »schwer«." at
+// "sicher" in "mittel"; empty when there is no level above or not yet.
+std::string NextLevelSuggestion(Mastery mastery, const std::string &level);

@@ -2,7 +2,8 @@
 """The real program and its record of practice, started twice on a data folder
 of its own. The first start finds a file that is no database where the record
 belongs: it puts it aside as fortschritt.sqlite.defekt and starts a new
-record. The second start finds that record, with a task in it, and keeps it.
+record. The second start finds that record, with tasks of two pupils and a task
+due again in it, and keeps them all.
 
 usage: progress_real_test.py PROGRAM
 """
@@ -55,12 +56,12 @@ def has_tables(record):
             names = {row[0] for row in db.execute("SELECT name FROM sqlite_master")}
     except sqlite3.Error:
         return False
-    return {"attempts", "attempts_by_trainer"} <= names
+    return {"attempts", "attempts_by_pupil", "pupils", "repetitions"} <= names
 
 
 def tasks(record):
     with sqlite3.connect("file:%s?mode=ro" % record, uri=True) as db:
-        return db.execute("SELECT trainer, task, result FROM attempts").fetchall()
+        return db.execute("SELECT trainer, task, result FROM attempts ORDER BY id").fetchall()
 
 
 def main():
@@ -87,14 +88,31 @@ def main():
             fail("der neue Fortschritt ist nicht leer")
 
         with sqlite3.connect(record) as db:
-            db.execute("INSERT INTO attempts VALUES (5, '2025-03-14T10:22:05+01:00', 'Gleichungen', "
-                       "'3x + 7 = 1x - 5', 'später richtig', 1, 0, '', 'mittel')")
+            db.execute("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
+                       "VALUES (5, '2025-03-14T10:22:05+01:00', 'Gleichungen', "
+                       "'3x + 7 = 1x - 5', 'später richtig', 1, 0, '')")
+            # A second pupil, chosen last, with a task and a task due again.
+            db.execute("INSERT INTO pupils (id, name, chosen) VALUES (2, 'Anna Müller', 7)")
+            db.execute("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, first_mistake, "
+                       "pupil) VALUES (6, '2025-03-14T10:30:00+01:00', 'gleichungen', '2x = 4', 'offen', 0, 0, '', 2)")
+            db.execute("INSERT INTO repetitions VALUES (2, 'gleichungen', 'mittel', 'gleichung 2 0 0 4', '2x = 4', 0, "
+                       "20161)")
         os.remove(record + ".defekt")
         start_until_open(program, env, os.path.realpath(record))
         if os.path.exists(record + ".defekt"):
             fail("der zweite Start hat den Fortschritt beiseitegelegt")
-        if tasks(record) != [("Gleichungen", "3x + 7 = 1x - 5", "später richtig")]:
+        if tasks(record) != [("Gleichungen", "3x + 7 = 1x - 5", "später richtig"),
+                             ("gleichungen", "2x = 4", "offen")]:
             fail("der zweite Start hat den Fortschritt verändert: %r" % tasks(record))
+        # With two pupils it asks "Wer übt?" and keeps both, and what is due.
+        with sqlite3.connect("file:%s?mode=ro" % record, uri=True) as db:
+            pupils = db.execute("SELECT id, name FROM pupils ORDER BY id").fetchall()
+            owners = db.execute("SELECT pupil FROM attempts ORDER BY id").fetchall()
+            due = db.execute("SELECT pupil, trainer, value, step, due FROM repetitions").fetchall()
+        if pupils != [(1, "Ich"), (2, "Anna Müller")] or owners != [(1,), (2,)]:
+            fail("der zweite Start hat die Namen verändert: %r %r" % (pupils, owners))
+        if due != [(2, "gleichungen", "gleichung 2 0 0 4", 0, 20161)]:
+            fail("der zweite Start hat die fälligen Aufgaben verändert: %r" % due)
     print("Fortschritt über zwei Starts: in Ordnung")
 
 

@@ -2,6 +2,7 @@
 #include "rules/mastery.h"
 #include "rules/pupils.h"
 #include "rules/repetition.h"
+#include "rules/taskvalue.h"
 
 #include <gtest/gtest.h>
 
@@ -159,3 +160,59 @@ TEST(PupilName, IsOneLineOfOneToFortyCharactersNotTakenYet)
 }
 
 } // namespace
+
+TEST(Mastery, SuggestsTheNextLevelOnceSure)
+{
+    const struct {
+        Mastery mastery;
+        const char *level;
+        const char *suggestion;
+    } cases[] = {
+        {Mastery::Secure, "mittel", "Probiere »schwer«."},
+        {Mastery::Secure, "leicht", "Probiere »mittel«."},
+        {Mastery::Secure, "schwer", ""},
+        {Mastery::Almost, "mittel", ""},
+        {Mastery::Practise, "leicht", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NextLevelSuggestion(c.mastery, c.level), c.suggestion) << c.level;
+}
+
+TEST(TaskValue, KeepsEveryTrainersTaskExactlyAndTakesNoTextAWindowCouldNotHaveSet)
+{
+    TableTask table;
+    table.x = {-4, 0, 3};
+    table.y = {2, -1, -4};
+    table.A = -2;
+    table.B = 9;
+    table.C = 1;
+    table.D = -10;
+    const struct {
+        TrainerTask task;
+        const char *text;
+    } kept[] = {
+        {EquationTask{-25, 7, 14, -50}, "gleichung -25 7 14 -50"},
+        {table, "tabelle -4 0 3 2 -1 -4 -2 9 1 -10"},
+        {GraphTask{-5, 4}, "graph -5 4"},
+        {ReadGraphTask{3, -5}, "ablesen 3 -5"},
+        {TwoPointsTask{{-5, 2}, {4, -3}}, "zwei-punkte -5 2 4 -3"},
+        {ProportionalTask{*Rational::Make(-3, 5), false}, "proportional -3 5 0"},
+        {SlopeTask{{1, 1}, {-4, 4}}, "steigung 1 1 -4 4"},
+        {InterceptTask{{0, -5}, {2, 5}}, "achsenabschnitt 0 -5 2 5"},
+    };
+    for (const auto &k : kept) {
+        EXPECT_EQ(TaskValue(k.task), k.text);
+        const std::optional<TrainerTask> back = TaskFromValue(k.text);
+        ASSERT_TRUE(back) << k.text;
+        EXPECT_TRUE(*back == k.task) << k.text;
+    }
+    for (const char *text : {"", "gleichung", "gleichung 1 2 3", "gleichung 1 2 3 4 5", "gleichung 0 1 2 3",
+                             "gleichung 1  2 3 4", "gleichung 1 2 3 x", "gleichung 1 2 3 4 ", "gleichung 1 2 3 999",
+                             "gleichung 1 2 3 99999999999999999999", "Gleichung 1 2 3 4", "tafel 1 2 3 4",
+                             "tabelle -4 0 3 2 -1 -4 2 9 1 -10",  // A = 2 is never drawn
+                             "tabelle -4 0 4 2 -1 -4 -2 9 1 -10", "graph 6 0",
+                             "steigung 2 1 2 4",  // a vertical line: no slope
+                             "zwei-punkte 1 1 1 -1", "proportional 2 4 1", "proportional 1 0 1", "proportional 0 1 1",
+                             "proportional 1 2 2"})
+        EXPECT_FALSE(TaskFromValue(text)) << text;
+}

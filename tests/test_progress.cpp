@@ -41,7 +41,11 @@ const QDate kToday = QDate::currentDate();
 ProgressStore::Task Played(const char *events, const QString &trainer = QString::fromLatin1(trainer::kEquations),
                            const QString &task = QStringLiteral("3x + 7 = 1x - 5"))
 {
-    ProgressStore::Task played{NewTaskId(), QDateTime::currentDateTime(), trainer, task, {}};
+    ProgressStore::Task played;
+    played.id = NewTaskId();
+    played.time = QDateTime::currentDateTime();
+    played.trainer = trainer;
+    played.task = task;
     for (const char *event = events; *event; ++event) {
         if (*event == 'R' || *event == 'W')
             played.progress = AfterCheck(played.progress, *event == 'R');
@@ -169,6 +173,13 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
         EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
         EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
     }
+    // Every task is the first pupil's, "Ich", the only one.
+    {
+        ProgressStore store(path());
+        ASSERT_EQ(store.pupils().size(), 1u);
+        EXPECT_EQ(store.pupilName(), "Ich");
+        EXPECT_EQ(csv.count(QStringLiteral(";Ich\r\n")), 23);
+    }
     // Opened again, nothing changes.
     { ProgressStore again(path()); }
     EXPECT_EQ(Rows(path()), after);
@@ -287,8 +298,9 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts VALUES (7, '%1T12:00:00Z', 'gleichungen', "
-                                                  "'1x = 2', 'offen', 0, 0, '', 'mittel')")
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, "
+                                                  "solution_shown, first_mistake) VALUES (7, '%1T12:00:00Z', 'gleichungen', "
+                                                  "'1x = 2', 'offen', 0, 0, '')")
                                        .arg(kToday.toString(Qt::ISODate))));
             locked.set_value();
             // Long enough that the other copy's write must wait for this one.
@@ -319,12 +331,13 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
 
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
-    const std::string expected = "\xEF\xBB\xBF"
-                                 "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler\r\n"
-                                 "2025-03-14T10:22:05+01:00;Gleichungen;schwer;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
-                                 "\"Vorzeichen; beim \"\"Umformen\"\"\"\r\n"
-                                 "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;mittel;\"x'); DROP TABLE attempts; --\";"
-                                 "auf Anhieb richtig;0;nein;\r\n";
+    const std::string expected =
+        "\xEF\xBB\xBF"
+        "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
+        "2025-03-14T10:22:05+01:00;Gleichungen;schwer;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
+        "\"Vorzeichen; beim \"\"Umformen\"\"\";Ich\r\n"
+        "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;mittel;\"x'); DROP TABLE attempts; --\";"
+        "auf Anhieb richtig;0;nein;;Ich\r\n";
     EXPECT_EQ(Read(csv).toStdString(), expected);
     // The level is kept in the file, not only in memory.
     {

@@ -87,7 +87,8 @@ QString Accessible(QWidget *widget, QAccessible::Text text)
 // The tile's record, as shown and as a screen reader hears it.
 QString Record(Tile *tile)
 {
-    EXPECT_EQ(Accessible(tile, QAccessible::Description), tile->detail()) << tile->text().toStdString();
+    // The latest tasks follow in the description.
+    EXPECT_TRUE(Accessible(tile, QAccessible::Description).startsWith(tile->detail())) << tile->text().toStdString();
     return tile->detail();
 }
 
@@ -147,14 +148,15 @@ TEST_F(StartPageTest, TilesStandInReadingOrderNamedAsTheirMenuEntries)
 
     QStringList order;
     QWidget *w = Form1->equationsTile;
-    for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 16; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus))
             w = w->nextInFocusChain();
         order << w->objectName();
     }
     EXPECT_EQ(order, QStringList({"equationsTile", "substitutionTile", "graphTile", "functionEquationTile",
                                   "twoPointsTile", "proportionalTile", "slopeTile", "interceptTile", "progressButton",
-                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "continueButton"}));
+                                  "saveProgressButton", "clearProgressButton", "worksheetButton", "continueButton",
+                                  "switchPupilButton", "renamePupilButton", "repeatButton"}));
     for (const char *heading : {"algebra7Heading", "algebra8Heading"})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QLabel>(Form1, heading))->role(), QAccessible::Heading);
 }
@@ -535,11 +537,11 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler");
+    EXPECT_EQ(lines[0], "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name");
     const QStringList fields = lines[1].split(QLatin1Char(';'));
-    ASSERT_EQ(fields.size(), 8);
+    ASSERT_EQ(fields.size(), 9);
     EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODate).isValid()) << fields[0].toStdString();
-    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", "mittel", task, "auf Anhieb richtig", "0", "nein", ""}));
+    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", "mittel", task, "auf Anhieb richtig", "0", "nein", "", "Ich"}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
 }
@@ -555,7 +557,8 @@ TEST_F(StartPageTest, CancelsALongCsvExportAndLeavesNoFile)
         QSqlQuery query(db);
         ASSERT_TRUE(query.exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-            "INSERT INTO attempts SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '', 'mittel' "
+            "INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, first_mistake) "
+                                   "SELECT i, '2025-03-14T10:22:05+01:00', 'Gleichungen', '-2x = 4', 'offen', 0, 0, '' "
             "FROM n")))
             << query.lastError().text().toStdString();
     }

@@ -286,7 +286,11 @@ void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
     for (Edit *edit : allFields())
         edit->clear();
     taskText->follow();
-    practice.newTask(trainer::kEquations, Label1->caption() + QStringLiteral(" = ") + Label3->caption(), level);
+    const QString shown = Label1->caption() + QStringLiteral(" = ") + Label3->caption();
+    if (level == Level::Hard)
+        practice.newTask(trainer::kEquations, shown, level);
+    else
+        practice.newTask(trainer::kEquations, shown, EquationTask{A, B, C, D}, level);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
 }
 

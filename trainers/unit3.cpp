@@ -148,7 +148,7 @@ void TForm3::setTask(const TableTask &task)
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), levelChoice->level());
+    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), task, levelChoice->level());
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
 }
 

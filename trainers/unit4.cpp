@@ -190,7 +190,7 @@ bool TForm4::setTask(const TrainerTask &task)
     m_picture.elements.clear();
     help->newTask();
     m_mode->show(task);
-    m_mode->practice.newTask(m_trainer->id, m_mode->task(), levelChoice->level());
+    m_mode->practice.newTask(m_trainer->id, m_mode->task(), task, levelChoice->level());
     describe();
     return true;
 }

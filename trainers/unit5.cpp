@@ -148,7 +148,9 @@ void TForm5::enterMode(Mode mode)
     levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer));
     // The points stay; in this mode they are a task of its own.
     if (otherMode && hasTask())
-        practice.newTask(m_trainer->id, pointsInWords(), levelChoice->level());
+        practice.newTask(m_trainer->id, pointsInWords(),
+                         mode == Mode::Slope ? TrainerTask(SlopeTask{P, Q}) : TrainerTask(InterceptTask{P, Q}),
+                         levelChoice->level());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -207,7 +209,7 @@ bool TForm5::setTask(const TrainerTask &task)
     }
     showPoints();
     m_mode->newTask();
-    practice.newTask(m_trainer->id, pointsInWords(), levelChoice->level());
+    practice.newTask(m_trainer->id, pointsInWords(), task, levelChoice->level());
     return true;
 }
 

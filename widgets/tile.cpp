@@ -149,8 +149,70 @@ void Tile::setDetail(const QString &glance, const QString &sentence)
         return;
     m_glance = glance;
     m_detail = sentence;
-    setAccessibleDescription(sentence);
+    describe();
     update();
+}
+
+void Tile::setLatest(const std::vector<Segment> &segments, const QString &spoken, const QString &line)
+{
+    const auto kept = std::min<std::ptrdiff_t>(kSegments, static_cast<std::ptrdiff_t>(segments.size()));
+    m_segments.assign(segments.end() - kept, segments.end());
+    m_spoken = spoken;
+    m_line = line;
+    setToolTip(line);
+    describe();
+    update();
+}
+
+void Tile::describe()
+{
+    QStringList parts;
+    for (const QString &part : {m_detail, m_spoken})
+        if (!part.isEmpty())
+            parts << part;
+    setAccessibleDescription(parts.join(QLatin1Char(' ')));
+}
+
+QRect Tile::segmentRect(int index) const
+{
+    const QRect row = masteryRect();
+    const int side = std::max(4, row.height() * 2 / 3);
+    const int gap = std::max(2, side / 4);
+    return QRect(row.left() + index * (side + gap), row.top() + (row.height() - side) / 2, side, side);
+}
+
+void Tile::paintLatest(QPainter &p, const QColor &ink, const QColor &base) const
+{
+    if (m_segments.empty())
+        return;
+    // Right at once: filled; right later: hatched; with the worked solution:
+    // dotted; open: only its outline.
+    const struct {
+        QColor colour;
+        Qt::BrushStyle fill;
+    } looks[] = {{QColor(0, 128, 0), Qt::SolidPattern},
+                 {QColor(0, 90, 160), Qt::BDiagPattern},
+                 {QColor(200, 110, 0), Qt::Dense5Pattern},
+                 {QColor(110, 110, 110), Qt::NoBrush}};
+    for (int i = 0; i < kSegments; ++i) {
+        const QRect box = segmentRect(i);
+        if (i >= static_cast<int>(m_segments.size())) {
+            // Room for the tasks still to come.
+            p.setPen(QPen(Mixed(ink, base, 0.3), 1, Qt::DotLine));
+            p.drawLine(box.bottomLeft(), box.bottomRight());
+            continue;
+        }
+        const auto &look = looks[static_cast<int>(m_segments[static_cast<std::size_t>(i)])];
+        p.setPen(QPen(look.colour, 1));
+        p.setBrush(QBrush(look.colour, look.fill));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    p.setBrush(Qt::NoBrush);
+    const QRect row = masteryRect();
+    const int left = segmentRect(kSegments).left() + segmentRect(0).width() / 2;
+    const QRect text(left, row.top(), row.right() - left + 1, row.height());
+    p.setPen(ink);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(m_line, Qt::ElideRight, text.width()));
 }
 
 int Tile::padding() const { return fontMetrics().height() / 2; }
@@ -220,6 +282,7 @@ void Tile::paintEvent(QPaintEvent *)
     p.drawText(lineRect(0), Qt::AlignLeft | Qt::AlignVCenter, text());
     p.setPen(Mixed(ink, base, 0.72));
     p.drawText(lineRect(2), Qt::AlignLeft | Qt::AlignVCenter, m_glance);
+    paintLatest(p, ink, base);
 }
 
 void Tile::keyPressEvent(QKeyEvent *event)

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QPainter;
+
 // The kind of task a tile's small picture shows.
 enum class TilePicture { Equation, Table, DrawGraph, ReadGraph, TwoPoints, Proportional, Slope, Intercept };
 
@@ -37,6 +39,18 @@ public:
     QRect lineRect(int line) const;
     QRect masteryRect() const { return lineRect(1); }
 
+    // How a task ended, for its segment in the row of mastery: each with its
+    // own colour and fill, so that they are told apart without colour too.
+    enum class Segment { RightAtOnce, RightLater, WithSolution, Open };
+    // The latest tasks, oldest first (at most kSegments), the sentence a
+    // screen reader hears for them after the record's, and the text beside them.
+    void setLatest(const std::vector<Segment> &segments, const QString &spoken, const QString &line);
+    const std::vector<Segment> &segments() const { return m_segments; }
+    QString latestLine() const { return m_line; }
+    static constexpr int kSegments = 10;
+    // Where the segment `index` is drawn, for tests of its pixels.
+    QRect segmentRect(int index) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -49,8 +63,13 @@ private:
     int padding() const;
     int lineHeight() const;
 
+    void describe();
+    void paintLatest(QPainter &p, const QColor &ink, const QColor &base) const;
+
     TilePicture m_picture;
     QString m_detail, m_glance;
+    std::vector<Segment> m_segments;
+    QString m_spoken, m_line;
     mutable int m_textWidth = -1;
 };
 

@@ -1,0 +1,144 @@
+#include "rules/taskvalue.h"
+
+#include <charconv>
+#include <type_traits>
+#include <vector>
+
+namespace {
+// The kinds' names, in the order of TrainerTask's alternatives; they are
+// kept in records, so a name never changes.
+constexpr const char *kKinds[] = {"gleichung", "tabelle", "graph",         "ablesen",
+                                  "zwei-punkte", "proportional", "steigung", "achsenabschnitt"};
+static_assert(std::size(kKinds) == std::variant_size_v<TrainerTask>);
+
+using Numbers = std::vector<std::int64_t>;
+
+Numbers NumbersOf(const TrainerTask &task)
+{
+    return std::visit(
+        [](const auto &t) -> Numbers {
+            using T = std::decay_t<decltype(t)>;
+            if constexpr (std::is_same_v<T, EquationTask>)
+                return {t.A, t.B, t.C, t.D};
+            else if constexpr (std::is_same_v<T, TableTask>)
+                return {t.x[0], t.x[1], t.x[2], t.y[0], t.y[1], t.y[2], t.A, t.B, t.C, t.D};
+            else if constexpr (std::is_same_v<T, GraphTask> || std::is_same_v<T, ReadGraphTask>)
+                return {t.m, t.c};
+            else if constexpr (std::is_same_v<T, ProportionalTask>)
+                return {t.m.Num(), t.m.Den(), t.drawing ? 1 : 0};
+            else
+                return {t.P.X, t.P.Y, t.Q.X, t.Q.Y};
+        },
+        task);
+}
+
+// The numbers after the kind: whole numbers, one blank between two, none at the end.
+std::optional<Numbers> ReadNumbers(const char *at, const char *end)
+{
+    Numbers numbers;
+    while (at < end) {
+        std::int64_t number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc() || (next < end && *next != ' '))
+            return std::nullopt;
+        numbers.push_back(number);
+        at = next;
+        if (at < end && ++at == end)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+bool Within(std::int64_t value, std::int64_t lowest, std::int64_t highest) { return value >= lowest && value <= highest; }
+
+bool AllWithin(const Numbers &numbers, std::size_t from, std::size_t to, std::int64_t lowest, std::int64_t highest)
+{
+    for (std::size_t i = from; i < to; ++i)
+        if (!Within(numbers[i], lowest, highest))
+            return false;
+    return true;
+}
+
+std::int32_t Int(std::int64_t number) { return static_cast<std::int32_t>(number); }
+
+// Two points of the grid on a line that is not vertical.
+bool TwoPointsFit(const Numbers &n) { return AllWithin(n, 0, 4, -5, 5) && n[0] != n[2]; }
+
+std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
+{
+    const std::size_t counts[] = {4, 10, 2, 2, 4, 3, 4, 4};
+    if (n.size() != counts[kind])
+        return std::nullopt;
+    switch (kind) {
+    case 0:
+        if (n[0] == 0 || !AllWithin(n, 0, 4, -50, 50))
+            return std::nullopt;
+        return EquationTask{Int(n[0]), Int(n[1]), Int(n[2]), Int(n[3])};
+    case 1: {
+        const auto factor = [](std::int64_t f) { return f == -2 || f == -1 || f == 1; };
+        const auto summand = [](std::int64_t s) { return Within(s, -10, 9) && s != 0; };
+        if (!AllWithin(n, 0, 6, -4, 3) || !factor(n[6]) || !summand(n[7]) || !factor(n[8]) || !summand(n[9]))
+            return std::nullopt;
+        TableTask table;
+        for (std::size_t i = 0; i < 3; ++i) {
+            table.x[i] = Int(n[i]);
+            table.y[i] = Int(n[3 + i]);
+        }
+        table.A = Int(n[6]);
+        table.B = Int(n[7]);
+        table.C = Int(n[8]);
+        table.D = Int(n[9]);
+        return table;
+    }
+    case 2:
+        if (!AllWithin(n, 0, 2, -5, 5))
+            return std::nullopt;
+        return GraphTask{Int(n[0]), Int(n[1])};
+    case 3:
+        if (!AllWithin(n, 0, 2, -5, 5))
+            return std::nullopt;
+        return ReadGraphTask{Int(n[0]), Int(n[1])};
+    case 5: {
+        const std::optional<Rational> m = Rational::Make(n[0], n[1]);
+        // ±p/q in lowest terms with p, q up to 5, as drawn.
+        if (!Within(n[0], -5, 5) || n[0] == 0 || !Within(n[1], 1, 5) || !Within(n[2], 0, 1) || !m
+            || m->Num() != n[0] || m->Den() != n[1])
+            return std::nullopt;
+        return ProportionalTask{*m, n[2] == 1};
+    }
+    default: {
+        if (!TwoPointsFit(n))
+            return std::nullopt;
+        const TPoint P{Int(n[0]), Int(n[1])}, Q{Int(n[2]), Int(n[3])};
+        if (kind == 4)
+            return TwoPointsTask{P, Q};
+        if (kind == 6)
+            return SlopeTask{P, Q};
+        return InterceptTask{P, Q};
+    }
+    }
+}
+} // namespace
+
+std::string TaskValue(const TrainerTask &task)
+{
+    std::string text = kKinds[task.index()];
+    for (const std::int64_t number : NumbersOf(task))
+        text += ' ' + std::to_string(number);
+    return text;
+}
+
+std::optional<TrainerTask> TaskFromValue(const std::string &text)
+{
+    const std::size_t blank = text.find(' ');
+    const std::string kind = text.substr(0, blank);
+    if (blank == std::string::npos)
+        return std::nullopt;
+    for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+        if (kind != kKinds[k])
+            continue;
+        const std::optional<Numbers> numbers = ReadNumbers(text.data() + blank + 1, text.data() + text.size());
+        return numbers ? Make(k, *numbers) : std::nullopt;
+    }
+    return std::nullopt;
+}
