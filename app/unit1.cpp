@@ -104,14 +104,6 @@ void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
     }
     tile->setLatest(segments, spoken, line);
 }
-
-QPushButton *PageButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 TForm1::TForm1()
@@ -213,17 +205,17 @@ void TForm1::buildStartPage()
     layout->setContentsMargins(em, em * 2 / 3, em, em);
     layout->setSpacing(em * 2 / 3);
 
-    continueButton = PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
+    continueButton = new PageButton(page, "continueButton", QStringLiteral("&Weiter üben"));
     continueButton->setEnabled(false);
     // Who practises, and the tasks that come back today.
     pupilLabel = new QLabel(page);
     pupilLabel->setObjectName(QStringLiteral("pupilLabel"));
     pupilLabel->setTextFormat(Qt::PlainText);
-    switchPupilButton = PageButton(page, "switchPupilButton", QStringLiteral("Wechseln"));
-    renamePupilButton = PageButton(page, "renamePupilButton", QStringLiteral("Umbenennen …"));
+    switchPupilButton = new PageButton(page, "switchPupilButton", QStringLiteral("Wechseln"));
+    renamePupilButton = new PageButton(page, "renamePupilButton", QStringLiteral("Umbenennen …"));
     repeatLabel = new QLabel(page);
     repeatLabel->setObjectName(QStringLiteral("repeatLabel"));
-    repeatButton = PageButton(page, "repeatButton", QStringLiteral("Aufgaben wiederholen"));
+    repeatButton = new PageButton(page, "repeatButton", QStringLiteral("Aufgaben wiederholen"));
     repeatLabel->hide();
     repeatButton->hide();
     connect(switchPupilButton, &QPushButton::clicked, this, &TForm1::switchPupilClick);
@@ -268,10 +260,10 @@ void TForm1::buildStartPage()
     slopeTile = tileOf(trainer::kSlope);
     interceptTile = tileOf(trainer::kIntercept);
 
-    progressButton = PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
-    saveProgressButton = PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
-    clearProgressButton = PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
-    worksheetButton = PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
+    progressButton = new PageButton(page, "progressButton", QStringLiteral("&Fortschritt …"));
+    saveProgressButton = new PageButton(page, "saveProgressButton", QStringLiteral("Fortschritt als CSV speichern …"));
+    clearProgressButton = new PageButton(page, "clearProgressButton", QStringLiteral("Fortschritt löschen …"));
+    worksheetButton = new PageButton(page, "worksheetButton", QStringLiteral("Arbeitsblatt drucken …"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(em / 2);
     buttons->addWidget(progressButton);
@@ -497,6 +489,10 @@ void TForm1::completeStartAfterFirstPaint(const QString &recordPath)
     m_startPending = true;
     m_pendingRecord = recordPath;
     installEventFilter(this);
+    // The page is laid out at the restored size before the window is shown
+    // maximised: without this, the first paint would draw (and start Qt's
+    // painting threads for) a scroll bar that the maximised page hides again.
+    startPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -513,6 +509,7 @@ void TForm1::completeStart()
         return;
     m_startPending = false;
     removeEventFilter(this);
+    startPage->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Drawing the icon from its SVG loads Qt's SVG plugin: not before the first paint.
     SetProgramIcon();
     if (CreateTrainerWindows())

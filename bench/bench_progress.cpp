@@ -124,8 +124,11 @@ void BM_ProgressCheck(benchmark::State &state)
     const Record record(1000000, 365);
     ProgressStore store(record.path());
     const bool again = state.range(0) != 0;
-    ProgressStore::Task task{NewTaskId(), QDateTime::currentDateTime(), kTrainers[0], QStringLiteral("-3x + 7 = 2x - 5"),
-                             {}};
+    ProgressStore::Task task;
+    task.id = NewTaskId();
+    task.time = QDateTime::currentDateTime();
+    task.trainer = kTrainers[0];
+    task.task = QStringLiteral("-3x + 7 = 2x - 5");
     for (auto _ : state) {
         if (!again)
             task.id = NewTaskId();

@@ -5,7 +5,8 @@ Runs both alternately (after a few unmeasured warm-up runs), each from exec
 until its main window is first painted, and reports the medians of the wall
 time, the processor time and the peak resident memory, and their ratios; then
 the instructions of one run of each counted by valgrind's callgrind (when
-valgrind is installed).
+valgrind is installed). Both run on Qt's offscreen platform, or on the one
+QUADRILO_BENCH_PLATFORM names (xcb under Xvfb: DISPLAY set).
 
 usage: startup.py PROGRAM_STARTUP BARE_STARTUP [RUNS]
 """
@@ -41,7 +42,8 @@ def main():
         sys.exit(__doc__.strip().splitlines()[-1])
     program, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) == 4 else DEFAULT_RUNS
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    platform = os.environ.get("QUADRILO_BENCH_PLATFORM", "offscreen")
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
 
     for _ in range(WARM_UP_RUNS):
         run_once(program, env)
@@ -55,8 +57,8 @@ def main():
         return statistics.median(sample[column] for sample in samples[path])
 
     wall, cpu, peak = ([median(path, column) for path in (program, bare)] for column in range(3))
-    print("Start bis zum ersten gemalten Fenster, Median aus %d Läufen im Wechsel (QT_QPA_PLATFORM=offscreen):"
-          % runs)
+    print("Start bis zum ersten gemalten Fenster, Median aus %d Läufen im Wechsel (QT_QPA_PLATFORM=%s):"
+          % (runs, platform))
     print("                 Wanduhr   Prozessorzeit   Spitzenspeicher")
     for name, column in (("Quadrilo", 0), ("nacktes Qt 6", 1)):
         print("  %-12s %7.1f ms   %7.1f ms      %7.1f MiB"

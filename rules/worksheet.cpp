@@ -513,6 +513,15 @@ bool Follows(const Above &above, const std::optional<Step> &step, const Row &row
     return l && r && ((*l == now.left && *r == now.right) || (*l == now.right && *r == now.left));
 }
 
+// The one side of a row that is the step applied to the same side above, if only one is.
+RightSide SideThatFollows(const Above &above, const Step &step, const Sides &now)
+{
+    const auto l = ApplyStep(step, above.sides->left);
+    const auto r = ApplyStep(step, above.sides->right);
+    const bool left = l && *l == now.left, right = r && *r == now.right;
+    return left == right ? RightSide::Neither : left ? RightSide::Left : RightSide::Right;
+}
+
 } // namespace
 
 WorksheetVerdict JudgeWorksheet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
@@ -586,7 +595,9 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
         if ((fault == Fault::OtherSolution || fault == Fault::Rounded) && above.mark != Mark::Right
             && Follows(above, step.step, row))
             mark = Mark::FollowUp;
-        verdict.rows[i] = {true, mark == Mark::Right, mark};
+        verdict.rows[i] = {true, mark == Mark::Right, mark, RightSide::Neither};
+        if (mark == Mark::Wrong && step.step && above.sides && row.sides)
+            verdict.rows[i].rightSide = SideThatFollows(above, *step.step, *row.sides);
 
         if (mark == Mark::Wrong) {
             note(fault, faultRow, stepRow);

@@ -18,11 +18,16 @@ struct WorksheetRow
 // Not judged: the task, a row left empty between written ones (it is skipped) and the
 // rows below the last written one. A Folgefehler, a wrong row worked out rightly from a
 // wrong row above it, is judged and not right, marked Mark::FollowUp.
+// A wrong row of which one side is what the step makes of the side above.
+enum class RightSide { Neither, Left, Right };
+
 struct RowVerdict
 {
     bool judged = false;
     bool right = false;
     Mark mark = Mark::None;
+    // For a wrong row: the side that is right, so that only the other is marked wrong.
+    RightSide rightSide = RightSide::Neither;
 };
 
 struct WorksheetVerdict

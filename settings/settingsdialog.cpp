@@ -1,5 +1,6 @@
 #include "settings/settingsdialog.h"
 
+#include "widgets/access.h"
 #include "widgets/form.h"
 
 #include <QCheckBox>
@@ -83,16 +84,7 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     }
     auto *sizeLabel = new QLabel(QStringLiteral("&Größe der Fenster:"), this);
     sizeLabel->setBuddy(sizeBox);
-    // The names carry the value. On Linux a screen reader names the list by
-    // its label and hears its current text as the list's own name, but says
-    // no value of its own; elsewhere the list's name is what it hears.
-    const auto nameSize = [this, sizeLabel] {
-        const QString named = QStringLiteral("Größe der Fenster: ") + sizeBox->currentText();
-        sizeBox->setAccessibleName(named);
-        sizeLabel->setAccessibleName(named);
-    };
-    nameSize();
-    connect(sizeBox, &QComboBox::currentIndexChanged, this, nameSize);
+    NameByValue(sizeBox, sizeLabel, QStringLiteral("Größe der Fenster"));
     auto *sizeNote = new QLabel(QStringLiteral("Eine neue Größe gilt ab dem nächsten Start."), this);
     sizeNote->setObjectName(QStringLiteral("sizeNote"));
     sizeBox->setAccessibleDescription(sizeNote->text());
@@ -139,12 +131,7 @@ SettingsDialog::SettingsDialog(const Settings &settings, QWidget *parent) : QDia
     // As large as the texts need at every size, and no larger.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(sizeBox, wholeSolutionsBox);
-    setTabOrder(wholeSolutionsBox, solutionWithWayBox);
-    setTabOrder(solutionWithWayBox, taskOnOpenBox);
-    setTabOrder(taskOnOpenBox, defaultsButton);
-    setTabOrder(defaultsButton, buttons->button(QDialogButtonBox::Ok));
-    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+    SetDialogTabOrder(this, {sizeBox, wholeSolutionsBox, solutionWithWayBox, taskOnOpenBox}, buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -112,7 +112,17 @@ def announced(access, what, *keys, burst=False):
         raise Failure("%s: %d Ansagen statt einer: %r" % (what, len(texts), texts))
     if ASCII_MINUS.search(text):
         raise Failure("%s: ein Minus, das die Sprachausgabe nicht spricht: %r" % (what, text))
+    expect_in_words(what, text)
     return text
+
+
+# Signs a voice reads by their punctuation names; the program says them in words.
+SIGNS = re.compile("[|\u2212\u00b7\u0394]|\d/\d|\(-?\d")
+
+
+def expect_in_words(what, text):
+    if SIGNS.search(text):
+        raise Failure("%s: Zeichen statt Worten: %r" % (what, text))
 
 
 def expect_verdict_announced(access, trainer, *keys):
@@ -131,8 +141,15 @@ def expect_verdict_announced(access, trainer, *keys):
         raise Failure("angesagte Bewertung: %r statt %r, dann %r" % (text, verdict, tips[0]))
 
 
-def tab_to(access, what, role, name):
-    """Presses Tab until the control has the focus, once round the window at most."""
+def has_focus(access, window, role, name):
+    return any(inner.getRoleName() == role and inner.name == name
+               and inner.getState().contains(access.pyatspi.STATE_FOCUSED) for inner in access.descendants(window))
+
+
+def tab_to(access, what, role, name, window=None):
+    """Presses Tab until the control has the focus (none if it has it already)."""
+    if window is not None and has_focus(access, window, role, name):
+        return
     for _ in range(16):
         since = access.mark()
         access.keys("Tab")
@@ -191,6 +208,26 @@ def expect_focus_told_first(access, key, name):
             raise Failure("%s: %s vor dem Fokus auf %r" % (key, event.kind, name))
 
 
+# pyatspi's TEXT_BOUNDARY_LINE_START.
+LINE_START = 5
+
+
+def expect_read_whole(field, what):
+    """The field's text reaches a screen reader whole: as its line at every
+    offset, and as one run of attributes over all of it (an empty run makes
+    Orca drop the last character)."""
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    for offset in range(len(whole) + 1):
+        line, start, end = text.getTextAtOffset(offset, LINE_START)
+        if (line, start, end) != (whole, 0, len(whole)):
+            raise Failure("%s: Zeile bei %d ist %r [%d, %d] statt %r" % (what, offset, line, start, end, whole))
+        _, start, end = text.getAttributeRun(offset, False)
+        if (start, end) != (0, len(whole)):
+            raise Failure("%s: Attribute bei %d gelten für [%d, %d] statt [0, %d]" % (what, offset, start, end,
+                                                                                   len(whole)))
+
+
 def check_equations(display, session, access):
     title = "Gleichungen"
     since = access.mark()
@@ -204,8 +241,11 @@ def check_equations(display, session, access):
     fields = [inner for inner in access.descendants(trainer) if inner.name == "Gleichung"]
     expect("Felder der Gleichung", len(fields), 1)
     expect("Rolle der Gleichung", fields[0].getRoleName(), "text")
-    expect("Text der Gleichung", fields[0].queryText().getText(0, -1), equation)
-    right = equation.split(" = ")[1]
+    # The field holds the signs, read one by one; the announcement says them in words.
+    shown = fields[0].queryText().getText(0, -1)
+    expect("Zahlen der Gleichung", re.findall(r"\d+", shown), re.findall(r"\d+", equation))
+    expect_read_whole(fields[0], "Gleichung")
+    right = shown.split(" = ")[1]
     texts = showing_texts(access, trainer)
     if sum(right in text for text in texts) != 1:
         raise Failure("die rechte Seite %r steht beim Überblick nicht einmal in %r" % (right, texts))
@@ -221,6 +261,17 @@ def check_equations(display, session, access):
 
     expect_verdict_announced(access, trainer, "alt+p")
     expect_help(access, "Aufgabe: Löse die Gleichung %s. " % equation)
+    # A field typed into is read whole, as a screen reader reads it: by line and by its attribute runs.
+    tab_to(access, "das Feld der Umformung", "text", "Umformung, Zeile 1")
+    access.type_text("5x + 30")
+    field = [inner for inner in access.descendants(trainer) if inner.name == "Umformung, Zeile 1"][0]
+    expect_read_whole(field, "Umformung")
+    expect("Text der Umformung", field.queryText().getText(0, -1), "5x + 30")
+    # Hints and the worked solution in words.
+    expect_startswith("Hinweis", announced(access, "Hinweis", "alt+h"), "Hinweis 1 von 3: ")
+    solution = announced(access, "Lösungsweg", "alt+w")
+    if "geteilt durch" not in solution and "Schritt: " not in solution:
+        raise Failure("Lösungsweg ohne Schritte in Worten: %r" % solution)
     close_trainer(display, session, access, title)
     # Opened again, it says its task.
     since = access.mark()
@@ -263,76 +314,79 @@ def check_graph(display, session, access):
     title = "Graph einer lineare Funktion zeichnen"
     # y = 0 reads "y(x) =" alone.
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "g"], title, "alt+f",
-                                   "Neue Funktion: y(x) =")
+                                   "Neue Funktion: y von x =")
     expect("Rolle der Bedienleiste", role_of(access, trainer, "Bedienleiste"), "panel")
     if not task.endswith("Klicke zwei Punkte auf der Geraden an"):
         raise Failure("Ansage ohne Anweisung: %r" % task)
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     expect("Zeichenflächen", len(canvas), 1)
     function = task[len("Neue Funktion: "):task.index(". ")]
-    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s" % function)
-
-    if "Pfeiltasten: " not in canvas[0].description:
-        raise Failure("Beschreibung der Zeichenfläche ohne Tasten: %r" % canvas[0].description)
-
-    since = access.mark()
-    access.keys("shift+Tab")
-    access.wait_focus("die Zeichenfläche", since, "canvas")
+    # On focus the drawing says where the crosshair is and what to do, no more.
+    expect("Name der Zeichenfläche", canvas[0].name,
+           "Zeichenfläche. Fadenkreuz bei x 0, y 0. Pfeiltasten bewegen, Leertaste markiert.")
+    expect("Beschreibung der Zeichenfläche", canvas[0].description, "")
+    # The new task put the focus on the drawing.
+    if not has_focus(access, trainer, "canvas", canvas[0].name):
+        raise Failure("die Zeichenfläche hat nach der neuen Aufgabe nicht den Fokus")
     # An arrow moves one unit: the crosshair rests at (1 | −1) after two
     # moves, spoken once, not at each step.
     expect("Ansage der Fadenkreuzstellung", announced(access, "Fadenkreuz", "Right", "Down", burst=True),
-           "(1 | %s1)" % MINUS)
-    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | %s1)" % MINUS)
+           "x 1, y minus 1")
+    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei x 1, y minus 1")
     # Home goes back to the origin; Shift moves a tenth of a unit, and an arrow
     # from between grid points to the nearest one that way.
-    expect("Ansage nach Pos1", announced(access, "Fadenkreuz", "Home"), "(0 | 0)")
+    expect("Ansage nach Pos1", announced(access, "Fadenkreuz", "Home"), "x 0, y 0")
     expect("Ansage nach Umschalt", announced(access, "Fadenkreuz", "shift+Left", "shift+Left", burst=True),
-           "(%s0,2 | 0)" % MINUS)
+           "x minus 0,2, y 0")
     expect("Ansage nach dem Zehntel", announced(access, "Fadenkreuz", "Left", "Down", burst=True),
-           "(%s1 | %s1)" % (MINUS, MINUS))
+           "x minus 1, y minus 1")
     expect("Ansage der zweiten Markierung", announced(access, "Markierung", "Return"),
-           "Punkt markiert bei (%s1 | %s1)" % (MINUS, MINUS))
+           "Punkt markiert bei x minus 1, y minus 1")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
+    help = expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
+    if " Zeichnung: Zu zeichnen: %s. " % function not in help:
+        raise Failure("Hilfe ohne die Zeichnung am Ende: %r" % help)
     close_trainer(display, session, access, title)
 
 
 def check_function_equation(display, session, access):
     title = "Funktionsgleichung linearer Funktionen"
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", "f"], title, "alt+g",
-                                   "Neuer Graph: Gerade durch (0 | ")
-    if ") auf der y-Achse und (" not in task:
+                                   "Neuer Graph: Gerade durch Punkt x gleich 0, y gleich ")
+    if " auf der y-Achse und Punkt x gleich " not in task:
         raise Failure("Ansage ohne den zweiten Punkt: %r" % task)
-    tab_to(access, "das Feld der Steigung", "text", "Steigung m")
+    tab_to(access, "das Feld der Steigung", "text", "Steigung m", trainer)
     access.keys("2", "Tab", "1")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Der Graph ist eine Gerade durch (0 | ")
+    expect_help(access, "Aufgabe: Der Graph ist eine Gerade durch Punkt x gleich 0, y gleich ")
     close_trainer(display, session, access, title)
 
 
 def check_two_points(display, session, access):
     title = "Von zwei Punkten zu linearen Funktionen"
     trainer, _ = open_with_task(display, session, access, ["alt+8", "f", "l", "p"], title, "alt+n",
-                                "Gib die Funktionsgleichung der Geraden durch P( ")
-    tab_to(access, "das Feld der Steigung", "text", "Steigung m")
+                                "Gib die Funktionsgleichung der Geraden durch P mit x gleich ")
+    tab_to(access, "das Feld der Steigung", "text", "Steigung m", trainer)
     access.keys("1", "Tab", "1")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Gib die Funktionsgleichung der Geraden durch P( ")
+    expect_help(access, "Aufgabe: Gib die Funktionsgleichung der Geraden durch P mit x gleich ")
     close_trainer(display, session, access, title)
 
 
 def check_proportional(display, session, access):
     title = "Proportionale Funktionen"
     trainer, task = open_with_task(display, session, access, ["alt+8", "f", "p"], title, "alt+a",
-                                   "Neue Funktion: y(x) = ")
+                                   "Neue Funktion: y von x = ")
     canvas = [inner for inner in access.descendants(trainer) if inner.getRoleName() == "canvas"]
     function = task[len("Neue Funktion: "):task.index(". ")]
-    expect_startswith("Beschreibung der Zeichenfläche", canvas[0].description, "Zu zeichnen: %s. " % function)
-    tab_to(access, "die Zeichenfläche", "canvas", canvas[0].name)
+    # The new task put the focus on the drawing, never on "Schließen".
+    tab_to(access, "die Zeichenfläche", "canvas", canvas[0].name, trainer)
     announced(access, "Fadenkreuz", "Right", "Up", burst=True)
-    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei (1 | 1)")
+    expect("Ansage der Markierung", announced(access, "Markierung", "space"), "Punkt markiert bei x 1, y 1")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
+    help = expect_help(access, "Aufgabe: Zeichne den Graphen von %s" % function)
+    if " Zeichnung: Zu zeichnen: %s. " % function not in help:
+        raise Failure("Hilfe ohne die Zeichnung am Ende: %r" % help)
     close_trainer(display, session, access, title)
 
 
@@ -364,17 +418,55 @@ def check_settings(display, session, access):
     close_trainer(display, session, access, title)
 
 
+def check_worksheet(display, session, access):
+    """The worksheet dialog, from the start page's button: Tab reaches every
+    control once, in reading order, and comes round to the first; the trainer
+    list says its value."""
+    title = "Arbeitsblatt drucken"
+    main = session.wait_for_window(MAIN_TITLE)
+    display.focus(main)
+    tab_to(access, "den Knopf des Arbeitsblatts", "push button", "Arbeitsblatt drucken …")
+    since = access.mark()
+    access.keys("space")
+    window = session.wait_for_window(title)
+    display.focus(window)
+    first = access.wait_focus("die Liste der Trainer", since, "combo box")
+    dialog = access.window(title)
+    labels = [relation.getTarget(0).name for inner in access.descendants(dialog)
+              if inner.getRoleName() == "combo box" for relation in inner.getRelationSet()
+              if relation.getRelationType() == access.pyatspi.RELATION_LABELLED_BY]
+    expect("Name der Trainerliste nach ihrem Schild", labels[0], "Trainer: " + first.name)
+    reached = []
+    for _ in range(16):
+        since = access.mark()
+        access.keys("Tab")
+        event = access.wait_event("Fokus nach Tab", since,
+                                  lambda e: e.kind == "object:state-changed:focused" and e.detail1 == 1)
+        if event.role == "combo box" and event.name == first.name:
+            break
+        if event.name in reached:
+            raise Failure("Tab erreicht %r zweimal: %r" % (event.name, reached))
+        reached.append(event.name)
+    else:
+        raise Failure("Tab kommt nicht zur Trainerliste zurück: %r" % reached)
+    expect("Tab-Reihenfolge", reached[:3], ["Anzahl der Aufgaben", "Version", "Neue Version"])
+    expect("die Knöpfe der letzten Reihe", sorted(reached[-3:]), ["Drucken", "PDF speichern", "Schließen"])
+    close_trainer(display, session, access, title)
+
+
 def check_slope_trainer(display, session, access, mode_key, title, panel, answer, opening=None):
-    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n", "P( ",
-                                   opening)
+    trainer, task = open_with_task(display, session, access, ["alt+8", "f", "l", mode_key], title, "alt+n",
+                                   "P mit x gleich ", opening)
     for name in ("Bedienleiste", panel):
         expect("Rolle von '%s'" % name, role_of(access, trainer, name), "panel")
-    if " ) und Q( " not in task:
+    if " und Q mit x gleich " not in task:
         raise Failure("Ansage ohne Q: %r" % task)
-    tab_to(access, "das Antwortfeld", "text", answer)
+    # The new task put the focus on the answer.
+    if not has_focus(access, trainer, "text", answer):
+        raise Failure("das Antwortfeld %r hat nach der neuen Aufgabe nicht den Fokus" % answer)
     access.keys("1")
     expect_verdict_announced(access, trainer, "alt+p")
-    expect_help(access, "Aufgabe: Die Punkte sind P( ")
+    expect_help(access, "Aufgabe: Die Punkte sind P mit x gleich ")
     close_trainer(display, session, access, title)
 
 
@@ -385,12 +477,12 @@ def check_slope(display, session, access):
 def check_intercept(display, session, access):
     # The points of the slope task before are this mode's task too.
     check_slope_trainer(display, session, access, "a", "y-Achsenabschnitt berechnen", "Nebenrechnung",
-                        "y-Achsenabschnitt c", "Aufgabe: Die Punkte sind P( ")
+                        "y-Achsenabschnitt c", "Aufgabe: Die Punkte sind P mit x gleich ")
 
 
 def drive(display, session, access):
     for check in (check_equations, check_substitution, check_graph, check_function_equation, check_two_points,
-                  check_proportional, check_slope, check_intercept, check_settings):
+                  check_proportional, check_slope, check_intercept, check_settings, check_worksheet):
         check(display, session, access)
     display.close(session.wait_for_window(MAIN_TITLE))
 

@@ -68,8 +68,8 @@ def drive(display, session):
     display.keys("alt+f")
     session.wait_for_shot("Koordinatensystem nach Alt+F", trainer,
                           lambda shot: pixel(shot, ORIGIN[0] + 50, 20) == (255, 0, 0))
-    display.keys("shift+Tab")
-    session.wait_for_shot("Fadenkreuz am Ursprung nach Umschalt+Tab", trainer,
+    # The new task hands the focus to the drawing: the crosshair shows at the origin.
+    session.wait_for_shot("Fadenkreuz am Ursprung nach der neuen Aufgabe", trainer,
                           lambda shot: count(shot, around(ORIGIN, 18), blue) > 20)
 
     # An arrow moves one unit, Shift and an arrow a tenth of one, Home back to the origin.

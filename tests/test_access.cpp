@@ -37,6 +37,9 @@ const QColor kCrosshair(0, 0, 255);
 // The text with every "-" written as the minus sign that the descriptions use.
 QString Minus(const char *text) { return QString::fromUtf8(text).replace(QLatin1Char('-'), QChar(0x2212)); }
 
+// A text as a screen reader hears it.
+QString Spoken(const char *text) { return SpokenText(QString::fromUtf8(text)); }
+
 // A key pressed where the keyboard focus is, as the pupil would.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -178,9 +181,11 @@ TEST_F(AccessTest, ScreenReaderNamesEveryControlOfEveryWindow)
                                            {"Button1", "Koordinatensystem löschen", nullptr},
                                            {"BitBtn1", "Schließen", nullptr},
                                            {"Label1", "", "Anweisung und Bewertung"},
-                                           {"drawingArea", "Zeichenfläche, Fadenkreuz bei (0 | 0)", nullptr}});
+                                           {"drawingArea",
+                                            "Zeichenfläche. Fadenkreuz bei x 0, y 0. Pfeiltasten bewegen, Leertaste markiert.",
+                                            ""}});
                        // The drawing area names its keys after the picture.
-                       EXPECT_EQ(Description(Form4->drawingArea),
+                       EXPECT_EQ(Form4->drawingArea->description(),
                                  QStringLiteral("Leere Zeichenfläche. ") + SpokenText(PointerSurface::KeysText()));
                        EXPECT_EQ(Name(Form4->Button3), Form4->Button3->text().remove(QLatin1Char('&')));
                        EXPECT_EQ(QAccessible::queryAccessibleInterface(Form4->drawingArea)->role(),
@@ -253,7 +258,10 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
              Form4->Button3Click();
          },
          [] { Form4->Button2Click(); }, Form4->Label1,
-         [] { return std::vector<QString>{QStringLiteral("Neuer Graph: Gerade durch (0 | "), QStringLiteral(") auf der y-Achse und (")}; }},
+         [] {
+             return std::vector<QString>{QStringLiteral("Neuer Graph: Gerade durch Punkt x gleich 0, y gleich "),
+                                         QStringLiteral(" auf der y-Achse und Punkt x gleich ")};
+         }},
         {"two points",
          Form4,
          [] {
@@ -262,8 +270,8 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
          },
          [] { Form4->Button2Click(); }, Form4->Label1,
          [] {
-             return std::vector<QString>{QStringLiteral("Gib die Funktionsgleichung der Geraden durch P( "),
-                                         QStringLiteral(" ) und Q( ")};
+             return std::vector<QString>{QStringLiteral("Gib die Funktionsgleichung der Geraden durch P mit x gleich "),
+                                         QStringLiteral(" und Q mit x gleich ")};
          }},
         {"proportional",
          Form4,
@@ -292,7 +300,7 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
          },
          [] { Form5->Button2Click(); }, Form5->Label5,
          [&] {
-             return std::vector<QString>{points() + QStringLiteral(". y(x) = "), QStringLiteral(" x + c. Berechne")};
+             return std::vector<QString>{points() + QStringLiteral(". y von x = "), QStringLiteral(" x + c. Berechne")};
          }},
     };
     for (const Case &c : cases) {
@@ -307,7 +315,9 @@ TEST_F(AccessTest, EveryNewTaskAndEveryVerdictIsAnnouncedOnce)
         for (const QString &part : c.task())
             EXPECT_TRUE(task.front().contains(part)) << c.name << ": " << task.front().toStdString() << " lacks "
                                                       << part.toStdString();
-        EXPECT_EQ(SpokenText(task.front()), task.front()) << c.name << ": an ASCII minus";
+        EXPECT_EQ(SpokenText(task.front()), task.front()) << c.name << ": a sign not in words";
+        for (const QChar sign : {QChar(u'|'), QChar(0x2212), QChar(0x00B7)})
+            EXPECT_FALSE(task.front().contains(sign)) << c.name << ": " << task.front().toStdString();
 
         heard.spoken.clear();
         c.check();
@@ -328,8 +338,13 @@ TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
     EXPECT_EQ(Form2->taskText->text(), QString());
     Form2->Button2Click();
     ASSERT_TRUE(Form2->Label1->caption().contains(QLatin1Char('-')));
-    EXPECT_EQ(Form2->taskText->text(),
-              SpokenText(Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption()));
+    const QString equation = Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption();
+    EXPECT_EQ(Form2->taskText->text(), equation);
+    // Read sign by sign, every minus is "−", each sign in its place.
+    QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(Form2->taskText)->textInterface();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(0, read->characterCount()), SpokenSigns(equation));
+    EXPECT_TRUE(read->text(0, read->characterCount()).contains(QChar(0x2212)));
     EXPECT_TRUE(Form2->taskText->isReadOnly());
     std::vector<Seen> seen;
     Walk(QAccessible::queryAccessibleInterface(Form2), seen);
@@ -352,7 +367,7 @@ TEST_F(AccessTest, TaskNamesSpeakMinusAndTheWholeEquation)
     Form5->Button3Click();
     ASSERT_TRUE(Form5->Label1->caption().contains(QLatin1Char('-')));
     EXPECT_EQ(Name(Form5->Label1), SpokenText(Form5->Label1->caption()));
-    EXPECT_TRUE(Name(Form5->Label1).contains(QChar(0x2212)));
+    EXPECT_TRUE(Name(Form5->Label1).contains(QStringLiteral("minus"))) << Name(Form5->Label1).toStdString();
 }
 
 // Form4 in a mode, with a task of the given draws.
@@ -373,7 +388,7 @@ protected:
     // What the drawing shows; the keys follow it.
     QString description() const
     {
-        const QString all = Description(Form4->drawingArea);
+        const QString all = Form4->drawingArea->description();
         const QString keys = QLatin1Char(' ') + SpokenText(PointerSurface::KeysText());
         EXPECT_TRUE(all.endsWith(keys)) << all.toStdString();
         return all.left(all.size() - keys.size());
@@ -387,8 +402,8 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     seedFunction(2, 1);
     Click(Form4, "Button3");
     // The function to draw comes first: it is the task, not its answer.
-    const QString task = QStringLiteral("Zu zeichnen: y(x) = 2x + 1. ");
-    const QString range = Minus("Koordinatensystem, x und y von -5 bis 5");
+    const QString task = Spoken("Zu zeichnen: y(x) = 2x + 1. ");
+    const QString range = Spoken("Koordinatensystem, x und y von -5 bis 5");
     EXPECT_TRUE(description().startsWith(task + range)) << description().toStdString();
     EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
 
@@ -396,12 +411,12 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     press(250, 320);
     press(301, 269);
     press(225, 345);
-    EXPECT_TRUE(description().endsWith(Minus("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-1,5 | -1,5).")))
+    EXPECT_TRUE(description().endsWith(Spoken("Markierte Punkte: (1 | 3), (-1 | -1), (0,02 | 0,02), (-1,5 | -1,5).")))
         << description().toStdString();
 
     Click(Form4, "Button2");
     Click(Form4, "Button2");
-    EXPECT_EQ(description().count(QStringLiteral("grüne Lösungsgerade y(x) = 2x + 1.")), 1)
+    EXPECT_EQ(description().count(Spoken("grüne Lösungsgerade y(x) = 2x + 1.")), 1)
         << description().toStdString();
 
     Click(Form4, "Button1");
@@ -414,12 +429,12 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
                                  + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. ")
-                                 + QString::fromUtf8("Gerade durch (0 | −4) auf der y-Achse und (1 | −1)."));
+                                 + Spoken("Gerade durch (0 | −4) auf der y-Achse und (1 | −1)."));
 
     // Many marks: only the latest are listed.
     for (int i = 0; i < 25; ++i)
         press(10 + i, 10);
-    EXPECT_TRUE(description().endsWith(Minus("(-5,32 | 5,2). Dazu 5 frühere.")))
+    EXPECT_TRUE(description().endsWith(Spoken("(-5,32 | 5,2). Dazu 5 frühere.")))
         << description().toStdString();
     Form4->hide();
     Form4->show();
@@ -538,10 +553,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
                    ASSERT_EQ(unit4::M, 2);
                    ASSERT_EQ(Form4->C, 1);
-                   // Button2, Hinweis, Lösungsweg, Button3, the level, BitBtn1 (the fields are
-                   // hidden in this mode), then the drawing.
-                   for (int i = 0; i < 7; ++i)
-                       Key(Qt::Key_Tab);
+                   // The new task hands the focus to the drawing, where it is answered.
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
 
@@ -552,7 +564,8 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    Key(Qt::Key_Space);
                    EXPECT_EQ(unit4::P[1].X, 350);
                    EXPECT_EQ(unit4::P[1].Y, 120);
-                   EXPECT_EQ(Name(Form4->drawingArea), QStringLiteral("Zeichenfläche, Fadenkreuz bei (1 | 3)"));
+                   EXPECT_EQ(Name(Form4->drawingArea),
+                             QStringLiteral("Zeichenfläche. Fadenkreuz bei x 1, y 3. Pfeiltasten bewegen, Leertaste markiert."));
 
                    // (−1 | −1) by way of Home: Shift moves a tenth of a unit, and an
                    // arrow from between grid points goes to the nearest one that way.
@@ -560,7 +573,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(300, 270));
                    Key(Qt::Key_Left, Qt::ShiftModifier);
                    Key(Qt::Key_Down, Qt::ShiftModifier);
-                   EXPECT_EQ(Name(Form4->drawingArea), Minus("Zeichenfläche, Fadenkreuz bei (-0,1 | -0,1)"));
+                   EXPECT_TRUE(Name(Form4->drawingArea).startsWith(QStringLiteral("Zeichenfläche. Fadenkreuz bei x minus 0,1, y minus 0,1.")));
                    Key(Qt::Key_Left);
                    Key(Qt::Key_Down);
                    EXPECT_EQ(Form4->drawingArea->position(), QPoint(250, 320));
@@ -599,13 +612,13 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
     tickWhere([] { return DrawTwoPoints(ProgramRandom()) == TwoPointsTask{{2, 3}, {-1, 4}}; });
     Click(Form4, "Button3");
     ASSERT_EQ(unit4::PointQ.X, -1);
-    const QString points = Minus("Punkt P (2 | 3). Punkt Q (-1 | 4).");
+    const QString points = Spoken("Punkt P (2 | 3). Punkt Q (-1 | 4).");
     EXPECT_TRUE(description().endsWith(points)) << description().toStdString();
     EXPECT_FALSE(description().contains(QStringLiteral("y(x)"))) << description().toStdString();
     Form4->Edit1->setText(QStringLiteral("1"));
     Form4->Edit2->setText(QStringLiteral("2"));
     Click(Form4, "Button2");
-    EXPECT_TRUE(description().contains(Minus("orange Gerade deiner Eingabe y(x) = x + 2. "
+    EXPECT_TRUE(description().contains(Spoken("orange Gerade deiner Eingabe y(x) = x + 2. "
                                             "grüne Lösungsgerade y(x) = -1/3 x + 11/3. ")
                                        + points))
         << description().toStdString();
@@ -616,15 +629,15 @@ TEST_F(DrawingTest, NewModesDescribeTheirTaskButNotItsAnswer)
     Click(Form4, "Button3");
     EXPECT_FALSE(description().contains(QStringLiteral("Gerade"))) << description().toStdString();
     // The function to draw comes first.
-    EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: y(x) = 3/4 x. Koordinatensystem")))
+    EXPECT_TRUE(description().startsWith(Spoken("Zu zeichnen: y(x) = 3/4 x. Koordinatensystem")))
         << description().toStdString();
     press(500, 120);
-    EXPECT_TRUE(description().endsWith(QStringLiteral("orange Gerade durch den Ursprung und (4 | 3). "
-                                                      "Markierte Punkte: (4 | 3).")))
+    EXPECT_TRUE(description().endsWith(Spoken("orange Gerade durch den Ursprung und (4 | 3). "
+                                              "Markierte Punkte: (4 | 3).")))
         << description().toStdString();
     tickWhere([] { return DrawProportional(ProgramRandom(), false).m == *Rational::Make(-5, 2); });
     Click(Form4, "Button3");
-    EXPECT_TRUE(description().endsWith(Minus("Gerade durch (-2 | 5) und (2 | -5).")))
+    EXPECT_TRUE(description().endsWith(Spoken("Gerade durch (-2 | 5) und (2 | -5).")))
         << description().toStdString();
     EXPECT_FALSE(description().contains(QStringLiteral("5/2"))) << description().toStdString();
     Form4->hide();
@@ -650,6 +663,98 @@ TEST_F(DrawingTest, ProportionalLineDrawnWithTheKeyboardAlone)
                    Accelerator(Form4->Button2, Qt::Key_P);
                    EXPECT_EQ(Form4->Label1->caption(), QStringLiteral("Der Punkt ist richtig"));
                    EXPECT_EQ(CrosshairPixels(Form4->canvas().image()), 0);
+               });
+}
+
+// A new task hands the focus to where it is answered, never to "Schließen":
+// Space on the drawing marks a point and the window stays open. Reading a
+// line off, the crosshair says when it stands on it.
+TEST_F(DrawingTest, NewTaskFocusesTheAnswerAndTheCrosshairFindsTheLine)
+{
+    // y = 3/4 x, to draw; then a line to read off.
+    tickWhere([] { return RandomBelow(14) == 12 && RandomBelow(2) == 0; });
+    WhileModal([] { Form1->MenuItem7Click(); },
+               [](QWidget *) {
+                   Accelerator(Form4->Button3, Qt::Key_A);
+                   ASSERT_TRUE(unit4::OriginLine.drawing);
+                   EXPECT_EQ(QApplication::focusWidget(), Form4->drawingArea);
+                   Accelerator(Form4->Button3, Qt::Key_A);
+                   ASSERT_FALSE(unit4::OriginLine.drawing);
+                   EXPECT_EQ(QApplication::focusWidget(), Form4->Edit1);
+                   // The field is hidden by the next task: the focus goes on to the drawing.
+                   Accelerator(Form4->Button3, Qt::Key_A);
+                   ASSERT_TRUE(unit4::OriginLine.drawing);
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
+                   Key(Qt::Key_Space);
+                   EXPECT_TRUE(Form4->isVisible());
+                   EXPECT_TRUE(unit4::OriginLine.click.has_value());
+               });
+    Form4->enterMode(unit4::Mode::Equation);
+    tickWhere([] { return RandomBelow(11) - 5 == 3 && RandomBelow(11) - 5 == -4; });
+    WhileModal([] { Form1->MenuItem10Click(); },
+               [](QWidget *) {
+                   Accelerator(Form4->Button3, Qt::Key_G);
+                   QCoreApplication::processEvents();  // the new task's announcement
+                   Form4->drawingArea->setFocus();
+                   // y = 3x − 4: off the line at the origin, on it at (1 | −1).
+                   EXPECT_FALSE(Name(Form4->drawingArea).contains(QStringLiteral("auf der Geraden")));
+                   Announcements heard;
+                   Key(Qt::Key_Right);
+                   Key(Qt::Key_Down);
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.spoken.empty(); }, 5000));
+                   EXPECT_EQ(heard.spoken, std::vector<QString>{QStringLiteral("x 1, y minus 1, auf der Geraden")});
+                   EXPECT_TRUE(Name(Form4->drawingArea)
+                                   .startsWith(QStringLiteral("Zeichenfläche. Fadenkreuz bei x 1, y minus 1, auf der Geraden.")));
+               });
+}
+
+// By ear the pupil cannot see a wrong mark: Backspace takes back the latest
+// point, and a third point is refused until then, both said aloud.
+TEST_F(DrawingTest, BackspaceTakesBackTheLatestPointAndAThirdIsRefused)
+{
+    seedFunction(2, 1);
+    WhileModal([] { Form1->MenuItem11Click(); },
+               [](QWidget *) {
+                   Accelerator(Form4->Button3, Qt::Key_F);
+                   QCoreApplication::processEvents();
+                   ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);
+                   const auto markAt = [](int right, int up) {
+                       Key(Qt::Key_Home);
+                       for (int i = 0; i < right; ++i)
+                           Key(Qt::Key_Right);
+                       for (int i = 0; i < up; ++i)
+                           Key(Qt::Key_Up);
+                       Key(Qt::Key_Space);
+                   };
+                   Announcements heard;
+                   Key(Qt::Key_Backspace);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral(
+                                 "Es ist kein Punkt markiert, den die Rücktaste zurücknehmen könnte.")});
+                   markAt(1, 3);
+                   markAt(0, 2);  // wrong: (0 | 2)
+                   EXPECT_EQ(unit4::P.clickedForTask(), 2);
+                   heard.afterEvents();
+                   heard.spoken.clear();
+                   Key(Qt::Key_Space);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral("Es sind schon zwei Punkte markiert. Die Rücktaste "
+                                                                 "nimmt den zweiten zurück, Alt+P prüft.")});
+                   EXPECT_EQ(Form4->ANZ, 0);
+                   EXPECT_EQ(unit4::P[1], (TPoint{350, 120}));
+                   EXPECT_EQ(Form4->canvas().pixelColor(335, 134), QColor(0, 0, 0));  // the line joining them
+                   heard.spoken.clear();
+                   Key(Qt::Key_Backspace);
+                   EXPECT_EQ(heard.afterEvents(),
+                             std::vector<QString>{QStringLiteral("Punkt bei x 0, y 2 zurückgenommen.")});
+                   EXPECT_EQ(unit4::P.clickedForTask(), 1);
+                   // The drawing shows the first mark alone: the wrong one and its line are gone.
+                   EXPECT_EQ(Form4->canvas().pixelColor(335, 134), QColor(255, 255, 255));
+                   EXPECT_TRUE(Form4->drawingArea->picture().contains(QStringLiteral("Markierte Punkte: Punkt x gleich 1, y gleich 3.")))
+                       << Form4->drawingArea->picture().toStdString();
+                   markAt(0, 1);
+                   Accelerator(Form4->Button2, Qt::Key_P);
+                   EXPECT_EQ(Form4->Label1->caption(), QStringLiteral("Der 1. Punkt ist richtig und 2. Punkt ist richtig"));
                });
 }
 
@@ -789,7 +894,10 @@ TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
                        ASSERT_EQ(heard.afterEvents().size(), 1u) << c.name;
                        const QString help = heard.spoken.front();
                        EXPECT_TRUE(help.startsWith(noTask + QStringLiteral(" Tasten: "))) << help.toStdString();
-                       EXPECT_TRUE(help.endsWith(QStringLiteral("F1: diese Hilfe, Escape: Fenster schließen.")))
+                       // The keys come before what the drawing shows, which comes last.
+                       const QString keysEnd = QStringLiteral("F1: diese Hilfe, Escape: Fenster schließen.");
+                       EXPECT_TRUE(c.window() == Form4 ? help.contains(keysEnd + QStringLiteral(" Zeichnung: "))
+                                                       : help.endsWith(keysEnd))
                            << help.toStdString();
                        EXPECT_TRUE(help.contains(QString::fromUtf8(c.newTaskKey) + QStringLiteral(": Neu")))
                            << help.toStdString();
@@ -806,6 +914,14 @@ TEST_F(AccessTest, OpeningAndF1SayWhereThePupilIsAndWhatToDo)
                        EXPECT_TRUE(withTask.contains(SpokenText(c.task()))) << withTask.toStdString();
                        EXPECT_TRUE(withTask.contains(SpokenText(c.verdict()->caption().trimmed())))
                            << withTask.toStdString();
+                       // First the task, the verdict and the next keys, in about 15 s of
+                       // speech (some 20 characters a second); the tip and all keys after.
+                       const QString next = QStringLiteral("Weiter mit Alt+P: Prüfen, Alt+H: Hinweis.");
+                       const qsizetype nextAt = withTask.indexOf(next);
+                       EXPECT_GT(nextAt, withTask.indexOf(SpokenText(c.verdict()->caption().trimmed())))
+                           << withTask.toStdString();
+                       EXPECT_LE(nextAt + next.size(), 300) << withTask.toStdString();
+                       EXPECT_LT(nextAt, withTask.indexOf(QStringLiteral("Tasten: "))) << withTask.toStdString();
                        heard.spoken.clear();
                    });
         // Opened again, it says its task.

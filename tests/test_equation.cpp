@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 #include "rules/tasks.h"
 
@@ -152,7 +153,9 @@ struct Worksheet {
     const char *row2[3];
     const char *row3[3];
     const char *row4[2];
-    const char *colours;  // per pupil row: g right, r wrong, f Folgefehler, - not judged
+    // Per pupil row: g right, r wrong, f Folgefehler, - not judged; < a wrong row
+    // whose left side alone is right, > one whose right side alone is right.
+    const char *colours;
     const char *sentence;
 };
 
@@ -165,7 +168,7 @@ const Worksheet kWorksheets[] = {
      "Bisher alles richtig. Die Lösung ist noch nicht erreicht."},
     {"EquivalentButNotFromItsStep", 2, 1, 5, 3, "-5x", {"-3x+1", "3", "+1"}, {"-3x", "2", ""}, {"", ""}, "gr-",
      "Zeile 3 folgt nicht aus dem Schritt in Zeile 2."},
-    {"OtherSolution", 2, 1, 5, 3, "-5x", {"-3x+1", "4", ""}, {"", "", ""}, {"", ""}, "r--",
+    {"OtherSolution", 2, 1, 5, 3, "-5x", {"-3x+1", "4", ""}, {"", "", ""}, {"", ""}, "<--",
      "Zeile 2 hat eine andere Lösung als die Aufgabe."},
     {"UnreadableRow", 2, 1, 5, 3, "", {"3x+", "2", ""}, {"", "", ""}, {"", ""}, "r--", "Zeile 2 ist nicht lesbar."},
     {"MultiplyByZero", 2, 1, 5, 3, "·0", {"0", "0", ""}, {"", "", ""}, {"", ""}, "r--",
@@ -178,7 +181,9 @@ const Worksheet kWorksheets[] = {
      "Alles richtig. Die Lösung ist x = 0,5."},
     // 2x + 3 = 7: 3 taken across without its sign changed, then worked on rightly
     {"FolgefehlerAfterAWrongRow", 2, 3, 0, 7, "| −3", {"2x", "7 + 3", "| :2"}, {"x", "5", ""}, {"L = {5}", ""},
-     "rff", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+     "<ff", "Zeile 2 hat eine andere Lösung als die Aufgabe."},
+    {"RightSideAloneRight", 2, 1, 5, 3, "-5x", {"-3x", "3", ""}, {"", "", ""}, {"", ""}, ">--",
+     "Zeile 2 hat eine andere Lösung als die Aufgabe."},
 };
 
 void PrintTo(const Worksheet &w, std::ostream *os) { *os << w.name; }
@@ -206,16 +211,24 @@ TEST_P(WorksheetTest, ColoursRowsAndNamesTheFirstFault)
     const QColor base = Form2->Edit1->palette().color(QPalette::Base);
     const char *const sides[3][2] = {{"Edit2", "Edit3"}, {"Edit5", "Edit6"}, {"Edit8", "Edit9"}};
     for (int row = 0; row < 3; ++row)
-        for (const char *side : sides[row]) {
-            const QColor colour = Child<QLineEdit>(Form2, side)->palette().color(QPalette::Base);
-            const QString description = Child<QLineEdit>(Form2, side)->accessibleDescription();
-            EXPECT_EQ(description == "Folgefehler", w.colours[row] == 'f') << side;
-            if (w.colours[row] == '-')
+        for (int s = 0; s < 2; ++s) {
+            const char *side = sides[row][s];
+            const char code = w.colours[row] == '<' ? "gr"[s] : w.colours[row] == '>' ? "rg"[s] : w.colours[row];
+            auto *field = Child<Edit>(Form2, side);
+            const QColor colour = field->palette().color(QPalette::Base);
+            const QString description = field->accessibleDescription();
+            EXPECT_EQ(description == "Folgefehler", code == 'f') << side;
+            if (code == '-')
                 EXPECT_EQ(colour, base) << side;
-            else if (w.colours[row] == 'f')
+            else if (code == 'f')
                 EXPECT_EQ(colour, MarkColor(Mark::FollowUp)) << side;
             else
-                EXPECT_EQ(colour.green() > colour.red(), w.colours[row] == 'g') << side;
+                EXPECT_EQ(colour.green() > colour.red(), code == 'g') << side;
+            // A screen reader hears each side's own verdict: "rechte Seite, Zeile 2, richtig".
+            if (code == 'g' || code == 'r') {
+                EXPECT_TRUE(field->accessibleName().endsWith(code == 'g' ? ", richtig" : ", falsch"))
+                    << field->accessibleName().toStdString();
+            }
         }
     for (const auto &[field, text] : typed)
         EXPECT_EQ(Child<QLineEdit>(Form2, field)->text(), QString::fromUtf8(text)) << field;
@@ -335,7 +348,12 @@ TEST_F(EquationTest, HintsClimbToThreeAreAnnouncedAndStartAgainOnTyping)
                        if (shown.size() < 3)
                            shown << QString::fromUtf8(hint);
                        EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
-                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                       const std::vector<QString> heard = listener.afterEvents();
+                       EXPECT_EQ(heard, std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
+                       // Heard in words: the count and the step.
+                       if (hint == hints[1]) {
+                           EXPECT_EQ(heard, std::vector<QString>{QStringLiteral("Hinweis 2 von 3: Rechne Schritt: minus 3 x.")});
+                       }
                    }
                    // The pupil follows hint 2 and 3: the next hint is for the row after.
                    Type(Form2, "Edit1", QStringLiteral("| −3x"));

@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 #include "rules/tasks.h"
 
@@ -1109,6 +1110,9 @@ TEST_F(GraphTest, LayoutFocusAndTabOrder)
 
 std::string Tipp() { return Form4->help->tipp()->caption().toStdString(); }
 
+// A text as a screen reader hears it.
+std::string Spoken(const std::string &text) { return SpokenText(QString::fromStdString(text)).toStdString(); }
+
 // What a screen reader heard, readable in failure messages.
 std::vector<std::string> Heard(Announcements &listener)
 {
@@ -1169,11 +1173,11 @@ TEST_F(GraphTest, WorkedSolutionOfAGraphDrawingTaskMarksItsPointsAndDrawsTheLine
         Announcements listener;
         Click(Form4, "Loesungsweg");
         EXPECT_EQ(Tipp(), "Lösungsweg:\ny(x) = 4x − 1 geht durch (0 | −1) und (1 | 3).");
-        EXPECT_EQ(Heard(listener), std::vector<std::string>{Tipp()});
+        EXPECT_EQ(Heard(listener), std::vector<std::string>{Spoken(Tipp())});
         EXPECT_EQ(At(300, 320), kBlue);
         EXPECT_EQ(At(350, 120), kBlue);
         EXPECT_TRUE(Near(325, 220, kGreen));
-        EXPECT_TRUE(Form4->drawingArea->accessibleDescription().contains("blau markierter Punkt (1 | 3)"));
+        EXPECT_TRUE(Form4->drawingArea->description().contains("blau markierter Punkt x gleich 1, y gleich 3"));
         Click(Form4, "Button2");
         EXPECT_EQ(Form4->Label1->caption(), kBothRight);
     });
@@ -1244,7 +1248,7 @@ TEST_F(GraphTest, HintsOfEveryModeClimbToThreeDrawAndAreAnnouncedOnce)
                 listener.spoken.clear();
                 Click(Form4, "Hinweis");
                 EXPECT_EQ(Tipp(), shown) << c.name;
-                EXPECT_EQ(Heard(listener), std::vector<std::string>{hint}) << c.name;
+                EXPECT_EQ(Heard(listener), std::vector<std::string>{Spoken(hint)}) << c.name;
                 if (level == 1 && !c.firstMarks)
                     EXPECT_NE(At(c.marked[0].x(), c.marked[0].y()), kBlue) << c.name << ", hint 1";
                 else
@@ -1311,9 +1315,10 @@ TEST_F(GraphTest, CheckNamesThePupilsMistakeAfterTheVerdict)
             // Spoken together: the verdict first, then what went wrong.
             const std::vector<std::string> heard = Heard(listener);
             ASSERT_EQ(heard.size(), 1u);
-            const std::string verdict = Form4->Label1->caption().toStdString();
+            const std::string verdict = Spoken(Form4->Label1->caption().toStdString());
+            const std::string tip = Spoken(c.tip);
             EXPECT_EQ(heard[0].rfind(verdict, 0), 0u) << heard[0];
-            EXPECT_EQ(heard[0].size() - std::min(heard[0].size(), c.tip.size()), heard[0].rfind(c.tip)) << heard[0];
+            EXPECT_EQ(heard[0].size() - std::min(heard[0].size(), tip.size()), heard[0].rfind(tip)) << heard[0];
             if (c.tip.empty()) {
                 EXPECT_EQ(heard[0], verdict);
             }

@@ -1,4 +1,5 @@
 #include "helpers/plane.h"
+#include "rules/crosshair.h"
 #include "rules/graph.h"
 #include "rules/mistakes.h"
 #include "rules/wording.h"
@@ -459,4 +460,33 @@ TEST(OnProportional, HoldsAtTheLimitsOfWholeNumbers)
     EXPECT_TRUE(AtOrigin({309, 279}));
 }
 
+} // namespace
+
+namespace {
+TEST(CrosshairOnLine, WithinHalfATenthOfTheLine)
+{
+    const auto line = [](std::int64_t num, std::int64_t den, std::int32_t b) {
+        return Linear{*Rational::Make(num, den), Rational(b)};
+    };
+    const struct {
+        const char *name;
+        Linear line;
+        TPoint units100;  // the crosshair in hundredths of a unit
+        bool on;
+    } cases[] = {
+        {"lattice point of y = 2x + 1", line(2, 1, 1), {100, 300}, true},
+        {"a tenth above it", line(2, 1, 1), {100, 310}, false},
+        {"origin of y = 3/4 x", line(3, 4, 0), {0, 0}, true},
+        {"y = 3/4 x at x = 0,2: 0,15, crosshair at 0,2", line(3, 4, 0), {20, 20}, true},
+        {"y = 3/4 x at x = 0,2, crosshair at 0,1 (0,05 off)", line(3, 4, 0), {20, 10}, true},
+        {"y = 3/4 x at x = 1, crosshair at 0,6", line(3, 4, 0), {100, 60}, false},
+        {"constant y = −4", line(0, 1, -4), {-500, -400}, true},
+        {"beside the constant", line(0, 1, -4), {-500, -300}, false},
+    };
+    for (const auto &c : cases) {
+        // 2 hundredths per pixel, origin at (300, 270), pixel y downwards.
+        const TPoint pixel{plane::kOriginX + c.units100.X / 2, plane::kOriginY - c.units100.Y / 2};
+        EXPECT_EQ(CrosshairOnLine(c.line, pixel), c.on) << c.name;
+    }
+}
 } // namespace

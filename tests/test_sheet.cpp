@@ -1,5 +1,6 @@
 // Worksheets in the program: their tasks come from the trainers' own draws, the
 // dialog writes and prints them.
+#include "announcements.h"
 #include "support.h"
 
 #include "helpers/chance.h"
@@ -26,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -346,6 +349,20 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
             labelled = labelled || (label->buddy() == field && label->text().contains(QLatin1Char('&')));
         EXPECT_TRUE(labelled) << field->objectName().toStdString();
     }
+    // The trainer list and its label say the value chosen, at every change.
+    dialog.trainerBox->setCurrentIndex(0);
+    const auto trainerNames = [&] {
+        QStringList names{dialog.trainerBox->accessibleName()};
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->buddy() == dialog.trainerBox)
+                names << label->accessibleName();
+        return names;
+    };
+    const QString first = QStringLiteral("Trainer: ") + dialog.trainerBox->itemText(0);
+    EXPECT_EQ(trainerNames(), (QStringList{first, first}));
+    dialog.trainerBox->setCurrentIndex(2);
+    const QString third = QStringLiteral("Trainer: ") + dialog.trainerBox->itemText(2);
+    EXPECT_EQ(trainerNames(), (QStringList{third, third}));
 
     // The dialog as the main window opens it: Tab runs through the fields in
     // order, the labels' accelerators reach them.
@@ -353,13 +370,51 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                [](QWidget *modal) {
                    auto *shown = qobject_cast<SheetDialog *>(modal);
                    ASSERT_NE(shown, nullptr);
-                   QWidget *const order[] = {shown->trainerBox,      shown->tasksBox,     shown->versionBox,
-                                             shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
-                                             shown->groupsBox,        shown->saveButton,   shown->printButton};
-                   for (QWidget *expected : order) {
-                       EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+                   // The buttons' row in reading order, as the style lays it out.
+                   std::vector<QWidget *> row = {shown->saveButton, shown->printButton,
+                                                 shown->buttons->button(QDialogButtonBox::Close)};
+                   std::sort(row.begin(), row.end(), [&](QWidget *l, QWidget *r) {
+                       return l->mapTo(shown, QPoint()).x() < r->mapTo(shown, QPoint()).x();
+                   });
+                   std::vector<QWidget *> order = {shown->trainerBox,   shown->tasksBox,        shown->versionBox,
+                                                   shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
+                                                   shown->groupsBox};
+                   order.insert(order.end(), row.begin(), row.end());
+                   // Once round, each control once, and back to the first.
+                   order.push_back(shown->trainerBox);
+                   std::vector<QWidget *> reached;
+                   for (std::size_t i = 0; i < order.size(); ++i) {
+                       reached.push_back(QApplication::focusWidget());
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                    }
+                   EXPECT_EQ(reached, order);
+                   // Shift+Tab walks the same way back.
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                   ASSERT_EQ(QApplication::focusWidget(), shown->trainerBox);
+                   std::vector<QWidget *> back;
+                   for (std::size_t i = 0; i < order.size(); ++i) {
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                       back.push_back(QApplication::focusWidget());
+                   }
+                   std::vector<QWidget *> reversed(order.rbegin() + 1, order.rend());
+                   reversed.push_back(reversed.front());
+                   EXPECT_EQ(back, reversed);
+                   shown->trainerBox->setFocus();
+                   // The list says its new value; a number field left drops its selection quietly.
+                   Announcements heard;
+                   QTest::keyClick(shown->trainerBox, Qt::Key_Down);
+                   EXPECT_EQ(heard.afterEvents(), std::vector<QString>{shown->trainerBox->currentText()});
+                   QTest::keyClick(shown->trainerBox, Qt::Key_Up);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   auto *number = shown->tasksBox->findChild<QLineEdit *>();
+                   ASSERT_TRUE(number->hasSelectedText());
+                   QSignalSpy dropped(number, &QLineEdit::selectionChanged);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   QCoreApplication::processEvents();
+                   EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);
+                   EXPECT_FALSE(number->hasSelectedText());
+                   EXPECT_TRUE(dropped.isEmpty());
+                   shown->trainerBox->setFocus();
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
                    EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);

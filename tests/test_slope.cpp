@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 #include "rules/tasks.h"
 
@@ -413,7 +414,7 @@ TEST_F(SlopeTest, HintsClimbToThreeAndAreAnnouncedOnce)
                            EXPECT_EQ(Tipp(), shown);
                            const std::vector<QString> heard = listener.afterEvents();
                            ASSERT_EQ(heard.size(), 1u);
-                           EXPECT_EQ(heard[0].toStdString(), hint);
+                           EXPECT_EQ(heard[0], SpokenText(QString::fromStdString(hint)));
                        }
                        // A changed answer starts the hints again.
                        Type(Form5, "Edit1", "1");

@@ -29,21 +29,20 @@ namespace {
 
 QAccessible::Role RoleOf(QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); }
 
-const QString kMinus = QStringLiteral("\u2212");
 
 TEST(SpokenText, MinusSignsBecomeSpokenMinusAndHyphensStay)
 {
     const struct {
         const char *text, *spoken;
     } cases[] = {
-        {"12x - 5 = -12x + 1", "12x \u2212 5 = \u221212x + 1"},
-        {"3x-4", "3x\u22124"},
-        {"5-x+2y\u00b2", "5\u2212x+2y\u00b2"},
-        {"(-0,5 | -1)", "(\u22120,5 | \u22121)"},
+        {"12x - 5 = -12x + 1", "12 x minus 5 = minus 12 x + 1"},
+        {"3x-4", "3 x minus 4"},
+        {"5-x+2y\u00b2", "5 minus x+2 y hoch 2"},
+        {"(-0,5 | -1)", "Punkt x gleich minus 0,5, y gleich minus 1"},
         {"der y-Achsenabschnitt ist falsch", "der y-Achsenabschnitt ist falsch"},
         {"den Zaehler- und Nennerwert, x-, y-Werte", "den Zaehler- und Nennerwert, x-, y-Werte"},
-        {"y(x) = -0.667 x + c", "y(x) = \u22120,667 x + c"},
-        {"-", "\u2212"},
+        {"y(x) = -0.667 x + c", "y von x = minus 0,667 x + c"},
+        {"-", "minus"},
         {"", ""},
     };
     for (const auto &c : cases)
@@ -66,8 +65,7 @@ TEST(Announce, TextsOfOneEventAreSpokenOnceTogetherAsANotification)
     verdict->setCaption(verdict->caption() + QStringLiteral(" und der y-Achsenabschnitt ist falsch"));
     EXPECT_TRUE(listener.spoken.empty()) << "spoken before the event was done";
     EXPECT_EQ(listener.afterEvents(),
-              std::vector<QString>{QStringLiteral("Neue Aufgabe: 3x ") + kMinus
-                                   + QStringLiteral(" 4 = 5. Die Steigung ist richtig und der y-Achsenabschnitt ist falsch")});
+              std::vector<QString>{QStringLiteral("Neue Aufgabe: 3 x minus 4 = 5. Die Steigung ist richtig und der y-Achsenabschnitt ist falsch")});
     EXPECT_EQ(QApplication::focusWidget(), edit);
 
     // The same verdict again is spoken again; an emptied label and an empty text say nothing.
@@ -159,7 +157,11 @@ TEST(FocusSpeech, TextsStayStillWhileTheFocusMovesAndSelectAfterwards)
         ASSERT_EQ(QApplication::focusWidget(), to);
         for (const auto &spy : moves)
             EXPECT_TRUE(spy->isEmpty()) << "a text moved with the focus";
+        // The field left drops its selection quietly: Orca would say "Text ist
+        // nicht mehr ausgewählt" after every Tab (Qt tells a screen reader with this signal).
+        QSignalSpy dropped(from, &QLineEdit::selectionChanged);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(dropped.isEmpty());
         // The selection as always: the field reached is all selected, the one left is not.
         EXPECT_EQ(to->selectedText(), to->text());
         EXPECT_FALSE(from->hasSelectedText());
@@ -207,22 +209,22 @@ TEST_F(GridSpeech, ACellSaysItsPlaceItsTextOrLeerAndItsVerdictUntilItsTextChange
     grid->setCell(2, 1, QStringLiteral("-17"));
     grid->setCell(3, 1, QStringLiteral("4"));
     grid->setCell(2, 0, QStringLiteral("2x\u00b3 -3(y+2)"));
-    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, Spalte 1: ") + kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, Spalte 1: minus 3"));
     grid->setColumnNames({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Term 1")});
-    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: ") + kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: minus 3"));
     EXPECT_EQ(spoken(2, 2), QStringLiteral("Zeile 2, Term 1: leer"));
     EXPECT_EQ(spoken(1, 3), QStringLiteral("Zeile 3, y: leer"));
     // A column without a name is named by its number.
     EXPECT_EQ(spoken(3, 1), QStringLiteral("Zeile 1, Spalte 4: 4"));
     // The head names its column and says the term.
-    EXPECT_EQ(head(2), QStringLiteral("Term 1: 2x\u00b3 ") + kMinus + QStringLiteral("3(y+2)"));
+    EXPECT_EQ(head(2), QStringLiteral("Term 1: 2 x hoch 3 minus 3 (y+2)"));
     grid->setCell(0, 0, QStringLiteral("x"));
     EXPECT_EQ(head(0), QStringLiteral("x"));
     EXPECT_EQ(head(3), QStringLiteral("Spalte 4"));
 
     grid->setCellMark(2, 1, Mark::Right);
     grid->setCellMark(3, 1, Mark::Wrong);
-    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: ") + kMinus + QStringLiteral("17, richtig"));
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: minus 17, richtig"));
     EXPECT_EQ(spoken(3, 1), QStringLiteral("Zeile 1, Spalte 4: 4, falsch"));
     const QColor right = grid->cellColor(2, 1), wrong = grid->cellColor(3, 1);
     EXPECT_GT(right.green(), right.red() + 30);
@@ -230,7 +232,7 @@ TEST_F(GridSpeech, ACellSaysItsPlaceItsTextOrLeerAndItsVerdictUntilItsTextChange
     // Fixed cells take no verdict.
     grid->setCellMark(0, 1, Mark::Right);
     EXPECT_EQ(grid->cellMark(0, 1), Mark::None);
-    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: ") + kMinus + QStringLiteral("3"));
+    EXPECT_EQ(spoken(0, 1), QStringLiteral("Zeile 1, x: minus 3"));
 
     grid->setCell(3, 1, QStringLiteral("5"));
     EXPECT_EQ(grid->cellMark(3, 1), Mark::None);
@@ -238,7 +240,7 @@ TEST_F(GridSpeech, ACellSaysItsPlaceItsTextOrLeerAndItsVerdictUntilItsTextChange
     EXPECT_FALSE(grid->cellColor(3, 1).isValid());
 
     grid->setCellMark(2, 1, Mark::None);
-    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: ") + kMinus + QStringLiteral("17"));
+    EXPECT_EQ(spoken(2, 1), QStringLiteral("Zeile 1, Term 1: minus 17"));
     EXPECT_FALSE(grid->cellColor(2, 1).isValid());
 
     grid->setCell(2, 1, QString());
@@ -264,7 +266,7 @@ TEST_F(GridSpeech, TheEditorIsNamedByItsCellAndReturnStaysOnTheCell)
     EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(grid->currentColumn(), 2);
-    EXPECT_EQ(spoken(2, 3), QStringLiteral("Zeile 3, Term 1: ") + kMinus + QStringLiteral("8"));
+    EXPECT_EQ(spoken(2, 3), QStringLiteral("Zeile 3, Term 1: minus 8"));
 }
 
 class CrosshairSpeech : public testing::Test
@@ -292,13 +294,13 @@ TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
     QTest::keyClick(surface, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.spoken.empty(); }, 5000));
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
-    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(150 | 98)")});
+    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("Punkt x gleich 150, y gleich 98")});
 
     // Marking is spoken at once, and the rest after the press says nothing more.
     listener.spoken.clear();
     QTest::keyClick(surface, Qt::Key_Down);
     QTest::keyClick(surface, Qt::Key_Space);
-    EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("Punkt markiert bei (150 | 100)")});
+    EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QStringLiteral("Punkt markiert bei x gleich 150, y gleich 100")});
     QTest::qWait(2 * PointerSurface::kRestMilliseconds);
     EXPECT_EQ(listener.spoken.size(), 1u);
 
@@ -307,7 +309,7 @@ TEST_F(CrosshairSpeech, TheRestingPositionIsSpokenOnceAfterTheKeys)
     QTest::keyClick(surface, Qt::Key_Home);
     EXPECT_EQ(surface->position(), QPoint(100, 100));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.spoken.empty(); }, 5000));
-    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("(100 | 100)")});
+    EXPECT_EQ(listener.spoken, std::vector<QString>{QStringLiteral("Punkt x gleich 100, y gleich 100")});
 
     // Without the focus the crosshair stays silent.
     listener.spoken.clear();

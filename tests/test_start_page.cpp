@@ -1,6 +1,7 @@
 // The start page: its tiles open the trainers as the menu does and show the
 // record of the day, kept in a data folder of each test's own.
 
+#include "widgets/access.h"
 #include "support.h"
 
 #include "announcements.h"
@@ -485,7 +486,7 @@ TEST_F(StartPageTest, ADamagedOrUnwritableRecordIsToldOnce)
         ASSERT_EQ(spoken.size(), 1u);
         EXPECT_TRUE(spoken[0].contains(QString::fromUtf8(c.told))) << spoken[0].toStdString();
         EXPECT_TRUE(Form1->messageLabel->isVisible());
-        EXPECT_EQ(Form1->messageLabel->text(), spoken[0]);
+        EXPECT_EQ(SpokenText(Form1->messageLabel->text()), spoken[0]);
         // The record still counts, and the news is not told again.
         WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
                    [](QWidget *) { Answer(NewEquation()); });

@@ -1,3 +1,4 @@
+#include "widgets/access.h"
 #include "support.h"
 #include "rules/tasks.h"
 
@@ -583,7 +584,7 @@ TEST_F(SubstitutionTest, HintsWalkThroughTheFirstEmptyOrWrongCell)
                        if (shown.size() < 3)
                            shown << QString::fromUtf8(hint);
                        EXPECT_EQ(Tipp(), shown.join(QLatin1Char('\n')));
-                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{QString::fromUtf8(hint)});
+                       EXPECT_EQ(listener.afterEvents(), std::vector<QString>{SpokenText(QString::fromUtf8(hint))});
                    }
                    TypeInCell(grid, 2, 1, QStringLiteral("11"));
                    Click(Form3, "Hinweis");

@@ -187,8 +187,8 @@ TEST_F(TeachingTest, TheWorkedSolutionLeavesNoVerdictOfAnEarlierCheck)
                    EXPECT_EQ(Form4->Label1->caption(), instruction);
                    EXPECT_EQ(Pixels(kOrange), 0);
                    EXPECT_GT(Pixels(kGreen), 0);
-                   EXPECT_TRUE(Form4->drawingArea->accessibleDescription().contains("grüne Lösungsgerade"));
-                   EXPECT_FALSE(Form4->drawingArea->accessibleDescription().contains("orange"));
+                   EXPECT_TRUE(Form4->drawingArea->description().contains("grüne Lösungsgerade"));
+                   EXPECT_FALSE(Form4->drawingArea->description().contains("orange"));
                    // The legend stood in the strip under the grid: it names no line that is gone.
                    const QImage now = Form4->canvas().image();
                    int legend = 0;

@@ -493,3 +493,34 @@ TEST(JudgeWorksheet, NoMistakeForARightWorksheet)
 }
 
 } // namespace
+
+namespace {
+// A wrong row with one side that the step makes of the same side above: that
+// side is named right, the other alone is wrong.
+TEST(JudgeWorksheet, NamesTheRightSideOfAWrongRow)
+{
+    const WorksheetRow task{"2x + 1", "5x + 3", "-5x"};
+    const struct {
+        const char *name;
+        WorksheetRow row;
+        Mark mark;
+        RightSide side;
+    } cases[] = {
+        {"right side right", {"-3x - 1", "3", ""}, Mark::Wrong, RightSide::Right},
+        {"left side right", {"-3x + 1", "4", ""}, Mark::Wrong, RightSide::Left},
+        {"both sides wrong", {"3x + 1", "4", ""}, Mark::Wrong, RightSide::Neither},
+        {"both right", {"-3x + 1", "3", ""}, Mark::Right, RightSide::Neither},
+        // Swapped sides that follow are right; swapped with one side wrong name no side.
+        {"swapped, one side wrong", {"3", "-3x + 2", ""}, Mark::Wrong, RightSide::Neither},
+    };
+    for (const auto &c : cases) {
+        const WorksheetVerdict verdict = JudgeWorksheet(2, 1, 5, 3, {task, c.row});
+        ASSERT_EQ(verdict.rows.size(), 2u) << c.name;
+        EXPECT_EQ(verdict.rows[1].mark, c.mark) << c.name;
+        EXPECT_EQ(verdict.rows[1].rightSide, c.side) << c.name;
+    }
+    // Without a step nothing tells which side was meant.
+    const WorksheetVerdict noStep = JudgeWorksheet(2, 1, 5, 3, {{"2x + 1", "5x + 3", ""}, {"-3x - 1", "3", ""}});
+    EXPECT_EQ(noStep.rows[1].rightSide, RightSide::Neither);
+}
+} // namespace

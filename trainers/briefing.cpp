@@ -85,6 +85,7 @@ Form::Briefing EquationBriefing(const TForm2 &form)
     briefing.tip = form.help->tipp()->caption();
     briefing.moving = QStringLiteral("Tab und Umschalt+Tab wechseln zwischen der Gleichung, den Feldern und Knöpfen.");
     briefing.buttons = {form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton()};
+    briefing.next = {form.Button1, form.help->hintButton()};
     return briefing;
 }
 
@@ -98,6 +99,7 @@ Form::Briefing SubstitutionBriefing(const TForm3 &form)
     briefing.moving = QStringLiteral("In der Tabelle wechseln die Pfeiltasten die Zelle, eine Zahl füllt sie, "
                                      "Eingabe schließt sie ab. Tab verlässt die Tabelle.");
     briefing.buttons = {form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton()};
+    briefing.next = {form.Button1, form.help->hintButton()};
     return briefing;
 }
 
@@ -112,6 +114,8 @@ Form::Briefing GraphBriefing(const TForm4 &form)
     briefing.moving = kTabMoves + QStringLiteral(" Zuletzt kommt die Zeichenfläche. ") + PointerSurface::KeysText();
     briefing.buttons = {form.Button3, form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton(),
                         form.BitBtn1};
+    briefing.next = {form.Button2, form.help->hintButton()};
+    briefing.picture = form.drawingArea->picture();
     return briefing;
 }
 
@@ -126,5 +130,6 @@ Form::Briefing SlopeBriefing(const TForm5 &form)
     briefing.moving = kTabMoves;
     briefing.buttons = {form.Button3, form.Button2, form.Button1, form.help->hintButton(), form.help->solutionButton(),
                         form.BitBtn1};
+    briefing.next = {form.Button2, form.help->hintButton()};
     return briefing;
 }

@@ -133,6 +133,12 @@ QString DrawingDescription::PointText(QPoint pixel)
     return Pair(plane::HundredthsX(pixel.x()), plane::HundredthsY(pixel.y()));
 }
 
+QString DrawingDescription::CrosshairText(QPoint pixel)
+{
+    return QStringLiteral("x ") + Hundredths(plane::HundredthsX(pixel.x())) + QStringLiteral(", y ")
+           + Hundredths(plane::HundredthsY(pixel.y()));
+}
+
 QString DrawingDescription::LineOnGrid(std::int32_t slope, std::int32_t intercept)
 {
     const auto inGrid = [](std::int64_t v) { return v >= plane::kLowest && v <= plane::kHighest; };

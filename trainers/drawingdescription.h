@@ -24,6 +24,8 @@ public:
     static QString PointText(QPoint pixel);
     // A place in units: "(1 | −0,5)".
     static QString SpotText(const picture::Spot &spot);
+    // Where the keyboard's crosshair stands, briefly: "x 1, y −0,5".
+    static QString CrosshairText(QPoint pixel);
     // A line through two lattice points, given in units: "Gerade durch (−5 | 3) und (5 | −2)".
     static QString LineThrough(TPoint from, TPoint to);
     // The line y = slope·x + intercept by what the grid shows of it: where it

@@ -26,6 +26,12 @@ void TForm4::draw(const std::vector<picture::Element> &elements)
 
 void TForm4::koordinatensystem() { draw(picture::System{}); }
 
+void TForm4::clearDrawing()
+{
+    canvas().fillAll();
+    m_picture.elements.clear();
+}
+
 void TForm4::drawLine(const Linear &line, picture::Ink ink) { draw(picture::Line{ink, line, true}); }
 
 void TForm4::drawLegend()

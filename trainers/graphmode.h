@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/linear.h"
 #include "helpers/plane.h"
 #include "helpers/rational.h"
 #include "rules/hints_graph.h"
@@ -42,6 +43,11 @@ public:
     virtual bool clicksAreTheTask() const { return false; }
     // A press on the drawing at a pixel, already counted in ANZ: a click mark.
     virtual void press(int X, int Y);
+    // Backspace on the drawing: takes back the point marked last and says so,
+    // or says why there is none to take back.
+    virtual QString takeBack() { return {}; }
+    // Why a press from the keyboard marks no point now; empty when it may.
+    virtual QString refusal() const { return {}; }
     // Judges the answer of the task there is and writes the verdict; whether
     // everything was right, or nothing when there was no answer to judge yet.
     virtual std::optional<bool> check() = 0;
@@ -54,6 +60,8 @@ public:
     virtual void redraw() = 0;
     // The task there is as the record of practice keeps it.
     virtual QString task() const = 0;
+    // The line the pupil reads off the drawing, when the task is to read one.
+    virtual std::optional<Linear> lineToRead() const { return std::nullopt; }
     // The function the pupil is to draw, spoken before the drawing; empty when there is none.
     virtual QString toDraw() const { return {}; }
     // The named mistake of the answer just checked; empty when none fits.

@@ -72,6 +72,11 @@ public:
     // The line as the drawing shows it.
     QString task() const override { return DrawingDescription::LineOnGrid(X1, form.YA); }
 
+    std::optional<Linear> lineToRead() const override
+    {
+        return EquationTaskSet ? std::optional<Linear>(Linear{Rational(X1), Rational(form.YA)}) : std::nullopt;
+    }
+
     std::string mistake() const override
     {
         return EquationMistake(form.Edit1->text().toStdString(), form.Edit2->text().toStdString(), X1, form.YA);

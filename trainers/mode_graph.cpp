@@ -66,6 +66,35 @@ public:
 
     bool clicksAreTheTask() const override { return true; }
 
+    QString refusal() const override
+    {
+        if (!GraphTaskSet || form.ANZ != 0 || P.clickedForTask() < 2)
+            return {};
+        return QStringLiteral("Es sind schon zwei Punkte markiert. Die Rücktaste nimmt den zweiten zurück, "
+                              "Alt+P prüft.");
+    }
+
+    // The drawing shows the task's points again without the one taken back.
+    QString takeBack() override
+    {
+        const int marked = form.ANZ == 1 ? 1 : form.ANZ == 0 && P.clickedForTask() == 2 ? 2 : 0;
+        if (!GraphTaskSet || marked == 0)
+            return QStringLiteral("Es ist kein Punkt markiert, den die Rücktaste zurücknehmen könnte.");
+        const TPoint gone = P[marked];
+        P.forget(marked);
+        form.ANZ = marked - 1;
+        form.clearDrawing();
+        redraw();
+        if (marked == 2) {
+            form.A = P[1].X;
+            form.B = P[1].Y;
+            form.markClick(P[1].X, P[1].Y);
+        }
+        form.describe();
+        return QStringLiteral("Punkt bei ") + DrawingDescription::CrosshairText(QPoint(gone.X, gone.Y))
+               + QStringLiteral(" zurückgenommen.");
+    }
+
     // The second click of a pair is joined to the first.
     void press(int X, int Y) override
     {

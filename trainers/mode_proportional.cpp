@@ -100,6 +100,11 @@ public:
         return OriginLine.drawing ? LineText(line()) : DrawingDescription::OriginLineThrough(OriginLine.m);
     }
 
+    std::optional<Linear> lineToRead() const override
+    {
+        return OriginLine.set && !OriginLine.drawing ? std::optional<Linear>(line()) : std::nullopt;
+    }
+
     QString toDraw() const override { return drawingTask() ? LineText(line()) : QString(); }
 
     std::string mistake() const override

@@ -237,8 +237,10 @@ void TForm2::Button1Click()
     const std::vector<Row> pupilRows = worksheet();
     const WorksheetVerdict verdict = JudgeWorksheet(Task(), worksheetTexts(), reveal);
     for (std::size_t i = 0; i < pupilRows.size(); ++i) {
-        pupilRows[i].left->setMark(verdict.rows[i + 1].mark);
-        pupilRows[i].right->setMark(verdict.rows[i + 1].mark);
+        const RowVerdict &row = verdict.rows[i + 1];
+        // Where one side is right, only the other is marked wrong.
+        pupilRows[i].left->setMark(row.rightSide == RightSide::Left ? Mark::Right : row.mark);
+        pupilRows[i].right->setMark(row.rightSide == RightSide::Right ? Mark::Right : row.mark);
     }
     Label10->setCaption(QString::fromStdString(verdict.sentence));
     help->say(CheckTip(verdict.tip, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
@@ -292,6 +294,7 @@ void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
     else
         practice.newTask(trainer::kEquations, shown, EquationTask{A, B, C, D}, level);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());
+    Edit1->setFocus();
 }
 
 void TForm2::HinweisClick()

@@ -150,6 +150,7 @@ void TForm3::setTask(const TableTask &task)
     help->newTask();
     practice.newTask(trainer::kSubstitution, Caption(TableText(task)), task, levelChoice->level());
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
+    StringGrid1->setFocus();
 }
 
 void TForm3::HinweisClick()

@@ -3,6 +3,7 @@
 #include "helpers/chance.h"
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
+#include "rules/crosshair.h"
 #include "rules/wording.h"
 #include "trainers/briefing.h"
 #include "trainers/captions.h"
@@ -62,11 +63,20 @@ namespace {
 // Hints and worked solutions stand in the free column right of the drawing area.
 constexpr int kTippLeft = 620, kTippTop = 12, kTippRight = 968;
 
-QString CrosshairName(QPoint at)
-{
-    return QStringLiteral("Zeichenfläche, Fadenkreuz bei ") + DrawingDescription::PointText(at);
-}
 } // namespace
+
+QString TForm4::crosshairText(QPoint at) const
+{
+    const std::optional<Linear> line = m_mode ? m_mode->lineToRead() : std::nullopt;
+    const bool onLine = line && CrosshairOnLine(*line, TPoint{at.x(), at.y()});
+    return DrawingDescription::CrosshairText(at) + (onLine ? QStringLiteral(", auf der Geraden") : QString());
+}
+
+QString TForm4::crosshairName(QPoint at) const
+{
+    return SpokenText(QStringLiteral("Zeichenfläche. Fadenkreuz bei ") + crosshairText(at)
+                      + QStringLiteral(". Pfeiltasten bewegen, Leertaste markiert."));
+}
 
 TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
 {
@@ -107,8 +117,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Label1->setAnnounced(true);
     Label3->setAccessibleDescription(QStringLiteral("Funktionsgleichung"));
     Panel1->setAccessibleName(QStringLiteral("Bedienleiste"));
-    drawingArea->setAccessibleName(CrosshairName(drawingArea->position()));
-    drawingArea->setSpokenPosition(&DrawingDescription::PointText);
+    drawingArea->setAccessibleName(crosshairName(drawingArea->position()));
+    drawingArea->setSpokenPosition([this](QPoint at) { return crosshairText(at); });
     describe();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
@@ -121,8 +131,16 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     // Enter goes on from the slope to the intercept; in the last field shown it checks.
     EnterMovesOn(this, {Edit1, Edit2}, [this] { Button2Click(); });
     connect(this, &Form::mouseDown, this, &TForm4::FormMouseDown);
+    drawingArea->setRefusal([this] { return m_mode ? m_mode->refusal() : QString(); });
+    connect(drawingArea, &PointerSurface::takeBack, this, [this] {
+        if (!m_mode)
+            return;
+        const QString said = m_mode->takeBack();
+        describe();
+        announce(said);
+    });
     connect(drawingArea, &PointerSurface::moved, this,
-            [this](QPoint at) { drawingArea->setAccessibleName(CrosshairName(at)); });
+            [this](QPoint at) { drawingArea->setAccessibleName(crosshairName(at)); });
     connect(this, &Form::erased, this, [this] {
         m_picture.elements.clear();
         describe();
@@ -158,6 +176,9 @@ void TForm4::enterMode(Mode mode)
     m_mode->enter();
     ANZ = 0;
     describe();
+    // A field the mode hid hands the focus on, and never to "Schließen": to the new task.
+    if (QWidget *focus = focusWidget(); focus == BitBtn1 || (focus && !focus->isVisibleTo(this)))
+        Button3->setFocus();
 }
 
 bool TForm4::titleSays(Mode mode) const { return windowTitle() == Title(mode); }
@@ -176,8 +197,7 @@ void TForm4::Button3Click()
         setTask(m_mode->drawTask());
         return;
     }
-    canvas().fillAll();
-    m_picture.elements.clear();
+    clearDrawing();
     help->newTask();
     describe();
 }
@@ -186,12 +206,16 @@ bool TForm4::setTask(const TrainerTask &task)
 {
     if (!m_mode || !m_mode->takes(task))
         return false;
-    canvas().fillAll();
-    m_picture.elements.clear();
+    clearDrawing();
     help->newTask();
     m_mode->show(task);
     m_mode->practice.newTask(m_trainer->id, m_mode->task(), task, levelChoice->level());
     describe();
+    // The pupil goes on where the task is answered: the first field, or the drawing.
+    if (Edit1->isVisible())
+        Edit1->setFocus();
+    else if (isVisible())
+        drawingArea->setFocus();
     return true;
 }
 
@@ -252,8 +276,7 @@ void TForm4::LoesungswegClick()
     }
     const GraphSolution solution = m_mode->solve();
     // Nothing of an earlier check or hint stays beside the solution: the task's picture anew.
-    canvas().fillAll();
-    m_picture.elements.clear();
+    clearDrawing();
     m_mode->redraw();
     Label1->setCaptionQuietly(m_mode->instruction());
     help->restartHints();

@@ -102,6 +102,8 @@ public:
     const picture::Picture &picture() const { return m_picture; }
     // The drawing area filled white with the grid, the axes and their numbers.
     void koordinatensystem();
+    // An empty drawing area: nothing painted, nothing in the picture.
+    void clearDrawing();
     // The line y = a·x + b across the whole drawing area.
     void drawLine(const Linear &line, picture::Ink ink);
     // The pupil's line and the solution `line` after a check, each when given.
@@ -113,6 +115,9 @@ public:
     void describe();
 
 private:
+    // Where the crosshair stands, and whether on the line to read off.
+    QString crosshairText(QPoint at) const;
+    QString crosshairName(QPoint at) const;
     // The part of the mode entered last; none before the first.
     GraphMode *m_mode = nullptr;
     const TrainerEntry *m_trainer = nullptr;
@@ -144,6 +149,8 @@ public:
     // A new graph-drawing task: no click is its own yet.
     void newTask() { m_forTask[0] = m_forTask[1] = false; }
     int clickedForTask() const { return int{m_forTask[0]} + int{m_forTask[1]}; }
+    // The click is taken back: it no longer belongs to the task.
+    void forget(std::int32_t i) { m_forTask[i - 1] = false; }
 
 private:
     TPoint m_slots[2];

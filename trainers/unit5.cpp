@@ -154,6 +154,8 @@ void TForm5::enterMode(Mode mode)
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
+    if (QWidget *focus = focusWidget(); focus == BitBtn1 || (focus && !focus->isVisibleTo(this)))
+        Button3->setFocus();
 }
 
 void TForm5::placeAnswer(int left, const QString &name)
@@ -210,6 +212,8 @@ bool TForm5::setTask(const TrainerTask &task)
     showPoints();
     m_mode->newTask();
     practice.newTask(m_trainer->id, pointsInWords(), task, levelChoice->level());
+    // The pupil goes on in the answer field.
+    Edit1->setFocus();
     return true;
 }
 

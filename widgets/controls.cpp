@@ -14,6 +14,7 @@
 
 namespace {
 void Name(QWidget *control, const char *name) { control->setObjectName(QString::fromLatin1(name)); }
+
 } // namespace
 
 Label::Label(QWidget *parent, const char *name, int left, int top, const QString &caption) : QLabel(parent)
@@ -166,6 +167,7 @@ Edit::Edit(QWidget *parent, const char *name, int left, int top, int width, int 
 
 void Edit::setProgramText(const QString &text)
 {
+    DeselectQuietly(this);
     setText(text);
     setByProgram(!text.isEmpty());
 }
@@ -222,7 +224,7 @@ void Edit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(&keepingSelection);
     QTimer::singleShot(0, this, [this] {
         if (!hasFocus())
-            deselect();
+            DeselectQuietly(this);
     });
 }
 
@@ -285,7 +287,7 @@ void TaskText::follow()
         place |= label->geometry();
     }
     // The labels of an empty task show "=" alone: no task to read.
-    setText(captions.size() == m_shown.size() ? SpokenText(captions.join(QLatin1Char(' '))) : QString());
+    setText(captions.size() == m_shown.size() ? captions.join(QLatin1Char(' ')) : QString());
     constexpr int kFrameMargin = 3;
     setGeometry(place.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
 }

@@ -110,17 +110,25 @@ QString Form::helpText() const
     QStringList sentences{taskSentence(briefing)};
     if (!briefing.latest.trimmed().isEmpty() && briefing.latest != briefing.task)
         sentences << briefing.latest.trimmed();
+    const auto keysOf = [](const QList<QAbstractButton *> &buttons) {
+        QStringList keys;
+        for (const QAbstractButton *button : buttons) {
+            const QString key = QString::fromStdString(AltKey(button->text().toStdString()));
+            if (button->isVisible() && button->isEnabled() && !key.isEmpty())
+                keys << key + QStringLiteral(": ") + QString(button->text()).remove(QLatin1Char('&'));
+        }
+        return keys;
+    };
+    if (!briefing.task.isEmpty() && !keysOf(briefing.next).isEmpty())
+        sentences << QStringLiteral("Weiter mit ") + keysOf(briefing.next).join(QStringLiteral(", "));
+    QStringList keys = keysOf(briefing.buttons);
     if (!briefing.tip.trimmed().isEmpty())
         sentences << QStringLiteral("Tipp: ") + briefing.tip.trimmed();
-    QStringList keys;
-    for (const QAbstractButton *button : briefing.buttons) {
-        const QString key = QString::fromStdString(AltKey(button->text().toStdString()));
-        if (button->isVisible() && button->isEnabled() && !key.isEmpty())
-            keys << key + QStringLiteral(": ") + QString(button->text()).remove(QLatin1Char('&'));
-    }
     keys << QStringLiteral("F1: diese Hilfe") << QStringLiteral("Escape: Fenster schließen");
     const QString moving = briefing.moving.isEmpty() ? QString() : briefing.moving + QLatin1Char(' ');
     sentences << QStringLiteral("Tasten: ") + moving + keys.join(QStringLiteral(", "));
+    if (!briefing.picture.isEmpty())
+        sentences << QStringLiteral("Zeichnung: ") + briefing.picture;
     for (QString &sentence : sentences)
         sentence = WithStop(sentence);
     return sentences.join(QLatin1Char(' '));

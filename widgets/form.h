@@ -68,9 +68,13 @@ public:
         QString tip;
         QString moving;  // how the keys move about the window, in sentences
         QList<QAbstractButton *> buttons;  // named with their Alt keys
+        QList<QAbstractButton *> next;     // the keys of the next step, said first
+        QString picture;  // what a drawing shows, after everything else
     };
     void setBriefing(std::function<Briefing()> briefing);
-    // What a screen reader hears when the window opens, and on F1; nothing without a briefing.
+    // What a screen reader hears when the window opens, and on F1; nothing
+    // without a briefing. F1 says first the task, the latest verdict and the
+    // keys of the next step, in a few seconds, then the tip, all keys and the picture.
     QString openingText() const;
     QString helpText() const;
 

@@ -44,12 +44,13 @@ QString PointerSurface::KeysText()
 {
     return QStringLiteral("Pfeiltasten: das Fadenkreuz eine Einheit weiter, zum nächsten Gitterpunkt; "
                           "Umschalt+Pfeiltaste: ein Zehntel weiter; Pos1: zurück zum Ursprung; "
-                          "Leertaste oder Eingabe: Punkt markieren.");
+                          "Leertaste oder Eingabe: Punkt markieren; Rücktaste: letzten Punkt zurücknehmen.");
 }
 
 void PointerSurface::describe(const QString &picture)
 {
-    setAccessibleDescription(SpokenText(picture + QLatin1Char(' ') + KeysText()));
+    m_picture = SpokenText(picture);
+    m_description = SpokenText(picture + QLatin1Char(' ') + KeysText());
 }
 
 void PointerSurface::moveTo(QPoint to)
@@ -86,12 +87,20 @@ void PointerSurface::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Home:
         moveTo(m_home);
         break;
+    case Qt::Key_Backspace:
+        if (!event->isAutoRepeat())
+            Q_EMIT takeBack();
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (event->isAutoRepeat())
             break;
         m_rest.stop();
+        if (const QString refused = m_refusal ? m_refusal() : QString(); !refused.isEmpty()) {
+            Announce(this, refused);
+            break;
+        }
         if (m_spokenPosition)
             Announce(this, QStringLiteral("Punkt markiert bei ") + m_spokenPosition(m_position));
         m_window->pressAt(m_position);

@@ -17,7 +17,8 @@ class Form;
 // beneath. The crosshair is painted on the screen
 // only, never onto the window's canvas, and only while the layer has the focus.
 // Given a way to say a position, it tells a screen reader where the crosshair
-// came to rest and which point Space or Enter marked.
+// came to rest and which point Space or Enter marked. Backspace asks the
+// window to take back the point marked last.
 class PointerSurface : public QWidget
 {
     Q_OBJECT
@@ -34,15 +35,24 @@ public:
     // kRestMilliseconds, and "Punkt markiert bei …" on Space or Enter.
     void setSpokenPosition(std::function<QString(QPoint)> text);
     static constexpr int kRestMilliseconds = 300;
+    // Why Space or Enter marks no point now (already two, say), spoken
+    // instead of the press; empty when a press is welcome.
+    void setRefusal(std::function<QString()> refusal) { m_refusal = std::move(refusal); }
 
     // The keys of the surface, in words for a screen reader.
     static QString KeysText();
-    // The accessible description: what the picture shows, then the keys.
+    // What the picture shows, then the keys: for the window's help on F1, not
+    // on every focus, where the name says where the crosshair is.
     void describe(const QString &picture);
+    QString description() const { return m_description; }
+    // What the picture shows, without the keys.
+    QString picture() const { return m_picture; }
 
 Q_SIGNALS:
     // The crosshair went elsewhere, by a key or by showing the window anew.
     void moved(QPoint to);
+    // Backspace: the pupil takes back the point marked last.
+    void takeBack();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,6 +72,8 @@ private:
     QPoint m_position;
     int m_unit;
     std::function<QString(QPoint)> m_spokenPosition;
+    QString m_description, m_picture;
+    std::function<QString()> m_refusal;
     // Runs from the latest key move to the rest.
     QTimer m_rest;
 };

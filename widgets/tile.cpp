@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,7 +32,9 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
     };
     const QPen axisPen(ink, std::max(1.0, side / 40));
     const QPen linePen(accent, std::max(1.5, side / 18), Qt::SolidLine, Qt::RoundCap);
+    // Lines along the grid are as sharp without antialiasing, and cheaper.
     const auto axes = [&](bool grid) {
+        p.setRenderHint(QPainter::Antialiasing, false);
         if (grid) {
             p.setPen(QPen(Mixed(ink, Qt::white, 0.25), 1));
             for (double k = -0.5; k <= 0.51; k += 0.5) {
@@ -42,6 +45,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
         p.setPen(axisPen);
         p.drawLine(at(-1.1, 0), at(1.1, 0));
         p.drawLine(at(0, -1.1), at(0, 1.1));
+        p.setRenderHint(QPainter::Antialiasing);
     };
     const auto dot = [&](double x, double y) {
         p.setPen(Qt::NoPen);
@@ -69,6 +73,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
     }
     case TilePicture::Table: {
         // A table of three rows, the first column filled in.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(axisPen);
         const double left = -0.9, right = 0.9, top = 0.8, bottom = -0.8;
         for (int row = 0; row <= 4; ++row) {
@@ -77,6 +82,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
         }
         for (const double x : {left, -0.3, 0.3, right})
             p.drawLine(at(x, top), at(x, bottom));
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(linePen);
         for (int row = 1; row <= 3; ++row) {
             const double y = top - (row + 0.5) * (top - bottom) / 4;
@@ -130,6 +136,41 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
         p.setBrush(Qt::NoBrush);
         break;
     }
+}
+
+// A rounded frame around `area`, filled. The inside as two plain rectangles,
+// only its four corners and the frame's arcs antialiased: an antialiased
+// fill or frame of the whole button would cost more than everything else on it.
+void DrawFrame(QPainter &p, const QRect &area, int frame, double radius, const QColor &edge, const QColor &fill)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF box = QRectF(area).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0);
+    const int corner = static_cast<int>(std::ceil(radius + frame));
+    p.fillRect(area.adjusted(corner, 1, -corner, -1), fill);
+    p.fillRect(area.adjusted(1, corner, -1, -corner), fill);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const double diameter = 2 * radius;
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawEllipse(QRectF(x, y, diameter, diameter));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(edge, frame, Qt::SolidLine, Qt::FlatCap));
+    for (const double x : {box.left(), box.right() - diameter})
+        for (const double y : {box.top(), box.bottom() - diameter})
+            p.drawArc(QRectF(x, y, diameter, diameter), x == box.left() ? (y == box.top() ? 90 : 180) * 16
+                                                                        : (y == box.top() ? 0 : 270) * 16,
+                      90 * 16);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int r = static_cast<int>(radius);
+    const QRect a = area;
+    p.fillRect(QRect(a.left() + r, a.top(), a.width() - 2 * r, frame), edge);
+    p.fillRect(QRect(a.left() + r, a.bottom() + 1 - frame, a.width() - 2 * r, frame), edge);
+    p.fillRect(QRect(a.left(), a.top() + r, frame, a.height() - 2 * r), edge);
+    p.fillRect(QRect(a.right() + 1 - frame, a.top() + r, frame, a.height() - 2 * r), edge);
+    p.restore();
 }
 
 } // namespace
@@ -215,18 +256,26 @@ void Tile::paintLatest(QPainter &p, const QColor &ink, const QColor &base) const
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(m_line, Qt::ElideRight, text.width()));
 }
 
-int Tile::padding() const { return fontMetrics().height() / 2; }
-
-int Tile::lineHeight() const { return fontMetrics().height(); }
-
-int Tile::textWidth() const
+const Tile::Metrics &Tile::metrics() const
 {
-    if (m_textWidth < 0) {
-        const QFontMetrics metrics = fontMetrics();
-        m_textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(kWidestGlance));
+    if (m_metrics.padding < 0) {
+        const QFontMetrics metricsOf = fontMetrics();
+        m_metrics.lineHeight = metricsOf.height();
+        m_metrics.padding = m_metrics.lineHeight / 2;
+        // Every tile has the same font: the widest glance is shaped once.
+        static QString widestFor;
+        static int widest = -1;
+        const QString key = font().key() + QString::number(logicalDpiY());
+        if (widest < 0 || widestFor != key) {
+            widestFor = key;
+            widest = metricsOf.horizontalAdvance(kWidestGlance);
+        }
+        m_metrics.textWidth = std::max(metricsOf.horizontalAdvance(text()), widest);
     }
-    return m_textWidth;
+    return m_metrics;
 }
+
+int Tile::textWidth() const { return metrics().textWidth; }
 
 QRect Tile::pictureRect() const
 {
@@ -264,14 +313,9 @@ void Tile::paintEvent(QPaintEvent *)
     const QColor accent = pal.color(QPalette::Highlight);
     const bool focused = hasFocus();
 
+    DrawFrame(p, rect(), focused ? 2 : 1, padding() / 2.0,
+              focused || underMouse() ? accent : Mixed(ink, base, 0.55), isDown() ? Mixed(accent, base, 0.15) : base);
     p.setRenderHint(QPainter::Antialiasing);
-    const double frame = focused ? 2 : 1;
-    const QRectF box = QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2);
-    const double radius = padding() / 2.0;
-    p.setPen(QPen(focused || underMouse() ? accent : Mixed(ink, base, 0.55), frame));
-    p.setBrush(isDown() ? Mixed(accent, base, 0.15) : base);
-    p.drawRoundedRect(box, radius, radius);
-    p.setBrush(Qt::NoBrush);
 
     const QRect picture = pictureRect();
     p.fillRect(picture, Mixed(accent, base, 0.08));
@@ -299,7 +343,7 @@ void Tile::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_textWidth = -1;
+        m_metrics = Metrics();
         updateGeometry();
     }
 }
@@ -309,10 +353,21 @@ Heading::Heading(QWidget *parent, const char *name, const QString &caption) : QL
     UseWidgetRoles();
     setObjectName(QString::fromLatin1(name));
     setTextFormat(Qt::PlainText);
-    // The window's font, larger: the same face, no second font to load.
-    QFont larger = font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.35);
-    setFont(larger);
+    // The window's font in its own size, a rule beneath for the heading: a
+    // second size would be a second font to load and render before the first
+    // paint.
+    const int em = fontMetrics().height();
+    setContentsMargins(0, em / 3, 0, em / 3);
+}
+
+void Heading::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const int thickness = std::max(2, fontMetrics().height() / 8);
+    p.fillRect(QRect(0, height() - thickness, width(), thickness),
+               Mixed(pal.color(QPalette::Highlight), pal.color(QPalette::Window), 0.6));
 }
 
 TileLayout::TileLayout(QWidget *parent) : QLayout(parent) {}
@@ -372,11 +427,13 @@ int TileLayout::count() const { return static_cast<int>(m_entries.size()); }
 
 int TileLayout::tileWidth() const
 {
-    int width = 0;
-    for (const Entry &entry : m_entries)
-        if (entry.tile)
-            width = std::max(width, entry.item->minimumSize().width());
-    return width;
+    if (m_tileWidth < 0) {
+        m_tileWidth = 0;
+        for (const Entry &entry : m_entries)
+            if (entry.tile)
+                m_tileWidth = std::max(m_tileWidth, entry.item->minimumSize().width());
+    }
+    return m_tileWidth;
 }
 
 int TileLayout::columnsFor(int width) const
@@ -438,7 +495,11 @@ QSize TileLayout::minimumSize() const
     for (const Entry &entry : m_entries)
         if (!entry.tile)
             width = std::max(width, entry.item->minimumSize().width());
-    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+    // The least height is that of the most columns: a scroll area takes this
+    // as the height its page needs at any width, and would show a scroll bar
+    // for the height of one column where the page fits.
+    const int widest = 4 * tileWidth() + 3 * spacing() + m.left() + m.right();
+    return QSize(width + m.left() + m.right(), heightForWidth(std::max(widest, width + m.left() + m.right())));
 }
 
 QSize TileLayout::sizeHint() const
@@ -495,6 +556,33 @@ int TileLayout::tileRows(int width) const
 
 void TileLayout::invalidate()
 {
+    m_tileWidth = -1;
     m_hfwWidth = -1;
     QLayout::invalidate();
+}
+
+PageButton::PageButton(QWidget *parent, const char *name, const QString &caption) : QPushButton(caption, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAutoDefault(false);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PageButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor ink = pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    const QColor accent = pal.color(QPalette::Highlight);
+    const bool focused = hasFocus();
+    const bool lit = isEnabled() && (focused || underMouse());
+    DrawFrame(p, rect(), focused ? 2 : 1, fontMetrics().height() / 4.0,
+              lit ? accent : Mixed(pal.color(QPalette::Text), base, isEnabled() ? 0.55 : 0.3),
+              isDown() ? Mixed(accent, base, 0.15) : base);
+    int flags = Qt::AlignCenter;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
+                                                                             : Qt::TextHideMnemonic;
+    p.setPen(ink);
+    p.drawText(rect(), flags, text());
 }

@@ -60,8 +60,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    int padding() const;
-    int lineHeight() const;
+    // The sizes that follow from the font, worked out once per font: a
+    // layout asks for them many times before the first paint.
+    struct Metrics {
+        int padding = -1, lineHeight = 0, textWidth = 0;
+    };
+    const Metrics &metrics() const;
+    int padding() const { return metrics().padding; }
+    int lineHeight() const { return metrics().lineHeight; }
 
     void describe();
     void paintLatest(QPainter &p, const QColor &ink, const QColor &base) const;
@@ -70,7 +76,19 @@ private:
     QString m_detail, m_glance;
     std::vector<Segment> m_segments;
     QString m_spoken, m_line;
-    mutable int m_textWidth = -1;
+    mutable Metrics m_metrics;
+};
+
+// A button of the start page, drawn as the tiles are: a plain frame instead
+// of the style's bevel, which costs more to draw than the page's own text.
+class PageButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PageButton(QWidget *parent, const char *name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A heading of the start page; a screen reader hears it as a heading.
@@ -79,6 +97,9 @@ class Heading : public QLabel
     Q_OBJECT
 public:
     Heading(QWidget *parent, const char *name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The start page's order: headings and full-width rows across the page, and
@@ -124,5 +145,8 @@ private:
     int tileWidth() const;
 
     std::vector<Entry> m_entries;
+    // Until the next invalidate(): the widest tile's least width, the
+    // height for the width asked last.
+    mutable int m_tileWidth = -1;
     mutable int m_hfwWidth = -1, m_hfwHeight = 0;
 };

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -58,7 +59,6 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     trainerBox->setObjectName(QStringLiteral("trainerBox"));
     for (const TrainerEntry &entry : Trainers())
         trainerBox->addItem(QString::fromUtf8(entry.sheetTitle), QString::fromLatin1(entry.id));
-    trainerBox->setAccessibleName(QStringLiteral("Trainer"));
 
     tasksBox = new QSpinBox(this);
     tasksBox->setObjectName(QStringLiteral("tasksBox"));
@@ -107,7 +107,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     versionRow->addWidget(newVersionButton);
     versionRow->addStretch();
     auto *form = new QFormLayout;
-    form->addRow(BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this), trainerBox);
+    QLabel *trainerLabel = BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this);
+    NameByValue(trainerBox, trainerLabel, QStringLiteral("Trainer"));
+    form->addRow(trainerLabel, trainerBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
     form->addRow(BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this), solutionsBox);
@@ -119,15 +121,8 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(statusLabel);
     layout->addWidget(buttons);
 
-    setTabOrder(trainerBox, tasksBox);
-    setTabOrder(tasksBox, versionBox);
-    setTabOrder(versionBox, newVersionButton);
-    setTabOrder(newVersionButton, solutionsBox);
-    setTabOrder(solutionsBox, wholeNumbersBox);
-    setTabOrder(wholeNumbersBox, groupsBox);
-    setTabOrder(groupsBox, saveButton);
-    setTabOrder(saveButton, printButton);
-    setTabOrder(printButton, buttons->button(QDialogButtonBox::Close));
+    SetDialogTabOrder(this, {trainerBox, tasksBox, versionBox, newVersionButton, solutionsBox, wholeNumbersBox, groupsBox},
+                      buttons);
 
     connect(newVersionButton, &QPushButton::clicked, this, [this] {
         // Always another number than the one shown.
@@ -157,6 +152,8 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
         connect(box, &QCheckBox::toggled, this, &SheetDialog::showPages);
     showPages();
 
+    for (QSpinBox *box : {tasksBox, versionBox})
+        QuietWhenLeft(box, box->findChild<QLineEdit *>());
     saveButton->setDefault(true);
     trainerBox->setFocus();
 }
