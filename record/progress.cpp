@@ -2,6 +2,7 @@
 
 #include "helpers/days.h"
 #include "helpers/text.h"
+#include "rules/levels.h"
 #include "rules/pupils.h"
 #include "trainers/registry.h"
 #include "trainers/registry.h"
@@ -14,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -39,9 +41,10 @@ constexpr qint64 kCheckedAtOpen = 8 << 20;
 // PRAGMA application_id of a record of this program ("Qdr1"), and the
 // version of its schema in PRAGMA user_version: 0 keyed the trainers by their
 // names, 1 by their ids, 2 keeps the tasks in the order of their time, 3
-// indexes the mistakes named, 4 tells pupils apart and keeps the tasks due again.
+// indexes the mistakes named, 4 tells pupils apart and keeps the tasks due again, 5 keeps
+// each task's level.
 constexpr qint64 kApplicationId = 0x51647231;
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
@@ -60,7 +63,10 @@ constexpr int kLastBeside = 9;
 
 const QStringList kKnownColumns = {"id",     "time",  "trainer",        "task",
                                    "result", "hints", "solution_shown", "first_mistake"};
-const QString kColumns = kKnownColumns.join(QStringLiteral(", "));
+// The columns versions 0 and 1 were made with, exactly, which is how a file
+// without an application id is recognised; later steps add the others.
+const QString kColumns = (kKnownColumns + QStringList{QStringLiteral("level")}).join(QStringLiteral(", "));
+const QString kColumnsBeforeLevels = kKnownColumns.join(QStringLiteral(", "));
 
 // Each step takes a record from version i to i + 1, inside one transaction.
 // The first release's files (version 0) keyed the trainers by their names and
@@ -99,11 +105,12 @@ const std::vector<std::vector<const char *>> kMigrations = {
      "value TEXT NOT NULL, task TEXT NOT NULL, step INTEGER NOT NULL, due INTEGER NOT NULL, "
      "PRIMARY KEY (pupil, trainer, level, value)) WITHOUT ROWID",
      "CREATE INDEX repetitions_by_due ON repetitions (pupil, due)"},
+    // 4 → 5: each task's level; the tasks before levels were all set at "mittel".
+    {"ALTER TABLE attempts ADD COLUMN level TEXT NOT NULL DEFAULT 'mittel'"},
 };
 // What a file only read lacks of an older version, in SQLite's temporary
-// schema, which is found before the file's own: its tasks are Ich's.
+// schema, which is found before the file's own (beside a view of its tasks).
 const char *const kOlderReadOnly[] = {
-    "CREATE TEMP VIEW attempts AS SELECT *, 1 AS pupil FROM main.attempts",
     "CREATE TEMP TABLE pupils (id INTEGER PRIMARY KEY, name TEXT NOT NULL, chosen INTEGER NOT NULL DEFAULT 0)",
     "INSERT INTO temp.pupils (id, name, chosen) VALUES (1, 'Ich', 0)",
     "CREATE TEMP TABLE repetitions (pupil INTEGER NOT NULL, trainer TEXT NOT NULL, level TEXT NOT NULL, "
@@ -112,10 +119,10 @@ const char *const kOlderReadOnly[] = {
 };
 // A task's row, new or changed; its time never changes.
 const QString kUpsert = QStringLiteral("INSERT INTO attempts (id, time, trainer, task, result, hints, solution_shown, "
-                                       "first_mistake, pupil) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                       "first_mistake, pupil, level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (time, id) DO UPDATE SET result = excluded.result, "
                                        "hints = excluded.hints, solution_shown = excluded.solution_shown, "
-                                       "first_mistake = excluded.first_mistake");
+                                       "first_mistake = excluded.first_mistake, level = excluded.level");
 
 int SqliteCode(const QSqlError &error)
 {
@@ -159,6 +166,13 @@ QString TimeText(const QDateTime &time)
 
 QString DayText(QDate day) { return day.toString(Qt::ISODate); }
 
+// A level as the record keeps it: one of the levels' names, else "mittel".
+QString LevelText(const QString &level)
+{
+    const std::optional<Level> known = LevelNamed(level.toStdString());
+    return QString::fromUtf8(LevelName(known ? *known : kDefaultLevel));
+}
+
 std::string Utf8Of(const QString &text) { return text.toUtf8().toStdString(); }
 
 qint64 LastChosen(QSqlDatabase &db)
@@ -183,12 +197,16 @@ QVariantList Values(const ProgressStore::Task &task)
             p.hints,
             p.solutionShown ? 1 : 0,
             NotNull(QString::fromStdString(p.firstMistake)),
-            task.pupil};
+            task.pupil,
+            LevelText(task.level)};
 }
 
-// A task as a row of the record holds it, in the order of kColumns.
+// A task as a row of the record holds it, in the order of kColumns (a row
+// without the level, of a file before levels, was set at "mittel").
 bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
 {
+    task.level = row.record().count() > 8 ? LevelText(row.value(8).toString())
+                                          : QString::fromUtf8(LevelName(kDefaultLevel));
     task.id = row.value(0).toLongLong();
     task.time = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
     task.trainer = row.value(2).toString();
@@ -528,7 +546,14 @@ void ProgressStore::readOnly(const QString &sentence)
         const Kind kind = Judge(schema);
         m_ready = kind != Kind::Foreign && kind != Kind::OtherSchema && schema.knowsEveryColumn();
         m_keyedByNames = m_ready && schema.applicationId == 0 && schema.version == 0;
-        if (m_ready && !schema.columns.contains(QLatin1String("pupil")))
+        const bool pupils = schema.columns.contains(QLatin1String("pupil"));
+        const bool levels = schema.columns.contains(QLatin1String("level"));
+        // Its tasks are Ich's, and were set before there were levels, at "mittel".
+        if (m_ready && (!pupils || !levels))
+            Run(m_db, QStringLiteral("CREATE TEMP VIEW attempts AS SELECT *%1%2 FROM main.attempts")
+                          .arg(pupils ? QString() : QStringLiteral(", 1 AS pupil"),
+                               levels ? QString() : QStringLiteral(", 'mittel' AS level")));
+        if (m_ready && !pupils)
             for (const char *sql : kOlderReadOnly)
                 Run(m_db, QString::fromLatin1(sql));
         if (m_ready)
@@ -597,11 +622,13 @@ void ProgressStore::rescue()
                 if (FromRow(query, task) && seen.insert(task.id).second)
                     saved.push_back(task);
             };
+            const QString columns =
+                query.exec(QStringLiteral("SELECT level FROM attempts LIMIT 0")) ? kColumns : kColumnsBeforeLevels;
             for (const char *order : {"", " ORDER BY time DESC, id DESC", " ORDER BY id DESC"})
-                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(kColumns, QLatin1String(order))))
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(columns, QLatin1String(order))))
                     while (query.next())
                         take();
-            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(kColumns));
+            query.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE time = ? AND id = ?").arg(columns));
             for (const auto &[id, time] : named)
                 if (!seen.count(id)) {
                     query.addBindValue(time);
@@ -1136,6 +1163,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         int hints;
         bool shown;
         std::string mistake;
+        std::string level;
     };
     std::vector<Row> waiting;
     std::set<qint64> waitingIds;
@@ -1144,7 +1172,8 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             continue;
         waiting.push_back({TimeText(task.time).toStdString(), task.id, task.trainer.toStdString(),
                            task.task.toStdString(), ResultText(task.progress.result), task.progress.hints,
-                           task.progress.solutionShown, task.progress.firstMistake});
+                           task.progress.solutionShown, task.progress.firstMistake,
+                           LevelText(task.level).toStdString()});
         waitingIds.insert(task.id);
     }
     std::sort(waiting.begin(), waiting.end(),
@@ -1178,13 +1207,14 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         return false;
     // The byte order mark tells spreadsheets that the text is UTF-8.
     std::string text = "\xEF\xBB\xBF";
-    text += CsvLine({"Zeit", "Trainer", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
+    text += CsvLine({"Zeit", "Trainer", "Stufe", "Aufgabe", "Ergebnis", "Hinweise", "Lösungsweg gezeigt",
                      "Erster benannter Fehler", "Name"});
     const std::string name = Utf8Of(pupilName());
-    const auto line = [&text, &name](std::string_view time, std::string_view trainer, std::string_view task,
-                              std::string_view result, int hints, bool shown, std::string_view mistake) {
+    const auto line = [&text, &name](std::string_view time, std::string_view trainer, std::string_view level,
+                                     std::string_view task, std::string_view result, int hints, bool shown,
+                                     std::string_view mistake) {
         AppendCsvField(text, time);
-        for (const std::string_view field : {trainer, task, result}) {
+        for (const std::string_view field : {trainer, level, task, result}) {
             text += ';';
             AppendCsvField(text, field);
         }
@@ -1197,7 +1227,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         text += "\r\n";
     };
     const auto lineOf = [&line](const Row &row) {
-        line(row.time, TrainerName(row.trainer), row.task, row.result, row.hints, row.shown, row.mistake);
+        line(row.time, TrainerName(row.trainer), row.level, row.task, row.result, row.hints, row.shown, row.mistake);
     };
     const auto column = [rows](int i) {
         const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
@@ -1220,7 +1250,7 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
             lineOf(waiting[next]);
         if (waitingIds.count(id))
             continue;
-        line(time, TrainerName(column(2)), column(3), column(4), sqlite3_column_int(rows, 5),
+        line(time, TrainerName(column(2)), column(8), column(3), column(4), sqlite3_column_int(rows, 5),
              sqlite3_column_int(rows, 6) != 0, column(7));
         if (text.size() >= kChunk)
             flush();

@@ -163,6 +163,12 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
     EXPECT_EQ(kept.size(), 8u);
     EXPECT_EQ(counted, kept);
     const QString csv = QString::fromUtf8(Read(m_dir.filePath(QStringLiteral("alle.csv"))));
+    // Its tasks were all set before there were levels: "mittel".
+    const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[0].split(QLatin1Char(';')).value(2), "Stufe");
+    for (const QString &line : lines.mid(1))
+        EXPECT_EQ(line.split(QLatin1Char(';')).value(2), "mittel") << line.toStdString();
     for (const TrainerEntry &entry : Trainers()) {
         EXPECT_TRUE(csv.contains(QStringLiteral(";%1;").arg(QString::fromUtf8(entry.name)))) << entry.name;
         EXPECT_FALSE(csv.contains(QStringLiteral(";%1;").arg(QString::fromLatin1(entry.id)))) << entry.id;
@@ -316,6 +322,7 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     first.time = QDateTime(QDate(2025, 3, 14), QTime(10, 22, 5), Qt::OffsetFromUTC, 3600);
     first.progress = AfterCheck(first.progress, false, "Vorzeichen; beim \"Umformen\"");
     first.progress = AfterWorkedSolution(first.progress);
+    first.level = QStringLiteral("schwer");
     ProgressStore::Task second = Played("R", QStringLiteral("Einsetzungsgleichheit"),
                                         QStringLiteral("x'); DROP TABLE attempts; --"));
     second.time = QDateTime(QDate(2025, 3, 14), QTime(11, 0, 0), Qt::OffsetFromUTC, 3600);
@@ -324,12 +331,20 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
 
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(store.writeCsv(csv));
-    EXPECT_EQ(Read(csv).toStdString(), "\xEF\xBB\xBF"
-                         "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
-                         "2025-03-14T10:22:05+01:00;Gleichungen;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
-                         "\"Vorzeichen; beim \"\"Umformen\"\"\";Ich\r\n"
-                         "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;\"x'); DROP TABLE attempts; --\";"
-                         "auf Anhieb richtig;0;nein;;Ich\r\n");
+    const std::string expected =
+        "\xEF\xBB\xBF"
+        "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
+        "2025-03-14T10:22:05+01:00;Gleichungen;schwer;\"'-3x + 7 = 2x - 5\";mit Lösungsweg;1;ja;"
+        "\"Vorzeichen; beim \"\"Umformen\"\"\";Ich\r\n"
+        "2025-03-14T11:00:00+01:00;Einsetzungsgleichheit;mittel;\"x'); DROP TABLE attempts; --\";"
+        "auf Anhieb richtig;0;nein;;Ich\r\n";
+    EXPECT_EQ(Read(csv).toStdString(), expected);
+    // The level is kept in the file, not only in memory.
+    {
+        ProgressStore again(path());
+        ASSERT_TRUE(again.writeCsv(csv));
+        EXPECT_EQ(Read(csv).toStdString(), expected);
+    }
     EXPECT_FALSE(store.writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
 }
 
@@ -644,7 +659,7 @@ const FaultCase kFaultCases[] = {
     {"a newer version's file whose new column has a default",
      [](Disk &, const QString &path) {
          EarlierRecord(path);
-         Sql(path, {QStringLiteral("ALTER TABLE attempts ADD COLUMN level INTEGER NOT NULL DEFAULT 1"),
+         Sql(path, {QStringLiteral("ALTER TABLE attempts ADD COLUMN later_detail INTEGER NOT NULL DEFAULT 1"),
                     QStringLiteral("PRAGMA user_version = 1000")});
          return true;
      },
@@ -655,7 +670,7 @@ const FaultCase kFaultCases[] = {
          Sql(path, {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                                    "trainer TEXT NOT NULL, task TEXT NOT NULL, result TEXT NOT NULL, "
                                    "hints INTEGER NOT NULL, solution_shown INTEGER NOT NULL, "
-                                   "first_mistake TEXT NOT NULL, level INTEGER NOT NULL)"),
+                                   "first_mistake TEXT NOT NULL, later_detail INTEGER NOT NULL)"),
                     QStringLiteral("INSERT INTO attempts VALUES (1, '%1T09:00:00+01:00', 'gleichungen', '2x = 4', "
                                    "'auf Anhieb richtig', 0, 0, '', 3)")
                         .arg(kToday.toString(Qt::ISODate)),

@@ -538,11 +538,11 @@ TEST_F(StartPageTest, SavesTheRecordAsCsvWhereThePupilChooses)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Zeit;Trainer;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name");
+    EXPECT_EQ(lines[0], "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name");
     const QStringList fields = lines[1].split(QLatin1Char(';'));
-    ASSERT_EQ(fields.size(), 8);
+    ASSERT_EQ(fields.size(), 9);
     EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODate).isValid()) << fields[0].toStdString();
-    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", task, "auf Anhieb richtig", "0", "nein", "", "Ich"}));
+    EXPECT_EQ(fields.mid(1), QStringList({"Gleichungen", "mittel", task, "auf Anhieb richtig", "0", "nein", "", "Ich"}));
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(Form1->messageLabel->text(), QStringLiteral("Der Fortschritt steht jetzt in „%1“.").arg(csv));
 }
