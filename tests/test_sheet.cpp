@@ -559,7 +559,8 @@ TEST_F(SheetTest, DialogSaysWhereTheSolutionsBeginAndWritesTheChoice)
     EXPECT_EQ(Pages(with), pages.count);
     EXPECT_TRUE(PageText(with, pages.keyFrom).startsWith(QStringLiteral("Ergebnisse")));
     EXPECT_TRUE(PageText(with, 1).contains(QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")));
-    for (const SheetTask &task : dialog.sheet().groups[0].tasks)
+    const Sheet whole = dialog.sheet();
+    for (const SheetTask &task : whole.groups[0].tasks)
         EXPECT_EQ(task.result.count(QLatin1Char('/')), 0) << task.result.toStdString();
 
     dialog.wholeNumbersBox->setChecked(false);
