@@ -432,21 +432,12 @@ void TForm1::repeatClick()
     for (int i = 0; i < count; ++i) {
         const ProgressStore::DueTask &task = due[static_cast<std::size_t>(i)];
         const TrainerEntry *entry = FindTrainer(task.trainer);
-        MessageBox box(QMessageBox::Question, QStringLiteral("Wiederholen"),
-                       QStringLiteral("Aufgabe %1 von %2: %3")
-                           .arg(i + 1)
-                           .arg(count)
-                           .arg(entry ? QString::fromUtf8(entry->name) : task.trainer),
-                       QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("repeatQuestion"));
-        QPushButton *go = box.addButton(QStringLiteral("&Weiter"), QMessageBox::AcceptRole);
-        QPushButton *stop = box.addButton(QStringLiteral("&Aufhören"), QMessageBox::RejectRole);
-        go->setObjectName(QStringLiteral("repeatGo"));
-        stop->setObjectName(QStringLiteral("repeatStop"));
-        box.setDefaultButton(go);
-        box.setEscapeButton(stop);
-        box.exec();
-        if (box.clickedButton() != go)
+        const QString question = QStringLiteral("Aufgabe %1 von %2: %3")
+                                     .arg(i + 1)
+                                     .arg(count)
+                                     .arg(entry ? QString::fromUtf8(entry->name) : task.trainer);
+        if (!AskYesOrNo(this, QStringLiteral("Wiederholen"), question, QString(), "repeatQuestion",
+                        {QStringLiteral("&Weiter"), "repeatGo"}, {QStringLiteral("&Aufhören"), "repeatStop"}))
             break;
         // A task no trainer can set again (a record changed by hand) is let go.
         if (!openDueTask(task.trainer, task.value, task.repetition))

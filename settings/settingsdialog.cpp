@@ -38,18 +38,9 @@ bool RestartProgram()
 // Whether the teacher wants the new size now.
 bool AskToRestart(QWidget *parent)
 {
-    MessageBox box(QMessageBox::Question, kTitle, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."),
-                   QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("restartQuestion"));
-    box.setInformativeText(QStringLiteral("Soll Quadrilo jetzt neu starten?"));
-    QPushButton *now = box.addButton(QStringLiteral("Jetzt &neu starten"), QMessageBox::AcceptRole);
-    QPushButton *later = box.addButton(QStringLiteral("&Später"), QMessageBox::RejectRole);
-    now->setObjectName(QStringLiteral("restartNow"));
-    later->setObjectName(QStringLiteral("restartLater"));
-    box.setDefaultButton(now);
-    box.setEscapeButton(later);
-    box.exec();
-    return box.clickedButton() == now;
+    return AskYesOrNo(parent, kTitle, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."),
+                      QStringLiteral("Soll Quadrilo jetzt neu starten?"), "restartQuestion",
+                      {QStringLiteral("Jetzt &neu starten"), "restartNow"}, {QStringLiteral("&Später"), "restartLater"});
 }
 
 void Tell(QWidget *parent, const char *name, const QString &text, const QString &details)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -200,4 +201,21 @@ void Form::changeEvent(QEvent *event)
         m_opening = false;
         announce(openingText());
     }
+}
+
+bool AskYesOrNo(QWidget *parent, const QString &title, const QString &text, const QString &details,
+                const char *name, const Answer &yes, const Answer &no)
+{
+    MessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QString::fromLatin1(name));
+    if (!details.isEmpty())
+        box.setInformativeText(details);
+    QPushButton *first = box.addButton(yes.caption, QMessageBox::AcceptRole);
+    QPushButton *second = box.addButton(no.caption, QMessageBox::RejectRole);
+    first->setObjectName(QString::fromLatin1(yes.name));
+    second->setObjectName(QString::fromLatin1(no.name));
+    box.setDefaultButton(first);
+    box.setEscapeButton(second);
+    box.exec();
+    return box.clickedButton() == first;
 }

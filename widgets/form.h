@@ -25,6 +25,16 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+// A question with two answers, the first the default, the second Escape's:
+// the box and its buttons named for tests (`name`, `yesName`, `noName`).
+// Whether the first was chosen.
+struct Answer {
+    QString caption;  // with its accelerator, "&Weiter"
+    const char *name;
+};
+bool AskYesOrNo(QWidget *parent, const QString &title, const QString &text, const QString &details,
+                const char *name, const Answer &yes, const Answer &no);
 #include <QList>
 #include <QString>
 
