@@ -210,7 +210,8 @@ TEST(TaskValue, KeepsEveryTrainersTaskExactlyAndTakesNoTextAWindowCouldNotHaveSe
                              "gleichung 1  2 3 4", "gleichung 1 2 3 x", "gleichung 1 2 3 4 ", "gleichung 1 2 3 999",
                              "gleichung 1 2 3 99999999999999999999", "Gleichung 1 2 3 4", "tafel 1 2 3 4",
                              "tabelle -4 0 3 2 -1 -4 2 9 1 -10",  // A = 2 is never drawn
-                             "tabelle -4 0 4 2 -1 -4 -2 9 1 -10", "graph 6 0",
+                             "tabelle -4 0 6 2 -1 -4 -2 9 1 -10",  // x = 6 is drawn at no level
+                             "graph 6 0",
                              "steigung 2 1 2 4",  // a vertical line: no slope
                              "zwei-punkte 1 1 1 -1", "proportional 2 4 1", "proportional 1 0 1", "proportional 0 1 1",
                              "proportional 1 2 2"})
