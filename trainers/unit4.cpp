@@ -94,7 +94,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
     help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
-    placeWalk(QPoint(612, 8));
+    // Under the column the tip grows down in, above the panel.
+    placeWalk(QPoint(612, 530));
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);

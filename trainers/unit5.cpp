@@ -62,7 +62,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 728, 43, 104, 30, QStringLiteral("&Schließen"));
     help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
-    placeWalk(QPoint(580, 16));
+    // Beside "Stufe", clear of the tip in the top right corner.
+    placeWalk(QPoint(172, 17));
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);
