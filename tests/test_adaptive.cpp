@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -315,10 +316,12 @@ void Repeat(int count, const std::function<void(int index, QWidget *form)> &work
             if (walk) {
                 const QRect at(walk->mapTo(form, QPoint()), walk->size());
                 EXPECT_TRUE(form->rect().contains(at));
-                for (QWidget *other : form->findChildren<QWidget *>())
-                    if (other != walk && other->isVisible() && !other->isAncestorOf(walk))
+                for (QWidget *other : form->findChildren<QWidget *>()) {
+                    if (other != walk && other->isVisible() && !other->isAncestorOf(walk)) {
                         EXPECT_FALSE(at.intersects(QRect(other->mapTo(form, QPoint()), other->size())))
                             << other->objectName().toStdString();
+                    }
+                }
             }
             work(i, form);
             form->close();
@@ -411,6 +414,7 @@ TEST_F(AdaptiveTest, AMissedTaskComesBackAtItsLevelWhateverLevelIsChosenNow)
         if (form == Form2) {
             EXPECT_EQ(unit2::level, Level::Easy);
             EXPECT_EQ(EquationShown(), equation);
+            EXPECT_EQ(Child<QComboBox>(form, "LevelChoice")->currentText(), "mittel") << "the choice stays";
             Answer(Solution());
         } else {
             EXPECT_EQ(form, Form4);
