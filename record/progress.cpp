@@ -694,9 +694,14 @@ void ProgressStore::rescue()
     tell(sentence);
     if (m_ready && m_writable) {
         // A pupil whose name is lost still has their tasks, under a name of their own.
+        std::set<qint64> owners;
         for (const Task &task : saved)
-            if (!pupils.count(task.pupil) && task.pupil != 1)
-                pupils.emplace(task.pupil, std::make_pair(QStringLiteral("Ohne Namen %1").arg(task.pupil), 0));
+            owners.insert(task.pupil);
+        for (const QVariantList &repetition : due)
+            owners.insert(repetition.front().toLongLong());
+        for (const qint64 id : owners)
+            if (!pupils.count(id) && id > 1)
+                pupils.emplace(id, std::make_pair(QStringLiteral("Ohne Namen %1").arg(id), 0));
         for (const auto &[id, pupil] : pupils)
             Run(m_db, QStringLiteral("INSERT INTO pupils (id, name, chosen) VALUES (?, ?, ?) ON CONFLICT (id) "
                                      "DO UPDATE SET name = excluded.name, chosen = excluded.chosen"),
