@@ -484,6 +484,19 @@ TEST_F(AdaptiveTest, TheTileShowsTheMasteryOfTheLevelChosenInItsTrainer)
     EXPECT_EQ(tile->latestLine(), "schwer: sicher");
 }
 
+TEST_F(AdaptiveTest, PointsKeptForTheOtherModeKeepTheLevelTheyWereSetAt)
+{
+    ChooseLevel(trainer::kSlope, Level::Hard);
+    Trainer(trainer::kSlope).open();
+    Trainer(trainer::kSlope).newTask();
+    // The intercept trainer's level is mittel; the points stay and count as a task of schwer.
+    Trainer(trainer::kIntercept).open();
+    Click(Form5, "Loesungsweg");
+    using R = TaskResult;
+    EXPECT_EQ(Progress()->latestResults(QString::fromLatin1(trainer::kIntercept), 10, QStringLiteral("schwer")),
+              std::vector<R>{R::WithSolution});
+}
+
 TEST_F(AdaptiveTest, TheRepetitionButtonWalksThroughTheDueTasksAndCanStop)
 {
     QStringList equations;
