@@ -537,8 +537,8 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
     const double term = (width - 2 * xColumn) / 2;
     const double columnLeft[] = {left, left + xColumn, left + 2 * xColumn, left + 2 * xColumn + term};
     const double columnWidth[] = {xColumn, xColumn, term, term};
-    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermNotation(table.A, table.B)),
-                            Caption(SecondTermNotation(table.C, table.D))};
+    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(TermNotation(table, 0)),
+                            Caption(TermNotation(table, 1))};
     QFont font = Font(filled ? kSmallSize : kTextSize);
     p.setFont(font);
     for (int r = 0; r < 4; ++r) {
