@@ -240,11 +240,15 @@ std::string CellMistake(const TableTask &t, std::size_t term, std::int64_t x, st
         if (term == 0) {
             // x − (−3) taken as x − 3; (x − y)² taken as x² − y²
             if (y < 0 && is(A * (x + y) * (x + y) + B * x))
-                return "Minus mal Minus ergibt Plus: " + Bracketed(x) + " \xE2\x88\x92 " + Bracketed(y) + " = "
-                       + NumberText(x - y) + ".";
+                return "Eine negative Zahl abziehen heißt ihren Betrag addieren: " + Bracketed(x) + " \xE2\x88\x92 "
+                       + Bracketed(y) + " = " + NumberText(x) + " + " + std::to_string(-y) + " = " + NumberText(x - y) + ".";
             if (is(A * (x * x - y * y) + B * x))
                 return "Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x \xE2\x88\x92 y)² ist nicht "
                        "x² \xE2\x88\x92 y².";
+            // −5·(−2) taken as −10
+            if (B < 0 && x < 0 && is(value - 2 * B * x))
+                return "Minus mal Minus ergibt Plus: " + NumberText(B) + "\xC2\xB7" + Bracketed(x) + " = "
+                       + NumberText(B * x) + ".";
             return {};
         }
         // (−3)² taken as −3²; −(y + 4) taken as −y + 4

@@ -245,6 +245,7 @@ TEST(TableMistake, TheTermsOfLeichtAndSchwer)
     const TableTask easy{{}, {}, 3, -2, 2, 8, Level::Easy};
     // 2(x − y)² + 3x and −x² − (y − 3) at (3|−2): 59 and −4; at (−4|1): 38 and −14.
     const TableTask hard{{}, {}, 2, 3, -1, -3, Level::Hard};
+    const TableTask negative{{}, {}, -1, -5, 2, 4, Level::Hard};
     const std::string minus = "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
     const struct {
         const char *name;
@@ -257,13 +258,15 @@ TEST(TableMistake, TheTermsOfLeichtAndSchwer)
         {"2y at y = 4 as 24", easy, {"2", "4", "", "30"},
          "Zeile 1, Term 2: Zwischen Zahl und Variable steht ein Malpunkt: 2y heißt 2·4 = 8, nicht 24."},
         {"a slip", easy, {"2", "4", "-3", "15"}, ""},
-        {"3 − (−2) as 1", hard, {"3", "-2", "11", ""}, "Zeile 1, Term 1: Minus mal Minus ergibt Plus: 3 − (−2) = 5."},
+        {"3 − (−2) as 1", hard, {"3", "-2", "11", ""}, "Zeile 1, Term 1: Eine negative Zahl abziehen heißt ihren Betrag addieren: 3 − (−2) = 3 + 2 = 5."},
         {"(x − y)² as x² − y²", hard, {"3", "-2", "19", ""},
          "Zeile 1, Term 1: Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x − y)² ist nicht x² − y²."},
         {"−x² at x = −4 as 16", hard, {"-4", "1", "", "18"},
          "Zeile 1, Term 2: Setze negative Zahlen in Klammern: (−4)² = 16, aber −4² = −16."},
         {"−(y − 3) as −y − 3", hard, {"-4", "1", "", "-20"}, "Zeile 1, Term 2: " + minus},
         {"a slip at schwer", hard, {"-4", "1", "166", ""}, ""},
+        // −(x − y)² − 5x at (−2|1): −9 + 10 = 1.
+        {"−5·(−2) as −10", negative, {"-2", "1", "-19", ""}, "Zeile 1, Term 1: Minus mal Minus ergibt Plus: −5·(−2) = 10."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TableMistake(c.task, {{c.row, {}, {}}}), c.tip) << c.name;

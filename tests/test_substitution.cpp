@@ -643,7 +643,7 @@ TEST_F(SubstitutionTest, AtLeichtAndSchwerTheLevelsTermsAreSetAndTheWorkedSoluti
     for (Level level : {Level::Easy, Level::Hard}) {
         ChooseLevel(QString::fromLatin1(trainer::kSubstitution), level);
         const LevelRange xs = RangeOf(trainer::kSubstitution, level, "x");
-        for (std::uint32_t tick = 1; tick <= 300; ++tick) {
+        for (std::uint32_t tick = 1; tick <= 1000; ++tick) {
             setTick(tick);
             Reseed();
             Click(Form3, "Button2");
