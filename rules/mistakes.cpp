@@ -241,7 +241,8 @@ std::string CellMistake(const TableTask &t, std::size_t term, std::int64_t x, st
             // x − (−3) taken as x − 3; (x − y)² taken as x² − y²
             if (y < 0 && is(A * (x + y) * (x + y) + B * x))
                 return "Eine negative Zahl abziehen heißt ihren Betrag addieren: " + Bracketed(x) + " \xE2\x88\x92 "
-                       + Bracketed(y) + " = " + NumberText(x) + " + " + std::to_string(-y) + " = " + NumberText(x - y) + ".";
+                       + Bracketed(y) + " = " + NumberText(x) + " + " + std::to_string(-y) + " = " + NumberText(x - y)
+                       + ".";
             if (is(A * (x * x - y * y) + B * x))
                 return "Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x \xE2\x88\x92 y)² ist nicht "
                        "x² \xE2\x88\x92 y².";

@@ -59,7 +59,8 @@ std::string TermNotation(const TableTask &t, std::size_t term)
     const std::string coefficient = TermText({Rational(term == 0 ? t.A : t.C), Rational()});
     switch (t.terms) {
     case Level::Easy:
-        return term == 0 ? coefficient + Times(t.B, "y") : NumberText(std::int64_t{t.D}) + " \xE2\x88\x92 x" + Times(t.C, "y");
+        return term == 0 ? coefficient + Times(t.B, "y")
+                         : NumberText(std::int64_t{t.D}) + " \xE2\x88\x92 x" + Times(t.C, "y");
     case Level::Medium:
         break;
     case Level::Hard: {

@@ -144,9 +144,10 @@ TEST(TableHints, TypedInTheyAreJudgedRightAtEveryLevel)
             ASSERT_EQ(task.terms, level);
             std::array<TableRow, 3> rows = Rows(task.x, task.y);
             ASSERT_EQ(FillTable(task, rows).lines, TableSolutionLines(task));
+            const FilledTable solved = FillTable(task, rows);
             std::array<TableRow, 3> filled = rows;
             for (std::size_t i = 0; i < 3; ++i)
-                filled[i].first = FillTable(task, rows).cells[i][0], filled[i].second = FillTable(task, rows).cells[i][1];
+                filled[i].first = solved.cells[i][0], filled[i].second = solved.cells[i][1];
             ASSERT_TRUE(JudgeTable(task, filled).allRight) << TableText(task);
             for (std::size_t cell = 0; cell < 6; ++cell) {
                 const HintSteps hints = TableHints(task, rows);

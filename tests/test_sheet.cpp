@@ -164,7 +164,9 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 TEST(Sheet, ASchwerTablePrintsItsOwnTermsAndTheirValues)
 {
     TrainerEntry hardTables = Trainer(trainer::kSubstitution);
-    hardTables.sheetTask = [](RandomSource &random, int, bool) -> TrainerTask { return DrawTableAt(random, Level::Hard); };
+    hardTables.sheetTask = [](RandomSource &random, int, bool) -> TrainerTask {
+        return DrawTableAt(random, Level::Hard);
+    };
     const Sheet sheet = MakeSheet(hardTables, 3, kVersion, false);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tabellen.pdf"));
@@ -219,7 +221,8 @@ TEST(Sheet, EveryTermFitsItsColumn)
     int page = 0;
     const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &pageText : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QStringLiteral("<page "))) {
+    const QString output = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString &pageText : output.split(QStringLiteral("<page "))) {
         for (auto it = word.globalMatch(pageText); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             words.push_back({m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble(),
@@ -233,7 +236,9 @@ TEST(Sheet, EveryTermFitsItsColumn)
     const auto yBeside = [&](std::size_t i) -> const Word * {
         if (words[i].text != "x")
             return nullptr;
-        const auto sameLine = [&](const Word &w) { return w.page == words[i].page && std::abs(w.top - words[i].top) < 0.5; };
+        const auto sameLine = [&](const Word &w) {
+            return w.page == words[i].page && std::abs(w.top - words[i].top) < 0.5;
+        };
         const Word *y = nullptr;
         for (const Word &w : words)
             if (w.text == "y" && sameLine(w) && w.left > words[i].right && (!y || w.left < y->left))
