@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -664,6 +665,37 @@ TEST_F(SubstitutionTest, AtLeichtAndSchwerTheLevelsTermsAreSetAndTheWorkedSoluti
             ASSERT_EQ(Tipp(), "");
         }
     }
+}
+
+// At schwer the hints walk through the level's terms: each third hint's result, typed
+// into the cell its first hint names, is judged right.
+TEST_F(SubstitutionTest, AtSchwerTheHintsTypedInAreJudgedRight)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [this](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   ChooseLevel(QString::fromLatin1(trainer::kSubstitution), Level::Hard);
+                   const QRegularExpression cell(QStringLiteral("Hinweis 1/3: Zeile (\\d), Term (\\d): "));
+                   for (std::uint32_t tick = 1; tick <= 20; ++tick) {
+                       setTick(tick);
+                       Reseed();
+                       Click(Form3, "Button2");
+                       for (int n = 0; n < 6; ++n) {
+                           for (int hint = 0; hint < 3; ++hint)
+                               Click(Form3, "Hinweis");
+                           const QStringList shown = Tipp().split(QLatin1Char('\n'));
+                           ASSERT_EQ(shown.size(), 3) << Tipp().toStdString();
+                           const QRegularExpressionMatch named = cell.match(shown[0]);
+                           ASSERT_TRUE(named.hasMatch()) << shown[0].toStdString();
+                           // Typed as a pupil types it, with "-".
+                           const QString result = shown[2].mid(shown[2].lastIndexOf(QStringLiteral("= ")) + 2)
+                                                      .replace(QChar(0x2212), QLatin1Char('-'));
+                           TypeInCell(grid, 1 + named.captured(2).toInt(), named.captured(1).toInt(), result);
+                       }
+                       Click(Form3, "Button1");
+                       ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.") << TableText(unit3::Terms());
+                   }
+               });
 }
 
 // A task of any shape is set as given, whatever level is chosen, and its longest terms
