@@ -377,7 +377,7 @@ protected:
     // Graph-drawing mode: the press continues the sequence of the latest seeding.
     void seedFunction(std::int32_t m, std::int32_t c)
     {
-        tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
+        tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{Rational(m), c}; });
         Reseed();
     }
     void enterGraphMode()
@@ -425,7 +425,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     // Function-equation mode: what the grid shows of the line, its crossing with
     // the y-axis and the nearest lattice point, never slope or intercept as numbers.
     Form4->enterMode(unit4::Mode::Equation);
-    tickWhere([] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{3, -4}; });
+    tickWhere([] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{Rational(3), -4}; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
                                  + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. ")
@@ -458,7 +458,7 @@ TEST(DrawingWords, ALineIsNamedByWhatTheGridShowsOfIt)
         {0, 9, "Gerade ohne Gitterpunkt im Koordinatensystem"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DrawingDescription::LineOnGrid(c.slope, c.intercept), QString::fromUtf8(c.words)) << c.words;
+        EXPECT_EQ(DrawingDescription::LineOnGrid(Rational(c.slope), c.intercept), QString::fromUtf8(c.words)) << c.words;
 }
 
 // The description reads the picture that is painted: from its latest
@@ -551,7 +551,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                [](QWidget *window) {
                    ASSERT_EQ(QApplication::focusWidget(), Form4->Button1);
                    Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
-                   ASSERT_EQ(unit4::M, 2);
+                   ASSERT_EQ(unit4::M, Rational(2));
                    ASSERT_EQ(Form4->C, 1);
                    // The new task hands the focus to the drawing, where it is answered.
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);

@@ -193,8 +193,8 @@ TEST(TaskValue, KeepsEveryTrainersTaskExactlyAndTakesNoTextAWindowCouldNotHaveSe
     } kept[] = {
         {EquationTask{-25, 7, 14, -50}, "gleichung -25 7 14 -50"},
         {table, "tabelle -4 0 3 2 -1 -4 -2 9 1 -10"},
-        {GraphTask{-5, 4}, "graph -5 4"},
-        {ReadGraphTask{3, -5}, "ablesen 3 -5"},
+        {GraphTask{Rational(-5), 4}, "graph -5 4"},
+        {ReadGraphTask{Rational(3), -5}, "ablesen 3 -5"},
         {TwoPointsTask{{-5, 2}, {4, -3}}, "zwei-punkte -5 2 4 -3"},
         {ProportionalTask{*Rational::Make(-3, 5), false}, "proportional -3 5 0"},
         {SlopeTask{{1, 1}, {-4, 4}}, "steigung 1 1 -4 4"},

@@ -46,11 +46,11 @@ TEST(OnGraph, ExactlyTwoTenthsOffIsWrongForEveryTaskAndColumn)
         for (std::int32_t c = -5; c <= 4; ++c)
             for (std::int32_t x = 0; x < 980; ++x) {
                 const std::int32_t y = 270 - m * (x - 300) - 50 * c;  // the line's pixel in this column
-                ASSERT_TRUE(OnGraph(m, c, {x, y}));
+                ASSERT_TRUE(OnGraph(Rational(m), c, {x, y}));
                 for (const std::int32_t off : {-9, 9})
-                    ASSERT_TRUE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                    ASSERT_TRUE(OnGraph(Rational(m), c, {x, y + off})) << m << " " << c << " " << x << " " << off;
                 for (const std::int32_t off : {-10, 10}) {
-                    ASSERT_FALSE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                    ASSERT_FALSE(OnGraph(Rational(m), c, {x, y + off})) << m << " " << c << " " << x << " " << off;
                     ++edges;
                 }
             }
@@ -78,7 +78,7 @@ TEST(OnGraph, HoldsAtTheLimitsOfWholeNumbers)
         {kMax, kMax, {kMin, kMin}, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OnGraph(c.m, c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
+        EXPECT_EQ(OnGraph(Rational(c.m), c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
 }
 
 TEST(Plane, NextGridLineFromALineAndFromBetweenLines)
@@ -117,7 +117,7 @@ TEST(PointsVerdict, ClickedPointsAreJudgedWithinTheVerticalTolerance)
         {-4, -3, {300, 420}, {0, 0}, kSecondWrong},    // (0, 0) lies at x = -6, y = 5.4
     };
     for (const Case &c : cases)
-        EXPECT_EQ(PointsVerdict(c.m, c.c, c.first, c.second), c.verdict) << c.m << " " << c.c;
+        EXPECT_EQ(PointsVerdict(Rational(c.m), c.c, c.first, c.second), c.verdict) << c.m << " " << c.c;
 }
 
 TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
@@ -133,7 +133,7 @@ TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
         {kMin, kMin, "y(x) = -2147483648x - 2147483648"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SpokenEquation(c.m, c.c), c.spoken) << c.m << " " << c.c;
+        EXPECT_EQ(SpokenEquation(Rational(c.m), c.c), c.spoken) << c.m << " " << c.c;
 }
 
 // Read as numbers, as every other mode reads them: y = 3x − 4.
@@ -163,15 +163,15 @@ TEST(EquationVerdict, SlopeAndInterceptAreReadAsNumbers)
          "wie steil die Gerade ist."},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, 3, -4), c.verdict) << c.slope << "|" << c.intercept;
-        EXPECT_EQ(EquationRight(c.slope, c.intercept, 3, -4), c.verdict == std::string(right));
-        EXPECT_EQ(EquationTip(c.slope, c.intercept, 3, -4), c.tip) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, Rational(3), -4), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, Rational(3), -4), c.verdict == std::string(right));
+        EXPECT_EQ(EquationTip(c.slope, c.intercept, Rational(3), -4), c.tip) << c.slope << "|" << c.intercept;
     }
     // y = 2x − 3, as the teacher typed it
     for (const char *slope : {"2", "+2", " 2", "2,0", "2.0", "4/2"})
         for (const char *intercept : {"\u22123", "-3", "\u22123,0"})
-            EXPECT_TRUE(EquationRight(slope, intercept, 2, -3)) << slope << " " << intercept;
-    EXPECT_EQ(EquationTip("zwei", "-3", 2, -3), "„zwei“ ist keine Zahl.");
+            EXPECT_TRUE(EquationRight(slope, intercept, Rational(2), -3)) << slope << " " << intercept;
+    EXPECT_EQ(EquationTip("zwei", "-3", Rational(2), -3), "„zwei“ ist keine Zahl.");
 }
 
 // Every task of the mode: each right value in each of its written forms is right, and
@@ -192,11 +192,11 @@ TEST(EquationVerdict, EveryTaskInEveryWrittenForm)
         for (std::int32_t c = -5; c <= 5; ++c) {
             for (const std::string &slope : forms(m))
                 for (const std::string &intercept : forms(c)) {
-                    ASSERT_TRUE(EquationRight(slope, intercept, m, c)) << slope << " " << intercept;
-                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+                    ASSERT_TRUE(EquationRight(slope, intercept, Rational(m), c)) << slope << " " << intercept;
+                    ASSERT_EQ(EquationMistake(slope, intercept, Rational(m), c), "") << slope << " " << intercept;
                 }
-            ASSERT_FALSE(EquationRight(std::to_string(m + 1), std::to_string(c), m, c));
-            ASSERT_FALSE(EquationRight(std::to_string(m), std::to_string(c - 1), m, c));
+            ASSERT_FALSE(EquationRight(std::to_string(m + 1), std::to_string(c), Rational(m), c));
+            ASSERT_FALSE(EquationRight(std::to_string(m), std::to_string(c - 1), Rational(m), c));
         }
 }
 
@@ -204,14 +204,14 @@ TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
 {
     // y = 2x + 1: (1 | 3) and (0 | 1) lie on it
     const TPoint on{350, 120}, alsoOn{300, 220}, off{350, 200};
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, on, off), kSecondWrong);
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 2, on, off), kSecondWrong);
     // All right only with both points of a pair on the line.
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 1, on, on));
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, on, off));
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, off, on));
-    EXPECT_TRUE(ClickedPointsRight(2, 1, 2, on, alsoOn));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 1, on, on));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, on, off));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, off, on));
+    EXPECT_TRUE(ClickedPointsRight(Rational(2), 1, 2, on, alsoOn));
 }
 
 // One point clicked twice, or two points less than a unit apart, draw no line: no answer.
@@ -236,9 +236,9 @@ TEST(ClickedPointsVerdict, PointsTooCloseAreNoAnswer)
         EXPECT_EQ(PointsTooClose(at, c.second), c.close) << c.what;
         EXPECT_EQ(ClickedPointsJudged(2, at, c.second), !c.close) << c.what;
         if (c.close) {
-            EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, at, c.second), tooClose) << c.what;
-            EXPECT_FALSE(ClickedPointsRight(2, 1, 2, at, c.second)) << c.what;
-            EXPECT_EQ(GraphMistake(2, 1, 2, at, c.second), "") << c.what;
+            EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 2, at, c.second), tooClose) << c.what;
+            EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, at, c.second)) << c.what;
+            EXPECT_EQ(GraphMistake(Rational(2), 1, 2, at, c.second), "") << c.what;
         }
     }
     // Every task: two lattice points of the line a unit or more apart are right, the same one twice is no answer.
@@ -251,8 +251,8 @@ TEST(ClickedPointsVerdict, PointsTooCloseAreNoAnswer)
                         continue;
                     const TPoint p1 = plane::Pixel({x1, y1}), p2 = plane::Pixel({x2, y2});
                     const bool same = x1 == x2;
-                    ASSERT_EQ(ClickedPointsRight(m, c, 2, p1, p2), !same) << m << " " << c << " " << x1 << " " << x2;
-                    const std::string verdict = ClickedPointsVerdict(m, c, 2, p1, p2);
+                    ASSERT_EQ(ClickedPointsRight(Rational(m), c, 2, p1, p2), !same) << m << " " << c << " " << x1 << " " << x2;
+                    const std::string verdict = ClickedPointsVerdict(Rational(m), c, 2, p1, p2);
                     ASSERT_EQ(verdict, same ? tooClose : "Der 1. Punkt ist richtig und 2. Punkt ist richtig");
                 }
 }

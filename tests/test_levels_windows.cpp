@@ -114,7 +114,6 @@ TEST_F(LevelWindowTest, EveryOtherTrainerDrawsAtItsLevel)
         Click(Form4, "Button3");
         EXPECT_GT(unit4::OriginLine.m.Den(), 1);
     }
-    // Graph drawing offers leicht and mittel: schwer chosen elsewhere draws as mittel here.
     ChooseLevel(trainer::kGraph, Level::Easy);
     Form4->enterMode(unit4::Mode::Graph);
     auto *items = Form4->levelChoice->box();
@@ -122,10 +121,10 @@ TEST_F(LevelWindowTest, EveryOtherTrainerDrawsAtItsLevel)
     for (int i = 0; i < kTasks; ++i) {
         setTick(i + 1);
         Click(Form4, "Button3");
-        EXPECT_TRUE(std::abs(unit4::M) <= 3 && std::abs(Form4->C) <= 3);
+        EXPECT_TRUE(unit4::M.Den() == 1 && std::abs(unit4::M.Num()) <= 3 && std::abs(Form4->C) <= 3);
     }
     ChooseLevel(trainer::kGraph, Level::Hard);
-    EXPECT_EQ(Form4->levelChoice->level(), Level::Medium);
+    EXPECT_EQ(Form4->levelChoice->level(), Level::Hard);
 
     ChooseLevel(trainer::kSlope, Level::Easy);
     Form5->enterMode(unit5::Mode::Slope);

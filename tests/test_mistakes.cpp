@@ -160,8 +160,8 @@ TEST(GraphMistake, Table)
          ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GraphMistake(c.m, c.c, 2, c.first, c.second), c.tip) << c.name;
-    EXPECT_EQ(GraphMistake(2, 1, 1, Pixel(0, 2), Pixel(1, 3)), "");
+        EXPECT_EQ(GraphMistake(Rational(c.m), c.c, 2, c.first, c.second), c.tip) << c.name;
+    EXPECT_EQ(GraphMistake(Rational(2), 1, 1, Pixel(0, 2), Pixel(1, 3)), "");
 }
 
 TEST(EquationMistake, Table)
@@ -176,7 +176,7 @@ TEST(EquationMistake, Table)
         {"1", "1", 1, 1, ""}, {"0", "3", 0, 3, ""}, {"0", "0", 0, 0, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(EquationMistake(c.slope, c.intercept, c.X1, c.YA), c.tip) << c.slope << " " << c.intercept;
+        EXPECT_EQ(EquationMistake(c.slope, c.intercept, Rational(c.X1), c.YA), c.tip) << c.slope << " " << c.intercept;
 }
 
 TEST(ProportionalMistake, Table)
@@ -312,7 +312,7 @@ TEST(NoMistakeForARightAnswer, GraphAndEquation)
         for (std::int32_t c = -5; c <= 5; ++c) {
             for (const std::string &slope : RightTexts(Rational(m)))
                 for (const std::string &intercept : RightTexts(Rational(c)))
-                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+                    ASSERT_EQ(EquationMistake(slope, intercept, Rational(m), c), "") << slope << " " << intercept;
             // Points of the line, and points up to 9 pixels above or below them (0.18 units).
             std::vector<TPoint> clicks;
             for (std::int32_t x = -5; x <= 5; ++x)
@@ -321,7 +321,7 @@ TEST(NoMistakeForARightAnswer, GraphAndEquation)
                         clicks.push_back({plane::PixelX(x), plane::PixelY(y) + dy});
             for (const TPoint first : clicks)
                 for (const TPoint second : clicks)
-                    ASSERT_EQ(GraphMistake(m, c, 2, first, second), "");
+                    ASSERT_EQ(GraphMistake(Rational(m), c, 2, first, second), "");
         }
     // Proportional functions: the slopes the trainer sets, read off and drawn rightly.
     for (std::int32_t num = -5; num <= 5; ++num)
