@@ -53,8 +53,9 @@ std::string StepsOf(Rational m)
            + (m.Num() < 0 ? " nach unten." : " nach oben.");
 }
 
-// A decimal typed for a fraction whose digits it only begins, or rounds: "0,33" or
-// "0,3" for 1/3, "0,8" for 3/4; not a fraction typed, nor a number of another value.
+// A decimal typed for a fraction, rounded or cut off after its last digit: "0,33"
+// or "0,3" for 1/3, "0,67" or "0,66" for 2/3, "0,8" for 3/4; not a fraction typed,
+// nor the exact value.
 bool RoundedDecimal(const std::string &typed, const std::optional<Rational> &value, Rational exact)
 {
     const std::string text = Trimmed(typed);
@@ -62,16 +63,23 @@ bool RoundedDecimal(const std::string &typed, const std::optional<Rational> &val
     if (!value || *value == exact || exact.Den() == 1 || separator == std::string::npos
         || text.find('/') != std::string::npos)
         return false;
-    // |value − exact| < 10^−decimals, as far as 64 bits hold the power of ten.
+    // As far as 64 bits hold the power of ten.
     const std::size_t decimals = text.size() - separator - 1;
     if (decimals == 0 || decimals > 18)
         return false;
     std::int64_t unit = 1;
     for (std::size_t i = 0; i < decimals; ++i)
         unit *= 10;
-    const auto off = Sub(*value, exact);
-    const auto scaled = off ? Mul(Abs(*off), *Rational::Make(unit, 1)) : std::nullopt;
-    return scaled && scaled->Num() < scaled->Den();
+    const auto shifted = Mul(exact, *Rational::Make(unit, 1));
+    const auto typedShifted = Mul(*value, *Rational::Make(unit, 1));
+    if (!shifted || !typedShifted || typedShifted->Den() != 1)
+        return false;
+    // Both the digits cut off and the digits rounded half away from zero.
+    const std::int64_t num = shifted->Num(), den = shifted->Den();
+    const std::int64_t cut = num / den;
+    const std::int64_t size = num < 0 ? -num : num;
+    const std::int64_t rounded = (size % den) * 2 >= den ? cut + (num < 0 ? -1 : 1) : cut;
+    return typedShifted->Num() == cut || typedShifted->Num() == rounded;
 }
 
 // The pixel of the point with x and y swapped: both axes have the same scale.

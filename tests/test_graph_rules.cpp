@@ -81,6 +81,29 @@ TEST(OnGraph, HoldsAtTheLimitsOfWholeNumbers)
         EXPECT_EQ(OnGraph(Rational(c.m), c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
 }
 
+// A fraction's line judged exactly: a pixel exactly 0.2 above or below the line is
+// wrong, one a pixel nearer right, where floating point would come out either way.
+TEST(OnGraph, FractionalSlopesExactlyAtTheTolerance)
+{
+    const struct {
+        std::int64_t p, q;
+        std::int32_t c;
+        TPoint pixel;
+        bool on;
+    } cases[] = {
+        {1, 2, 0, {350, 255}, false}, {1, 2, 0, {350, 254}, true},  // y = 1/2 at x = 1: 0.3 and 0.32
+        {1, 2, 0, {350, 235}, false}, {1, 2, 0, {350, 236}, true},  // 0.7 and 0.68
+        {3, 4, 0, {400, 205}, false}, {3, 4, 0, {400, 204}, true},  // y = 1.5 at x = 2
+        {3, 4, 0, {400, 185}, false}, {3, 4, 0, {400, 186}, true},
+        {-1, 3, 1, {350, 226}, false}, {-1, 3, 1, {350, 227}, true},  // y = 2/3 at x = 1
+        {-1, 3, 1, {350, 246}, true},  {-1, 3, 1, {350, 247}, false},
+        {5, 3, -4, {450, 220}, true},  {5, 3, -4, {450, 230}, false},  // y = 1 at x = 3: 0.8
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OnGraph(*Rational::Make(c.p, c.q), c.c, c.pixel), c.on)
+            << c.p << "/" << c.q << " " << c.c << " at " << c.pixel.X << " " << c.pixel.Y;
+}
+
 TEST(Plane, NextGridLineFromALineAndFromBetweenLines)
 {
     const struct {
@@ -172,6 +195,51 @@ TEST(EquationVerdict, SlopeAndInterceptAreReadAsNumbers)
         for (const char *intercept : {"\u22123", "-3", "\u22123,0"})
             EXPECT_TRUE(EquationRight(slope, intercept, Rational(2), -3)) << slope << " " << intercept;
     EXPECT_EQ(EquationTip("zwei", "-3", Rational(2), -3), "„zwei“ ist keine Zahl.");
+}
+
+// A fraction's slope typed as a fraction or as the decimal that equals it exactly;
+// a decimal that only comes near it is wrong, and `Tipp` says it is rounded.
+TEST(EquationVerdict, FractionalSlopesAreJudgedExactly)
+{
+    const char *right = "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig";
+    const char *slopeWrong = "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig";
+    const std::string rounded = " ist gerundet. Gib die Steigung genau an, am besten als Bruch.";
+    const Rational threeQuarters = *Rational::Make(3, 4), third = *Rational::Make(1, 3);
+    const Rational minusTwoThirds = *Rational::Make(-2, 3);
+    const struct {
+        Rational m;
+        std::int32_t c;
+        const char *slope, *intercept, *verdict;
+        std::string tip;
+    } cases[] = {
+        {threeQuarters, -2, "3/4", "-2", right, ""},
+        {threeQuarters, -2, " 3 / 4 ", "−2", right, ""},
+        {threeQuarters, -2, "+3/4", "-4/2", right, "Kürze noch: −2."},
+        {threeQuarters, -2, "0,75", "-2", right, ""},
+        {threeQuarters, -2, "0.75", "-2,0", right, ""},
+        {threeQuarters, -2, "6/8", "-2", right, "Kürze noch: 3/4."},
+        {threeQuarters, -2, "0,8", "-2", slopeWrong, "„0,8“" + rounded},
+        {threeQuarters, -2, "0,7", "-2", slopeWrong, "„0,7“" + rounded},
+        {threeQuarters, -2, "0,76", "-2", slopeWrong, ""},
+        {threeQuarters, -2, "3/5", "-2", slopeWrong, ""},
+        {third, 0, "1/3", "0", right, ""},
+        {third, 0, "2/6", "0", right, "Kürze noch: 1/3."},
+        {third, 0, "0,33", "0", slopeWrong, "„0,33“" + rounded},
+        {third, 0, "0,3333333333", "0", slopeWrong, "„0,3333333333“" + rounded},
+        {third, 0, "0.3", "0", slopeWrong, "„0.3“" + rounded},
+        {third, 0, "0,34", "0", slopeWrong, ""},
+        {minusTwoThirds, 1, "−2/3", "1", right, ""},
+        {minusTwoThirds, 1, "-2/3", "1", right, ""},
+        {minusTwoThirds, 1, "2/-3", "1", slopeWrong, "„2/-3“ ist keine Zahl."},
+        {minusTwoThirds, 1, "-0,67", "1", slopeWrong, "„-0,67“" + rounded},
+        {minusTwoThirds, 1, "-0,66", "1", slopeWrong, "„-0,66“" + rounded},
+        {minusTwoThirds, 1, "", "1", slopeWrong, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, c.m, c.c), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, c.m, c.c), c.verdict == std::string(right)) << c.slope;
+        EXPECT_EQ(EquationTip(c.slope, c.intercept, c.m, c.c), c.tip) << c.slope << "|" << c.intercept;
+    }
 }
 
 // Every task of the mode: each right value in each of its written forms is right, and
