@@ -7,6 +7,7 @@
 #include "helpers/chance.h"
 #include "helpers/picture.h"
 #include "trainers/drawingdescription.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -531,6 +532,41 @@ TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
             EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
                 << description().toStdString();
         }
+    Form4->hide();
+}
+
+// At schwer the function to draw is spoken with its fraction, and a line to read off by
+// its lattice points, never by its slope.
+TEST_F(DrawingTest, SchwerLinesAreSpokenWithTheirFractionsAndLatticePoints)
+{
+    Form4->show();
+    enterGraphMode();
+    Form4->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
+    Announcements().afterEvents();
+    const QString equation = SpokenText(QStringLiteral("y(x) = -3/4 x + 2"));
+    EXPECT_EQ(equation, QStringLiteral("y von x = minus 3 Viertel x + 2"));
+    {
+        Announcements heard;
+        ASSERT_TRUE(Trainer(trainer::kGraph).setTask(GraphTask{*Rational::Make(-3, 4), 2}));
+        EXPECT_EQ(heard.afterEvents(), std::vector<QString>{QStringLiteral("Neue Funktion: ") + equation
+                                                           + QStringLiteral(". Klicke zwei Punkte auf der Geraden an")});
+    }
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: ") + equation + QStringLiteral(". ")))
+        << description().toStdString();
+    Click(Form4, "Loesungsweg");
+    EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
+        << description().toStdString();
+    EXPECT_TRUE(description().contains(Spoken("blaues Steigungsdreieck von (0 | 2) über (4 | 2) nach (4 | −1), "
+                                              "Δx = 4, Δy = −3.")))
+        << description().toStdString();
+
+    Form4->enterMode(unit4::Mode::Equation);
+    ASSERT_TRUE(Trainer(trainer::kFunctionEquation).setTask(ReadGraphTask{*Rational::Make(5, 3), -4}));
+    const QString line = Spoken("Gerade durch (0 | −4) auf der y-Achse und (3 | 1)");
+    EXPECT_TRUE(description().endsWith(line + QLatin1Char('.'))) << description().toStdString();
+    EXPECT_EQ(Trainer(trainer::kFunctionEquation).briefing(), QStringLiteral("Der Graph ist eine ")
+                                                                  + DrawingDescription::LineOnGrid(*Rational::Make(5, 3), -4));
     Form4->hide();
 }
 
