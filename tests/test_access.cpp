@@ -548,7 +548,7 @@ TEST_F(DrawingTest, SchwerLinesAreSpokenWithTheirFractionsAndLatticePoints)
     EXPECT_EQ(equation, QStringLiteral("y von x = minus 3 Viertel x + 2"));
     {
         Announcements heard;
-        ASSERT_TRUE(Trainer(trainer::kGraph).setTask(GraphTask{*Rational::Make(-3, 4), 2}));
+        ASSERT_TRUE(Trainer(trainer::kGraph).setTask(GraphTask{*Rational::Make(-3, 4), 2}, Level::Hard));
         EXPECT_EQ(heard.afterEvents(), std::vector<QString>{QStringLiteral("Neue Funktion: ") + equation
                                                            + QStringLiteral(". Klicke zwei Punkte auf der Geraden an")});
     }
@@ -562,7 +562,7 @@ TEST_F(DrawingTest, SchwerLinesAreSpokenWithTheirFractionsAndLatticePoints)
         << description().toStdString();
 
     Form4->enterMode(unit4::Mode::Equation);
-    ASSERT_TRUE(Trainer(trainer::kFunctionEquation).setTask(ReadGraphTask{*Rational::Make(5, 3), -4}));
+    ASSERT_TRUE(Trainer(trainer::kFunctionEquation).setTask(ReadGraphTask{*Rational::Make(5, 3), -4}, Level::Hard));
     const QString line = Spoken("Gerade durch (0 | −4) auf der y-Achse und (3 | 1)");
     EXPECT_TRUE(description().endsWith(line + QLatin1Char('.'))) << description().toStdString();
     EXPECT_EQ(Trainer(trainer::kFunctionEquation).briefing(), QStringLiteral("Der Graph ist eine ")

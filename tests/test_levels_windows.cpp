@@ -257,7 +257,7 @@ TEST_F(LevelWindowTest, AtSchwerTheGraphModesSetAndJudgeFractionalSlopes)
 
     // A task set from its kept value shows its fraction.
     Form4->enterMode(unit4::Mode::Graph);
-    ASSERT_TRUE(Trainer(trainer::kGraph).setTask(*TaskFromValue("graph -3 4 2")));
+    ASSERT_TRUE(Trainer(trainer::kGraph).setTask(*TaskFromValue("graph -3 4 2"), Level::Hard));
     EXPECT_EQ(Form4->Label3->caption(), "y(x) = -3/4 x + 2");
     EXPECT_EQ(unit4::M, *Rational::Make(-3, 4));
 }
