@@ -35,6 +35,8 @@ namespace {
 using LevelWindowTest = ProgramTest;
 
 constexpr int kTasks = 200;
+// The tasks a schwer mode of the graph window is worked through, as the worked solution and the hints give them.
+constexpr int kWorkedTasks = 1000;
 
 TEST_F(LevelWindowTest, TheEquationTrainerDrawsAtTheChosenLevel)
 {
@@ -178,7 +180,7 @@ TEST_F(LevelWindowTest, AtSchwerTheGraphModesSetAndJudgeFractionalSlopes)
     EXPECT_TRUE(items->item(2)->isEnabled());
     EXPECT_EQ(Form4->levelChoice->box()->currentText(), "schwer");
     std::set<std::pair<std::int64_t, std::int64_t>> slopes;
-    for (int i = 0; i < kTasks; ++i) {
+    for (int i = 0; i < kWorkedTasks; ++i) {
         setTick(static_cast<std::uint32_t>(i + 1));
         Click(Form4, "Button3");
         const Rational m = unit4::M;
@@ -208,11 +210,11 @@ TEST_F(LevelWindowTest, AtSchwerTheGraphModesSetAndJudgeFractionalSlopes)
         ASSERT_EQ(Form4->Label1->caption(), allRight);
         EXPECT_EQ(Tipp4(), "");
     }
-    EXPECT_GE(slopes.size(), 15u) << "most of the twenty slopes";
+    EXPECT_EQ(slopes.size(), 20u) << "every slope of the level";
 
     Form4->enterMode(unit4::Mode::Equation);
     const QString bothRight = QStringLiteral("Die Steigung ist richtig und der y-Achsenabschnitt ist richtig");
-    for (int i = 0; i < kTasks; ++i) {
+    for (int i = 0; i < kWorkedTasks; ++i) {
         setTick(static_cast<std::uint32_t>(i + 1));
         Click(Form4, "Button3");
         const Rational m = unit4::X1;
