@@ -118,8 +118,16 @@ FAULTS = [
      [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],
      ["test_hints"]),
     ("F1 describes another line in function-equation mode", "trainers/briefing.cpp",
-     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)", "DrawingDescription::LineOnGrid(Form4->YA, unit4::X1)")],
+     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)",
+       "DrawingDescription::LineOnGrid(Rational(Form4->YA), static_cast<std::int32_t>(unit4::X1.Num()))")],
      ["test_access"]),
+    ("a click judged against the numerator of a fractional slope", "rules/graph.cpp",
+     [("const __int128 d = __int128{a.Den()} * b.Den();", "const __int128 d = __int128{b.Den()};")]),
+    ("a rounded decimal for a fraction's slope judged right", "rules/graph.cpp",
+     [("return ReadExactNumber(slope) == X1 && ReadExactNumber(intercept) == Rational(YA);",
+       "const auto typed = ReadExactNumber(slope);\n"
+       "    const auto off = typed ? Sub(*typed, X1) : std::nullopt;\n"
+       "    return off && off->Num() * 100 / off->Den() == 0 && ReadExactNumber(intercept) == Rational(YA);")]),
     ("a formula in the CSV file", "helpers/text.cpp",
      [("line += formula ? \"\\\"'\" : \"\\\"\";", "line += \"\\\"\";")]),
 ]

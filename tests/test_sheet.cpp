@@ -772,6 +772,54 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
     }
 }
 
+// Lines of schwer on paper: the task and the key write the fraction, the pictures draw
+// the line, its lattice points and the slope triangle between them.
+TEST(Sheet, LinesWithFractionalSlopesArePrintedWithTheirFractions)
+{
+    const Rational threeQuarters = *Rational::Make(3, 4), minusFiveThirds = *Rational::Make(-5, 3);
+    const SheetTask draw = SheetTaskFor(GraphTask{threeQuarters, -2});
+    EXPECT_EQ(draw.text, QStringList{QStringLiteral("y = 3/4 x − 2")});
+    EXPECT_EQ(draw.result, QStringLiteral("y = 3/4 x − 2: durch (0 | −2) und (4 | 1)"));
+    EXPECT_EQ(draw.solution, (QStringList{QStringLiteral("Die Gerade schneidet die y-Achse in (0 | −2)."),
+                                          QStringLiteral("m = 3/4: von (0 | −2) aus 4 nach rechts und 3 nach oben zu (4 | 1)."),
+                                          QStringLiteral("y(x) = 3/4 x − 2 geht durch (0 | −2) und (4 | 1).")}));
+    ASSERT_TRUE(draw.picture && draw.solutionPicture);
+    EXPECT_FALSE(LineOf(*draw.picture)) << "the line is the pupil's to draw";
+    EXPECT_EQ(LineOf(*draw.solutionPicture), (Linear{threeQuarters, Rational(-2)}));
+    const auto triangle = TriangleOf(*draw.solutionPicture);
+    ASSERT_TRUE(triangle);
+    EXPECT_TRUE(triangle->from == (TPoint{0, -2}) && triangle->corner == (TPoint{4, -2}) && triangle->to == (TPoint{4, 1}));
+    EXPECT_EQ(triangle->run, "4");
+    EXPECT_EQ(triangle->rise, "3");
+    const std::vector<picture::Point> marked = PointsOf(*draw.solutionPicture);
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_TRUE(marked[0].at == (TPoint{0, -2}) && marked[1].at == (TPoint{4, 1}));
+
+    const SheetTask read = SheetTaskFor(ReadGraphTask{minusFiveThirds, 4});
+    ASSERT_TRUE(read.picture);
+    EXPECT_EQ(LineOf(*read.picture), (Linear{minusFiveThirds, Rational(4)}));
+    EXPECT_TRUE(DrawingDescription::Of(*read.picture).contains(QStringLiteral("Gerade durch (0 | 4) auf der y-Achse und (3 | −1)")))
+        << DrawingDescription::Of(*read.picture).toStdString();
+    EXPECT_EQ(read.result, QStringLiteral("y = −5/3 x + 4"));
+    EXPECT_EQ(read.solution.value(1), QStringLiteral("Steigungsdreieck: Δx = 3, Δy = −5, also m = Δy : Δx = −5 : 3 = −5/3."));
+
+    // And so on the paper itself.
+    QTemporaryDir dir;
+    for (const auto &[id, task] : {std::pair{trainer::kGraph, draw}, std::pair{trainer::kFunctionEquation, read}}) {
+        Sheet sheet;
+        sheet.trainer = &Trainer(id);
+        sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(sheet.trainer->sheetTitle);
+        sheet.instruction = QString::fromUtf8(sheet.trainer->sheetInstruction);
+        sheet.groups.push_back({QString(), {task}});
+        const QString pdf = dir.filePath(QString::fromLatin1(id) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(WriteSheetPdf(sheet, pdf));
+        // Long lines wrap on paper.
+        const QString text = PdfText(pdf).simplified();
+        for (const QString &line : task.text + QStringList{task.result} + task.solution)
+            EXPECT_TRUE(text.contains(line)) << id << ": " << line.toStdString() << "\n" << text.toStdString();
+    }
+}
+
 // A task line on an axis or on the grid's border stands out: thick, in a dark colour of its own.
 TEST(Sheet, ATaskLineOnAnAxisOrTheBorderStandsOut)
 {

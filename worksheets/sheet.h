@@ -84,6 +84,9 @@ struct Sheet {
 Sheet MakeSheet(const SheetOptions &options);
 Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);
 
+// A task as the sheet prints it: its text and picture, its result and worked solution.
+SheetTask SheetTaskFor(const TrainerTask &task);
+
 // What shapes the tasks besides trainer, number and version, as the sheet's
 // head and the dialog say it; empty when nothing does.
 QStringList ShapingLines(const SheetOptions &options);
