@@ -4,7 +4,9 @@
 Runs both alternately (after a few unmeasured warm-up runs), each from exec
 until its main window is first painted, and reports the medians of the wall
 time, the processor time and the peak resident memory, and their ratios; then
-the instructions of one run of each counted by valgrind's callgrind (when
+the median of the pairs' own ratios, which a load that changes during the
+runs moves less than it moves the medians of either program; then the
+instructions of one run of each counted by valgrind's callgrind (when
 valgrind is installed). Both run on Qt's offscreen platform, or on the one
 QUADRILO_BENCH_PLATFORM names (xcb under Xvfb: DISPLAY set).
 
@@ -65,6 +67,12 @@ def main():
               % (name, wall[column] * 1e3, cpu[column] * 1e3, peak[column] / 1024))
     print("  Verhältnis   %7.3f     %7.3f          %7.3f"
           % (wall[0] / wall[1], cpu[0] / cpu[1], peak[0] / peak[1]))
+
+    def paired(column):
+        return statistics.median(a[column] / b[column] for a, b in zip(samples[program], samples[bare]))
+
+    print("  je Paar      %7.3f     %7.3f          %7.3f   (Median der Verhältnisse der Paare)"
+          % (paired(0), paired(1), paired(2)))
     if shutil.which("valgrind"):
         counted = [instructions(path, env) for path in (program, bare)]
         print("Befehle (callgrind): Quadrilo %.1f M, nacktes Qt 6 %.1f M, Verhältnis %.3f"
