@@ -80,13 +80,20 @@ def main():
 
 
 def instructions(path, env):
-    """The instructions one run executes, counted by callgrind."""
+    """The instructions the program's own process executes, counted by
+    callgrind: a process it forks (under xcb one that does not exec) is
+    counted apart and not taken."""
     with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "callgrind.out")
-        run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, path], env=env,
-                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                             text=True, check=True)
-        return int(re.search(r"Collected : (\d+)", run.stderr).group(1))
+        out = os.path.join(folder, "callgrind.out.%p")
+        process = subprocess.Popen(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, path], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   text=True)
+        _, errors = process.communicate()
+        if process.returncode != 0:
+            sys.exit("valgrind %s endete mit Code %d" % (path, process.returncode))
+        # valgrind runs the program in its own process: the same id.
+        counted = re.search(r"==%d== Collected : (\d+)" % process.pid, errors)
+        return int(counted.group(1))
 
 
 if __name__ == "__main__":
