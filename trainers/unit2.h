@@ -51,8 +51,8 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    // Sets the given task as "&Neu" sets a drawn one.
-    void setTask(const EquationTask &task);
+    // Sets the given task of that level as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task, Level taskLevel);
     void HinweisClick();
     void LoesungswegClick();
 
