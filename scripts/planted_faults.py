@@ -101,7 +101,7 @@ FAULTS = [
     ("the earlier tasks of a read-only folder not counted", "record/progress.cpp",
      [("m_ready = kind != Kind::Foreign", "m_ready = false && kind != Kind::Foreign")], ["test_progress"]),
     ("the CSV's worked-solution column read from the hints", "record/progress.cpp",
-     [("sqlite3_column_int(rows, 6) != 0,", "sqlite3_column_int(rows, 5) != 0,")], ["test_progress"]),
+     [("sqlite->columnInt(rows, 6) != 0,", "sqlite->columnInt(rows, 5) != 0,")], ["test_progress"]),
     ("a lock longer than the busy timeout sends the record into memory", "record/progress.cpp",
      [("    if (m_path.isEmpty())\n        return false;\n    holdFor(",
        "    if (m_path.isEmpty())\n        return false;\n    if (Busy(error)) {\n        m_pending.clear();\n"

@@ -14,8 +14,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -216,19 +214,11 @@ void SheetDialog::askAndSave()
 
 void SheetDialog::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Arbeitsblatt"));
     const Sheet shown = sheet();
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    dialog.setWindowTitle(kTitle);
     // The teacher may print some pages only, say the pupils' copies without the key.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, CountSheetPages(shown, solutions()).count);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrintWithDialog(this, QStringLiteral("Arbeitsblatt"), kTitle, CountSheetPages(shown, solutions()).count,
+                         [&](QPrinter &printer) { PrintSheet(shown, printer, solutions()); }))
         return;
-    PrintSheet(shown, printer, solutions());
     tell(QStringLiteral("Das Arbeitsblatt ist an den Drucker gegangen."));
 }
 
