@@ -7,6 +7,7 @@
 #include "rules/levels.h"
 #include "rules/trainerids.h"
 #include "trainers/levelchoice.h"
+#include "trainers/registry.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
@@ -87,6 +88,21 @@ void BM_GraphNewTaskAtSchwer(benchmark::State &state)
     ResetLevels();
 }
 BENCHMARK(BM_GraphNewTaskAtSchwer)->Arg(0)->Arg(1)->MeasureProcessCPUTime();
+
+// A new task at schwer in every trainer (the registry's order, its id as the label),
+// its window opened as the program opens it. Budget: 1 ms of processor time each.
+void BM_EveryTrainerNewTaskAtSchwer(benchmark::State &state)
+{
+    Program program;
+    const TrainerEntry &entry = Trainers().at(static_cast<std::size_t>(state.range(0)));
+    ChooseLevel(QString::fromLatin1(entry.id), Level::Hard);
+    entry.open();
+    for (auto _ : state)
+        entry.newTask();
+    ResetLevels();
+    state.SetLabel(entry.id);
+}
+BENCHMARK(BM_EveryTrainerNewTaskAtSchwer)->DenseRange(0, 7)->MeasureProcessCPUTime();
 
 // Graph drawing: the check of two clicked points, which also draws the
 // solution line; the verdict costs the same either way.
