@@ -69,6 +69,10 @@ TEST(Levels, EquationsAtEachLevelStayInTheirRanges)
             const auto hx = Solve(Collected(hard.left), Collected(hard.right));
             ASSERT_TRUE(hx && hx->kind == Solutions::Kind::One) << EquationText(hard);
             EXPECT_TRUE(In(hx->value.Den(), R("gleichungen", Level::Hard, "solution denominator")));
+            const LevelRange solutions = R("gleichungen", Level::Hard, "solution");
+            EXPECT_TRUE(hx->value.Num() >= solutions.lowest * hx->value.Den()
+                        && hx->value.Num() <= solutions.highest * hx->value.Den())
+                << EquationText(hard);
             if (whole) {
                 EXPECT_EQ(hx->value.Den(), 1) << EquationText(hard);
             }
@@ -83,6 +87,13 @@ TEST(Levels, EquationsAtEachLevelStayInTheirRanges)
                     EXPECT_TRUE(In(side->inner.b.Num(), R("gleichungen", Level::Hard, "inner number")));
                 }
             }
+            // mittel: A·x + B = C·x + D from the trainer's own ranges.
+            const WrittenEquation medium = DrawEquationAt(random, Level::Medium, whole).equation;
+            const Linear ml = Collected(medium.left), mr = Collected(medium.right);
+            EXPECT_FALSE(HasBracket(medium));
+            for (const auto &[value, name] : {std::pair{ml.a, "a"}, std::pair{ml.b, "b"}, std::pair{mr.a, "c"},
+                                              std::pair{mr.b, "d"}})
+                EXPECT_TRUE(value.Den() == 1 && In(value.Num(), R("gleichungen", Level::Medium, name))) << name;
             shapes.insert(std::string(hard.left.factor.IsZero() ? "fraction" : "bracket")
                           + (hard.right.factor.IsZero() ? "" : " both"));
         }
@@ -174,7 +185,7 @@ TEST(Levels, TablesLinesAndPointsStayInTheirRanges)
                 }
             }
 
-            const Rational m = DrawProportionalAt(random, level, true).m;
+            const Rational m = DrawProportionalAt(random, level, seed % 2 == 0).m;
             EXPECT_TRUE(!m.IsZero() && In(m.Num(), R("proportional", level, "m numerator"))
                         && In(m.Den(), R("proportional", level, "m denominator")));
 
