@@ -4,6 +4,13 @@
 
 #include <numeric>
 
+bool operator==(const EquationSide &l, const EquationSide &r)
+{
+    return l.factor == r.factor && l.inner == r.inner && l.rest == r.rest;
+}
+
+bool operator==(const WrittenEquation &l, const WrittenEquation &r) { return l.left == r.left && l.right == r.right; }
+
 WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
     return {{Rational(), {}, {Rational(A), Rational(B)}}, {Rational(), {}, {Rational(C), Rational(D)}}};

@@ -19,6 +19,9 @@ struct WrittenEquation {
     EquationSide left, right;
 };
 
+bool operator==(const EquationSide &l, const EquationSide &r);
+bool operator==(const WrittenEquation &l, const WrittenEquation &r);
+
 // A·x + B = C·x + D, the sides without brackets.
 WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
 

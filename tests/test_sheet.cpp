@@ -341,8 +341,8 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
     EXPECT_NE(dialog.versionBox->value(), 42);
 
     // Every field has a German name and a label that takes the focus to it.
-    for (QWidget *field : {static_cast<QWidget *>(dialog.trainerBox), static_cast<QWidget *>(dialog.tasksBox),
-                           static_cast<QWidget *>(dialog.versionBox)}) {
+    for (QWidget *field : {static_cast<QWidget *>(dialog.trainerBox), static_cast<QWidget *>(dialog.levelBox),
+                           static_cast<QWidget *>(dialog.tasksBox), static_cast<QWidget *>(dialog.versionBox)}) {
         EXPECT_FALSE(field->accessibleName().isEmpty());
         bool labelled = false;
         for (const QLabel *label : dialog.findChildren<QLabel *>())
@@ -376,7 +376,7 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                    std::sort(row.begin(), row.end(), [&](QWidget *l, QWidget *r) {
                        return l->mapTo(shown, QPoint()).x() < r->mapTo(shown, QPoint()).x();
                    });
-                   std::vector<QWidget *> order = {shown->trainerBox,   shown->tasksBox,        shown->versionBox,
+                   std::vector<QWidget *> order = {shown->trainerBox,   shown->levelBox, shown->tasksBox, shown->versionBox,
                                                    shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
                                                    shown->groupsBox};
                    order.insert(order.end(), row.begin(), row.end());

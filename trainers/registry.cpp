@@ -26,10 +26,13 @@ template <unit5::Mode mode> Form *OpenSlopeWindow()
 
 bool GiveEquation(const TrainerTask &task)
 {
-    const auto *equation = std::get_if<EquationTask>(&task);
-    if (equation)
+    if (const auto *equation = std::get_if<EquationTask>(&task))
         Form2->setTask(*equation);
-    return equation != nullptr;
+    else if (const auto *written = std::get_if<WrittenEquationTask>(&task))
+        Form2->setTask(*written);
+    else
+        return false;
+    return true;
 }
 
 bool GiveTable(const TrainerTask &task)
@@ -46,19 +49,44 @@ void PressSlopeNewTask() { Form5->Button3->click(); }
 bool GiveGraphWindow(const TrainerTask &task) { return Form4->setTask(task); }
 bool GiveSlopeWindow(const TrainerTask &task) { return Form5->setTask(task); }
 
-// A sheet's tasks are drawn as the trainer's window draws them.
-TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly)
+// A sheet's tasks are drawn as the trainer's window draws them at the level; at
+// mittel that is each trainer's own draw, call for call.
+TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly, Level level)
 {
-    return DrawEquation(random, wholeSolutionsOnly);
+    if (level == Level::Medium)
+        return DrawEquation(random, wholeSolutionsOnly);
+    const WrittenEquation e = DrawEquationAt(random, level, wholeSolutionsOnly).equation;
+    if (level == Level::Hard)
+        return WrittenEquationTask{e};
+    // leicht: a·x + b = d, whole and without brackets.
+    const auto whole = [](Rational r) { return static_cast<std::int32_t>(r.Num()); };
+    return EquationTask{whole(e.left.rest.a), whole(e.left.rest.b), whole(e.right.rest.a), whole(e.right.rest.b)};
 }
-TrainerTask SheetTable(RandomSource &random, int, bool) { return DrawTable(random); }
-TrainerTask SheetGraph(RandomSource &random, int, bool) { return DrawGraphToDraw(random); }
-TrainerTask SheetReadGraph(RandomSource &random, int, bool) { return DrawGraphToRead(random); }
-TrainerTask SheetTwoPoints(RandomSource &random, int, bool) { return DrawTwoPoints(random); }
+TrainerTask SheetTable(RandomSource &random, int, bool, Level level) { return DrawTableAt(random, level); }
+// The graph-drawing and function-equation modes have whole slopes: as in their
+// windows, schwer draws as mittel does.
+TrainerTask SheetGraph(RandomSource &random, int, bool, Level level)
+{
+    if (level != Level::Easy)
+        return DrawGraphToDraw(random);
+    const LevelLine line = DrawGraphToDrawAt(random, level);
+    return GraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+}
+TrainerTask SheetReadGraph(RandomSource &random, int, bool, Level level)
+{
+    if (level != Level::Easy)
+        return DrawGraphToRead(random);
+    const LevelLine line = DrawGraphToReadAt(random, level);
+    return ReadGraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+}
+TrainerTask SheetTwoPoints(RandomSource &random, int, bool, Level level) { return DrawTwoPointsAt(random, level); }
 // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-TrainerTask SheetProportional(RandomSource &random, int index, bool) { return DrawProportional(random, index % 2 == 0); }
-TrainerTask SheetSlope(RandomSource &random, int, bool) { return DrawSlopePoints(random); }
-TrainerTask SheetIntercept(RandomSource &random, int, bool) { return DrawInterceptPoints(random); }
+TrainerTask SheetProportional(RandomSource &random, int index, bool, Level level)
+{
+    return DrawProportionalAt(random, level, index % 2 == 0);
+}
+TrainerTask SheetSlope(RandomSource &random, int, bool, Level level) { return DrawSlopePointsAt(random, level); }
+TrainerTask SheetIntercept(RandomSource &random, int, bool, Level level) { return DrawInterceptPointsAt(random, level); }
 } // namespace
 
 const std::vector<TrainerEntry> &Trainers()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/levels.h"
 #include "rules/tasks.h"
 #include "rules/trainerids.h"
 
@@ -32,10 +33,11 @@ struct TrainerEntry {
     // one; false, and nothing changes, for a task of another trainer.
     bool (*setTask)(const TrainerTask &task);
     // Its worksheet: the name on the sheet, what to do with every task, and
-    // the task the sheet sets as its index-th, drawn from the sheet's random source.
+    // the task the sheet sets as its index-th, drawn from the sheet's random source
+    // as the window draws one at the level.
     const char *sheetTitle;
     const char *sheetInstruction;
-    TrainerTask (*sheetTask)(RandomSource &random, int index, bool wholeSolutionsOnly);
+    TrainerTask (*sheetTask)(RandomSource &random, int index, bool wholeSolutionsOnly, Level level);
     // What its window tells a screen reader of the task on display; empty before the first.
     QString (*briefing)();
 };

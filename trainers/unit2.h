@@ -51,8 +51,10 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    // Sets the given task as "&Neu" sets a drawn one.
+    // Sets the given task as "&Neu" sets a drawn one: A·x + B = C·x + D as at mittel
+    // (leicht's has C = 0), one with brackets or fractions as at schwer.
     void setTask(const EquationTask &task);
+    void setTask(const WrittenEquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 

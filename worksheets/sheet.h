@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/picture.h"
+#include "rules/levels.h"
 #include "rules/tasks.h"
 
 #include <QString>
@@ -30,10 +31,13 @@ struct SheetOptions {
     bool wholeSolutionsOnly = false;
     // 1, or 2 for group A and group B.
     int groups = 1;
-    // The level of practice (leicht, mittel, schwer) belongs here once the
-    // trainers have levels: MakeSheet hands it to the draws, ShapingLines
-    // names it in the dialog's and the sheet's head.
+    // The level the tasks are drawn at, as the trainer's window draws them there.
+    Level level = kDefaultLevel;
 };
+
+// Whether the trainer's sheet has the level: the graph-drawing and function-equation
+// sheets have whole slopes, so no schwer yet.
+bool SheetHasLevel(const TrainerEntry &trainer, Level level);
 
 // Which pages are printed: the pupils' copies, the key, or both.
 enum class SheetSolutions { With, Without, Only };
@@ -82,8 +86,10 @@ struct Sheet {
 // again from the same source. Group A is the sheet of one group; group B is
 // drawn from a number of its own and avoids group A's tasks.
 Sheet MakeSheet(const SheetOptions &options);
-Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly,
+                Level level = kDefaultLevel);
 
 // What shapes the tasks besides trainer, number and version, as the sheet's
-// head and the dialog say it; empty when nothing does.
+// head and the dialog say it; empty when nothing does. The level is named where it
+// is not mittel, so that a sheet of the defaults stays as it always was.
 QStringList ShapingLines(const SheetOptions &options);

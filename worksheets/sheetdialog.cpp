@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +60,12 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     trainerBox->setObjectName(QStringLiteral("trainerBox"));
     for (const TrainerEntry &entry : Trainers())
         trainerBox->addItem(QString::fromUtf8(entry.sheetTitle), QString::fromLatin1(entry.id));
+
+    levelBox = new QComboBox(this);
+    levelBox->setObjectName(QStringLiteral("levelBox"));
+    for (const Level level : kLevels)
+        levelBox->addItem(QString::fromUtf8(LevelName(level)), static_cast<int>(level));
+    levelBox->setCurrentIndex(levelBox->findData(static_cast<int>(kDefaultLevel)));
 
     tasksBox = new QSpinBox(this);
     tasksBox->setObjectName(QStringLiteral("tasksBox"));
@@ -110,6 +117,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     QLabel *trainerLabel = BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this);
     NameByValue(trainerBox, trainerLabel, QStringLiteral("Trainer"));
     form->addRow(trainerLabel, trainerBox);
+    QLabel *levelLabel = BuddyLabel(QStringLiteral("&Stufe:"), levelBox, this);
+    NameByValue(levelBox, levelLabel, QStringLiteral("Stufe"));
+    form->addRow(levelLabel, levelBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
     QLabel *solutionsLabel = BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this);
@@ -123,7 +133,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(statusLabel);
     layout->addWidget(buttons);
 
-    SetDialogTabOrder(this, {trainerBox, tasksBox, versionBox, newVersionButton, solutionsBox, wholeNumbersBox, groupsBox},
+    SetDialogTabOrder(this, {trainerBox, levelBox, tasksBox, versionBox, newVersionButton, solutionsBox, wholeNumbersBox, groupsBox},
                       buttons);
 
     connect(newVersionButton, &QPushButton::clicked, this, [this] {
@@ -140,13 +150,23 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     auto *printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &SheetDialog::print);
 
-    // The setting for whole solutions shapes equations only.
-    const auto fitWholeNumbers = [this] {
-        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations));
+    // The setting for whole solutions shapes equations only, and leicht's are whole
+    // anyway; a trainer without schwer has it greyed out, as in its window.
+    const auto fitChoices = [this] {
+        const TrainerEntry *trainer = FindTrainer(trainerBox->currentData().toString());
+        const int hard = levelBox->findData(static_cast<int>(Level::Hard));
+        const bool hardOffered = SheetHasLevel(*trainer, Level::Hard);
+        if (auto *items = qobject_cast<QStandardItemModel *>(levelBox->model()))
+            items->item(hard)->setEnabled(hardOffered);
+        if (!hardOffered && levelBox->currentIndex() == hard)
+            levelBox->setCurrentIndex(levelBox->findData(static_cast<int>(kDefaultLevel)));
+        wholeNumbersBox->setEnabled(trainer == &Trainer(trainer::kEquations)
+                                    && levelBox->currentData().toInt() != static_cast<int>(Level::Easy));
     };
-    fitWholeNumbers();
-    connect(trainerBox, &QComboBox::currentIndexChanged, this, fitWholeNumbers);
-    for (QComboBox *box : {trainerBox, solutionsBox})
+    fitChoices();
+    for (QComboBox *box : {trainerBox, levelBox})
+        connect(box, &QComboBox::currentIndexChanged, this, fitChoices);
+    for (QComboBox *box : {trainerBox, levelBox, solutionsBox})
         connect(box, &QComboBox::currentIndexChanged, this, &SheetDialog::showPages);
     for (QSpinBox *box : {tasksBox, versionBox})
         connect(box, &QSpinBox::valueChanged, this, &SheetDialog::showPages);
@@ -168,6 +188,7 @@ SheetOptions SheetDialog::options() const
     options.version = versionBox->value();
     options.wholeSolutionsOnly = wholeNumbersBox->isChecked();
     options.groups = groupsBox->isChecked() ? 2 : 1;
+    options.level = static_cast<Level>(levelBox->currentData().toInt());
     return options;
 }
 
