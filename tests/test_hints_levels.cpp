@@ -169,6 +169,25 @@ TEST(LevelWorksheet, NamesTheMistakesOfBracketsAndFractions)
         {"the −1 and 1/3 not multiplied by 3", thirds, "| ·3", {{"2x − 1", "3x + 1", ""}}, "W",
          "Beim Malnehmen mit 3 wurde nicht jeder Summand mit 3 multipliziert."},
         {"right, cleared by 3", thirds, "| ·3", {{"2x − 3", "3x + 1", ""}}, "R", ""},
+        // The same mistakes in a later row, under a row that still has the bracket.
+        {"row 3: multiplied out under | T", three, "| −2x", {{"3(x − 2) − 2x", "5", "| T"}, {"3x − 2 − 2x", "5", ""}},
+         "RW", byThree},
+        {"row 3: without a step", three, "", {{"3(x − 2)", "2x + 5", ""}, {"x − 6", "2x + 5", ""}}, "RW", byThree},
+        {"row 3: the bracket on the right, the step in the same go", three, "",
+         {{"2x + 5", "3(x − 2)", "| −2x"}, {"5", "x − 2", ""}}, "RW", byThree},
+        {"row 2: the step in the same go", three, "| −2x", {{"x − 2", "5", ""}}, "W", byThree},
+        {"row 3: the minus", minusTwo, "| −4", {{"−2(x + 1)", "−x − 1", ""}, {"−2x + 2", "−x − 1", ""}}, "RW", minus},
+        {"row 3: a minus alone", minusOne, "| −2x", {{"−(x − 3) − 2x", "0", "| T"}, {"−x − 3 − 2x", "0", ""}}, "RW",
+         minus},
+        {"row 3: near miss", three, "", {{"3(x − 2)", "2x + 5", ""}, {"3x − 7", "2x + 5", ""}}, "RW", ""},
+        {"row 3: right", three, "| −2x", {{"3(x − 2) − 2x", "5", "| T"}, {"x − 6", "5", ""}}, "RR", ""},
+        {"row 3: the bracket kept, another slip", three, "| −2x",
+         {{"3(x − 2) − 2x", "5", "| +6"}, {"3(x − 2) − 2x + 6", "5", ""}}, "RW",
+         "In Zeile 3 wurde nur eine Seite umgeformt."},
+        {"row 3: the 2 not multiplied by 2", half, "| +1", {{"x/2 + 2", "4", "| ·2"}, {"x + 2", "8", ""}}, "RW",
+         "Beim Malnehmen mit 2 wurde nicht jeder Summand mit 2 multipliziert."},
+        {"row 3: 4/3 not multiplied by 3", thirds, "| +1", {{"2/3 x", "x + 4/3", "| ·3"}, {"2x", "3x + 4/3", ""}},
+         "RW", "Beim Malnehmen mit 3 wurde nicht jeder Summand mit 3 multipliziert."},
     };
     for (const auto &c : cases) {
         std::vector<WorksheetRow> rows = {{SideText(c.task.left), SideText(c.task.right), c.step}};

@@ -100,6 +100,8 @@ TEST(Levels, EquationTextsReadBackToTheirSides)
                 const auto read = ReadSide(SideText(*side));
                 ASSERT_TRUE(read) << SideText(*side);
                 EXPECT_EQ(*read, Collected(*side)) << SideText(*side);
+                // Read as written, the bracket kept, as the worksheet's judge reads a row.
+                EXPECT_TRUE(ReadWrittenSide(SideText(*side)) == *side) << SideText(*side);
             }
         }
     }
@@ -116,6 +118,21 @@ TEST(Levels, EquationTextsReadBackToTheirSides)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SideText(c.side), c.text);
+    // A pupil's row: the first bracket a whole number other than 1 multiplies, where it stands.
+    const struct {
+        const char *text;
+        EquationSide side;
+    } written[] = {
+        {"5 − 2(x + 1)", {Rational(-2), {Rational(1), Rational(1)}, {Rational(), Rational(5)}}},
+        {"2x + 3·(x − 1) − 4", {Rational(3), {Rational(1), Rational(-1)}, {Rational(2), Rational(-4)}}},
+        {"3(2(x + 1) − 1)", {Rational(3), {Rational(2), Rational(1)}, {}}},
+        {"(x + 1) + 2", {Rational(), {}, {Rational(1), Rational(3)}}},
+        {"(2x + 1)/3", {Rational(), {}, {*Rational::Make(2, 3), *Rational::Make(1, 3)}}},
+        {"(−2)x + 1", {Rational(), {}, {Rational(-2), Rational(1)}}},
+    };
+    for (const auto &w : written)
+        EXPECT_TRUE(ReadWrittenSide(w.text) == w.side) << w.text;
+    EXPECT_FALSE(ReadWrittenSide("x(x + 1)"));
 }
 
 // mittel is the trainer's own draw: the same task and the source left where that draw leaves it.
