@@ -257,7 +257,10 @@ void TForm2::Button2Click()
     showTask(chosen, DrawEquationAt(ProgramRandom(), chosen, wholeSolutionsOnly).equation);
 }
 
-void TForm2::setTask(const EquationTask &task) { showTask(Level::Medium, PlainEquation(task.A, task.B, task.C, task.D)); }
+void TForm2::setTask(const EquationTask &task, Level taskLevel)
+{
+    showTask(taskLevel, PlainEquation(task.A, task.B, task.C, task.D));
+}
 
 void TForm2::setTask(const WrittenEquationTask &task) { showTask(Level::Hard, task.equation); }
 

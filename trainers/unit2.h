@@ -52,8 +52,9 @@ public:
     void Button1Click();
     void Button2Click();
     // Sets the given task as "&Neu" sets a drawn one: A·x + B = C·x + D as at mittel
-    // (leicht's has C = 0), one with brackets or fractions as at schwer.
-    void setTask(const EquationTask &task);
+    // or at the level it was drawn at (leicht's has C = 0), one with brackets or
+    // fractions as at schwer.
+    void setTask(const EquationTask &task, Level taskLevel = Level::Medium);
     void setTask(const WrittenEquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
