@@ -6,7 +6,9 @@
 #include "rules/notation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -327,17 +329,25 @@ std::string BracketSideMistake(const EquationSide &side, const Linear &written)
 // A row with brackets as written (the task, or a pupil's row), then a wrong row: each
 // side is the side above multiplied out rightly or with one of the mistakes above, at
 // least one wrongly, and, where a sum is added or taken away in the same go, with the
-// step applied.
-std::string BracketMistake(const WrittenEquation &above, const Sides &now, const std::optional<Step> &step)
+// step applied. A side of the wrong row that still has a bracket (keeps, left and
+// right) was not multiplied out.
+std::string BracketMistake(const WrittenEquation &above, const Sides &now, const std::optional<Step> &step,
+                           const std::array<bool, 2> &keeps)
 {
     const bool adds = step && (step->kind == StepKind::Add || step->kind == StepKind::Subtract);
     const auto stepped = [&](const Linear &side) { return adds ? ApplyStep(*step, side) : std::optional<Linear>(side); };
-    for (const Sides &seen : {now, Sides{now.right, now.left}}) {
+    for (const bool swapped : {false, true}) {
+        const Sides seen = swapped ? Sides{now.right, now.left} : now;
         std::string named;
         bool fits = true;
-        for (const auto &[side, written] : {std::pair{&above.left, seen.left}, std::pair{&above.right, seen.right}}) {
+        for (const auto &[side, written, kept] : {std::tuple{&above.left, seen.left, keeps[swapped ? 1 : 0]},
+                                                  std::tuple{&above.right, seen.right, keeps[swapped ? 0 : 1]}}) {
             if (stepped(Collected(*side)) == written)
                 continue;
+            if (kept) {
+                fits = false;
+                continue;
+            }
             // The mistake is made in multiplying out; the step taken back shows it.
             const std::optional<Linear> before =
                 adds ? ApplyStep({step->kind == StepKind::Add ? StepKind::Subtract : StepKind::Add, step->operand}, written)
@@ -631,10 +641,17 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
                 const StepKind kind = step.step ? step.step->kind : StepKind::None;
                 const bool multipliesOut = above.written && (kind == StepKind::None || kind == StepKind::Simplify);
                 const bool adds = above.written && (kind == StepKind::Add || kind == StepKind::Subtract);
+                // A side that still has a bracket has not multiplied it out: its mistake lies elsewhere.
+                const auto keeps = [](const std::string &text) {
+                    const std::optional<EquationSide> side = ReadWrittenSide(text);
+                    return side && !side->factor.IsZero();
+                };
+                const std::array<bool, 2> kept = {keeps(row.leftText), keeps(row.rightText)};
+                const bool keepsBracket = kept[0] || kept[1];
                 const std::string bracketMistake = fault == Fault::OtherSolution && row.sides && (multipliesOut || adds)
-                                                       ? BracketMistake(*above.written, *row.sides, step.step)
+                                                       ? BracketMistake(*above.written, *row.sides, step.step, kept)
                                                        : std::string();
-                if (!bracketMistake.empty() || (fault == Fault::OtherSolution && multipliesOut))
+                if (!bracketMistake.empty() || (fault == Fault::OtherSolution && multipliesOut && !keepsBracket))
                     name(bracketMistake);
                 else if (fault == Fault::OtherSolution && above.sides && row.sides)
                     name(ChangeMistake(k, *above.sides, *row.sides, step.step));
