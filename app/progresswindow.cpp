@@ -1,6 +1,7 @@
 #include "app/progresswindow.h"
 
 #include "record/progress.h"
+#include "rules/levels.h"
 #include "rules/mastery.h"
 #include "trainers/registry.h"
 #include "worksheets/sheetpaint.h"
@@ -23,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Until the trainers have levels, every task is of this one.
-const QString kOnlyLevel = QStringLiteral("mittel");
-
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QStringList Legend()
@@ -115,15 +113,19 @@ ProgressReport MakeProgressReport(ProgressStore &store, QDate today)
     for (const DayCounts &day : store.countsByDay(report.days.first, kReportDays))
         report.days.counts.push_back(day.byResult);
     const std::vector<ProgressStore::TrainerTotals> totals = store.totalsByTrainer(kMasteryTasks);
+    // A row per level practised, from leicht to schwer; a trainer not practised
+    // yet keeps one row, at the level every trainer begins with.
     for (const TrainerEntry &entry : Trainers()) {
-        ProgressReport::TrainerRow row{QString::fromLatin1(entry.id), Text(entry.name), kOnlyLevel, 0, 0, {}};
+        const QString id = QString::fromLatin1(entry.id);
+        bool practised = false;
         for (const auto &total : totals)
-            if (total.trainer == row.id) {
-                row.tasks = total.tasks;
-                row.rightAtOnce = total.rightAtOnce;
-                row.mastery = Text(MasteryText(MasteryOf(total.latest)));
+            if (total.trainer == id) {
+                practised = true;
+                report.trainers.push_back({id, Text(entry.name), total.level, total.tasks, total.rightAtOnce,
+                                           Text(MasteryText(MasteryOf(total.latest)))});
             }
-        report.trainers.push_back(row);
+        if (!practised)
+            report.trainers.push_back({id, Text(entry.name), Text(LevelName(kDefaultLevel)), 0, 0, {}});
     }
     for (const auto &mistake : store.commonMistakes(kReportMistakes)) {
         const TrainerEntry *entry = FindTrainer(mistake.trainer);

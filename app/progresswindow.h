@@ -23,7 +23,8 @@ struct ProgressReport {
         int tasks = 0, rightAtOnce = 0;
         QString mastery;  // "sicher" …, empty before the first task
     };
-    std::vector<TrainerRow> trainers;  // every trainer, in the order of the menu
+    // Every trainer, in the order of the menu, a row per level practised.
+    std::vector<TrainerRow> trainers;
     struct MistakeRow {
         QString mistake;
         int times = 0;

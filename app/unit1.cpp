@@ -14,6 +14,7 @@
 #include "rules/taskvalue.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
+#include "trainers/levelchoice.h"
 #include "trainers/practice.h"
 #include "trainers/registry.h"
 #include "widgets/form.h"
@@ -70,9 +71,10 @@ TilePicture PictureOf(const char *id)
     return TilePicture::Equation;
 }
 
-// The latest tasks of a trainer on its tile, with how sure the pupil is at
-// the only level so far.
-void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
+// The latest tasks of a trainer at a level on its tile, with how sure the
+// pupil is there; a level other than mittel, the one every trainer began
+// with, is named.
+void ShowLatest(Tile *tile, const std::vector<TaskResult> &results, Level level)
 {
     std::vector<Tile::Segment> segments;
     for (const TaskResult result : results) {
@@ -94,10 +96,14 @@ void ShowLatest(Tile *tile, const std::vector<TaskResult> &results)
     if (results.empty())
         return tile->setLatest({}, QString(), QString());
     const Mastery mastery = MasteryOf(results);
-    const std::string next = NextLevelSuggestion(mastery, LevelName(kDefaultLevel));
+    const std::string next = NextLevelSuggestion(mastery, LevelName(level));
     // Beside the squares, short: the sentence says the rest.
     QString line = QString::fromUtf8(MasteryText(mastery));
     QString spoken = QString::fromStdString(LastTasksSentence(results));
+    if (level != kDefaultLevel) {
+        line = QStringLiteral("%1: %2").arg(QString::fromUtf8(LevelName(level)), line);
+        spoken = QStringLiteral("Stufe %1. %2").arg(QString::fromUtf8(LevelName(level)), spoken);
+    }
     if (!next.empty()) {
         line += QStringLiteral(" · ") + QString::fromStdString(next);
         spoken += QLatin1Char(' ') + QString::fromStdString(next);
@@ -404,7 +410,8 @@ void TForm1::renamePupilClick()
     showRecord();
 }
 
-bool TForm1::openDueTask(const QString &trainer, const QString &value, const Repetition &repetition)
+bool TForm1::openDueTask(const QString &trainer, const QString &value, const QString &level,
+                         const Repetition &repetition, const QString &walk)
 {
     completeStart();
     const TrainerEntry *entry = FindTrainer(trainer);
@@ -413,11 +420,14 @@ bool TForm1::openDueTask(const QString &trainer, const QString &value, const Rep
         return false;
     Form *form = entry->open();
     RepeatNextTask(repetition);
-    const bool set = entry->setTask(*task);
+    // At the level it was set at, whatever level the window offers now.
+    const bool set = entry->setTask(*task, LevelNamed(level.toStdString()).value_or(kDefaultLevel));
     RepeatNextTask(std::nullopt);
     if (!set)
         return false;
+    form->setWalk(walk);
     form->ShowModal();
+    form->setWalk(QString());
     return true;
 }
 
@@ -432,15 +442,15 @@ void TForm1::repeatClick()
     for (int i = 0; i < count; ++i) {
         const ProgressStore::DueTask &task = due[static_cast<std::size_t>(i)];
         const TrainerEntry *entry = FindTrainer(task.trainer);
-        const QString question = QStringLiteral("Aufgabe %1 von %2: %3")
-                                     .arg(i + 1)
-                                     .arg(count)
-                                     .arg(entry ? QString::fromUtf8(entry->name) : task.trainer);
+        const QString where = QStringLiteral("Aufgabe %1 von %2").arg(i + 1).arg(count);
+        const QString question =
+            where + QStringLiteral(": ") + (entry ? QString::fromUtf8(entry->name) : task.trainer);
         if (!AskYesOrNo(this, QStringLiteral("Wiederholen"), question, QString(), "repeatQuestion",
                         {QStringLiteral("&Weiter"), "repeatGo"}, {QStringLiteral("&Aufhören"), "repeatStop"}))
             break;
         // A task no trainer can set again (a record changed by hand) is let go.
-        if (!openDueTask(task.trainer, task.value, task.repetition))
+        if (!openDueTask(task.trainer, task.value, task.level, task.repetition,
+                         QStringLiteral("Wiederholung: ") + where))
             store->forget(task);
         showRecord();
     }
@@ -519,7 +529,10 @@ void TForm1::showRecord()
         const DayCounts counts = store ? store->countsOn(today, id) : DayCounts();
         tile->setDetail(store ? QString::fromStdString(TodayGlance(counts)) : QString(),
                         store ? QString::fromStdString(TodaySummary(counts)) : QString());
-        ShowLatest(tile, store ? store->latestResults(id, Tile::kSegments) : std::vector<TaskResult>());
+        // The level chosen in the trainer, which its next new task takes.
+        const Level level = ChosenLevel(id);
+        ShowLatest(tile, store ? store->latestResults(id, Tile::kSegments, LevelName(level)) : std::vector<TaskResult>(),
+                   level);
     }
     if (store && !m_lastUsed) {
         if (const TrainerEntry *last = FindTrainer(store->lastTrainer()))

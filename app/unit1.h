@@ -113,9 +113,11 @@ private:
     void showTrainer(const TrainerEntry &trainer);
     Tile *tileOf(const char *id) const;
     void say(const QString &message);
-    // Opens the trainer of a due task with that task set, as it stood; false
-    // when no trainer of that id takes it.
-    bool openDueTask(const QString &trainer, const QString &value, const Repetition &repetition);
+    // Opens the trainer of a due task with that task set at its level, as it
+    // stood, the window saying where the walk stands (`walk`); false when no
+    // trainer of that id takes it.
+    bool openDueTask(const QString &trainer, const QString &value, const QString &level,
+                     const Repetition &repetition, const QString &walk);
     // The trainer of the tile was opened: "Weiter üben" opens it again.
     void used(Tile *tile);
     void showContinue();

@@ -24,7 +24,7 @@ void BM_StartPageOfAPupil(benchmark::State &state)
         for (const TrainerEntry &entry : Trainers()) {
             const QString id = QString::fromLatin1(entry.id);
             tasks += store.countsOn(today, id).tasks();
-            tasks += static_cast<int>(store.latestResults(id, 10).size());
+            tasks += static_cast<int>(store.latestResults(id, 10, QStringLiteral("mittel")).size());
         }
         tasks += store.dueCount(day);
         benchmark::DoNotOptimize(store.pupilName());

@@ -42,9 +42,9 @@ constexpr qint64 kCheckedAtOpen = 8 << 20;
 // version of its schema in PRAGMA user_version: 0 keyed the trainers by their
 // names, 1 by their ids, 2 keeps the tasks in the order of their time, 3
 // indexes the mistakes named, 4 tells pupils apart and keeps the tasks due again, 5 keeps
-// each task's level.
+// each task's level, 6 indexes each trainer's tasks by level.
 constexpr qint64 kApplicationId = 0x51647231;
-constexpr int kSchemaVersion = 5;
+constexpr int kSchemaVersion = 6;
 
 // SQLite's primary result codes that decide what to do after a failure.
 constexpr int kSqliteBusy = 5;
@@ -107,6 +107,8 @@ const std::vector<std::vector<const char *>> kMigrations = {
      "CREATE INDEX repetitions_by_due ON repetitions (pupil, due)"},
     // 4 → 5: each task's level; the tasks before levels were all set at "mittel".
     {"ALTER TABLE attempts ADD COLUMN level TEXT NOT NULL DEFAULT 'mittel'"},
+    // 5 → 6: the tiles' latest tasks and the progress window's rows, per trainer and level.
+    {"CREATE INDEX attempts_by_pupil_level ON attempts (pupil, trainer, level, time, result)"},
 };
 // What a file only read lacks of an older version, in SQLite's temporary
 // schema, which is found before the file's own (beside a view of its tasks).
@@ -201,12 +203,17 @@ QVariantList Values(const ProgressStore::Task &task)
             LevelText(task.level)};
 }
 
-// A task as a row of the record holds it, in the order of kColumns (a row
-// without the level, of a file before levels, was set at "mittel").
+// A task as a row of the record holds it, in the order of kKnownColumns, then
+// its level and its pupil where the file has them (a row of a file before
+// levels was set at "mittel", one before pupils is Ich's).
 bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
 {
-    task.level = row.record().count() > 8 ? LevelText(row.value(8).toString())
-                                          : QString::fromUtf8(LevelName(kDefaultLevel));
+    const QSqlRecord record = row.record();
+    const int level = record.indexOf(QStringLiteral("level")), pupil = record.indexOf(QStringLiteral("pupil"));
+    task.level = level >= 0 ? LevelText(row.value(level).toString()) : QString::fromUtf8(LevelName(kDefaultLevel));
+    task.pupil = pupil >= 0 ? row.value(pupil).toLongLong() : 1;
+    if (task.pupil <= 0)
+        task.pupil = 1;
     task.id = row.value(0).toLongLong();
     task.time = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
     task.trainer = row.value(2).toString();
@@ -216,8 +223,6 @@ bool FromRow(const QSqlQuery &row, ProgressStore::Task &task)
     task.progress.hints = row.value(5).toInt();
     task.progress.solutionShown = row.value(6).toInt() != 0;
     task.progress.firstMistake = row.value(7).toString().toStdString();
-    // Read back from a damaged file, a task is the first pupil's.
-    task.pupil = 1;
     return task.id != 0 && task.time.isValid()
            && ResultFromText(row.value(4).toString().toStdString(), task.progress.result);
 }
@@ -605,6 +610,10 @@ void ProgressStore::rescue()
     std::vector<Task> saved;
     std::set<qint64> seen;
     std::map<qint64, QString> named;
+    // The pupils by their ids, with when each was chosen, and the tasks due
+    // again: the tasks keep who did them and when they come back.
+    std::map<qint64, std::pair<QString, qint64>> pupils;
+    std::vector<QVariantList> due;
     const QString rescuer = m_connection + QStringLiteral("-rescue");
     if (!NoDatabase(m_path)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), rescuer);
@@ -613,7 +622,7 @@ void ProgressStore::rescue()
         if (db.open()) {
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            for (const char *index : {"attempts_by_trainer", "attempts_by_id"})
+            for (const char *index : {"attempts_by_pupil", "attempts_by_trainer", "attempts_by_id"})
                 if (query.exec(QStringLiteral("SELECT id, time FROM attempts INDEXED BY %1").arg(QLatin1String(index))))
                     while (query.next())
                         named.emplace(query.value(0).toLongLong(), query.value(1).toString());
@@ -622,8 +631,10 @@ void ProgressStore::rescue()
                 if (FromRow(query, task) && seen.insert(task.id).second)
                     saved.push_back(task);
             };
-            const QString columns =
-                query.exec(QStringLiteral("SELECT level FROM attempts LIMIT 0")) ? kColumns : kColumnsBeforeLevels;
+            QString columns = kColumnsBeforeLevels;
+            for (const char *later : {"level", "pupil"})
+                if (query.exec(QStringLiteral("SELECT %1 FROM attempts LIMIT 0").arg(QLatin1String(later))))
+                    columns += QStringLiteral(", ") + QLatin1String(later);
             for (const char *order : {"", " ORDER BY time DESC, id DESC", " ORDER BY id DESC"})
                 if (query.exec(QStringLiteral("SELECT %1 FROM attempts NOT INDEXED%2").arg(columns, QLatin1String(order))))
                     while (query.next())
@@ -636,6 +647,14 @@ void ProgressStore::rescue()
                     if (query.exec() && query.next())
                         take();
                 }
+            if (query.exec(QStringLiteral("SELECT id, name, chosen FROM pupils")))
+                while (query.next())
+                    pupils.emplace(query.value(0).toLongLong(),
+                                   std::make_pair(query.value(1).toString(), query.value(2).toLongLong()));
+            if (query.exec(QStringLiteral("SELECT pupil, trainer, level, value, task, step, due FROM repetitions")))
+                while (query.next())
+                    due.push_back({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
+                                   query.value(5), query.value(6)});
         }
         db.close();
     }
@@ -673,6 +692,26 @@ void ProgressStore::rescue()
                         .arg(saved.size())
                         .arg(Plural(total, "Aufgabe", "Aufgaben"));
     tell(sentence);
+    if (m_ready && m_writable) {
+        // A pupil whose name is lost still has their tasks, under a name of their own.
+        std::set<qint64> owners;
+        for (const Task &task : saved)
+            owners.insert(task.pupil);
+        for (const QVariantList &repetition : due)
+            owners.insert(repetition.front().toLongLong());
+        for (const qint64 id : owners)
+            if (!pupils.count(id) && id > 1)
+                pupils.emplace(id, std::make_pair(QStringLiteral("Ohne Namen %1").arg(id), 0));
+        for (const auto &[id, pupil] : pupils)
+            Run(m_db, QStringLiteral("INSERT INTO pupils (id, name, chosen) VALUES (?, ?, ?) ON CONFLICT (id) "
+                                     "DO UPDATE SET name = excluded.name, chosen = excluded.chosen"),
+                {id, NotNull(pupil.first), pupil.second});
+        for (const QVariantList &repetition : due)
+            Run(m_db, QStringLiteral("INSERT OR IGNORE INTO repetitions (pupil, trainer, level, value, task, step, "
+                                     "due) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                repetition);
+        m_pupil = LastChosen(m_db);
+    }
     m_pending.insert(m_pending.begin(), saved.begin(), saved.end());
     if (m_ready && !m_pending.empty())
         writePending();
@@ -966,23 +1005,32 @@ std::vector<ProgressStore::TrainerTotals> ProgressStore::totalsByTrainer(int lat
     std::vector<TrainerTotals> totals;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT trainer, count(*), sum(result = ?) FROM attempts WHERE pupil = ? "
-                                      "GROUP BY trainer")))
+    if (!query.prepare(QStringLiteral("SELECT trainer, level, count(*), sum(result = ?) FROM attempts WHERE pupil = ? "
+                                      "GROUP BY trainer, level")))
         return totals;
     query.addBindValue(QString::fromUtf8(ResultText(TaskResult::RightAtOnce)));
     query.addBindValue(m_pupil);
     if (!query.exec())
         return totals;
     while (query.next())
-        totals.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
+        totals.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                          query.value(3).toInt(), {}});
+    // From leicht to schwer, not in the order of the names.
+    const auto rank = [](const TrainerTotals &row) {
+        return static_cast<int>(LevelNamed(Utf8Of(row.level)).value_or(kDefaultLevel));
+    };
+    std::stable_sort(totals.begin(), totals.end(), [&rank](const TrainerTotals &a, const TrainerTotals &b) {
+        return a.trainer != b.trainer ? a.trainer < b.trainer : rank(a) < rank(b);
+    });
     QSqlQuery recent(m_db);
     recent.setForwardOnly(true);
-    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+    if (!recent.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? AND level = ? "
                                        "ORDER BY time DESC LIMIT ?")))
         return totals;
     for (TrainerTotals &trainer : totals) {
         recent.addBindValue(m_pupil);
         recent.addBindValue(trainer.trainer);
+        recent.addBindValue(trainer.level);
         recent.addBindValue(latest);
         if (!recent.exec())
             continue;
@@ -1026,17 +1074,18 @@ std::vector<ProgressStore::MistakeTotal> ProgressStore::commonMistakes(int most)
     return mistakes;
 }
 
-std::vector<TaskResult> ProgressStore::latestResults(const QString &trainer, int count)
+std::vector<TaskResult> ProgressStore::latestResults(const QString &trainer, int count, const QString &level)
 {
     std::vector<TaskResult> results;
     if (!m_ready)
         return results;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? "
+    query.prepare(QStringLiteral("SELECT result FROM attempts WHERE pupil = ? AND trainer = ? AND level = ? "
                                  "ORDER BY time DESC LIMIT ?"));
     query.addBindValue(m_pupil);
     query.addBindValue(trainer);
+    query.addBindValue(LevelText(level));
     query.addBindValue(count);
     if (query.exec()) {
         while (query.next()) {

@@ -49,16 +49,19 @@ public:
     // The counted tasks of the trainer of that id that were set on `day`,
     // local time of setting, the waiting ones included.
     DayCounts countsOn(QDate day, const QString &trainer);
-    // The results of the latest `count` tasks of the trainer of that id, oldest first.
-    std::vector<TaskResult> latestResults(const QString &trainer, int count);
+    // The results of the latest `count` tasks of the trainer of that id at a
+    // level ("leicht", "mittel", "schwer"), oldest first.
+    std::vector<TaskResult> latestResults(const QString &trainer, int count, const QString &level);
     // The trainer of the task set last; empty before the first.
     QString lastTrainer();
     // The counted tasks of each of `days` days from `first` on, local time.
     std::vector<DayCounts> countsByDay(QDate first, int days);
-    // Each trainer's counted tasks: how many, how many right at once, and the
-    // results of the latest (oldest first, at most `latest`).
+    // Each trainer's counted tasks at each level practised: how many, how
+    // many right at once, and the results of the latest (oldest first, at
+    // most `latest`); by trainer, then from leicht to schwer.
     struct TrainerTotals {
         QString trainer;
+        QString level;
         int tasks = 0;
         int rightAtOnce = 0;
         std::vector<TaskResult> latest;

@@ -133,7 +133,8 @@ std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
     case 1: {
         const auto factor = [](std::int64_t f) { return f == -2 || f == -1 || f == 1; };
         const auto summand = [](std::int64_t s) { return Within(s, -10, 9) && s != 0; };
-        if (!AllWithin(n, 0, 6, -4, 3) || !factor(n[6]) || !summand(n[7]) || !factor(n[8]) || !summand(n[9]))
+        // x and y as any level draws them (leicht 0..5, schwer -5..5).
+        if (!AllWithin(n, 0, 6, -5, 5) || !factor(n[6]) || !summand(n[7]) || !factor(n[8]) || !summand(n[9]))
             return std::nullopt;
         TableTask table;
         for (std::size_t i = 0; i < 3; ++i) {

@@ -108,6 +108,11 @@ FAULTS = [
        "        openInMemory();\n        return true;\n    }\n    holdFor(")], ["test_progress"]),
     ("a damaged file put aside without its tasks", "record/progress.cpp",
      [("    m_pending.insert(m_pending.begin(), saved.begin(), saved.end());\n", "")], ["test_progress"]),
+    ("the tasks rescued from a damaged file all given to the first pupil", "record/progress.cpp",
+     [("task.pupil = pupil >= 0 ? row.value(pupil).toLongLong() : 1;", "task.pupil = 1;")], ["test_progress"]),
+    ("a task due set again at mittel whatever its level", "app/unit1.cpp",
+     [("entry->setTask(*task, LevelNamed(level.toStdString()).value_or(kDefaultLevel))",
+       "entry->setTask(*task, kDefaultLevel)")], ["test_adaptive"]),
     # A worked solution's signs and what a screen reader hears of the drawing.
     ("the intercept's worked step with the wrong sign", "rules/hints_slope.cpp",
      [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],

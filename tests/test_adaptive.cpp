@@ -8,16 +8,20 @@
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "record/progress.h"
+#include "trainers/levelchoice.h"
 #include "trainers/practice.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
+#include "trainers/unit4.h"
+#include "trainers/unit5.h"
 #include "widgets/controls.h"
 #include "widgets/stringgrid.h"
 #include "widgets/tile.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -287,7 +291,7 @@ TEST_F(AdaptiveTest, WhoPractisesIsAskedAtStartOnlyWithMoreThanOnePupil)
 }
 
 // Opens the due tasks and handles each: the question before it, then the
-// trainer window with the task, by `work`.
+// trainer window with the task, which says where the walk stands, by `work`.
 void Repeat(int count, const std::function<void(int index, QWidget *form)> &work, int stopAt = -1)
 {
     std::vector<std::function<void(QWidget *)>> steps;
@@ -301,12 +305,33 @@ void Repeat(int count, const std::function<void(int index, QWidget *form)> &work
         });
         if (i == stopAt)
             break;
-        steps.push_back([i, work](QWidget *form) {
+        steps.push_back([i, count, work](QWidget *form) {
+            const QString where = QStringLiteral("Wiederholung: Aufgabe %1 von %2").arg(i + 1).arg(count);
+            auto *walk = form->findChild<QLabel *>(QStringLiteral("walkLabel"));
+            EXPECT_TRUE(walk && walk->isVisible());
+            EXPECT_EQ(walk ? QAccessible::queryAccessibleInterface(walk)->text(QAccessible::Name) : QString(), where);
+            EXPECT_TRUE(static_cast<Form *>(form)->openingText().startsWith(form->windowTitle() + ". " + where + ". "))
+                << static_cast<Form *>(form)->openingText().toStdString();
+            // Clear of the window's own controls, inside its client area.
+            if (walk) {
+                const QRect at(walk->mapTo(form, QPoint()), walk->size());
+                EXPECT_TRUE(form->rect().contains(at));
+                for (QWidget *other : form->findChildren<QWidget *>()) {
+                    if (other != walk && other->isVisible() && !other->isAncestorOf(walk)) {
+                        EXPECT_FALSE(at.intersects(QRect(other->mapTo(form, QPoint()), other->size())))
+                            << other->objectName().toStdString();
+                    }
+                }
+            }
             work(i, form);
             form->close();
         });
     }
     InTurn([] { Form1->repeatButton->click(); }, steps);
+    // Opened as ever, the trainers say nothing of a walk.
+    for (Form *form : {static_cast<Form *>(Form2), static_cast<Form *>(Form3), static_cast<Form *>(Form4),
+                       static_cast<Form *>(Form5)})
+        EXPECT_TRUE(form->walk().isEmpty()) << form->objectName().toStdString();
 }
 
 TEST_F(AdaptiveTest, ATaskCheckedWrongComesBackExactlyOnItsDays)
@@ -358,6 +383,118 @@ TEST_F(AdaptiveTest, ATaskCheckedWrongComesBackExactlyOnItsDays)
     Repeat(1, [&](int, QWidget *) { Answer(Solution()); });
     laterBy(30);
     EXPECT_FALSE(Form1->repeatButton->isVisible()) << "left after the seven-day step";
+}
+
+TEST_F(AdaptiveTest, AMissedTaskComesBackAtItsLevelWhateverLevelIsChosenNow)
+{
+    ChooseLevel(trainer::kEquations, Level::Easy);
+    QString equation;
+    PractiseEquation([&] {
+        const int x = NewEquation();
+        ASSERT_EQ(unit2::level, Level::Easy);
+        equation = EquationShown();
+        Answer(x + 1);
+        Answer(x);
+    });
+    const TrainerEntry &twoPoints = Trainer(trainer::kTwoPoints);
+    ChooseLevel(trainer::kTwoPoints, Level::Hard);
+    QString points;
+    WhileModal([] { Form1->twoPointsTile->click(); },
+               [&](QWidget *form) {
+                   twoPoints.newTask();
+                   points = twoPoints.briefing();
+                   Click(form, "Loesungsweg");
+               });
+    // The windows offer mittel now; the tasks due keep the levels they were set at.
+    ChooseLevel(trainer::kEquations, Level::Medium);
+    ChooseLevel(trainer::kTwoPoints, Level::Medium);
+    laterBy(1);
+    ASSERT_EQ(Form1->repeatLabel->text(), "Wiederholen: 2 Aufgaben");
+    Repeat(2, [&](int, QWidget *form) {
+        if (form == Form2) {
+            EXPECT_EQ(unit2::level, Level::Easy);
+            EXPECT_EQ(EquationShown(), equation);
+            EXPECT_EQ(Child<QComboBox>(form, "LevelChoice")->currentText(), "mittel") << "the choice stays";
+            Answer(Solution());
+        } else {
+            EXPECT_EQ(form, Form4);
+            EXPECT_EQ(twoPoints.briefing(), points);
+            Click(form, "Loesungsweg");
+        }
+    });
+    // Each task twice in the record, at its own level; none at mittel.
+    using R = TaskResult;
+    const auto latest = [](const char *trainer, const char *level) {
+        return Progress()->latestResults(QString::fromLatin1(trainer), 10, QString::fromUtf8(level));
+    };
+    EXPECT_EQ(latest(trainer::kEquations, "leicht"), (std::vector<R>{R::RightLater, R::RightAtOnce}));
+    EXPECT_EQ(latest(trainer::kTwoPoints, "schwer"), (std::vector<R>{R::WithSolution, R::WithSolution}));
+    for (const char *id : {trainer::kEquations, trainer::kTwoPoints})
+        EXPECT_TRUE(latest(id, "mittel").empty()) << id;
+    // Right at once, the equation waits three days; the points, worked out
+    // again, are due the next day, still at schwer.
+    laterBy(1);
+    const std::vector<ProgressStore::DueTask> due = Progress()->dueTasks(DayNumberOf(m_now.date()));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due.front().trainer, trainer::kTwoPoints);
+    EXPECT_EQ(due.front().level, "schwer");
+    // A new task drawn during the walk is none of the tasks due: the window stops saying where the walk stands.
+    Repeat(1, [&](int, QWidget *form) {
+        Click(form, "Button3");
+        EXPECT_TRUE(static_cast<Form *>(form)->walk().isEmpty());
+        EXPECT_FALSE(form->findChild<QLabel *>(QStringLiteral("walkLabel"))->isVisible());
+    });
+}
+
+TEST_F(AdaptiveTest, TheTileShowsTheMasteryOfTheLevelChosenInItsTrainer)
+{
+    Tile *tile = Form1->equationsTile;
+    ChooseLevel(trainer::kEquations, Level::Easy);
+    PractiseEquation([] {
+        for (int i = 0; i < 8; ++i)
+            Answer(NewEquation());
+        // Then mittel, chosen in the window, once wrong.
+        ChooseLevel(trainer::kEquations, Level::Medium);
+        Answer(NewEquation() + 1);
+    });
+    using S = Tile::Segment;
+    EXPECT_EQ(tile->segments(), std::vector<S>{S::Open});
+    EXPECT_EQ(tile->latestLine(), "üben");
+    ChooseLevel(trainer::kEquations, Level::Easy);
+    Form1->showRecord();
+    EXPECT_EQ(tile->segments(), std::vector<S>(8, S::RightAtOnce));
+    EXPECT_EQ(tile->latestLine(), "leicht: sicher · Probiere »mittel«.");
+    const QString description = QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Description);
+    EXPECT_TRUE(description.endsWith("Stufe leicht. Die letzten 8 Aufgaben: 8 auf Anhieb richtig, 0 später richtig, "
+                                     "0 mit Lösungsweg, 0 offen. Stand: sicher. Probiere »mittel«."))
+        << description.toStdString();
+    // Sure at schwer: there is no level above.
+    for (int i = 0; i < 8; ++i) {
+        PracticeTask task;
+        task.id = NewTaskId();
+        task.time = PracticeNow();
+        task.trainer = QString::fromLatin1(trainer::kEquations);
+        task.task = QStringLiteral("2(x + 1) = x + 5");
+        task.level = QStringLiteral("schwer");
+        task.progress = AfterCheck({}, true);
+        Progress()->save(task);
+    }
+    ChooseLevel(trainer::kEquations, Level::Hard);
+    Form1->showRecord();
+    EXPECT_EQ(tile->latestLine(), "schwer: sicher");
+}
+
+TEST_F(AdaptiveTest, PointsKeptForTheOtherModeKeepTheLevelTheyWereSetAt)
+{
+    ChooseLevel(trainer::kSlope, Level::Hard);
+    Trainer(trainer::kSlope).open();
+    Trainer(trainer::kSlope).newTask();
+    // The intercept trainer's level is mittel; the points stay and count as a task of schwer.
+    Trainer(trainer::kIntercept).open();
+    Click(Form5, "Loesungsweg");
+    using R = TaskResult;
+    EXPECT_EQ(Progress()->latestResults(QString::fromLatin1(trainer::kIntercept), 10, QStringLiteral("schwer")),
+              std::vector<R>{R::WithSolution});
 }
 
 TEST_F(AdaptiveTest, TheRepetitionButtonWalksThroughTheDueTasksAndCanStop)

@@ -245,22 +245,22 @@ TEST_F(MenuTest, EveryTrainerOpensItsWindowAndShowsAGivenTaskAsADrawnOne)
 
         RandomSource sheet(kVersion);
         const TrainerTask task = entry.sheetTask(sheet, 0, false, Level::Medium);
-        ASSERT_TRUE(entry.setTask(task));
+        ASSERT_TRUE(entry.setTask(task, kDefaultLevel));
         EXPECT_EQ(form->grab().toImage(), drawn);
         EXPECT_EQ(entry.briefing(), briefing);
         // The picture tells tasks apart.
         const TrainerTask next = entry.sheetTask(sheet, 1, false, Level::Medium);
         ASSERT_FALSE(next == task);
-        ASSERT_TRUE(entry.setTask(next));
+        ASSERT_TRUE(entry.setTask(next, kDefaultLevel));
         EXPECT_NE(form->grab().toImage(), drawn);
     }
     // A task of another trainer changes nothing.
     const TrainerEntry &slope = Trainer(trainer::kSlope);
     slope.open();
     const QString points = Form5->pointsInWords();
-    EXPECT_FALSE(slope.setTask(InterceptTask{{1, 1}, {2, 3}}));
-    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{1, 1}));
-    EXPECT_FALSE(Trainer(trainer::kEquations).setTask(TableTask{}));
+    EXPECT_FALSE(slope.setTask(InterceptTask{{1, 1}, {2, 3}}, kDefaultLevel));
+    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{1, 1}, kDefaultLevel));
+    EXPECT_FALSE(Trainer(trainer::kEquations).setTask(TableTask{}, kDefaultLevel));
     EXPECT_EQ(Form5->pointsInWords(), points);
 }
 

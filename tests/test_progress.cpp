@@ -783,24 +783,14 @@ TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderIsReadOnly)
     EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 0, 0, 0}));
 }
 
-TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
+// Overwrites one page of the table's rows in the middle; the schema, the
+// indexes and every other page stay whole. How many rows the page held.
+void DamageOnePageOfTasks(const QString &path, int &onPage)
 {
-    constexpr int kTasks = 200;
-    {
-        ProgressStore store(path());
-        for (int i = 1; i <= kTasks; ++i) {
-            ProgressStore::Task task = Played(i % 4 ? "R" : "W", QString::fromLatin1(trainer::kEquations),
-                                              QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
-            task.id = i;
-            store.save(task);
-        }
-    }
-    // One page of the table's rows overwritten; the schema, the indexes and
-    // every other page stay whole.
-    int page = 0, onPage = 0;
+    int page = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
-        db.setDatabaseName(path());
+        db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery query(db);
         ASSERT_TRUE(query.exec(QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = 'attempts' AND "
@@ -813,12 +803,26 @@ TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
         std::tie(page, onPage) = leaves[leaves.size() / 2];
     }
     QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(qint64{page - 1} * 4096);
+    file.write(QByteArray(4096, '\xa5'));
+}
+
+TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
+{
+    constexpr int kTasks = 200;
     {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(qint64{page - 1} * 4096);
-        file.write(QByteArray(4096, '\xa5'));
+        ProgressStore store(path());
+        for (int i = 1; i <= kTasks; ++i) {
+            ProgressStore::Task task = Played(i % 4 ? "R" : "W", QString::fromLatin1(trainer::kEquations),
+                                              QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
+            task.id = i;
+            store.save(task);
+        }
     }
+    int onPage = 0;
+    ASSERT_NO_FATAL_FAILURE(DamageOnePageOfTasks(path(), onPage));
     const QByteArray damaged = Read(path());
 
     ProgressStore store(path());
@@ -837,6 +841,63 @@ TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
     EXPECT_EQ(lines.size(), rescued + 2);  // head line, rows, nothing after the last line break
     for (const QByteArray &line : lines.mid(1, rescued))
         EXPECT_TRUE(line.contains(QByteArray(300, 'x') + ';')) << line.toStdString();
+}
+
+TEST_F(ProgressFile, RescuedTasksKeepTheirPupilTheirLevelAndWhenTheyComeBack)
+{
+    constexpr int kTasks = 200;
+    const QString equations = QString::fromLatin1(trainer::kEquations);
+    qint64 anna = 0;
+    {
+        ProgressStore store(path());
+        ASSERT_TRUE(store.addPupil(QStringLiteral("Anna")).isEmpty());
+        anna = store.pupil();
+        // Ich at mittel and Anna at leicht, in turn.
+        for (int i = 1; i <= kTasks; ++i) {
+            ProgressStore::Task task =
+                Played("R", equations, QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
+            task.id = i;
+            task.pupil = i % 2 ? 1 : anna;
+            task.level = QString::fromUtf8(i % 2 ? "mittel" : "leicht");
+            store.save(task);
+        }
+        ProgressStore::Task missed = Played("WR", equations, QStringLiteral("2x + 3 = 9"));
+        missed.pupil = anna;
+        missed.level = QStringLiteral("leicht");
+        missed.value = QStringLiteral("gleichung 2 3 0 9");
+        store.save(missed);
+    }
+    int onPage = 0;
+    ASSERT_NO_FATAL_FAILURE(DamageOnePageOfTasks(path(), onPage));
+
+    ProgressStore store(path());
+    ASSERT_TRUE(store.notice().contains(QStringLiteral("gerettet"))) << store.notice().toStdString();
+    // Both pupils, Anna chosen last as before.
+    std::vector<QString> names;
+    for (const ProgressStore::Pupil &pupil : store.pupils())
+        names.push_back(pupil.name);
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Anna"), QStringLiteral("Ich")}));
+    EXPECT_EQ(store.pupil(), anna);
+    // Each pupil's tasks at their level only, together every task the file still gave.
+    const auto tasks = [&store, &equations](const char *level) {
+        return static_cast<int>(store.latestResults(equations, 1000, QString::fromUtf8(level)).size());
+    };
+    const int hers = tasks("leicht");
+    EXPECT_EQ(tasks("mittel"), 0);
+    EXPECT_EQ(store.dueTasks(DayNumberOf(kToday.addDays(1))).size(), 1u);
+    store.choosePupil(1);
+    const int mine = tasks("mittel");
+    EXPECT_EQ(tasks("leicht"), 0);
+    EXPECT_TRUE(store.dueTasks(DayNumberOf(kToday.addDays(1))).empty());
+    EXPECT_GT(hers, 0);
+    EXPECT_GT(mine, 0);
+    EXPECT_EQ(hers + mine, kTasks + 1 - onPage);
+    // The task due comes back as it was kept, at its level.
+    store.choosePupil(anna);
+    const std::vector<ProgressStore::DueTask> due = store.dueTasks(DayNumberOf(kToday.addDays(1)));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due.front().level, "leicht");
+    EXPECT_EQ(due.front().value, "gleichung 2 3 0 9");
 }
 
 // ---- Time: the local date when the task was set, with its offset ---------

@@ -146,7 +146,7 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAtEveryLevel)
             const QString shown = Form2->Label1->caption(), right = Form2->Label3->caption();
             const int rows = Form2->rowCount();
             Form2->Button2Click();
-            ASSERT_TRUE(Trainer(trainer::kEquations).setTask(WrittenEquationTask{*drawn}));
+            ASSERT_TRUE(Trainer(trainer::kEquations).setTask(WrittenEquationTask{*drawn}, Level::Hard));
             EXPECT_EQ(Form2->Label1->caption(), shown);
             EXPECT_EQ(Form2->Label3->caption(), right);
             EXPECT_EQ(Form2->rowCount(), rows);

@@ -711,9 +711,10 @@ TEST_F(StartPageTest, ContinueOpensTheTrainerUsedLast)
 namespace {
 // A counted task of `daysAgo` days before today, noon local time.
 void Keep(ProgressStore &store, int daysAgo, const char *trainer, TaskResult result, const char *mistake = "",
-          const char *task = "2x = 4")
+          const char *task = "2x = 4", const char *level = "mittel")
 {
     PracticeTask kept;
+    kept.level = QString::fromUtf8(level);
     kept.id = NewTaskId();
     kept.time = QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
     kept.trainer = QString::fromUtf8(trainer);
@@ -797,6 +798,43 @@ TEST_F(StartPageTest, ProgressWindowCountsTheRecordsDaysTrainersAndMistakes)
     for (const char *expected : {"Quadrilo – Fortschritt", "Nach Trainer und Stufe", "Die häufigsten Fehler",
                                  "Zähler und Nenner sind vertauscht.", "P(1|2), Q(3|5)", "auf Anhieb richtig"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(StartPageTest, ProgressTableHasARowPerTrainerAndLevelPractised)
+{
+    Form1->openRecord(UserProgressPath());
+    ProgressStore &store = *Progress();
+    using R = TaskResult;
+    Keep(store, 0, trainer::kEquations, R::RightAtOnce, "", "3(x − 2) = 2x + 5", "schwer");
+    Keep(store, 1, trainer::kEquations, R::RightAtOnce, "", "2x + 3 = 9", "leicht");
+    Keep(store, 3, trainer::kEquations, R::RightLater, "", "4x − 1 = 7", "leicht");
+    Keep(store, 0, trainer::kEquations, R::Open);
+    Keep(store, 0, trainer::kTwoPoints, R::WithSolution, "", "P(1|2), Q(4|3)", "schwer");
+
+    const ProgressReport report = MakeProgressReport(store, QDate::currentDate());
+    QStringList rows;
+    for (const auto &row : report.trainers)
+        rows << QStringLiteral("%1 %2 %3 %4 %5").arg(row.id, row.level).arg(row.tasks).arg(row.rightAtOnce).arg(row.mastery);
+    EXPECT_EQ(rows, (QStringList{"gleichungen leicht 2 1 üben", "gleichungen mittel 1 0 üben",
+                                 "gleichungen schwer 1 1 üben", "einsetzen mittel 0 0 ", "graph-zeichnen mittel 0 0 ",
+                                 "funktionsgleichung mittel 0 0 ", "zwei-punkte schwer 1 0 üben",
+                                 "proportional mittel 0 0 ", "steigung mittel 0 0 ", "achsenabschnitt mittel 0 0 "}));
+
+    ProgressWindow window(Form1, report);
+    ASSERT_EQ(window.trainersTable->rowCount(), 10);
+    EXPECT_EQ(window.trainersTable->item(0, 0)->text(), "Gleichungen");
+    EXPECT_EQ(window.trainersTable->item(0, 1)->text(), "leicht");
+    EXPECT_EQ(window.trainersTable->item(2, 1)->text(), "schwer");
+    // On paper, the same rows.
+    const QString pdf = m_dir.filePath(QStringLiteral("stufen.pdf"));
+    ASSERT_TRUE(window.saveAs(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char *expected : {"Gleichungen leicht 2 1 üben", "Gleichungen mittel 1 0 üben", "Gleichungen schwer 1 1 üben",
+                                 "Funktionsgleichung aus zwei Punkten schwer 1 0 üben"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
 TEST_F(StartPageTest, ProgressWindowIsReachedByKeyboard)

@@ -36,19 +36,17 @@ void RepeatNextTask(std::optional<Repetition> repetition) { g_repeated = repetit
 void PracticeLog::newTask(const char *trainer, const QString &task, Level level)
 {
     const std::optional<Repetition> repeated = std::exchange(g_repeated, std::nullopt);
-    // A task that comes back is one of "mittel", whatever level is chosen now.
-    m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {},
-              QString::fromUtf8(LevelName(repeated ? Level::Medium : level)), g_record ? g_record->pupil() : 0,
-              QString(), repeated};
+    m_task = {NewTaskId(), PracticeNow(), QString::fromUtf8(trainer), task, {}, QString::fromUtf8(LevelName(level)),
+              g_record ? g_record->pupil() : 0, QString(), repeated};
 }
 
 void PracticeLog::newTask(const char *trainer, const QString &task, const TrainerTask &value, Level level)
 {
-    const bool repeated = g_repeated.has_value();
     newTask(trainer, task, level);
-    if (repeated || level == Level::Medium)
-        m_task.value = QString::fromStdString(TaskValue(value));
+    m_task.value = QString::fromStdString(TaskValue(value));
 }
+
+Level PracticeLog::level() const { return LevelNamed(m_task.level.toStdString()).value_or(kDefaultLevel); }
 
 void PracticeLog::checked(bool allRight, const QString &mistake) { changed(Checked, allRight, mistake.toStdString()); }
 

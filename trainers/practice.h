@@ -70,8 +70,8 @@ public:
     // A new task of the trainer of that id, as shown, at its level, in place of the one before,
     // which stays as it was left (open, if it was checked but never all right).
     void newTask(const char *trainer, const QString &task, Level level = kDefaultLevel);
-    // The same with the task itself, which comes back when it was not right at
-    // once: at "mittel", where a window's setTask sets it exactly as it was drawn.
+    // The same with the task itself, which comes back at its level when it was
+    // not right at once: the registry's setTask sets it again exactly as it was drawn.
     void newTask(const char *trainer, const QString &task, const TrainerTask &value, Level level = kDefaultLevel);
     // A check: whether everything was right, and the mistake it named, if any.
     void checked(bool allRight, const QString &mistake = {});
@@ -80,6 +80,8 @@ public:
 
     // The current task's events so far.
     const TaskProgress &progress() const { return m_task.progress; }
+    // The current task's level; mittel before the first.
+    Level level() const;
 
 private:
     void changed(TaskProgress (*event)(TaskProgress, bool, const std::string &), bool allRight,

@@ -24,30 +24,30 @@ template <unit5::Mode mode> Form *OpenSlopeWindow()
     return Form5;
 }
 
-bool GiveEquation(const TrainerTask &task)
+bool GiveEquation(const TrainerTask &task, Level level)
 {
     if (const auto *equation = std::get_if<EquationTask>(&task))
-        Form2->setTask(*equation);
+        Form2->setTask(*equation, level);
     else if (const auto *written = std::get_if<WrittenEquationTask>(&task))
-        Form2->setTask(*written);
+        Form2->setTask(*written);  // schwer by its kind
     else
         return false;
     return true;
 }
 
-bool GiveTable(const TrainerTask &task)
+bool GiveTable(const TrainerTask &task, Level level)
 {
     const auto *table = std::get_if<TableTask>(&task);
     if (table)
-        Form3->setTask(*table);
+        Form3->setTask(*table, level);
     return table != nullptr;
 }
 
 void PressGraphNewTask() { Form4->Button3->click(); }
 void PressSlopeNewTask() { Form5->Button3->click(); }
 
-bool GiveGraphWindow(const TrainerTask &task) { return Form4->setTask(task); }
-bool GiveSlopeWindow(const TrainerTask &task) { return Form5->setTask(task); }
+bool GiveGraphWindow(const TrainerTask &task, Level level) { return Form4->setTask(task, level); }
+bool GiveSlopeWindow(const TrainerTask &task, Level level) { return Form5->setTask(task, level); }
 
 // A sheet's tasks are drawn as the trainer's window draws them at the level; at
 // mittel that is each trainer's own draw, call for call.

@@ -29,9 +29,10 @@ struct TrainerEntry {
     Form *(*open)();
     // Presses its opened window's new-task button.
     void (*newTask)();
-    // Sets a task on its opened window as its new-task button sets a drawn
-    // one; false, and nothing changes, for a task of another trainer.
-    bool (*setTask)(const TrainerTask &task);
+    // Sets a task of a level on its opened window as its new-task button sets
+    // a drawn one, whatever level is chosen there; false, and nothing changes,
+    // for a task of another trainer.
+    bool (*setTask)(const TrainerTask &task, Level level);
     // Its worksheet: the name on the sheet, what to do with every task, and
     // the task the sheet sets as its index-th, drawn from the sheet's random source
     // as the window draws one at the level.

@@ -121,6 +121,7 @@ TForm2::TForm2() : Form("Form2", QString::fromUtf8(Trainer(trainer::kEquations).
     Button1 = new Button(this, "Button1", 32, 256, 75, 25, QStringLiteral("&Prüfen"));
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     help = new HintHelp(this, QPoint(248, 256), QPoint(400, 40), 640 - 400 - 12);
+    placeWalk(QPoint(400, 12));
     help->tipp()->setFont(sans);
     levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer::kEquations));
 
@@ -249,9 +250,11 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
+    // A drawn task is none of the tasks due that the walk sets.
+    setWalk(QString());
     const Level chosen = levelChoice->level();
     if (chosen == Level::Medium) {
-        setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly));
+        setTask(DrawEquation(ProgramRandom(), wholeSolutionsOnly), chosen);
         return;
     }
     showTask(chosen, DrawEquationAt(ProgramRandom(), chosen, wholeSolutionsOnly).equation);

@@ -51,10 +51,9 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    // Sets the given task as "&Neu" sets a drawn one: A·x + B = C·x + D as at mittel
-    // or at the level it was drawn at (leicht's has C = 0), one with brackets or
-    // fractions as at schwer.
-    void setTask(const EquationTask &task, Level taskLevel = Level::Medium);
+    // Sets the given task of that level as "&Neu" sets a drawn one.
+    void setTask(const EquationTask &task, Level taskLevel);
+    // A task with brackets or fractions, as schwer sets it.
     void setTask(const WrittenEquationTask &task);
     void HinweisClick();
     void LoesungswegClick();

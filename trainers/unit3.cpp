@@ -59,6 +59,7 @@ TForm3::TForm3() : Form("Form3", QString::fromUtf8(Trainer(trainer::kSubstitutio
     Button2 = new Button(this, "Button2", 160, 256, 75, 25, QStringLiteral("&Neu"));
     Label1 = new Label(this, "Label1", 24, 144, QString());
     help = new HintHelp(this, QPoint(248, 256), QPoint(448, 24), 830 - 448 - 12);
+    placeWalk(QPoint(448, 4));
 
     levelChoice = new LevelChoice(this, 436, 256, QString::fromLatin1(trainer::kSubstitution));
     SetTabOrder({StringGrid1, Button1, help->hintButton(), help->solutionButton(), Button2, levelChoice->box()});
@@ -121,9 +122,15 @@ void TForm3::Button1Click()
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
 
-void TForm3::Button2Click() { setTask(DrawTableAt(ProgramRandom(), levelChoice->level())); }
+void TForm3::Button2Click()
+{
+    // A drawn task is none of the tasks due that the walk sets.
+    setWalk(QString());
+    const Level level = levelChoice->level();
+    setTask(DrawTableAt(ProgramRandom(), level), level);
+}
 
-void TForm3::setTask(const TableTask &task)
+void TForm3::setTask(const TableTask &task, Level level)
 {
     m_task = task;
     StringGrid1->setCell(0, 0, QStringLiteral("x"));
@@ -148,7 +155,7 @@ void TForm3::setTask(const TableTask &task)
         }
     Label1->setCaption(QString());
     help->newTask();
-    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), task, levelChoice->level());
+    practice.newTask(trainer::kSubstitution, Caption(TableText(task)), task, level);
     announce(QStringLiteral("Neue Terme: ") + taskInWords());
     StringGrid1->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/levels.h"
 #include "rules/tasks.h"
 #include "rules/reveal.h"
 #include "trainers/practice.h"
@@ -41,8 +42,8 @@ public:
 
     void Button1Click();
     void Button2Click();
-    // Sets the given task as "&Neu" sets a drawn one.
-    void setTask(const TableTask &task);
+    // Sets the given task of that level as "&Neu" sets a drawn one.
+    void setTask(const TableTask &task, Level level);
     void HinweisClick();
     void LoesungswegClick();
 

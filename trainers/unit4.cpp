@@ -94,6 +94,8 @@ TForm4::TForm4() : Form("Form4", QStringLiteral("Form4"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 856, 43, 104, 30, QStringLiteral("&Schließen"));
     help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    // Under the column the tip grows down in, above the panel.
+    placeWalk(QPoint(612, 530));
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);
@@ -193,8 +195,11 @@ void TForm4::Button2Click() { pruefen(); }
 
 void TForm4::Button3Click()
 {
+    // A drawn task is none of the tasks due that the walk sets.
+    setWalk(QString());
     if (m_mode) {
-        setTask(m_mode->drawTask());
+        const Level level = levelChoice->level();
+        setTask(m_mode->drawTask(), level);
         return;
     }
     clearDrawing();
@@ -202,14 +207,14 @@ void TForm4::Button3Click()
     describe();
 }
 
-bool TForm4::setTask(const TrainerTask &task)
+bool TForm4::setTask(const TrainerTask &task, Level level)
 {
     if (!m_mode || !m_mode->takes(task))
         return false;
     clearDrawing();
     help->newTask();
     m_mode->show(task);
-    m_mode->practice.newTask(m_trainer->id, m_mode->task(), task, levelChoice->level());
+    m_mode->practice.newTask(m_trainer->id, m_mode->task(), task, level);
     describe();
     // The pupil goes on where the task is answered: the first field, or the drawing.
     if (Edit1->isVisible())

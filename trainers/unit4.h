@@ -4,6 +4,7 @@
 #include "helpers/picture.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/levels.h"
 #include "rules/reveal.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/graphmode.h"
@@ -86,9 +87,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Sets the given task as the new-task button sets a drawn one; false, and
-    // nothing changes, when it is not a task of the mode entered.
-    bool setTask(const TrainerTask &task);
+    // Sets the given task of that level as the new-task button sets a drawn
+    // one; false, and nothing changes, when it is not a task of the mode entered.
+    bool setTask(const TrainerTask &task, Level level);
     void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void HinweisClick();
     void LoesungswegClick();

@@ -62,6 +62,8 @@ TForm5::TForm5() : Form("Form5", QStringLiteral("Form5"))
     Button3 = new Button(Panel1, "Button3", 320, 48, 112, 25, QStringLiteral("Neuer &Punkt"));
     BitBtn1 = new CloseButton(Panel1, "BitBtn1", 728, 43, 104, 30, QStringLiteral("&Schließen"));
     help = new HintHelp(Panel1, QPoint(440, 48), QPoint(kTippLeft, kTippTop), kTippRight - kTippLeft);
+    // Beside "Stufe", clear of the tip in the top right corner.
+    placeWalk(QPoint(172, 17));
     // The buttons stand beside "&Prüfen"; the label belongs to the window, not to the bar.
     help->tipp()->setParent(this);
     help->tipp()->move(kTippLeft, kTippTop);
@@ -146,11 +148,11 @@ void TForm5::enterMode(Mode mode)
     m_mode = m_parts[index].get();
     m_trainer = &Trainer(EntryOf(mode).trainer);
     levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer));
-    // The points stay; in this mode they are a task of its own.
+    // The points stay; in this mode they are a task of its own, of the level they were set at.
     if (otherMode && hasTask())
         practice.newTask(m_trainer->id, pointsInWords(),
                          mode == Mode::Slope ? TrainerTask(SlopeTask{P, Q}) : TrainerTask(InterceptTask{P, Q}),
-                         levelChoice->level());
+                         practice.level());
     setWindowTitle(Title(mode));
     Button3->setText(QString::fromUtf8(kNewPointsCaption));
     m_mode->enter();
@@ -186,8 +188,11 @@ void TForm5::showPoints()
 
 void TForm5::Button3Click()
 {
+    // A drawn task is none of the tasks due that the walk sets.
+    setWalk(QString());
     if (m_mode) {
-        setTask(m_mode->drawTask());
+        const Level level = levelChoice->level();
+        setTask(m_mode->drawTask(), level);
         return;
     }
     reset();
@@ -195,7 +200,7 @@ void TForm5::Button3Click()
     help->newTask();
 }
 
-bool TForm5::setTask(const TrainerTask &task)
+bool TForm5::setTask(const TrainerTask &task, Level level)
 {
     if (!m_mode || !m_mode->takes(task))
         return false;
@@ -211,7 +216,7 @@ bool TForm5::setTask(const TrainerTask &task)
     }
     showPoints();
     m_mode->newTask();
-    practice.newTask(m_trainer->id, pointsInWords(), task, levelChoice->level());
+    practice.newTask(m_trainer->id, pointsInWords(), task, level);
     // The pupil goes on in the answer field.
     Edit1->setFocus();
     return true;

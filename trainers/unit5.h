@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/point.h"
+#include "rules/levels.h"
 #include "rules/reveal.h"
 #include "trainers/practice.h"
 #include "trainers/slopemode.h"
@@ -70,9 +71,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Sets the given points as "&Neue Punkte" sets drawn ones; false, and
-    // nothing changes, when they are not a task of the mode entered.
-    bool setTask(const TrainerTask &task);
+    // Sets the given points of that level as "&Neue Punkte" sets drawn ones;
+    // false, and nothing changes, when they are not a task of the mode entered.
+    bool setTask(const TrainerTask &task, Level level);
     void FormCreate();
     void HinweisClick();
     void LoesungswegClick();

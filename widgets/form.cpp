@@ -2,6 +2,7 @@
 
 #include "helpers/text.h"
 #include "widgets/access.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -100,7 +101,28 @@ QString Form::openingText() const
 {
     if (!m_briefing)
         return QString();
-    return windowTitle() + QStringLiteral(". ") + WithStop(taskSentence(m_briefing())) + QStringLiteral(" Hilfe mit F1.");
+    const QString walk = this->walk().isEmpty() ? QString() : WithStop(this->walk()) + QLatin1Char(' ');
+    return windowTitle() + QStringLiteral(". ") + walk + WithStop(taskSentence(m_briefing()))
+           + QStringLiteral(" Hilfe mit F1.");
+}
+
+void Form::setWalk(const QString &text)
+{
+    m_walkText = text;
+    if (!m_walk && text.isEmpty())
+        return;
+    if (!m_walk)
+        m_walk = new Label(this, "walkLabel", m_walkAt.x(), m_walkAt.y(), QString());
+    // Heard as the window opens, with its title.
+    m_walk->setCaptionQuietly(text);
+    m_walk->setVisible(!text.isEmpty());
+}
+
+void Form::placeWalk(QPoint at)
+{
+    m_walkAt = at;
+    if (m_walk)
+        m_walk->move(at);
 }
 
 QString Form::helpText() const

@@ -41,6 +41,7 @@ bool AskYesOrNo(QWidget *parent, const QString &title, const QString &text, cons
 #include <functional>
 
 class QAbstractButton;
+class Label;
 
 // A trainer window: built by hand from fixed geometry, shown modally with
 // ShowModal, centred over the window it was opened from and wholly on that
@@ -90,6 +91,14 @@ public:
 
     Canvas &canvas() { return m_canvas; }
 
+    // Where the pupil stands in a walk through tasks due again ("Wiederholung:
+    // Aufgabe 2 von 4"): a label of its own, at `placeWalk`'s corner, and the
+    // first words the window says when it opens; empty hides it.
+    void setWalk(const QString &text);
+    QString walk() const { return m_walkText; }
+    // The label's top-left corner, where the window leaves room for it.
+    void placeWalk(QPoint at);
+
     // A press of the left mouse button at a client pixel, as a keyboard
     // pointer reports it; it arrives through mouseDown like a real one.
     void pressAt(QPoint at);
@@ -111,6 +120,9 @@ private:
 
     Canvas m_canvas;
     std::function<Briefing()> m_briefing;
+    Label *m_walk = nullptr;  // made when first needed
+    QString m_walkText;
+    QPoint m_walkAt{8, 4};
     // Shown anew and not yet active: the opening is still to be said.
     bool m_opening = false;
 };
