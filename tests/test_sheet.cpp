@@ -373,7 +373,7 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
         {"level_case", {"--worksheet", pdf, "--trainer", "gleichungen", "--level", "Mittel"}, "nicht „Mittel“"},
         {"level_empty", {"--worksheet", pdf, "--trainer", "gleichungen", "--level="}, "nicht „“"},
         {"level_not_offered", {"--worksheet", pdf, "--trainer", "funktionsgleichung", "--level", "schwer"},
-         "nicht auf der Stufe schwer"},
+         "nur auf den Stufen leicht und mittel"},
     };
     for (const RequestCase &c : cases) {
         SCOPED_TRACE(c.name);

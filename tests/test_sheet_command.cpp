@@ -920,6 +920,6 @@ TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
     const Outcome noHard = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("graph-zeichnen"), 2,
                                               1, {QStringLiteral("--level"), QStringLiteral("schwer")}));
     EXPECT_EQ(noHard.status, 2);
-    EXPECT_TRUE(noHard.err.contains(QStringLiteral("nicht auf der Stufe schwer"))) << noHard.err.toStdString();
+    EXPECT_TRUE(noHard.err.contains(QStringLiteral("nur auf den Stufen leicht und mittel"))) << noHard.err.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
 }

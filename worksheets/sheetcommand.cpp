@@ -167,8 +167,8 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
     if (!trainerGiven)
         return QStringLiteral("Es fehlt --trainer NAME. Möglich sind: %1.").arg(TrainerNames());
     if (!SheetHasLevel(*request.options.trainer, request.options.level))
-        return QStringLiteral("Den Trainer %1 gibt es nicht auf der Stufe %2: Seine Steigungen sind ganze Zahlen.")
-            .arg(QString::fromLatin1(request.options.trainer->id), QString::fromUtf8(LevelName(request.options.level)));
+        return QStringLiteral("Den Trainer %1 gibt es nur auf den Stufen leicht und mittel.")
+            .arg(QString::fromLatin1(request.options.trainer->id));
     return request;
 }
 
