@@ -466,7 +466,9 @@ void CheckGraph(FuzzedDataProvider &in)
 
 void CheckTable(FuzzedDataProvider &in)
 {
-    // A·x³ + B·(y + 2) and D − x + C·y², in ranges where every value fits 32 bits.
+    // The terms of every shape, in ranges where every value fits 32 bits: A·x + B·y and
+    // D − x + C·y; A·x³ + B·(y + 2) and D − x + C·y²; A·(x − y)² + B·x and C·x² − (y + D).
+    const Level shape = kLevels[in.ConsumeIntegralInRange<std::size_t>(0, 2)];
     const std::int64_t A = in.ConsumeBool() ? 1 : in.ConsumeIntegralInRange(-1000, 1000);
     const std::int64_t B = in.ConsumeIntegralInRange(-100000, 100000);
     const std::int64_t C = in.ConsumeIntegralInRange(-1000, 1000);
@@ -480,7 +482,11 @@ void CheckTable(FuzzedDataProvider &in)
         const std::int64_t x = in.ConsumeIntegralInRange(-100, 100), y = in.ConsumeIntegralInRange(-1000, 1000);
         rows[i].x = IntegerText(x);
         rows[i].y = IntegerText(y);
-        const Int values[] = {Int{A} * x * x * x + Int{B} * (y + 2), Int{D} - x + Int{C} * y * y};
+        Int values[] = {Int{A} * x * x * x + Int{B} * (y + 2), Int{D} - x + Int{C} * y * y};
+        if (shape == Level::Easy)
+            values[0] = Int{A} * x + Int{B} * y, values[1] = Int{D} - x + Int{C} * y;
+        else if (shape == Level::Hard)
+            values[0] = Int{A} * (x - y) * (x - y) + Int{B} * x, values[1] = Int{C} * x * x - (y + Int{D});
         std::string *cells[] = {&rows[i].first, &rows[i].second};
         for (int term = 0; term < 2; ++term) {
             switch (in.ConsumeIntegralInRange(0, 3)) {
@@ -500,8 +506,9 @@ void CheckTable(FuzzedDataProvider &in)
             }
         }
     }
-    const TableVerdict verdict = JudgeTable(static_cast<std::int32_t>(A), static_cast<std::int32_t>(B),
-                                            static_cast<std::int32_t>(C), static_cast<std::int32_t>(D), rows);
+    const TableTask task{{}, {}, static_cast<std::int32_t>(A), static_cast<std::int32_t>(B),
+                         static_cast<std::int32_t>(C), static_cast<std::int32_t>(D), shape};
+    const TableVerdict verdict = JudgeTable(task, rows);
     std::string summary = std::to_string(right) + " von 6 Werten richtig.";
     if (empty == 1)
         summary += " 1 Feld ist noch leer.";

@@ -62,11 +62,17 @@ bool IsPower(char32_t c) { return c == U'²' || c == U'³'; }
 bool IsMinusSign(char32_t c) { return c == U'-' || c == kLongMinus; }
 
 // "y-Achse", "Zähler- und Nennerwert", "x-, y-Werte": a "-" after a letter,
-// before a letter, a blank or a comma, is a hyphen.
+// before a letter, a blank or a comma, is a hyphen; between two letters that
+// stand alone, as in "(x-y)", it is a minus.
 bool IsHyphen(const Text &t, std::size_t i)
 {
-    return t[i] == U'-' && i > 0 && i + 1 < t.size() && IsLetter(t[i - 1])
-           && (IsLetter(t[i + 1]) || IsBlank(t[i + 1]) || t[i + 1] == U',');
+    if (t[i] != U'-' || i == 0 || i + 1 >= t.size() || !IsLetter(t[i - 1]))
+        return false;
+    const bool aloneBefore = i == 1 || !IsLetter(t[i - 2]);
+    const bool aloneAfter = i + 2 >= t.size() || (!IsLetter(t[i + 2]) && t[i + 2] != U'-');
+    if (IsLetter(t[i + 1]))
+        return !(aloneBefore && aloneAfter);
+    return IsBlank(t[i + 1]) || t[i + 1] == U',';
 }
 bool IsMinus(const Text &t, std::size_t i) { return IsMinusSign(t[i]) && !IsHyphen(t, i); }
 

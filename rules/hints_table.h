@@ -1,7 +1,7 @@
 #pragma once
 
-// Hints and the worked solution of the value table for the terms
-// A·x³ + B·(y + 2) and D − x + C·y², from the values the judge compares with.
+// Hints and the worked solution of the value table for the task's terms, of any
+// of their shapes, from the values the judge compares with.
 
 #include "rules/hints.h"
 #include "rules/table.h"
@@ -15,8 +15,7 @@
 // before term 2): which values to put in and what to work out first, the term
 // with them put in, the rest of the way to the result. When every cell is
 // right, one sentence that says so.
-HintSteps TableHints(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                     const std::array<TableRow, 3> &rows);
+HintSteps TableHints(const TableTask &task, const std::array<TableRow, 3> &rows);
 
 struct FilledTable {
     // Per task row and term: the cell's text afterwards, and whether the program wrote it.
@@ -26,9 +25,7 @@ struct FilledTable {
     std::vector<std::string> lines;
 };
 // Every empty or wrong cell filled with its value; right cells stay as typed.
-FilledTable FillTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                      const std::array<TableRow, 3> &rows);
+FilledTable FillTable(const TableTask &task, const std::array<TableRow, 3> &rows);
 
-// The substitution of every cell of the task (for an answer page).
-std::vector<std::string> TableSolutionLines(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                            const std::array<std::int32_t, 3> &x, const std::array<std::int32_t, 3> &y);
+// The substitution of every cell of the task, at the task's own x and y (for an answer page).
+std::vector<std::string> TableSolutionLines(const TableTask &task);

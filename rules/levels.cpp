@@ -63,12 +63,25 @@ const std::vector<LevelRange> &LevelRanges()
         {kEquations, L::Hard, "solution", -20, 20},
         {kEquations, L::Hard, "solution denominator", 1, 12},
 
+        // Value tables: the terms of TableTask's shapes, A to D never 0.
         {kSubstitution, L::Easy, "x", 0, 5},
         {kSubstitution, L::Easy, "y", 0, 5},
+        {kSubstitution, L::Easy, "A", 1, 5},
+        {kSubstitution, L::Easy, "B", -5, 5},
+        {kSubstitution, L::Easy, "C", -5, 5},
+        {kSubstitution, L::Easy, "D", 1, 10},
         {kSubstitution, L::Medium, "x", -4, 3},
         {kSubstitution, L::Medium, "y", -4, 3},
+        {kSubstitution, L::Medium, "A", -2, 1},
+        {kSubstitution, L::Medium, "B", -10, 9},
+        {kSubstitution, L::Medium, "C", -2, 1},
+        {kSubstitution, L::Medium, "D", -10, 9},
         {kSubstitution, L::Hard, "x", -5, 5},
         {kSubstitution, L::Hard, "y", -5, 5},
+        {kSubstitution, L::Hard, "A", -2, 2},
+        {kSubstitution, L::Hard, "B", -5, 5},
+        {kSubstitution, L::Hard, "C", -2, 2},
+        {kSubstitution, L::Hard, "D", -9, 9},
 
         {kGraph, L::Easy, "m", -3, 3},
         {kGraph, L::Easy, "c", -3, 3},
@@ -266,15 +279,16 @@ TableTask DrawTableAt(RandomSource &random, Level level)
     if (level == Level::Medium)
         return DrawTable(random);
     TableTask task;
-    // The same draws in the same order as at mittel, x and y from the level's range.
+    // In the order of mittel's draws, from the level's ranges, and the level's terms.
     for (std::int32_t &x : task.x)
         x = In(random, kSubstitution, level, "x");
     for (std::int32_t &y : task.y)
         y = In(random, kSubstitution, level, "y");
-    task.A = random.NonZero(4, 2);
-    task.B = random.NonZero(20, 10);
-    task.C = random.NonZero(4, 2);
-    task.D = random.NonZero(20, 10);
+    task.A = NonZeroIn(random, RangeOf(kSubstitution, level, "A"));
+    task.B = NonZeroIn(random, RangeOf(kSubstitution, level, "B"));
+    task.C = NonZeroIn(random, RangeOf(kSubstitution, level, "C"));
+    task.D = NonZeroIn(random, RangeOf(kSubstitution, level, "D"));
+    task.terms = level;
     return task;
 }
 

@@ -6,6 +6,7 @@
 
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/level.h"
 #include "rules/equation.h"
 #include "rules/tasks.h"
 #include "rules/trainerids.h"
@@ -17,10 +18,6 @@
 #include <vector>
 
 class RandomSource;
-
-enum class Level { Easy, Medium, Hard };
-constexpr Level kDefaultLevel = Level::Medium;
-constexpr std::array<Level, 3> kLevels = {Level::Easy, Level::Medium, Level::Hard};
 
 // "leicht", "mittel", "schwer"
 const char *LevelName(Level level);
@@ -51,7 +48,8 @@ struct LevelEquation {
 };
 LevelEquation DrawEquationAt(RandomSource &random, Level level, bool wholeSolutionsOnly);
 
-// Value tables: the terms as ever; x and y in 0..5 (leicht), -4..3 (mittel), -5..5 (schwer).
+// Value tables with the terms of the level (TableTask's shapes): x and y in 0..5
+// (leicht), -4..3 (mittel, the trainer's own draw), -5..5 (schwer).
 TableTask DrawTableAt(RandomSource &random, Level level);
 
 // A line y = m·x + c to draw or read off. leicht: whole m and c in -3..3; mittel: as

@@ -193,30 +193,90 @@ std::string ProportionalMistake(Rational m, bool drawing, const std::string &slo
     return inverse && *inverse != m && Is(typed, inverse) ? kUpsideDown : std::string();
 }
 
-std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                         const std::array<TableRow, 3> &rows)
+namespace {
+const std::string kBracketsForNegatives = "Setze negative Zahlen in Klammern: ";
+const std::string kMinusBeforeBracket = "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
+
+// "(−3)² = 9, aber −3² = −9."
+std::string SquareOfNegative(std::int64_t v)
 {
-    if (A == 0)
+    return kBracketsForNegatives + Bracketed(v) + "² = " + NumberText(v * v) + ", aber " + NumberText(v) + "² = "
+           + NumberText(-v * v) + ".";
+}
+
+// k·v taken as the digits of k and v side by side: 3x at x = 2 as 32.
+bool SideBySide(std::int64_t k, std::int64_t v) { return k >= 1 && k <= 9 && v >= 0 && v <= 9; }
+std::string SideBySideSentence(std::int64_t k, const char *name, std::int64_t v)
+{
+    return "Zwischen Zahl und Variable steht ein Malpunkt: " + std::to_string(k) + name + " heißt " + std::to_string(k)
+           + "\xC2\xB7" + std::to_string(v) + " = " + std::to_string(k * v) + ", nicht " + std::to_string(k)
+           + std::to_string(v) + ".";
+}
+
+// The mistake a wrong entry of one cell shows, empty when none fits.
+std::string CellMistake(const TableTask &t, std::size_t term, std::int64_t x, std::int64_t y, std::int64_t value,
+                        const std::string &entry)
+{
+    const auto is = [&](std::int64_t v) { return v != value && CellRight(entry, static_cast<std::int32_t>(v)); };
+    const std::int64_t A = t.A, B = t.B, C = t.C, D = t.D;
+    switch (t.terms) {
+    case Level::Easy:
+        if (term == 0 && SideBySide(A, x) && is(value - A * x + 10 * A + x))
+            return SideBySideSentence(A, "x", x);
+        if (term == 1 && SideBySide(C, y) && is(value - C * y + 10 * C + y))
+            return SideBySideSentence(C, "y", y);
+        return {};
+    case Level::Medium:
+        // (−2)³ taken as 2³: the sign lost; (−3)² taken as −3²: the brackets left out
+        if (term == 0 && x < 0 && is(value - 2 * A * x * x * x))
+            return "Eine negative Zahl hoch 3 ist negativ: " + Bracketed(x) + "³ = " + NumberText(x * x * x) + ".";
+        if (term == 1 && y < 0 && is(value - 2 * C * y * y))
+            return SquareOfNegative(y);
+        // −7(y + 2) taken as −7y + 14
+        if (term == 0 && B < 0 && is(value - 4 * B))
+            return kMinusBeforeBracket;
+        return {};
+    case Level::Hard:
+        if (term == 0) {
+            // x − (−3) taken as x − 3; (x − y)² taken as x² − y²
+            if (y < 0 && is(A * (x + y) * (x + y) + B * x))
+                return "Eine negative Zahl abziehen heißt ihren Betrag addieren: " + Bracketed(x) + " \xE2\x88\x92 "
+                       + Bracketed(y) + " = " + NumberText(x) + " + " + std::to_string(-y) + " = " + NumberText(x - y)
+                       + ".";
+            if (is(A * (x * x - y * y) + B * x))
+                return "Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x \xE2\x88\x92 y)² ist nicht "
+                       "x² \xE2\x88\x92 y².";
+            // −5·(−2) taken as −10
+            if (B < 0 && x < 0 && is(value - 2 * B * x))
+                return "Minus mal Minus ergibt Plus: " + NumberText(B) + "\xC2\xB7" + Bracketed(x) + " = "
+                       + NumberText(B * x) + ".";
+            return {};
+        }
+        // (−3)² taken as −3²; −(y + 4) taken as −y + 4
+        if (x < 0 && is(value - 2 * C * x * x))
+            return SquareOfNegative(x);
+        if (is(value + 2 * D))
+            return kMinusBeforeBracket;
+        return {};
+    }
+    return {};
+}
+} // namespace
+
+std::string TableMistake(const TableTask &task, const std::array<TableRow, 3> &rows)
+{
+    if (task.A == 0)
         return {};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto [x, y, entries, values] = ReadTableRow(A, B, C, D, rows[i]);
+        const auto [x, y, entries, values] = ReadTableRow(task, rows[i]);
         for (std::size_t term = 0; term < 2; ++term) {
             const std::string &entry = *entries[term];
             if (IsBlank(entry) || CellRight(entry, values[term]))
                 continue;
-            const std::string cell = "Zeile " + std::to_string(i + 1) + ", Term " + std::to_string(term + 1) + ": ";
-            // (−2)³ taken as 2³: the sign lost; (−3)² taken as −3²: the brackets left out
-            if (term == 0 && x < 0 && CellRight(entry, values[0] - 2 * A * x * x * x))
-                return cell + "Eine negative Zahl hoch 3 ist negativ: " + Bracketed(std::int64_t{x}) + "³ = "
-                       + NumberText(std::int64_t{x} * x * x) + ".";
-            if (term == 1 && y < 0 && CellRight(entry, values[1] - 2 * C * y * y))
-                return cell + "Setze negative Zahlen in Klammern: " + Bracketed(std::int64_t{y}) + "² = "
-                       + NumberText(std::int64_t{y} * y) + ", aber " + NumberText(std::int64_t{y}) + "² = "
-                       + NumberText(-std::int64_t{y} * y) + ".";
-            // −7(y + 2) taken as −7y + 14
-            if (term == 0 && B < 0 && CellRight(entry, values[0] - 4 * B))
-                return cell + "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
-            return {};
+            const std::string mistake = CellMistake(task, term, x, y, values[term], entry);
+            if (mistake.empty())
+                return {};
+            return "Zeile " + std::to_string(i + 1) + ", Term " + std::to_string(term + 1) + ": " + mistake;
         }
     }
     return {};

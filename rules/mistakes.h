@@ -55,6 +55,7 @@ std::string ProportionalMistake(Rational m, bool drawing, const std::string &slo
 
 // Value table: the first wrong cell, with its row and term numbered as the table names
 // them: a negative number powered without brackets, or a minus before a bracket that
-// reached only its first summand.
-std::string TableMistake(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                         const std::array<TableRow, 3> &rows);
+// reached only its first summand; in the terms of leicht a number and x or y written
+// side by side as digits ("3x" at x = 2 taken as 32); in those of schwer "x − (−3)"
+// taken as x − 3, (x − y)² taken as x² − y², or −5·(−2) taken as −10.
+std::string TableMistake(const TableTask &task, const std::array<TableRow, 3> &rows);

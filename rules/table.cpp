@@ -30,6 +30,8 @@ std::string Times(std::int32_t k, const std::string &v)
     const std::int64_t size = k < 0 ? -std::int64_t{k} : k;
     return (k < 0 ? " \xE2\x88\x92 " : " + ") + (size == 1 ? std::string() : std::to_string(size)) + v;
 }
+// " + 3" or " − 3" after a first summand.
+std::string Plus(std::int64_t k) { return (k < 0 ? " \xE2\x88\x92 " : " + ") + std::to_string(k < 0 ? -k : k); }
 } // namespace
 
 std::string FirstTermNotation(std::int32_t A, std::int32_t B)
@@ -50,6 +52,39 @@ std::int32_t FirstTermValue(std::int32_t A, std::int32_t B, std::int32_t x, std:
 std::int32_t SecondTermValue(std::int32_t C, std::int32_t D, std::int32_t x, std::int32_t y)
 {
     return D - x + C * y * y;
+}
+
+std::string TermNotation(const TableTask &t, std::size_t term)
+{
+    const std::string coefficient = TermText({Rational(term == 0 ? t.A : t.C), Rational()});
+    switch (t.terms) {
+    case Level::Easy:
+        return term == 0 ? coefficient + Times(t.B, "y")
+                         : NumberText(std::int64_t{t.D}) + " \xE2\x88\x92 x" + Times(t.C, "y");
+    case Level::Medium:
+        break;
+    case Level::Hard: {
+        if (term == 1)
+            return coefficient + "\xC2\xB2 \xE2\x88\x92 (y" + Plus(t.D) + ")";
+        // A·(x − y)²: the coefficient's "x" stands for the bracket.
+        return coefficient.substr(0, coefficient.size() - 1) + "(x \xE2\x88\x92 y)\xC2\xB2" + Times(t.B, "x");
+    }
+    }
+    return term == 0 ? FirstTermNotation(t.A, t.B) : SecondTermNotation(t.C, t.D);
+}
+
+std::int32_t TermValue(const TableTask &t, std::size_t term, std::int32_t x, std::int32_t y)
+{
+    const std::int64_t X = x, Y = y;
+    switch (t.terms) {
+    case Level::Easy:
+        return static_cast<std::int32_t>(term == 0 ? t.A * X + t.B * Y : t.D - X + t.C * Y);
+    case Level::Medium:
+        break;
+    case Level::Hard:
+        return static_cast<std::int32_t>(term == 0 ? t.A * (X - Y) * (X - Y) + t.B * X : t.C * X * X - (Y + t.D));
+    }
+    return term == 0 ? FirstTermValue(t.A, t.B, x, y) : SecondTermValue(t.C, t.D, x, y);
 }
 
 bool CellRight(const std::string &entry, std::int32_t value)
@@ -73,25 +108,24 @@ bool CellRight(const std::string &entry, std::int32_t value)
     return error == 0 && read == value;
 }
 
-TableCells ReadTableRow(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D, const TableRow &row)
+TableCells ReadTableRow(const TableTask &task, const TableRow &row)
 {
     int error = 0;
     const std::int32_t x = ParseInteger(row.x, error);
     const std::int32_t y = ParseInteger(row.y, error);
-    return {x, y, {&row.first, &row.second}, {FirstTermValue(A, B, x, y), SecondTermValue(C, D, x, y)}};
+    return {x, y, {&row.first, &row.second}, {TermValue(task, 0, x, y), TermValue(task, 1, x, y)}};
 }
 
-TableVerdict JudgeTable(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                        const std::array<TableRow, 3> &rows)
+TableVerdict JudgeTable(const TableTask &task, const std::array<TableRow, 3> &rows)
 {
     TableVerdict verdict;
-    if (A == 0) {
+    if (task.A == 0) {
         verdict.summary = NoTaskYet("Neu");
         return verdict;
     }
     int right = 0, empty = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TableCells cells = ReadTableRow(A, B, C, D, rows[i]);
+        const TableCells cells = ReadTableRow(task, rows[i]);
         for (std::size_t term = 0; term < 2; ++term) {
             if (Trimmed(*cells.entries[term]).empty()) {
                 ++empty;

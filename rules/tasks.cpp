@@ -116,7 +116,7 @@ bool operator==(const EquationTask &l, const EquationTask &r)
 }
 bool operator==(const TableTask &l, const TableTask &r)
 {
-    return l.x == r.x && l.y == r.y && l.A == r.A && l.B == r.B && l.C == r.C && l.D == r.D;
+    return l.x == r.x && l.y == r.y && l.A == r.A && l.B == r.B && l.C == r.C && l.D == r.D && l.terms == r.terms;
 }
 bool operator==(const GraphTask &l, const GraphTask &r) { return l.m == r.m && l.c == r.c; }
 bool operator==(const ReadGraphTask &l, const ReadGraphTask &r) { return l.m == r.m && l.c == r.c; }
@@ -160,18 +160,51 @@ std::string SecondTermText(std::int32_t c, std::int32_t d)
     return IntegerText(d) + "-x-" + IntegerText(-static_cast<std::int64_t>(c)) + "y²";
 }
 
+namespace {
+// " +5" or " -5" in the head's style: the sign written, blanks as the mittel terms have them.
+std::string Signed(const char *before, std::int64_t value)
+{
+    return before + std::string(value < 0 ? "-" : "+") + IntegerText(value < 0 ? -value : value);
+}
+} // namespace
+
+std::string FirstTermText(const TableTask &task)
+{
+    switch (task.terms) {
+    case Level::Easy:
+        return IntegerText(task.A) + "x" + Signed(" ", task.B) + "y";
+    case Level::Medium:
+        break;
+    case Level::Hard:
+        return IntegerText(task.A) + "(x-y)²" + Signed(" ", task.B) + "x";
+    }
+    return FirstTermText(task.A, task.B);
+}
+
+std::string SecondTermText(const TableTask &task)
+{
+    switch (task.terms) {
+    case Level::Easy:
+        return IntegerText(task.D) + "-x" + Signed("", task.C) + "y";
+    case Level::Medium:
+        break;
+    case Level::Hard:
+        return IntegerText(task.C) + "x²-(y" + Signed("", task.D) + ")";
+    }
+    return SecondTermText(task.C, task.D);
+}
+
 std::string TableText(const TableTask &task)
 {
     std::string pairs;
     for (std::size_t i = 0; i < task.x.size(); ++i)
         pairs += (i == 0 ? "(" : ", (") + IntegerText(task.x[i]) + "|" + IntegerText(task.y[i]) + ")";
-    return FirstTermText(task.A, task.B) + " und " + SecondTermText(task.C, task.D) + " für (x|y) = " + pairs;
+    return FirstTermText(task) + " und " + SecondTermText(task) + " für (x|y) = " + pairs;
 }
 
 std::string TableInWords(const TableTask &task)
 {
-    std::string text = "Term 1 ist " + FirstTermText(task.A, task.B) + ", Term 2 ist " + SecondTermText(task.C, task.D)
-                       + ".";
+    std::string text = "Term 1 ist " + FirstTermText(task) + ", Term 2 ist " + SecondTermText(task) + ".";
     for (std::size_t i = 0; i < task.x.size(); ++i)
         text += " Zeile " + std::to_string(i + 1) + ": x = " + IntegerText(task.x[i]) + ", y = " + IntegerText(task.y[i])
                 + ".";

@@ -9,6 +9,7 @@
 #include "helpers/point.h"
 #include "helpers/rational.h"
 #include "rules/equation.h"
+#include "rules/level.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,16 @@ EquationTask DrawEquation(RandomSource &random, bool wholeSolutionsOnly);
 
 // Value tables: three rows of x and y in -4..3 (the x of all rows first), then
 // the terms A·x³ + B·(y + 2) and D - x + C·y² with A, C in {-2, -1, 1} and B, D
-// in -10..9 but not 0.
+// in -10..9 but not 0. `terms` names the shape of the two terms, so that a kept
+// task sets the same terms again:
+//   Level::Easy    A·x + B·y          and  D − x + C·y
+//   Level::Medium  A·x³ + B·(y + 2)   and  D − x + C·y²
+//   Level::Hard    A·(x − y)² + B·x   and  C·x² − (y + D)
+// A is never 0 in a task (A = 0 is no task yet).
 struct TableTask {
     std::array<std::int32_t, 3> x{}, y{};
     std::int32_t A = 0, B = 0, C = 0, D = 0;
+    Level terms = kDefaultLevel;
 };
 TableTask DrawTable(RandomSource &random);
 
@@ -101,9 +108,13 @@ std::string EquationSideText(std::int32_t coefficient, std::int32_t constant);
 // "3x + 7 = -12x - 5"
 std::string EquationText(const EquationTask &task);
 
-// The value table's terms as its head shows them: "1x³ +5(y+2)", "-3-x-2y²".
+// The value table's terms as its head shows them: "1x³ +5(y+2)", "-3-x-2y²" (the
+// terms of Level::Medium).
 std::string FirstTermText(std::int32_t a, std::int32_t b);
 std::string SecondTermText(std::int32_t c, std::int32_t d);
+// The same for the task's own terms: "3x -2y", "8-x+2y"; "-1(x-y)² +4x", "2x²-(y-3)".
+std::string FirstTermText(const TableTask &task);
+std::string SecondTermText(const TableTask &task);
 // "1x³ +5(y+2) und -3-x-2y² für (x|y) = (1|2), (0|-1), (3|3)"
 std::string TableText(const TableTask &task);
 // "Term 1 ist 1x³ +5(y+2), Term 2 ist -3-x-2y². Zeile 1: x = 1, y = 2. …"

@@ -1,5 +1,7 @@
 #include "rules/taskvalue.h"
 
+#include "rules/levels.h"
+
 #include <charconv>
 #include <type_traits>
 #include <vector>
@@ -24,6 +26,10 @@ void AddSide(Numbers &numbers, const EquationSide &side)
 }
 constexpr std::size_t kSideNumbers = 10;
 
+// The shapes of a table's terms as kept: 0 leicht, 1 mittel, 2 schwer.
+constexpr std::int64_t ShapeNumber(Level terms) { return static_cast<std::int64_t>(terms); }
+static_assert(ShapeNumber(Level::Easy) == 0 && ShapeNumber(Level::Medium) == 1 && ShapeNumber(Level::Hard) == 2);
+
 Numbers NumbersOf(const TrainerTask &task)
 {
     return std::visit(
@@ -31,8 +37,13 @@ Numbers NumbersOf(const TrainerTask &task)
             using T = std::decay_t<decltype(t)>;
             if constexpr (std::is_same_v<T, EquationTask>)
                 return {t.A, t.B, t.C, t.D};
-            else if constexpr (std::is_same_v<T, TableTask>)
-                return {t.x[0], t.x[1], t.x[2], t.y[0], t.y[1], t.y[2], t.A, t.B, t.C, t.D};
+            else if constexpr (std::is_same_v<T, TableTask>) {
+                Numbers n{t.x[0], t.x[1], t.x[2], t.y[0], t.y[1], t.y[2], t.A, t.B, t.C, t.D};
+                // The terms of mittel as ever; any other shape after them.
+                if (t.terms != Level::Medium)
+                    n.push_back(ShapeNumber(t.terms));
+                return n;
+            }
             else if constexpr (std::is_same_v<T, GraphTask> || std::is_same_v<T, ReadGraphTask>)
                 return {t.m, t.c};
             else if constexpr (std::is_same_v<T, ProportionalTask>)
@@ -77,6 +88,37 @@ bool AllWithin(const Numbers &numbers, std::size_t from, std::size_t to, std::in
 }
 
 std::int32_t Int(std::int64_t number) { return static_cast<std::int32_t>(number); }
+
+// A table's numbers as its level draws them: x and y in range, A to D in range and never 0.
+std::optional<TableTask> TableOf(const Numbers &n)
+{
+    TableTask table;
+    if (n.size() == 11) {
+        if (!Within(n[10], 0, 2))
+            return std::nullopt;
+        table.terms = kLevels[static_cast<std::size_t>(n[10])];
+    }
+    const auto in = [&](std::int64_t value, const char *quantity) {
+        const LevelRange range = RangeOf(trainer::kSubstitution, table.terms, quantity);
+        return Within(value, range.lowest, range.highest);
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!in(n[i], "x") || !in(n[3 + i], "y"))
+            return std::nullopt;
+    const char *const terms[] = {"A", "B", "C", "D"};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (n[6 + i] == 0 || !in(n[6 + i], terms[i]))
+            return std::nullopt;
+    for (std::size_t i = 0; i < 3; ++i) {
+        table.x[i] = static_cast<std::int32_t>(n[i]);
+        table.y[i] = static_cast<std::int32_t>(n[3 + i]);
+    }
+    table.A = static_cast<std::int32_t>(n[6]);
+    table.B = static_cast<std::int32_t>(n[7]);
+    table.C = static_cast<std::int32_t>(n[8]);
+    table.D = static_cast<std::int32_t>(n[9]);
+    return table;
+}
 
 // Two points of the grid on a line that is not vertical.
 bool TwoPointsFit(const Numbers &n) { return AllWithin(n, 0, 4, -5, 5) && n[0] != n[2]; }
@@ -123,7 +165,8 @@ std::optional<TrainerTask> WrittenOf(const Numbers &n)
 std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
 {
     const std::size_t counts[] = {4, 10, 2, 2, 4, 3, 4, 4, 2 * kSideNumbers};
-    if (n.size() != counts[kind])
+    // A table's shape follows its numbers, when it is not mittel's.
+    if (n.size() != counts[kind] && !(kind == 1 && n.size() == counts[kind] + 1))
         return std::nullopt;
     switch (kind) {
     case 0:
@@ -131,21 +174,10 @@ std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
             return std::nullopt;
         return EquationTask{Int(n[0]), Int(n[1]), Int(n[2]), Int(n[3])};
     case 1: {
-        const auto factor = [](std::int64_t f) { return f == -2 || f == -1 || f == 1; };
-        const auto summand = [](std::int64_t s) { return Within(s, -10, 9) && s != 0; };
-        // x and y as any level draws them (leicht 0..5, schwer -5..5).
-        if (!AllWithin(n, 0, 6, -5, 5) || !factor(n[6]) || !summand(n[7]) || !factor(n[8]) || !summand(n[9]))
+        const std::optional<TableTask> table = TableOf(n);
+        if (!table)
             return std::nullopt;
-        TableTask table;
-        for (std::size_t i = 0; i < 3; ++i) {
-            table.x[i] = Int(n[i]);
-            table.y[i] = Int(n[3 + i]);
-        }
-        table.A = Int(n[6]);
-        table.B = Int(n[7]);
-        table.C = Int(n[8]);
-        table.D = Int(n[9]);
-        return table;
+        return *table;
     }
     case 2:
         if (!AllWithin(n, 0, 2, -5, 5))

@@ -1,7 +1,8 @@
 #pragma once
 
 // A task kept in the record so that it can be set again exactly: its kind and
-// the numbers of its value as one short text, "gleichung -25 7 14 -50".
+// the numbers of its value as one short text, "gleichung -25 7 14 -50"; a value
+// table's terms of leicht or schwer add their shape (0 or 2) last.
 
 #include "rules/tasks.h"
 

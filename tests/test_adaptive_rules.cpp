@@ -187,17 +187,20 @@ TEST(TaskValue, KeepsEveryTrainersTaskExactlyAndTakesNoTextAWindowCouldNotHaveSe
     table.B = 9;
     table.C = 1;
     table.D = -10;
-    // x and y of leicht (0..5) and schwer (-5..5).
+    // schwer's own terms, with its x and y in -5..5.
     TableTask wide = table;
     wide.x = {5, 0, -5};
     wide.y = {4, 5, -5};
+    wide.B = 5;
+    wide.D = -9;
+    wide.terms = Level::Hard;
     const struct {
         TrainerTask task;
         const char *text;
     } kept[] = {
         {EquationTask{-25, 7, 14, -50}, "gleichung -25 7 14 -50"},
         {table, "tabelle -4 0 3 2 -1 -4 -2 9 1 -10"},
-        {wide, "tabelle 5 0 -5 4 5 -5 -2 9 1 -10"},
+        {wide, "tabelle 5 0 -5 4 5 -5 -2 5 1 -9 2"},
         {GraphTask{-5, 4}, "graph -5 4"},
         {ReadGraphTask{3, -5}, "ablesen 3 -5"},
         {TwoPointsTask{{-5, 2}, {4, -3}}, "zwei-punkte -5 2 4 -3"},

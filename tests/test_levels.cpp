@@ -210,6 +210,11 @@ TEST(Levels, TablesLinesAndPointsStayInTheirRanges)
             const TableTask t = DrawTableAt(random, level);
             for (std::size_t i = 0; i < 3; ++i)
                 EXPECT_TRUE(In(t.x[i], R("einsetzen", level, "x")) && In(t.y[i], R("einsetzen", level, "y")));
+            // The terms of the level, A to D from its ranges and never 0.
+            EXPECT_EQ(t.terms, level);
+            const std::pair<std::int32_t, const char *> terms[] = {{t.A, "A"}, {t.B, "B"}, {t.C, "C"}, {t.D, "D"}};
+            for (const auto &[value, name] : terms)
+                EXPECT_TRUE(value != 0 && In(value, R("einsetzen", level, name))) << LevelName(level) << " " << name;
 
             for (const char *trainer : {"graph-zeichnen", "funktionsgleichung"}) {
                 const LevelLine line = std::string(trainer) == "graph-zeichnen" ? DrawGraphToDrawAt(random, level)

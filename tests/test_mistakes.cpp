@@ -1,6 +1,8 @@
 #include "helpers/exactnumber.h"
 #include "helpers/plane.h"
+#include "helpers/chance.h"
 #include "rules/graph.h"
+#include "rules/levels.h"
 #include "rules/mistakes.h"
 
 #include <gtest/gtest.h>
@@ -231,10 +233,43 @@ TEST(TableMistake, Table)
         {"a positive x has no sign to drop", {{{"2", "1", "-29", ""}, right, right}}, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TableMistake(1, -7, 1, 5, c.rows), c.tip) << c.name;
+        EXPECT_EQ(TableMistake({{}, {}, 1, -7, 1, 5}, c.rows), c.tip) << c.name;
     // +5(y+2) has no minus before its bracket: 1x³ +5(y+2) at x = 1, y = 0 is 11; 1 + 5·0 − 10 = −9.
-    EXPECT_EQ(TableMistake(1, 5, 1, 5, {{{"1", "0", "-9", ""}, right, right}}), "");
-    EXPECT_EQ(TableMistake(0, 0, 0, 0, {{{"1", "0", "-9", ""}, right, right}}), "");
+    EXPECT_EQ(TableMistake({{}, {}, 1, 5, 1, 5}, {{{"1", "0", "-9", ""}, right, right}}), "");
+    EXPECT_EQ(TableMistake({{}, {}, 0, 0, 0, 0}, {{{"1", "0", "-9", ""}, right, right}}), "");
+}
+
+TEST(TableMistake, TheTermsOfLeichtAndSchwer)
+{
+    // 3x − 2y and 8 − x + 2y at (2|4): −2 and 14.
+    const TableTask easy{{}, {}, 3, -2, 2, 8, Level::Easy};
+    // 2(x − y)² + 3x and −x² − (y − 3) at (3|−2): 59 and −4; at (−4|1): 38 and −14.
+    const TableTask hard{{}, {}, 2, 3, -1, -3, Level::Hard};
+    const TableTask negative{{}, {}, -1, -5, 2, 4, Level::Hard};
+    const std::string minus = "Das Minus vor der Klammer gilt für jeden Summanden in der Klammer.";
+    const struct {
+        const char *name;
+        const TableTask &task;
+        TableRow row;
+        std::string tip;
+    } cases[] = {
+        {"3x at x = 2 as 32", easy, {"2", "4", "24", ""},
+         "Zeile 1, Term 1: Zwischen Zahl und Variable steht ein Malpunkt: 3x heißt 3·2 = 6, nicht 32."},
+        {"2y at y = 4 as 24", easy, {"2", "4", "", "30"},
+         "Zeile 1, Term 2: Zwischen Zahl und Variable steht ein Malpunkt: 2y heißt 2·4 = 8, nicht 24."},
+        {"a slip", easy, {"2", "4", "-3", "15"}, ""},
+        {"3 − (−2) as 1", hard, {"3", "-2", "11", ""}, "Zeile 1, Term 1: Eine negative Zahl abziehen heißt ihren Betrag addieren: 3 − (−2) = 3 + 2 = 5."},
+        {"(x − y)² as x² − y²", hard, {"3", "-2", "19", ""},
+         "Zeile 1, Term 1: Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x − y)² ist nicht x² − y²."},
+        {"−x² at x = −4 as 16", hard, {"-4", "1", "", "18"},
+         "Zeile 1, Term 2: Setze negative Zahlen in Klammern: (−4)² = 16, aber −4² = −16."},
+        {"−(y − 3) as −y − 3", hard, {"-4", "1", "", "-20"}, "Zeile 1, Term 2: " + minus},
+        {"a slip at schwer", hard, {"-4", "1", "166", ""}, ""},
+        // −(x − y)² − 5x at (−2|1): −9 + 10 = 1.
+        {"−5·(−2) as −10", negative, {"-2", "1", "-19", ""}, "Zeile 1, Term 1: Minus mal Minus ergibt Plus: −5·(−2) = 10."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TableMistake(c.task, {{c.row, {}, {}}}), c.tip) << c.name;
 }
 
 // No named mistake is ever given for a right answer: every task of the slope, graph and
@@ -354,11 +389,24 @@ TEST(NoMistakeForARightAnswer, ValueTable)
                                               std::to_string(FirstTermValue(A, B, x, y)),
                                               std::to_string(SecondTermValue(C, D, x, y))};
                             if (filled == rows.size()) {
-                                ASSERT_EQ(TableMistake(A, B, C, D, rows), "");
+                                ASSERT_EQ(TableMistake({{}, {}, A, B, C, D}, rows), "");
                                 filled = 0;
                             }
                         }
                 }
+    // The terms of leicht and schwer, over their ranges of x and y.
+    for (Level level : {Level::Easy, Level::Hard})
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            RandomSource random(seed);
+            const TableTask task = DrawTableAt(random, level);
+            std::array<TableRow, 3> rows;
+            for (std::int32_t x = -5; x <= 5; ++x)
+                for (std::int32_t y = -5; y <= 5; ++y) {
+                    rows[0] = {std::to_string(x), std::to_string(y), std::to_string(TermValue(task, 0, x, y)),
+                               std::to_string(TermValue(task, 1, x, y))};
+                    ASSERT_EQ(TableMistake(task, rows), "") << TableText(task);
+                }
+        }
 }
 
 } // namespace

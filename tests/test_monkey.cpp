@@ -507,7 +507,7 @@ void Monkey::checkTexts()
                  .arg(unit2::C)
                  .arg(unit2::D));
     }
-    if (unit3::A != 0 && grid->cell(2, 0) != QString::fromStdString(FirstTermText(unit3::A, unit3::B)))
+    if (unit3::A != 0 && grid->cell(2, 0) != QString::fromStdString(FirstTermText(unit3::Terms())))
         fail(QStringLiteral("the first term shows %1").arg(grid->cell(2, 0)));
     if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
         && Form4->Label1->caption() != QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)))
@@ -537,10 +537,13 @@ void Monkey::checkTasks()
             fail(QStringLiteral("equation task out of range: %1 %2 %3 %4").arg(A).arg(B).arg(C).arg(D));
     }
     {
-        auto factor = [](std::int32_t v) { return v == -2 || v == -1 || v == 1; };
-        auto summand = [](std::int32_t v) { return v != 0 && In(v, -10, 9); };
+        // The ranges of the terms' shape: at mittel A, C in {−2, −1, 1} and B, D in −10..9 but not 0.
+        auto in = [](std::int32_t v, const char *name) {
+            const LevelRange range = RangeOf(trainer::kSubstitution, unit3::terms, name);
+            return v != 0 && In(v, range.lowest, range.highest);
+        };
         const auto &[A, B, C, D] = now.substitution;
-        if (!allZero(now.substitution) && !(factor(A) && summand(B) && factor(C) && summand(D)))
+        if (!allZero(now.substitution) && !(in(A, "A") && in(B, "B") && in(C, "C") && in(D, "D")))
             fail(QStringLiteral("substitution task out of range: %1 %2 %3 %4").arg(A).arg(B).arg(C).arg(D));
     }
     if (!In(unit4::M, -5, 4) || !In(Form4->C, -5, 4) || !In(unit4::X1, -5, 9) || !In(Form4->YA, -5, 5))

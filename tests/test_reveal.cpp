@@ -123,8 +123,8 @@ TEST(Reveal, ARoundedEquationRowIsNamedWithoutTheExactSolution)
 TEST(TableHints, TheFirstHintNamesOnlyTheRowsValues)
 {
     std::array<TableRow, 3> rows = {TableRow{"-2", "3", "", ""}, TableRow{"1", "0", "", ""}, TableRow{"0", "0", "", ""}};
-    const std::string first = TableHints(-2, 7, 1, -4, rows)[0];
-    EXPECT_EQ(TableHints(1, -9, -1, 3, rows)[0], first);
+    const std::string first = TableHints({{}, {}, -2, 7, 1, -4}, rows)[0];
+    EXPECT_EQ(TableHints({{}, {}, 1, -9, -1, 3}, rows)[0], first);
     EXPECT_EQ(first, "Zeile 1, Term 1: Setze x = −2 und y = 3 ein, negative Zahlen in Klammern. Rechne zuerst x³ und "
                      "die Klammer (y + 2) aus.");
 }

@@ -6,7 +6,10 @@
 #include "helpers/chance.h"
 #include "helpers/wholesolution.h"
 #include "rules/graph.h"
+#include "rules/hints_table.h"
+#include "rules/levels.h"
 #include "rules/notation.h"
+#include "rules/table.h"
 #include "rules/tasks.h"
 #include "trainers/captions.h"
 #include "trainers/drawingdescription.h"
@@ -221,6 +224,133 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
         EXPECT_EQ(Form3->StringGrid1->cell(2, 0), QString::fromStdString(FirstTermText(task.table->A, task.table->B)));
         EXPECT_EQ(Form3->StringGrid1->cell(3, 0), QString::fromStdString(SecondTermText(task.table->C, task.table->D)));
     }
+}
+
+// A table of schwer on paper: its own terms in the head, the key's values and
+// substitutions by the same rules as the window's.
+TEST(Sheet, ASchwerTablePrintsItsOwnTermsAndTheirValues)
+{
+    const Sheet sheet = MakeSheet(Trainer(trainer::kSubstitution), 3, kVersion, false, Level::Hard);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tabellen.pdf"));
+    ASSERT_TRUE(WriteSheetPdf(sheet, pdf));
+    // pdftotext gives each cell of a row on its own, in the order of the row.
+    const QString text = PdfText(pdf).simplified();
+    for (const SheetTask &task : sheet.groups[0].tasks) {
+        ASSERT_TRUE(task.table && task.table->terms == Level::Hard);
+        const TableTask &table = *task.table;
+        for (std::size_t term = 0; term < 2; ++term) {
+            const QString notation = QString::fromStdString(TermNotation(table, term));
+            EXPECT_TRUE(notation.contains(QStringLiteral("(x − y)²")) || notation.contains(QStringLiteral(" − (y")));
+            EXPECT_GE(text.count(notation), 2) << notation.toStdString() << "\n" << text.toStdString();
+            for (std::size_t row = 0; row < 3; ++row)
+                EXPECT_EQ(task.tableValues[row][term],
+                          Caption(NumberText(std::int64_t{TermValue(table, term, table.x[row], table.y[row])})));
+        }
+        QStringList solution;
+        for (const std::string &line : TableSolutionLines(table))
+            solution << Caption(line);
+        EXPECT_EQ(task.solution, solution);
+        EXPECT_TRUE(text.contains(task.solution.front().simplified())) << task.solution.front().toStdString();
+    }
+}
+
+// The longest terms of each shape.
+const TableTask kLongestTables[] = {
+    {{-4, 0, 3}, {3, -4, 0}, -2, -10, -2, -10},
+    {{-5, 0, 5}, {5, -5, 5}, -2, -5, -2, -9, Level::Hard},
+    {{0, 5, 5}, {5, 0, 5}, 5, -5, -5, 10, Level::Easy},
+};
+
+// No term of a value table reaches past its column, on the tasks' pages and in the
+// key: read back from the PDF, the head's terms are centred in columns of equal
+// width, so the distance of their centres is that width.
+TEST(Sheet, EveryTermFitsItsColumn)
+{
+    TrainerEntry longest = Trainer(trainer::kSubstitution);
+    longest.sheetTask = [](RandomSource &, int index, bool, Level) -> TrainerTask { return kLongestTables[index % 3]; };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tabellen.pdf"));
+    ASSERT_TRUE(WriteSheetPdf(MakeSheet(longest, 3, kVersion, false), pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    struct Word {
+        double left, right, top, bottom;
+        QString text;
+        int page;
+    };
+    std::vector<Word> words;
+    int page = 0;
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString output = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString &pageText : output.split(QStringLiteral("<page "))) {
+        for (auto it = word.globalMatch(pageText); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.push_back({m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble(),
+                             m.captured(4).toDouble(), m.captured(5), page});
+        }
+        ++page;
+    }
+    // A head is "x" and "y" side by side; its terms are the words in its row right of
+    // them, up to the next table's head (a head set smaller sits a little lower).
+    // The "y" beside an "x" of a head, or none.
+    const auto yBeside = [&](std::size_t i) -> const Word * {
+        if (words[i].text != "x")
+            return nullptr;
+        const auto sameLine = [&](const Word &w) {
+            return w.page == words[i].page && std::abs(w.top - words[i].top) < 0.5;
+        };
+        const Word *y = nullptr;
+        for (const Word &w : words)
+            if (w.text == "y" && sameLine(w) && w.left > words[i].right && (!y || w.left < y->left))
+                y = &w;
+        // Nothing between them, as in "Setze x und y".
+        for (const Word &w : words)
+            if (y && sameLine(w) && w.left > words[i].right && w.left < y->left)
+                return nullptr;
+        return y;
+    };
+    int heads = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word *beside = yBeside(i);
+        if (!beside)
+            continue;
+        const Word &y = *beside;
+        double end = 1e9;
+        for (std::size_t j = 0; j < words.size(); ++j)
+            if (yBeside(j) && words[j].page == y.page && std::abs(words[j].top - words[i].top) < 0.5
+                && words[j].left > y.right)
+                end = std::min(end, words[j].left);
+        std::vector<Word> row;
+        for (const Word &w : words) {
+            const double middle = (w.top + w.bottom) / 2;
+            // The number of the task beside is no term's.
+            if (w.page == y.page && middle > words[i].top && middle < words[i].bottom && w.left > y.right && w.left < end
+                && !w.text.endsWith(QLatin1Char('.')))
+                row.push_back(w);
+        }
+        std::sort(row.begin(), row.end(), [](const Word &l, const Word &r) { return l.left < r.left; });
+        QString read;
+        for (const Word &w : row)
+            read += w.text;
+        const TableTask *table = nullptr;
+        for (const TableTask &t : kLongestTables)
+            if (read == QString::fromStdString(TermNotation(t, 0) + TermNotation(t, 1)).remove(QLatin1Char(' ')))
+                table = &t;
+        ASSERT_NE(table, nullptr) << read.toStdString();
+        const qsizetype first = QString::fromStdString(TermNotation(*table, 0)).count(QLatin1Char(' ')) + 1;
+        const double left[] = {row.front().left, row[first].left};
+        const double right[] = {row[first - 1].right, row.back().right};
+        const double column = (left[1] + right[1]) / 2 - (left[0] + right[0]) / 2;
+        for (std::size_t term = 0; term < 2; ++term)
+            EXPECT_LT(right[term] - left[term], column - 1) << TermNotation(*table, term) << " in head " << heads;
+        // Room for "−5" in the y column left of them.
+        EXPECT_GT((left[0] + right[0]) / 2 - column / 2, y.right) << heads;
+        ++heads;
+    }
+    EXPECT_EQ(heads, 6);  // three tasks, three tables in the key
 }
 
 // The graph window seeds anew with every task, so each mode's first task is compared.

@@ -47,6 +47,17 @@ TEST(SpokenForm, MathematicsInWords)
         {"Sieh dir den 2. Punkt an.", "Sieh dir den zweiten Punkt an."},
         {"Die Lösung ist x = 2. Prüfe sie.", "Die Lösung ist x = 2. Prüfe sie."},
         {"Term 2 ist 2y\u00b2. Zeile 1: x = 3.", "Term 2 ist 2 y hoch 2. Zeile 1: x = 3."},
+        // The terms of leicht and schwer, as the window's head and the hints write them.
+        {"3x -2y", "3 x minus 2 y"},
+        {"8-x+2y", "8 minus x+2 y"},
+        {"2(x-y)\u00b2 +3x", "2(x minus y) hoch 2 +3 x"},
+        {"-1x\u00b2-(y-3)", "minus 1 x hoch 2 minus (y minus 3)"},
+        {"2\u00b7(3 \u2212 (\u22122))\u00b2 + 3\u00b73", "2 mal (3 minus minus 2) hoch 2 + 3 mal 3"},
+        {"= \u22121\u00b79 \u2212 (\u22125) = \u22129 + 5 = \u22124", "= minus 1 mal 9 minus minus 5 = minus 9 + 5 = minus 4"},
+        {"Term 1 ist -1(x-y)\u00b2 -5x, Term 2 ist 2x\u00b2-(y+4).",
+         "Term 1 ist minus 1 (x minus y) hoch 2 minus 5 x, Term 2 ist 2 x hoch 2 minus (y+4)."},
+        // Hyphens between words stay, also after a letter alone.
+        {"E-Mail, x-y-Ebene", "E-Mail, x-y-Ebene"},
         // A worked solution, a line a sentence, and its solution set.
         {"L\u00f6sungsweg:\n2x = 4   | :2\nx = 2\nL = {2}", "L\u00f6sungsweg: 2 x = 4 Schritt: geteilt durch 2. x = 2. L = Menge aus 2"},
         {"L = { }", "L = leere Menge"},

@@ -1,6 +1,8 @@
 #include "widgets/access.h"
 #include "support.h"
 #include "rules/tasks.h"
+#include "rules/levels.h"
+#include "trainers/levelchoice.h"
 
 #include "announcements.h"
 #include "app/unit1.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -624,5 +627,111 @@ TEST_F(SubstitutionTest, WorkedSolutionFillsEmptyAndWrongCellsAndIsJudgedSixOfSi
     TypeInCell(grid, 3, 1, QStringLiteral("5"));
     EXPECT_FALSE(grid->cellByProgram(3, 1));
     EXPECT_FALSE(grid->model()->data(cell, Qt::FontRole).value<QFont>().italic());
+}
+
+// The values of leicht's and schwer's terms, reckoned here on their own.
+std::array<std::int32_t, 2> LevelValues(std::int32_t x, std::int32_t y)
+{
+    using namespace unit3;
+    if (terms == Level::Easy)
+        return {A * x + B * y, D - x + C * y};
+    return {A * (x - y) * (x - y) + B * x, C * x * x - (y + D)};
+}
+
+TEST_F(SubstitutionTest, AtLeichtAndSchwerTheLevelsTermsAreSetAndTheWorkedSolutionIsRight)
+{
+    StringGrid *grid = Form3->StringGrid1;
+    for (Level level : {Level::Easy, Level::Hard}) {
+        ChooseLevel(QString::fromLatin1(trainer::kSubstitution), level);
+        const LevelRange xs = RangeOf(trainer::kSubstitution, level, "x");
+        for (std::uint32_t tick = 1; tick <= 1000; ++tick) {
+            setTick(tick);
+            Reseed();
+            Click(Form3, "Button2");
+            ASSERT_EQ(unit3::terms, level);
+            ASSERT_EQ(grid->cell(2, 0), QString::fromStdString(FirstTermText(unit3::Terms())));
+            ASSERT_EQ(grid->cell(3, 0), QString::fromStdString(SecondTermText(unit3::Terms())));
+            Click(Form3, "Loesungsweg");
+            for (int row = 1; row <= 3; ++row) {
+                const std::int32_t x = grid->cell(0, row).toInt(), y = grid->cell(1, row).toInt();
+                ASSERT_TRUE(x >= xs.lowest && x <= xs.highest && y >= xs.lowest && y <= xs.highest);
+                for (int col : {2, 3})
+                    ASSERT_EQ(grid->cell(col, row).replace(QChar(0x2212), QLatin1Char('-')).toInt(),
+                              LevelValues(x, y)[col - 2])
+                        << TableText(unit3::Terms()) << " at " << x << "|" << y;
+            }
+            Click(Form3, "Button1");
+            ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.") << TableText(unit3::Terms());
+            ASSERT_EQ(Tipp(), "");
+        }
+    }
+}
+
+// At schwer the hints walk through the level's terms: each third hint's result, typed
+// into the cell its first hint names, is judged right.
+TEST_F(SubstitutionTest, AtSchwerTheHintsTypedInAreJudgedRight)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [this](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   ChooseLevel(QString::fromLatin1(trainer::kSubstitution), Level::Hard);
+                   const QRegularExpression cell(QStringLiteral("Hinweis 1/3: Zeile (\\d), Term (\\d): "));
+                   for (std::uint32_t tick = 1; tick <= 20; ++tick) {
+                       setTick(tick);
+                       Reseed();
+                       Click(Form3, "Button2");
+                       for (int n = 0; n < 6; ++n) {
+                           for (int hint = 0; hint < 3; ++hint)
+                               Click(Form3, "Hinweis");
+                           const QStringList shown = Tipp().split(QLatin1Char('\n'));
+                           ASSERT_EQ(shown.size(), 3) << Tipp().toStdString();
+                           const QRegularExpressionMatch named = cell.match(shown[0]);
+                           ASSERT_TRUE(named.hasMatch()) << shown[0].toStdString();
+                           // Typed as a pupil types it, with "-".
+                           const QString result = shown[2].mid(shown[2].lastIndexOf(QStringLiteral("= ")) + 2)
+                                                      .replace(QChar(0x2212), QLatin1Char('-'));
+                           TypeInCell(grid, 1 + named.captured(2).toInt(), named.captured(1).toInt(), result);
+                       }
+                       Click(Form3, "Button1");
+                       ASSERT_EQ(Form3->Label1->caption(), "6 von 6 Werten richtig.") << TableText(unit3::Terms());
+                   }
+               });
+}
+
+// A task of any shape is set as given, whatever level is chosen, and its longest terms
+// are shown whole; the screen reader hears them.
+TEST_F(SubstitutionTest, SetTaskShowsTheTermsOfAnyShapeWhole)
+{
+    WhileModal([] { Form1->MenuItem5->trigger(); },
+               [](QWidget *) {
+                   StringGrid *grid = Form3->StringGrid1;
+                   const struct {
+                       TableTask task;
+                       const char *first, *second, *heard;
+                   } cases[] = {
+                       {{{0, 5, 5}, {5, 0, 5}, 5, -5, -5, 10, Level::Easy}, "5x -5y", "10-x-5y", "5 x minus 5 y"},
+                       {{{-5, 0, 5}, {5, -5, 5}, -2, -5, -2, -9, Level::Hard}, "-2(x-y)² -5x", "-2x²-(y-9)",
+                        "(x minus y) hoch 2 minus 5 x"},
+                       {{{-4, 0, 3}, {3, -4, 0}, -2, -10, -2, -10}, "-2x³ -10(y+2)", "-10-x-2y²", "x hoch 3"},
+                   };
+                   for (const auto &c : cases) {
+                       Announcements listener;
+                       Form3->setTask(c.task, c.task.terms);
+                       EXPECT_EQ(unit3::terms, c.task.terms);
+                       EXPECT_EQ(grid->cell(2, 0), QString::fromUtf8(c.first));
+                       EXPECT_EQ(grid->cell(3, 0), QString::fromUtf8(c.second));
+                       ExpectShownWhole(grid, 2, 0);
+                       ExpectShownWhole(grid, 3, 0);
+                       const std::vector<QString> heard = listener.afterEvents();
+                       ASSERT_FALSE(heard.empty());
+                       EXPECT_TRUE(heard.front().contains(QString::fromUtf8(c.heard))) << heard.front().toStdString();
+                   }
+                   // Judged by the terms set: schwer's at (−5|5) are −2·100 + 25 and −50 − (−4).
+                   Form3->setTask(cases[1].task, Level::Hard);
+                   TypeInCell(grid, 2, 1, QStringLiteral("-175"));
+                   TypeInCell(grid, 3, 1, QStringLiteral("-46"));
+                   Click(Form3, "Button1");
+                   EXPECT_EQ(Form3->Label1->caption(), "2 von 6 Werten richtig. 4 Felder sind noch leer.");
+               });
 }
 } // namespace

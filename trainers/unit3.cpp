@@ -20,8 +20,15 @@ TForm3 *Form3 = nullptr;
 
 namespace unit3 {
 std::int32_t A = 0, B = 0, C = 0, D = 0;
+Level terms = kDefaultLevel;
 
-void ResetModule() { A = B = C = D = 0; }
+TableTask Terms() { return {{}, {}, A, B, C, D, terms}; }
+
+void ResetModule()
+{
+    A = B = C = D = 0;
+    terms = kDefaultLevel;
+}
 
 namespace {
 // The grid's shape: the x and y columns and the head row are fixed.
@@ -110,14 +117,14 @@ void TForm3::Button1Click()
     // An accelerator press leaves the cell editor open; its text counts.
     StringGrid1->commitEdit();
     const std::array<TableRow, 3> rows = tableRows();
-    const TableVerdict verdict = JudgeTable(A, B, C, D, rows);
+    const TableVerdict verdict = JudgeTable(Terms(), rows);
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t term = 0; term < 2; ++term)
             if (verdict.marks[i][term] != Mark::None)
                 StringGrid1->setCellMark(kFirstTermCol + static_cast<int>(term), kFirstTaskRow + static_cast<int>(i),
                                          verdict.marks[i][term]);
     Label1->setCaption(Caption(verdict.summary));
-    const std::string mistake = TableMistake(A, B, C, D, rows);
+    const std::string mistake = TableMistake(Terms(), rows);
     help->say(CheckTip(mistake, verdict.allRight, reveal, help->hintButton()->text().toStdString()));
     practice.checked(verdict.allRight, QString::fromStdString(mistake));
 }
@@ -143,8 +150,9 @@ void TForm3::setTask(const TableTask &task, Level level)
     B = task.B;
     C = task.C;
     D = task.D;
-    StringGrid1->setCell(2, 0, Caption(FirstTermText(A, B)));
-    StringGrid1->setCell(3, 0, Caption(SecondTermText(C, D)));
+    terms = task.terms;
+    StringGrid1->setCell(2, 0, Caption(FirstTermText(task)));
+    StringGrid1->setCell(3, 0, Caption(SecondTermText(task)));
 
     // Nothing of the previous task's answers stays, not even in an open editor.
     StringGrid1->commitEdit();
@@ -167,11 +175,11 @@ void TForm3::HinweisClick()
         help->say(NoTaskYet(Button2->text().toStdString()));
         return;
     }
-    if (JudgeTable(A, B, C, D, tableRows()).allRight) {
+    if (JudgeTable(Terms(), tableRows()).allRight) {
         help->say(SolvedHint(Button2->text().toStdString()));
         return;
     }
-    help->showHint(TableHints(A, B, C, D, tableRows()));
+    help->showHint(TableHints(Terms(), tableRows()));
     practice.hintShown();
 }
 
@@ -183,7 +191,7 @@ void TForm3::LoesungswegClick()
         help->say(NoTaskYet(Button2->text().toStdString()));
         return;
     }
-    const FilledTable filled = FillTable(A, B, C, D, tableRows());
+    const FilledTable filled = FillTable(Terms(), tableRows());
     for (std::size_t i = 0; i < filled.cells.size(); ++i)
         for (std::size_t term = 0; term < 2; ++term)
             if (filled.filled[i][term])

@@ -62,8 +62,11 @@ private:
 extern TForm3 *Form3;
 
 namespace unit3 {
-// The task: the terms A·x³ + B·(y + 2) and D - x + C·y²; all 0 until the first task.
+// The task's terms: A to D of the shape `terms` (TableTask's shapes); all 0 until the first task.
 extern std::int32_t A, B, C, D;
+extern Level terms;
+// The terms as the rules take them.
+TableTask Terms();
 
 // Back to a fresh program's values.
 void ResetModule();

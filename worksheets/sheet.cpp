@@ -133,10 +133,10 @@ SheetTask SheetTaskOf(const TableTask &d)
     task.table = d;
     task.workLines = kTableLines;
     for (std::size_t row = 0; row < 3; ++row) {
-        task.tableValues[row][0] = Caption(NumberText(std::int64_t{FirstTermValue(d.A, d.B, d.x[row], d.y[row])}));
-        task.tableValues[row][1] = Caption(NumberText(std::int64_t{SecondTermValue(d.C, d.D, d.x[row], d.y[row])}));
+        for (std::size_t term = 0; term < 2; ++term)
+            task.tableValues[row][term] = Caption(NumberText(std::int64_t{TermValue(d, term, d.x[row], d.y[row])}));
     }
-    task.solution = Lines(TableSolutionLines(d.A, d.B, d.C, d.D, d.x, d.y));
+    task.solution = Lines(TableSolutionLines(d));
     return task;
 }
 

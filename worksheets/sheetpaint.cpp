@@ -38,6 +38,8 @@ constexpr double kContinued = 4;      // a wrapped line's indent
 
 // Point sizes.
 constexpr double kTitleSize = 15, kTextSize = 11, kSmallSize = 9, kSolutionSize = 10;
+// The smallest a value table's head is set, and the room either side of a cell's text (mm).
+constexpr double kSmallestSize = 7, kCellPadding = 1;
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(110, 110, 110);
@@ -534,12 +536,25 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
                              const SheetTask &task, bool filled) const
 {
     const TableTask &table = *task.table;
+    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(TermNotation(table, 0)),
+                            Caption(TermNotation(table, 1))};
+    QFont font = Font(filled ? kSmallSize : kTextSize);
+    // A term too long for its column takes room from the x and y columns, down to
+    // what "−5" needs with a margin, and only then is set smaller: no term is cut.
+    const auto across = [&](const QFont &f, const QString &text) {
+        return QFontMetricsF(f, &m_device).horizontalAdvance(text) / m_mm + 2 * kCellPadding;
+    };
+    const double widest = std::max(across(font, head[2]), across(font, head[3]));
+    if ((width - 2 * xColumn) / 2 < widest)
+        xColumn = std::max(std::min(xColumn, across(font, QStringLiteral("\u22125")) + 2 * kCellPadding),
+                           width / 2 - widest);
     const double term = (width - 2 * xColumn) / 2;
+    QFont headFont = font;
+    while (headFont.pointSizeF() > kSmallestSize
+           && std::max(across(headFont, head[2]), across(headFont, head[3])) > term)
+        headFont.setPointSizeF(headFont.pointSizeF() - 0.5);
     const double columnLeft[] = {left, left + xColumn, left + 2 * xColumn, left + 2 * xColumn + term};
     const double columnWidth[] = {xColumn, xColumn, term, term};
-    const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(FirstTermNotation(table.A, table.B)),
-                            Caption(SecondTermNotation(table.C, table.D))};
-    QFont font = Font(filled ? kSmallSize : kTextSize);
     p.setFont(font);
     for (int r = 0; r < 4; ++r) {
         for (int col = 0; col < 4; ++col) {
@@ -557,7 +572,7 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
             else if (filled)
                 value = task.tableValues[r - 1][col - 2];
             font.setBold(filled && r > 0 && col >= 2);
-            p.setFont(font);
+            p.setFont(r == 0 ? headFont : font);
             p.setPen(kBlack);
             p.drawText(cell, Qt::AlignCenter, value);
         }
