@@ -16,8 +16,6 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -300,14 +298,9 @@ void ProgressWindow::askAndSave()
 
 void ProgressWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Fortschritt"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintPages(printer, [this](QPagedPaintDevice &device) { PaintProgressReport(m_report, device); });
+    PrintWithDialog(this, QStringLiteral("Fortschritt"), QString(), 0, [this](QPrinter &printer) {
+        PrintPages(printer, [this](QPagedPaintDevice &device) { PaintProgressReport(m_report, device); });
+    });
 }
 
 void ShowProgressWindow(QWidget *parent)

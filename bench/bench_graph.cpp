@@ -4,6 +4,9 @@
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "rules/levels.h"
+#include "rules/trainerids.h"
+#include "trainers/levelchoice.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
 #include "widgets/controls.h"
@@ -68,6 +71,22 @@ void BM_GraphEquationTask(benchmark::State &state)
     });
 }
 BENCHMARK(BM_GraphEquationTask);
+
+// A new task at schwer in graph drawing (0) and function equation (1): the draw until
+// both lattice points lie in the grid, the texts and the drawing. Budget: 1 ms of
+// processor time.
+void BM_GraphNewTaskAtSchwer(benchmark::State &state)
+{
+    Program program;
+    const bool reading = state.range(0) == 1;
+    ChooseLevel(reading ? trainer::kFunctionEquation : trainer::kGraph, Level::Hard);
+    WhileOpen(state, reading ? &TForm1::MenuItem10Click : &TForm1::MenuItem11Click, Form4, [&] {
+        for (auto _ : state)
+            Form4->Button3Click();
+    });
+    ResetLevels();
+}
+BENCHMARK(BM_GraphNewTaskAtSchwer)->Arg(0)->Arg(1)->MeasureProcessCPUTime();
 
 // Graph drawing: the check of two clicked points, which also draws the
 // solution line; the verdict costs the same either way.

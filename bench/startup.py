@@ -4,7 +4,9 @@
 Runs both alternately (after a few unmeasured warm-up runs), each from exec
 until its main window is first painted, and reports the medians of the wall
 time, the processor time and the peak resident memory, and their ratios; then
-the instructions of one run of each counted by valgrind's callgrind (when
+the median of the pairs' own ratios, which a load that changes during the
+runs moves less than it moves the medians of either program; then the
+instructions of one run of each counted by valgrind's callgrind (when
 valgrind is installed). Both run on Qt's offscreen platform, or on the one
 QUADRILO_BENCH_PLATFORM names (xcb under Xvfb: DISPLAY set).
 
@@ -65,6 +67,12 @@ def main():
               % (name, wall[column] * 1e3, cpu[column] * 1e3, peak[column] / 1024))
     print("  Verhältnis   %7.3f     %7.3f          %7.3f"
           % (wall[0] / wall[1], cpu[0] / cpu[1], peak[0] / peak[1]))
+
+    def paired(column):
+        return statistics.median(a[column] / b[column] for a, b in zip(samples[program], samples[bare]))
+
+    print("  je Paar      %7.3f     %7.3f          %7.3f   (Median der Verhältnisse der Paare)"
+          % (paired(0), paired(1), paired(2)))
     if shutil.which("valgrind"):
         counted = [instructions(path, env) for path in (program, bare)]
         print("Befehle (callgrind): Quadrilo %.1f M, nacktes Qt 6 %.1f M, Verhältnis %.3f"
@@ -72,13 +80,20 @@ def main():
 
 
 def instructions(path, env):
-    """The instructions one run executes, counted by callgrind."""
+    """The instructions the program's own process executes, counted by
+    callgrind: a process it forks (under xcb one that does not exec) is
+    counted apart and not taken."""
     with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "callgrind.out")
-        run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, path], env=env,
-                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                             text=True, check=True)
-        return int(re.search(r"Collected : (\d+)", run.stderr).group(1))
+        out = os.path.join(folder, "callgrind.out.%p")
+        process = subprocess.Popen(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, path], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   text=True)
+        _, errors = process.communicate()
+        if process.returncode != 0:
+            sys.exit("valgrind %s endete mit Code %d" % (path, process.returncode))
+        # valgrind runs the program in its own process: the same id.
+        counted = re.search(r"==%d== Collected : (\d+)" % process.pid, errors)
+        return int(counted.group(1))
 
 
 if __name__ == "__main__":

@@ -428,7 +428,7 @@ void CheckGraph(FuzzedDataProvider &in)
         return;
     const TPoint pixel{static_cast<std::int32_t>(X), static_cast<std::int32_t>(Y)};
     const bool on = Abs(Int{m} * (X - 300) + 50 * Int{c} - 270 + Y) < 10;
-    if (OnGraph(static_cast<std::int32_t>(m), static_cast<std::int32_t>(c), pixel) != on)
+    if (OnGraph(Rational(static_cast<std::int32_t>(m)), static_cast<std::int32_t>(c), pixel) != on)
         Fail("OnGraph misjudges a pixel", std::to_string(m) + " " + std::to_string(c) + " " + std::to_string(X) + " "
                                               + std::to_string(Y));
 

@@ -22,10 +22,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -1202,6 +1205,44 @@ QString ProgressStore::renamePupil(const QString &typed)
     return {};
 }
 
+namespace {
+// SQLite's own functions, for reading the connection under Qt's driver row by
+// row: taken from the library the driver loaded with the database (never
+// another copy), so that the program's start does not load SQLite.
+struct SqliteCalls {
+    decltype(&sqlite3_prepare_v2) prepare = nullptr;
+    decltype(&sqlite3_bind_int64) bindInt64 = nullptr;
+    decltype(&sqlite3_step) step = nullptr;
+    decltype(&sqlite3_column_text) columnText = nullptr;
+    decltype(&sqlite3_column_bytes) columnBytes = nullptr;
+    decltype(&sqlite3_column_int64) columnInt64 = nullptr;
+    decltype(&sqlite3_column_int) columnInt = nullptr;
+    decltype(&sqlite3_finalize) finalize = nullptr;
+};
+
+// Null when the driver's SQLite is not loaded.
+const SqliteCalls *Sqlite()
+{
+    static const std::optional<SqliteCalls> calls = []() -> std::optional<SqliteCalls> {
+        void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!library)
+            return std::nullopt;
+        SqliteCalls found;
+        const auto take = [library](auto &call, const char *name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            return call != nullptr;
+        };
+        if (!take(found.prepare, "sqlite3_prepare_v2") || !take(found.bindInt64, "sqlite3_bind_int64") ||
+            !take(found.step, "sqlite3_step") || !take(found.columnText, "sqlite3_column_text") ||
+            !take(found.columnBytes, "sqlite3_column_bytes") || !take(found.columnInt64, "sqlite3_column_int64") ||
+            !take(found.columnInt, "sqlite3_column_int") || !take(found.finalize, "sqlite3_finalize"))
+            return std::nullopt;
+        return found;
+    }();
+    return calls ? &*calls : nullptr;
+}
+} // namespace
+
 bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint64 done, qint64 total)> &progress)
 {
     // The waiting tasks take the place of their rows in the file, in the same order.
@@ -1232,9 +1273,10 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
     // connection's own handle, reading the table in its order.
     sqlite3 *db = nullptr;
     sqlite3_stmt *rows = nullptr;
+    const SqliteCalls *sqlite = m_ready ? Sqlite() : nullptr;
     if (m_ready) {
         const QVariant handle = m_db.driver()->handle();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        if (!sqlite || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
             return false;
         db = *static_cast<sqlite3 *const *>(handle.constData());
         QSqlQuery count(m_db);
@@ -1246,11 +1288,11 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         // The chosen pupil's tasks, in the table's order.
         const QByteArray sql =
             QStringLiteral("SELECT %1 FROM attempts WHERE pupil = ? ORDER BY time, id").arg(kColumns).toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
+        if (sqlite->prepare(db, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
             return false;
-        sqlite3_bind_int64(rows, 1, m_pupil);
+        sqlite->bindInt64(rows, 1, m_pupil);
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(rows, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(rows, rows ? sqlite->finalize : nullptr);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -1278,9 +1320,9 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
     const auto lineOf = [&line](const Row &row) {
         line(row.time, TrainerName(row.trainer), row.level, row.task, row.result, row.hints, row.shown, row.mistake);
     };
-    const auto column = [rows](int i) {
-        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
-        return std::string_view(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, i)));
+    const auto column = [rows, sqlite](int i) {
+        const auto *chars = reinterpret_cast<const char *>(sqlite->columnText(rows, i));
+        return std::string_view(chars ? chars : "", static_cast<std::size_t>(sqlite->columnBytes(rows, i)));
     };
     constexpr std::size_t kChunk = 1 << 16;
     constexpr qint64 kRowsBetweenProgress = 4096;
@@ -1291,16 +1333,16 @@ bool ProgressStore::writeCsv(const QString &path, const std::function<bool(qint6
         text.clear();
     };
     int step = SQLITE_DONE;
-    while (rows && (step = sqlite3_step(rows)) == SQLITE_ROW) {
-        const qint64 id = sqlite3_column_int64(rows, 0);
+    while (rows && (step = sqlite->step(rows)) == SQLITE_ROW) {
+        const qint64 id = sqlite->columnInt64(rows, 0);
         const std::string_view time = column(1);
         for (; next < waiting.size() && std::tie(waiting[next].time, waiting[next].id) < std::tie(time, id);
              ++next, ++done)
             lineOf(waiting[next]);
         if (waitingIds.count(id))
             continue;
-        line(time, TrainerName(column(2)), column(8), column(3), column(4), sqlite3_column_int(rows, 5),
-             sqlite3_column_int(rows, 6) != 0, column(7));
+        line(time, TrainerName(column(2)), column(8), column(3), column(4), sqlite->columnInt(rows, 5),
+             sqlite->columnInt(rows, 6) != 0, column(7));
         if (text.size() >= kChunk)
             flush();
         if (++done % kRowsBetweenProgress == 0 && progress && !progress(done, total)) {

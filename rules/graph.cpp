@@ -29,14 +29,21 @@ std::string Entry(const std::string &typed, const std::optional<Rational> &value
 __int128 Abs(__int128 v) { return v < 0 ? -v : v; }
 } // namespace
 
-bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel)
+bool OnLine(const Linear &line, TPoint pixel)
 {
-    // |m·x + c − y| < 0.2 in hundredths; 128 bits hold m·x for every pixel.
+    // |a·x + b − y| < 0.2 in hundredths, multiplied by the common denominator d of
+    // a = p/d and b = r/d: |p·x + r·100 − d·y| < d·20. 128 bits hold every product
+    // for the fractions of a task.
+    const Rational a = line.a, b = line.b;
+    const __int128 d = __int128{a.Den()} * b.Den();
+    const __int128 p = __int128{a.Num()} * b.Den(), r = __int128{b.Num()} * a.Den();
     const __int128 x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);
-    return Abs(m * x + __int128{c} * 100 - y) < kToleranceHundredths;
+    return Abs(p * x + r * 100 - d * y) < d * kToleranceHundredths;
 }
 
-std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint second)
+bool OnGraph(Rational m, std::int32_t c, TPoint pixel) { return OnLine({m, Rational(c)}, pixel); }
+
+std::string PointsVerdict(Rational m, std::int32_t c, TPoint first, TPoint second)
 {
     return std::string(OnGraph(m, c, first) ? "Der 1. Punkt ist richtig" : "Der 1. Punkt ist falsch")
            + (OnGraph(m, c, second) ? " und 2. Punkt ist richtig" : " und der 2. Punkt ist falsch");
@@ -54,7 +61,7 @@ bool ClickedPointsJudged(int clicked, TPoint first, TPoint second)
     return clicked >= 2 && !PointsTooClose(first, second);
 }
 
-std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+std::string ClickedPointsVerdict(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
     if (clicked <= 0)
         return kTwoPointsMissing;
@@ -65,22 +72,21 @@ std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TP
     return PointsVerdict(m, c, first, second);
 }
 
-bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+bool ClickedPointsRight(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
     return ClickedPointsJudged(clicked, first, second) && OnGraph(m, c, first) && OnGraph(m, c, second);
 }
 
-std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
-                            std::int32_t YA)
+std::string EquationVerdict(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA)
 {
-    return std::string(ReadExactNumber(slope) == Rational(X1) ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
+    return std::string(ReadExactNumber(slope) == X1 ? "Die Steigung ist richtig" : "Die Steigung ist falsch")
            + (ReadExactNumber(intercept) == Rational(YA) ? " und der y-Achsenabschnitt ist richtig"
                                                          : " und der y-Achsenabschnitt ist falsch");
 }
 
-bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA)
+bool EquationRight(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA)
 {
-    return ReadExactNumber(slope) == Rational(X1) && ReadExactNumber(intercept) == Rational(YA);
+    return ReadExactNumber(slope) == X1 && ReadExactNumber(intercept) == Rational(YA);
 }
 
 std::string NumberNote(const std::string &typed)
@@ -127,12 +133,7 @@ std::string ProportionalSlopeVerdict(Rational m, const std::string &slope)
 
 bool ProportionalSlopeRight(Rational m, const std::string &slope) { return ReadExactNumber(slope) == m; }
 
-bool OnProportional(Rational m, TPoint pixel)
-{
-    // |m·x − y| < 0.2 in hundredths, multiplied by m's positive denominator.
-    const __int128 x = plane::HundredthsX(pixel.X), y = plane::HundredthsY(pixel.Y);
-    return Abs(m.Num() * x - m.Den() * y) < __int128{m.Den()} * kToleranceHundredths;
-}
+bool OnProportional(Rational m, TPoint pixel) { return OnGraph(m, 0, pixel); }
 
 bool AtOrigin(TPoint pixel)
 {

@@ -10,22 +10,24 @@
 
 // The verdicts of the function-graph trainer.
 
-// Whether a clicked pixel lies on the graph of y = m·x + c: less than 0.2
-// units above or below it, computed exactly, so that a pixel exactly 0.2 off
-// is wrong for every line.
-bool OnGraph(std::int32_t m, std::int32_t c, TPoint pixel);
+// Whether a clicked pixel lies on the line y = a·x + b: less than 0.2 units
+// above or below it, computed exactly, so that a pixel exactly 0.2 off is wrong
+// for every line.
+bool OnLine(const Linear &line, TPoint pixel);
+// The same for the graph of y = m·x + c, m whole or a fraction.
+bool OnGraph(Rational m, std::int32_t c, TPoint pixel);
 
 // The two clicked points of graph-drawing mode: "Der 1. Punkt ist richtig und 2. Punkt ist richtig".
-std::string PointsVerdict(std::int32_t m, std::int32_t c, TPoint first, TPoint second);
+std::string PointsVerdict(Rational m, std::int32_t c, TPoint first, TPoint second);
 
 // "&Prüfen" in graph-drawing mode, given the clicks made for the current task:
 // `clicked` of them, the first two in first and second. With fewer than two it
 // asks for the points still missing instead of judging.
-std::string ClickedPointsVerdict(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+std::string ClickedPointsVerdict(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second);
 
 // Whether the check of graph-drawing mode found everything right: both clicks
 // made for the task lie on the graph.
-bool ClickedPointsRight(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+bool ClickedPointsRight(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second);
 
 // Two clicked points less than one unit apart draw no line: they are no answer,
 // and the check judges nothing.
@@ -33,13 +35,13 @@ bool PointsTooClose(TPoint first, TPoint second);
 // Whether "&Prüfen" judges the clicks: two of them, far enough apart.
 bool ClickedPointsJudged(int clicked, TPoint first, TPoint second);
 
-// Slope and intercept typed in function-equation mode, read as numbers (as
-// every other mode reads them) and compared with the task's whole numbers:
-// "Die Steigung ist richtig und der y-Achsenabschnitt ist falsch".
-std::string EquationVerdict(const std::string &slope, const std::string &intercept, std::int32_t X1,
-                            std::int32_t YA);
+// Slope and intercept typed in function-equation mode, read exactly as numbers
+// (as every other mode reads them: "3/4", "-0,75") and compared with the task's
+// slope X1 and intercept YA: "Die Steigung ist richtig und der y-Achsenabschnitt
+// ist falsch". A decimal that only comes near a fraction, "0,33" for 1/3, is wrong.
+std::string EquationVerdict(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA);
 
-bool EquationRight(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA);
+bool EquationRight(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA);
 
 // What a typed number still needs, for `Tipp`: "„zwei“ ist keine Zahl." for a
 // text that is none, "Kürze noch: 2." for a fraction not in lowest terms;

@@ -14,12 +14,17 @@ const char kDeltaY[] = "\xCE\x94y";  // Δy
 
 bool InGrid(std::int64_t v) { return v >= plane::kLowest && v <= plane::kHighest; }
 
-// A lattice point of y = m·x + c next to (0 | c) and inside the grid: one to the right if it fits, else one to the left.
-TPoint Neighbour(std::int32_t m, std::int32_t c)
+// The slope m = rise/run in lowest terms, run positive.
+std::int32_t Run(Rational m) { return static_cast<std::int32_t>(m.Den()); }
+std::int32_t Rise(Rational m) { return static_cast<std::int32_t>(m.Num()); }
+
+// The lattice point of y = m·x + c next to (0 | c) and inside the grid: one run to
+// the right if it fits, else one to the left.
+TPoint Neighbour(Rational m, std::int32_t c)
 {
-    if (InGrid(std::int64_t{c} + m))
-        return {1, c + m};
-    return {-1, c - m};
+    if (InGrid(std::int64_t{c} + Rise(m)))
+        return {Run(m), c + Rise(m)};
+    return {-Run(m), c - Rise(m)};
 }
 
 // The slope triangle from the left one of two lattice points to the right one.
@@ -48,7 +53,7 @@ std::string SlopeFromTriangle(const SlopeTriangle &t)
            + Bracketed(std::int64_t{t.dx}) + " = " + NumberText(*Rational::Make(t.dy, t.dx));
 }
 
-Linear Line(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
+Linear Line(Rational m, std::int32_t c) { return {m, Rational(c)}; }
 
 // "m = (yQ − yP) : (xQ − xP) = (4 − (−1)) : (2 − 1)" and the like, for two-points mode.
 struct TwoPointsWay {
@@ -72,19 +77,27 @@ TwoPointsWay WayThrough(TPoint P, TPoint Q)
     return way;
 }
 
+// From (0 | c) to the next lattice point: "1 nach rechts und 4 nach oben",
+// "4 nach links und 3 nach unten"; for m ≠ 0.
+std::string Walk(Rational m, TPoint next)
+{
+    const std::string run = std::to_string(Run(m));
+    return next.X > 0 ? run + " nach rechts und " + Steps(Rise(m), " nach oben", " nach unten")
+                      : run + " nach links und " + Steps(Rise(m), " nach unten", " nach oben");
+}
 } // namespace
 
-GraphHints DrawingHints(std::int32_t m, std::int32_t c)
+GraphHints DrawingHints(Rational m, std::int32_t c)
 {
     const TPoint start{0, c}, next = Neighbour(m, c);
     const SlopeTriangle triangle = Between(start, next);
     std::string walk;
-    if (m == 0)
+    if (m.IsZero())
         walk = "Die Steigung ist 0: von dort geht die Gerade waagerecht weiter.";
-    else if (next.X > 0)
-        walk = "Von dort 1 nach rechts und " + Steps(m, " nach oben.", " nach unten.");
+    else if (m.Den() == 1)
+        walk = "Von dort " + Walk(m, next) + ".";
     else
-        walk = "Von dort 1 nach links und " + Steps(m, " nach unten.", " nach oben.");
+        walk = "m = " + NumberText(m) + ": Gehe von dort " + Walk(m, next) + ".";
     GraphHints hints;
     hints.text = {"Beginne dort, wo die Gerade die y-Achse schneidet: bei c. Die Steigung m sagt, wie es von dort "
                   "weitergeht.",
@@ -96,22 +109,29 @@ GraphHints DrawingHints(std::int32_t m, std::int32_t c)
     return hints;
 }
 
-GraphSolution DrawingSolution(std::int32_t m, std::int32_t c)
+GraphSolution DrawingSolution(Rational m, std::int32_t c)
 {
     const TPoint start{0, c}, next = Neighbour(m, c);
     GraphSolution solution;
-    solution.lines = {LineEquationText(Line(m, c)) + " geht durch " + PointText(start) + " und " + PointText(next)
-                      + "."};
+    // A fraction's way to the second point is worth writing out.
+    if (m.Den() != 1)
+        solution.lines = {"Die Gerade schneidet die y-Achse in " + PointText(start) + ".",
+                          "m = " + NumberText(m) + ": von " + PointText(start) + " aus " + Walk(m, next) + " zu "
+                              + PointText(next) + "."};
+    solution.lines.push_back(LineEquationText(Line(m, c)) + " geht durch " + PointText(start) + " und "
+                             + PointText(next) + ".");
     solution.sketch = {{start, next}, Between(start, next), Line(m, c)};
     return solution;
 }
 
-GraphHints ReadingHints(std::int32_t X1, std::int32_t YA)
+GraphHints ReadingHints(Rational X1, std::int32_t YA)
 {
     const TPoint start{0, YA};
     const SlopeTriangle triangle = Between(start, Neighbour(X1, YA));
     GraphHints hints;
-    hints.text = {"Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus.",
+    hints.text = {X1.Den() == 1 ? "Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus."
+                                : "Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus. Suche dann den "
+                                  "nächsten Gitterpunkt, durch den die Gerade genau geht.",
                   "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: " + std::string(kDeltaX) + " = "
                       + NumberText(std::int64_t{triangle.dx}) + ". Zähle " + kDeltaY + " ab.",
                   SlopeFromTriangle(triangle) + ", c = " + NumberText(std::int64_t{YA})};
@@ -122,7 +142,7 @@ GraphHints ReadingHints(std::int32_t X1, std::int32_t YA)
     return hints;
 }
 
-GraphSolution ReadingSolution(std::int32_t X1, std::int32_t YA)
+GraphSolution ReadingSolution(Rational X1, std::int32_t YA)
 {
     const TPoint start{0, YA};
     const SlopeTriangle triangle = Between(start, Neighbour(X1, YA));
@@ -133,7 +153,7 @@ GraphSolution ReadingSolution(std::int32_t X1, std::int32_t YA)
                       LineEquationText(Line(X1, YA))};
     solution.sketch = {{triangle.from, triangle.to}, triangle, Line(X1, YA)};
     // The fields of this mode take the numbers exactly as written by the program.
-    solution.slope = IntegerText(X1);
+    solution.slope = RationalText(X1);
     solution.intercept = IntegerText(YA);
     return solution;
 }

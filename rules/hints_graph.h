@@ -18,13 +18,16 @@ struct GraphSolution {
     std::string slope, intercept;
 };
 
-// Graph drawing, y = m·x + c with whole m and c: the two points of the sketch are the ones to click.
-GraphHints DrawingHints(std::int32_t m, std::int32_t c);
-GraphSolution DrawingSolution(std::int32_t m, std::int32_t c);
+// Graph drawing, y = m·x + c with m whole or p/q and c whole: from (0 | c) q to the
+// right and p up or down (or to the left, where the grid ends); the two points of
+// the sketch are the ones to click.
+GraphHints DrawingHints(Rational m, std::int32_t c);
+GraphSolution DrawingSolution(Rational m, std::int32_t c);
 
-// Function equation: slope X1 and intercept YA read off the drawn line.
-GraphHints ReadingHints(std::int32_t X1, std::int32_t YA);
-GraphSolution ReadingSolution(std::int32_t X1, std::int32_t YA);
+// Function equation: slope X1 (whole or p/q) and intercept YA read off the drawn
+// line, by a slope triangle between two of its lattice points.
+GraphHints ReadingHints(Rational X1, std::int32_t YA);
+GraphSolution ReadingSolution(Rational X1, std::int32_t YA);
 
 // The line through two lattice points P and Q of different x.
 GraphHints TwoPointsHints(TPoint P, TPoint Q);

@@ -45,6 +45,43 @@ std::optional<Rational> XIntercept(Rational m, Rational c)
 
 std::string SlopeSignSentence(Rational m) { return m.Num() > 0 ? kRises : kFalls; }
 
+// What the slope says to draw: "m = −3/4 heißt 4 nach rechts und 3 nach unten."
+std::string StepsOf(Rational m)
+{
+    const std::int64_t rise = m.Num() < 0 ? -m.Num() : m.Num();
+    return "m = " + NumberText(m) + " heißt " + std::to_string(m.Den()) + " nach rechts und " + std::to_string(rise)
+           + (m.Num() < 0 ? " nach unten." : " nach oben.");
+}
+
+// A decimal typed for a fraction, rounded or cut off after its last digit: "0,33"
+// or "0,3" for 1/3, "0,67" or "0,66" for 2/3, "0,8" for 3/4; not a fraction typed,
+// nor the exact value.
+bool RoundedDecimal(const std::string &typed, const std::optional<Rational> &value, Rational exact)
+{
+    const std::string text = Trimmed(typed);
+    const std::size_t separator = text.find_first_of(",.");
+    if (!value || *value == exact || exact.Den() == 1 || separator == std::string::npos
+        || text.find('/') != std::string::npos)
+        return false;
+    // As far as 64 bits hold the power of ten.
+    const std::size_t decimals = text.size() - separator - 1;
+    if (decimals == 0 || decimals > 18)
+        return false;
+    std::int64_t unit = 1;
+    for (std::size_t i = 0; i < decimals; ++i)
+        unit *= 10;
+    const auto shifted = Mul(exact, *Rational::Make(unit, 1));
+    const auto typedShifted = Mul(*value, *Rational::Make(unit, 1));
+    if (!shifted || !typedShifted || typedShifted->Den() != 1)
+        return false;
+    // Both the digits cut off and the digits rounded half away from zero.
+    const std::int64_t num = shifted->Num(), den = shifted->Den();
+    const std::int64_t cut = num / den;
+    const std::int64_t size = num < 0 ? -num : num;
+    const std::int64_t rounded = (size % den) * 2 >= den ? cut + (num < 0 ? -1 : 1) : cut;
+    return typedShifted->Num() == cut || typedShifted->Num() == rounded;
+}
+
 // The pixel of the point with x and y swapped: both axes have the same scale.
 TPoint Swapped(TPoint pixel)
 {
@@ -142,15 +179,22 @@ std::string InterceptMistake(TPoint P, TPoint Q, const std::string &answer)
     return Is(InterceptTyped(answer), XIntercept(line.a, line.b)) ? kZero : std::string();
 }
 
-std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second)
+std::string GraphMistake(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second)
 {
-    if (!ClickedPointsJudged(clicked, first, second) || (OnGraph(m, c, first) && OnGraph(m, c, second)))
+    const Rational C(c);
+    const auto both = [&](const Linear &line) { return OnLine(line, first) && OnLine(line, second); };
+    if (!ClickedPointsJudged(clicked, first, second) || both({m, C}))
         return {};
     // Both points on another line explain more than one point does.
-    if (m != c && OnGraph(c, m, first) && OnGraph(c, m, second))
+    if (m != C && both({C, m}))
         return kSwappedLine;
-    if (m != 0 && OnGraph(-m, c, first) && OnGraph(-m, c, second))
-        return SlopeSignSentence(Rational(m));
+    if (!m.IsZero() && both({Neg(m), C}))
+        return SlopeSignSentence(m);
+    // A fraction's steps to the right and up or down, swapped or one of them lost.
+    if (const auto inverse = Inverse(m); m.Den() != 1 && inverse && both({*inverse, C}))
+        return "Zähler und Nenner sind vertauscht: " + StepsOf(m);
+    if (m.Den() != 1 && both({*Rational::Make(m.Num(), 1), C}))
+        return "Der Nenner der Steigung fehlt: " + StepsOf(m);
     if (!OnGraph(m, c, first) && !OnGraph(m, c, second) && OnGraph(m, c, Swapped(first)) && OnGraph(m, c, Swapped(second)))
         return kSwappedBoth;
     for (const TPoint point : {first, second})
@@ -159,20 +203,24 @@ std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint fir
     return {};
 }
 
-std::string EquationMistake(const std::string &slope, const std::string &intercept, std::int32_t X1,
-                            std::int32_t YA)
+std::string EquationMistake(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA)
 {
     const auto m = ReadExactNumber(slope), c = ReadExactNumber(intercept);
-    if (X1 != YA && Is(m, Rational(YA)) && Is(c, Rational(X1)))
+    const Rational C(YA);
+    if (X1 != C && Is(m, C) && Is(c, X1))
         return kSwappedLine;
-    if (X1 != 0 && Is(m, Neg(Rational(X1))) && Is(c, Rational(YA)))
-        return SlopeSignSentence(Rational(X1));
-    if (X1 != 0 && Is(c, XIntercept(Rational(X1), Rational(YA))))
+    if (!X1.IsZero() && Is(m, Neg(X1)) && Is(c, C))
+        return SlopeSignSentence(X1);
+    if (const auto inverse = Inverse(X1); X1.Den() != 1 && Is(m, inverse))
+        return kUpsideDown;
+    if (RoundedDecimal(slope, m, X1))
+        return "\xE2\x80\x9E" + Trimmed(slope) + "\xE2\x80\x9C ist gerundet. Gib die Steigung genau an, am besten als Bruch.";
+    if (!X1.IsZero() && Is(c, XIntercept(X1, C)))
         return kZero;
     return {};
 }
 
-std::string EquationTip(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA)
+std::string EquationTip(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA)
 {
     std::string tip;
     for (const std::string &sentence : {EquationMistake(slope, intercept, X1, YA), NumberNote(slope), NumberNote(intercept)})

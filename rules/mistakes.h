@@ -35,19 +35,21 @@ bool InterceptRight(TPoint P, TPoint Q, const std::string &answer);
 // The mistake InterceptTip names, alone: the x-intercept given; empty when none.
 std::string InterceptMistake(TPoint P, TPoint Q, const std::string &answer);
 
-// Graph-drawing mode, y = m·x + c: the two clicked points of the pair (clicked as
-// ClickedPointsVerdict takes it) lying on the line with slope and intercept swapped or
-// with the slope's sign changed, or one point with x and y swapped.
-std::string GraphMistake(std::int32_t m, std::int32_t c, int clicked, TPoint first, TPoint second);
+// Graph-drawing mode, y = m·x + c (m whole or a fraction): the two clicked points of
+// the pair (clicked as ClickedPointsVerdict takes it) lying on the line with slope and
+// intercept swapped, with the slope's sign changed, for a fraction m = p/q with the
+// slope upside down (q up and p to the right) or with the numerator alone as the
+// slope; or one point with x and y swapped.
+std::string GraphMistake(Rational m, std::int32_t c, int clicked, TPoint first, TPoint second);
 
 // Function-equation mode, y = X1·x + YA: slope and intercept swapped, the slope's sign
-// wrong, the x-intercept given as the y-intercept.
-std::string EquationMistake(const std::string &slope, const std::string &intercept, std::int32_t X1,
-                            std::int32_t YA);
+// wrong, a fraction's slope upside down or rounded to a decimal ("0,33" for 1/3), the
+// x-intercept given as the y-intercept.
+std::string EquationMistake(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA);
 
 // What `Tipp` says after a check in function-equation mode: the named mistake,
 // then what a typed number still needs ("Kürze noch: 2.", "„zwei“ ist keine Zahl.").
-std::string EquationTip(const std::string &slope, const std::string &intercept, std::int32_t X1, std::int32_t YA);
+std::string EquationTip(const std::string &slope, const std::string &intercept, Rational X1, std::int32_t YA);
 
 // Proportional functions, y = m·x: in a drawing task the click with x and y
 // swapped, in a reading task the slope upside down.

@@ -58,7 +58,7 @@ TableTask DrawTable(RandomSource &random)
 GraphTask DrawGraphToDraw(RandomSource &random)
 {
     GraphTask task;
-    task.m = random.Below(10) - 5;
+    task.m = Rational(random.Below(10) - 5);
     task.c = random.Below(10) - 5;
     return task;
 }
@@ -68,7 +68,7 @@ std::int32_t DrawSlopeFieldNumber(RandomSource &random) { return random.Below(9)
 ReadGraphTask DrawGraphToRead(RandomSource &random)
 {
     ReadGraphTask task;
-    task.m = random.Below(11) - 5;
+    task.m = Rational(random.Below(11) - 5);
     task.c = random.Below(11) - 5;
     return task;
 }
@@ -227,6 +227,13 @@ std::string GraphEquationText(std::int32_t m, std::int32_t c)
     else if (c < 0)
         text += " - " + IntegerText(c).substr(1);
     return text;
+}
+
+std::string GraphTaskText(const GraphTask &task)
+{
+    if (task.m.Den() == 1)
+        return GraphEquationText(static_cast<std::int32_t>(task.m.Num()), task.c);
+    return FunctionText({task.m, Rational(task.c)});
 }
 
 std::string FunctionText(const Linear &line)

@@ -41,17 +41,21 @@ struct TableTask {
 };
 TableTask DrawTable(RandomSource &random);
 
-// A graph to draw, y = m·x + c with m and c in -5..4.
+// A graph to draw, y = m·x + c with m and c in -5..4. The level's draws give
+// m = p/q (rules/levels.h); c is always whole.
 struct GraphTask {
-    std::int32_t m = 0, c = 0;
+    Rational m;
+    std::int32_t c = 0;
 };
 GraphTask DrawGraphToDraw(RandomSource &random);
 // The number the graph-drawing mode writes into the hidden slope field: 1..9.
 std::int32_t DrawSlopeFieldNumber(RandomSource &random);
 
-// A graph to read off, slope and intercept in -5..5 (the intercept drawn after the slope).
+// A graph to read off, slope and intercept in -5..5 (the intercept drawn after the slope);
+// at schwer m = p/q as for a graph to draw.
 struct ReadGraphTask {
-    std::int32_t m = 0, c = 0;
+    Rational m;
+    std::int32_t c = 0;
 };
 ReadGraphTask DrawGraphToRead(RandomSource &random);
 
@@ -122,6 +126,9 @@ std::string TableInWords(const TableTask &task);
 
 // The function to draw: "y(x) = -3x + 4", "y(x) = x", "y(x) =  - 2".
 std::string GraphEquationText(std::int32_t m, std::int32_t c);
+// The graph-drawing task as the window shows it: GraphEquationText for a whole
+// slope, FunctionText for a fraction, "y(x) = 3/4 x - 2".
+std::string GraphTaskText(const GraphTask &task);
 // y = a·x + b with exact numbers: "y(x) = 3/4 x", "y(x) = -x + 7/3", "y(x) = 2x - 1", "y(x) = 0".
 std::string FunctionText(const Linear &line);
 

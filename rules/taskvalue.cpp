@@ -45,7 +45,8 @@ Numbers NumbersOf(const TrainerTask &task)
                 return n;
             }
             else if constexpr (std::is_same_v<T, GraphTask> || std::is_same_v<T, ReadGraphTask>)
-                return {t.m, t.c};
+                // A whole slope as the record always kept it, a fraction as numerator and denominator.
+                return t.m.Den() == 1 ? Numbers{t.m.Num(), t.c} : Numbers{t.m.Num(), t.m.Den(), t.c};
             else if constexpr (std::is_same_v<T, ProportionalTask>)
                 return {t.m.Num(), t.m.Den(), t.drawing ? 1 : 0};
             else if constexpr (std::is_same_v<T, WrittenEquationTask>) {
@@ -162,8 +163,29 @@ std::optional<TrainerTask> WrittenOf(const Numbers &n)
     return WrittenEquationTask{equation};
 }
 
+// A line y = m·x + c to draw or to read off: "m c" with m whole, or "p q c" with
+// m = p/q in lowest terms, q from 2 to 4 and the lattice point (q | c + p) in the grid.
+template <typename Task> std::optional<TrainerTask> LineTask(const Numbers &n)
+{
+    if (n.size() == 2)
+        return AllWithin(n, 0, 2, -5, 5) ? std::optional<TrainerTask>(Task{Rational(Int(n[0])), Int(n[1])})
+                                         : std::nullopt;
+    if (n.size() != 3 || !Within(n[0], -5, 5) || !Within(n[1], 2, 4) || !Within(n[2], -5, 5)
+        || !Within(n[0] + n[2], -5, 5))
+        return std::nullopt;
+    const std::optional<Rational> m = Rational::Make(n[0], n[1]);
+    if (!m || m->Num() != n[0] || m->Den() != n[1])
+        return std::nullopt;
+    return Task{*m, Int(n[2])};
+}
+
 std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
 {
+    // The lines' slopes are a whole number or a fraction of two.
+    if (kind == 2)
+        return LineTask<GraphTask>(n);
+    if (kind == 3)
+        return LineTask<ReadGraphTask>(n);
     const std::size_t counts[] = {4, 10, 2, 2, 4, 3, 4, 4, 2 * kSideNumbers};
     // A table's shape follows its numbers, when it is not mittel's.
     if (n.size() != counts[kind] && !(kind == 1 && n.size() == counts[kind] + 1))
@@ -179,14 +201,6 @@ std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
             return std::nullopt;
         return *table;
     }
-    case 2:
-        if (!AllWithin(n, 0, 2, -5, 5))
-            return std::nullopt;
-        return GraphTask{Int(n[0]), Int(n[1])};
-    case 3:
-        if (!AllWithin(n, 0, 2, -5, 5))
-            return std::nullopt;
-        return ReadGraphTask{Int(n[0]), Int(n[1])};
     case 5: {
         const std::optional<Rational> m = Rational::Make(n[0], n[1]);
         // ±p/q in lowest terms with p, q up to 5, as drawn.

@@ -2,6 +2,7 @@
 
 #include "helpers/numtext.h"
 #include "helpers/text.h"
+#include "rules/tasks.h"
 
 #include <algorithm>
 
@@ -28,8 +29,11 @@ std::string SolvedHint(const std::string &button)
     return "Die Aufgabe ist gelöst. Eine neue Aufgabe gibt es mit " + key + ".";
 }
 
-std::string SpokenEquation(std::int32_t m, std::int32_t c)
+std::string SpokenEquation(Rational exact, std::int32_t c)
 {
+    if (exact.Den() != 1)
+        return GraphTaskText({exact, c});
+    const auto m = static_cast<std::int32_t>(exact.Num());
     const std::string text = "y(x) = ";
     if (m == 0)
         return text + IntegerText(c);

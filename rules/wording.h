@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/rational.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,5 +26,5 @@ std::string NoTaskYetSpoken(const std::string &button);
 // The equation y(x) = m·x + c of a graph-drawing task as a screen reader
 // speaks it: as shown ("y(x) = 2x + 3", "y(x) = -x - 4"), but with m = 0 the
 // number alone, "y(x) = 3" and "y(x) = 0", where the window shows "y(x) =  + 3"
-// and "y(x) = ".
-std::string SpokenEquation(std::int32_t m, std::int32_t c);
+// and "y(x) = "; a fraction as the window shows it, "y(x) = -3/4 x + 2".
+std::string SpokenEquation(Rational m, std::int32_t c);

@@ -101,7 +101,7 @@ FAULTS = [
     ("the earlier tasks of a read-only folder not counted", "record/progress.cpp",
      [("m_ready = kind != Kind::Foreign", "m_ready = false && kind != Kind::Foreign")], ["test_progress"]),
     ("the CSV's worked-solution column read from the hints", "record/progress.cpp",
-     [("sqlite3_column_int(rows, 6) != 0,", "sqlite3_column_int(rows, 5) != 0,")], ["test_progress"]),
+     [("sqlite->columnInt(rows, 6) != 0,", "sqlite->columnInt(rows, 5) != 0,")], ["test_progress"]),
     ("a lock longer than the busy timeout sends the record into memory", "record/progress.cpp",
      [("    if (m_path.isEmpty())\n        return false;\n    holdFor(",
        "    if (m_path.isEmpty())\n        return false;\n    if (Busy(error)) {\n        m_pending.clear();\n"
@@ -118,8 +118,16 @@ FAULTS = [
      [('(product.Num() > 0 ? "\\xE2\\x88\\x92" : "+")', '(product.Num() > 0 ? "+" : "\\xE2\\x88\\x92")')],
      ["test_hints"]),
     ("F1 describes another line in function-equation mode", "trainers/briefing.cpp",
-     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)", "DrawingDescription::LineOnGrid(Form4->YA, unit4::X1)")],
+     [("DrawingDescription::LineOnGrid(unit4::X1, Form4->YA)",
+       "DrawingDescription::LineOnGrid(Rational(Form4->YA), static_cast<std::int32_t>(unit4::X1.Num()))")],
      ["test_access"]),
+    ("a click judged against the numerator of a fractional slope", "rules/graph.cpp",
+     [("const __int128 d = __int128{a.Den()} * b.Den();", "const __int128 d = __int128{b.Den()};")]),
+    ("a rounded decimal for a fraction's slope judged right", "rules/graph.cpp",
+     [("return ReadExactNumber(slope) == X1 && ReadExactNumber(intercept) == Rational(YA);",
+       "const auto typed = ReadExactNumber(slope);\n"
+       "    const auto off = typed ? Sub(*typed, X1) : std::nullopt;\n"
+       "    return off && off->Num() * 100 / off->Den() == 0 && ReadExactNumber(intercept) == Rational(YA);")]),
     ("a formula in the CSV file", "helpers/text.cpp",
      [("line += formula ? \"\\\"'\" : \"\\\"\";", "line += \"\\\"\";")]),
 ]

@@ -7,6 +7,7 @@
 #include "helpers/chance.h"
 #include "helpers/picture.h"
 #include "trainers/drawingdescription.h"
+#include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
@@ -377,7 +378,7 @@ protected:
     // Graph-drawing mode: the press continues the sequence of the latest seeding.
     void seedFunction(std::int32_t m, std::int32_t c)
     {
-        tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
+        tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{Rational(m), c}; });
         Reseed();
     }
     void enterGraphMode()
@@ -425,7 +426,7 @@ TEST_F(DrawingTest, DescriptionNamesRangeMarksAndSolutionButNotTheAnswer)
     // Function-equation mode: what the grid shows of the line, its crossing with
     // the y-axis and the nearest lattice point, never slope or intercept as numbers.
     Form4->enterMode(unit4::Mode::Equation);
-    tickWhere([] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{3, -4}; });
+    tickWhere([] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{Rational(3), -4}; });
     Click(Form4, "Button3");
     EXPECT_EQ(description(), range
                                  + QStringLiteral(", Gitterlinien bei jeder ganzen Einheit, gepunktet bei jeder halben. ")
@@ -458,7 +459,7 @@ TEST(DrawingWords, ALineIsNamedByWhatTheGridShowsOfIt)
         {0, 9, "Gerade ohne Gitterpunkt im Koordinatensystem"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DrawingDescription::LineOnGrid(c.slope, c.intercept), QString::fromUtf8(c.words)) << c.words;
+        EXPECT_EQ(DrawingDescription::LineOnGrid(Rational(c.slope), c.intercept), QString::fromUtf8(c.words)) << c.words;
 }
 
 // The description reads the picture that is painted: from its latest
@@ -534,6 +535,41 @@ TEST_F(DrawingTest, EveryGraphTaskIsSpokenWithItsWholeEquation)
     Form4->hide();
 }
 
+// At schwer the function to draw is spoken with its fraction, and a line to read off by
+// its lattice points, never by its slope.
+TEST_F(DrawingTest, SchwerLinesAreSpokenWithTheirFractionsAndLatticePoints)
+{
+    Form4->show();
+    enterGraphMode();
+    Form4->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
+    Announcements().afterEvents();
+    const QString equation = SpokenText(QStringLiteral("y(x) = -3/4 x + 2"));
+    EXPECT_EQ(equation, QStringLiteral("y von x = minus 3 Viertel x + 2"));
+    {
+        Announcements heard;
+        ASSERT_TRUE(Trainer(trainer::kGraph).setTask(GraphTask{*Rational::Make(-3, 4), 2}, Level::Hard));
+        EXPECT_EQ(heard.afterEvents(), std::vector<QString>{QStringLiteral("Neue Funktion: ") + equation
+                                                           + QStringLiteral(". Klicke zwei Punkte auf der Geraden an")});
+    }
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Zu zeichnen: ") + equation + QStringLiteral(". ")))
+        << description().toStdString();
+    Click(Form4, "Loesungsweg");
+    EXPECT_TRUE(description().contains(QStringLiteral("grüne Lösungsgerade ") + equation + QLatin1Char('.')))
+        << description().toStdString();
+    EXPECT_TRUE(description().contains(Spoken("blaues Steigungsdreieck von (0 | 2) über (4 | 2) nach (4 | −1), "
+                                              "Δx = 4, Δy = −3.")))
+        << description().toStdString();
+
+    Form4->enterMode(unit4::Mode::Equation);
+    ASSERT_TRUE(Trainer(trainer::kFunctionEquation).setTask(ReadGraphTask{*Rational::Make(5, 3), -4}, Level::Hard));
+    const QString line = Spoken("Gerade durch (0 | −4) auf der y-Achse und (3 | 1)");
+    EXPECT_TRUE(description().endsWith(line + QLatin1Char('.'))) << description().toStdString();
+    EXPECT_EQ(Trainer(trainer::kFunctionEquation).briefing(), QStringLiteral("Der Graph ist eine ")
+                                                                  + DrawingDescription::LineOnGrid(*Rational::Make(5, 3), -4));
+    Form4->hide();
+}
+
 // The crosshair's colour anywhere in the picture on the screen, or on the canvas.
 int CrosshairPixels(const QImage &image)
 {
@@ -551,7 +587,7 @@ TEST_F(DrawingTest, GraphTaskSolvedWithTheKeyboardAlone)
                [](QWidget *window) {
                    ASSERT_EQ(QApplication::focusWidget(), Form4->Button1);
                    Accelerator(Form4->Button3, Qt::Key_F);  // "Neue &Funktion"
-                   ASSERT_EQ(unit4::M, 2);
+                   ASSERT_EQ(unit4::M, Rational(2));
                    ASSERT_EQ(Form4->C, 1);
                    // The new task hands the focus to the drawing, where it is answered.
                    ASSERT_EQ(QApplication::focusWidget(), Form4->drawingArea);

@@ -53,20 +53,20 @@ public:
     // the sequence of the latest seeding.
     void newFunction(std::int32_t m, std::int32_t c)
     {
-        const std::uint32_t tick = tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{m, c}; });
+        const std::uint32_t tick = tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{Rational(m), c}; });
         setTick(tick);
         Reseed();
         Click(Form4, "Button3");
-        ASSERT_EQ(unit4::M, m);
+        ASSERT_EQ(unit4::M, Rational(m));
         ASSERT_EQ(Form4->C, c);
     }
 
     // A function-equation task: the press seeds before it draws.
     void newGraph(std::int32_t slope, std::int32_t intercept)
     {
-        tickWhere([&] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{slope, intercept}; });
+        tickWhere([&] { return DrawGraphToRead(ProgramRandom()) == ReadGraphTask{Rational(slope), intercept}; });
         Click(Form4, "Button3");
-        ASSERT_EQ(unit4::X1, slope);
+        ASSERT_EQ(unit4::X1, Rational(slope));
         ASSERT_EQ(Form4->YA, intercept);
     }
 
@@ -251,19 +251,19 @@ TEST_F(GraphTest, GraphDrawingTaskDrawsInOrderAndShowsItsEquation)
         Click(Form4, "Button3");
         EXPECT_EQ(unit4::M, m);
         EXPECT_EQ(Form4->C, c);
-        EXPECT_EQ(unit4::X1, number);
+        EXPECT_EQ(unit4::X1, Rational(number));
         EXPECT_EQ(Form4->Edit1->text(), QString::number(number));
-        EXPECT_EQ(Form4->Label3->caption(), QString::fromStdString(GraphEquationText(m, c)));
+        EXPECT_EQ(Form4->Label3->caption(), QString::fromStdString(GraphEquationText(static_cast<std::int32_t>(m.Num()), c)));
         EXPECT_EQ(Form4->Label1->caption(), "Klicke zwei Punkte auf der Geraden an");
 
         bool five = false;
         for (std::uint32_t tick = 0; tick < 300; ++tick) {
             setTick(tick);
             Click(Form4, "Button3");
-            ASSERT_TRUE(unit4::M >= -5 && unit4::M <= 4) << unit4::M;
+            ASSERT_TRUE(unit4::M.Den() == 1 && unit4::M.Num() >= -5 && unit4::M.Num() <= 4) << RationalText(unit4::M);
             ASSERT_TRUE(Form4->C >= -5 && Form4->C <= 4) << Form4->C;
-            ASSERT_TRUE(unit4::X1 >= 1 && unit4::X1 <= 9) << unit4::X1;
-            five = five || unit4::M == -5;
+            ASSERT_TRUE(unit4::X1.Den() == 1 && unit4::X1.Num() >= 1 && unit4::X1.Num() <= 9) << RationalText(unit4::X1);
+            five = five || unit4::M == Rational(-5);
         }
         EXPECT_TRUE(five);
     });
@@ -302,7 +302,7 @@ TEST_F(GraphTest, FunctionEquationTaskDrawsItsLine)
 TEST_F(GraphTest, TwoPointsTaskNamesAndMarksItsPoints)
 {
     InMode(Form1->MenuItem11, [&] { newFunction(2, 1); });
-    const std::int32_t number = unit4::X1;
+    const Rational number = unit4::X1;
     InMode(Form1->MenuItem13, [&] {
         // Both fields of the frame, also after graph-drawing mode hid them.
         EXPECT_TRUE(Form4->Edit1->isVisible());
@@ -816,8 +816,8 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
     EXPECT_EQ(Form4->Button3->text(), "Neuer &Punkt");
     EXPECT_EQ(Form4->Label3->caption(), designFrame);
 
-    unit4::X1 = 7;
-    unit4::M = -2;
+    unit4::X1 = Rational(7);
+    unit4::M = Rational(-2);
     unit4::P[1] = {11, 12};
     unit4::P[2] = {13, 14};
     Form4->A = 21;
@@ -844,8 +844,8 @@ TEST_F(GraphTest, EnteringAModeSetsItsTableAndKeepsTheRest)
         });
         ++i;
     }
-    EXPECT_EQ(unit4::X1, 7);
-    EXPECT_EQ(unit4::M, -2);
+    EXPECT_EQ(unit4::X1, Rational(7));
+    EXPECT_EQ(unit4::M, Rational(-2));
     EXPECT_EQ(unit4::P[1].X, 11);
     EXPECT_EQ(unit4::P[2].Y, 14);
     EXPECT_EQ(Form4->A, 21);

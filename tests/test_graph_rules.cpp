@@ -46,11 +46,11 @@ TEST(OnGraph, ExactlyTwoTenthsOffIsWrongForEveryTaskAndColumn)
         for (std::int32_t c = -5; c <= 4; ++c)
             for (std::int32_t x = 0; x < 980; ++x) {
                 const std::int32_t y = 270 - m * (x - 300) - 50 * c;  // the line's pixel in this column
-                ASSERT_TRUE(OnGraph(m, c, {x, y}));
+                ASSERT_TRUE(OnGraph(Rational(m), c, {x, y}));
                 for (const std::int32_t off : {-9, 9})
-                    ASSERT_TRUE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                    ASSERT_TRUE(OnGraph(Rational(m), c, {x, y + off})) << m << " " << c << " " << x << " " << off;
                 for (const std::int32_t off : {-10, 10}) {
-                    ASSERT_FALSE(OnGraph(m, c, {x, y + off})) << m << " " << c << " " << x << " " << off;
+                    ASSERT_FALSE(OnGraph(Rational(m), c, {x, y + off})) << m << " " << c << " " << x << " " << off;
                     ++edges;
                 }
             }
@@ -78,7 +78,30 @@ TEST(OnGraph, HoldsAtTheLimitsOfWholeNumbers)
         {kMax, kMax, {kMin, kMin}, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OnGraph(c.m, c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
+        EXPECT_EQ(OnGraph(Rational(c.m), c.c, c.pixel), c.on) << c.m << " " << c.c << " " << c.pixel.X << " " << c.pixel.Y;
+}
+
+// A fraction's line judged exactly: a pixel exactly 0.2 above or below the line is
+// wrong, one a pixel nearer right, where floating point would come out either way.
+TEST(OnGraph, FractionalSlopesExactlyAtTheTolerance)
+{
+    const struct {
+        std::int64_t p, q;
+        std::int32_t c;
+        TPoint pixel;
+        bool on;
+    } cases[] = {
+        {1, 2, 0, {350, 255}, false}, {1, 2, 0, {350, 254}, true},  // y = 1/2 at x = 1: 0.3 and 0.32
+        {1, 2, 0, {350, 235}, false}, {1, 2, 0, {350, 236}, true},  // 0.7 and 0.68
+        {3, 4, 0, {400, 205}, false}, {3, 4, 0, {400, 204}, true},  // y = 1.5 at x = 2
+        {3, 4, 0, {400, 185}, false}, {3, 4, 0, {400, 186}, true},
+        {-1, 3, 1, {350, 226}, false}, {-1, 3, 1, {350, 227}, true},  // y = 2/3 at x = 1
+        {-1, 3, 1, {350, 246}, true},  {-1, 3, 1, {350, 247}, false},
+        {5, 3, -4, {450, 220}, true},  {5, 3, -4, {450, 230}, false},  // y = 1 at x = 3: 0.8
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OnGraph(*Rational::Make(c.p, c.q), c.c, c.pixel), c.on)
+            << c.p << "/" << c.q << " " << c.c << " at " << c.pixel.X << " " << c.pixel.Y;
 }
 
 TEST(Plane, NextGridLineFromALineAndFromBetweenLines)
@@ -117,7 +140,7 @@ TEST(PointsVerdict, ClickedPointsAreJudgedWithinTheVerticalTolerance)
         {-4, -3, {300, 420}, {0, 0}, kSecondWrong},    // (0, 0) lies at x = -6, y = 5.4
     };
     for (const Case &c : cases)
-        EXPECT_EQ(PointsVerdict(c.m, c.c, c.first, c.second), c.verdict) << c.m << " " << c.c;
+        EXPECT_EQ(PointsVerdict(Rational(c.m), c.c, c.first, c.second), c.verdict) << c.m << " " << c.c;
 }
 
 TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
@@ -133,7 +156,7 @@ TEST(SpokenEquation, SaysTheShownEquationAndANumberWhereTheSlopeIsZero)
         {kMin, kMin, "y(x) = -2147483648x - 2147483648"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SpokenEquation(c.m, c.c), c.spoken) << c.m << " " << c.c;
+        EXPECT_EQ(SpokenEquation(Rational(c.m), c.c), c.spoken) << c.m << " " << c.c;
 }
 
 // Read as numbers, as every other mode reads them: y = 3x − 4.
@@ -163,15 +186,60 @@ TEST(EquationVerdict, SlopeAndInterceptAreReadAsNumbers)
          "wie steil die Gerade ist."},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, 3, -4), c.verdict) << c.slope << "|" << c.intercept;
-        EXPECT_EQ(EquationRight(c.slope, c.intercept, 3, -4), c.verdict == std::string(right));
-        EXPECT_EQ(EquationTip(c.slope, c.intercept, 3, -4), c.tip) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, Rational(3), -4), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, Rational(3), -4), c.verdict == std::string(right));
+        EXPECT_EQ(EquationTip(c.slope, c.intercept, Rational(3), -4), c.tip) << c.slope << "|" << c.intercept;
     }
     // y = 2x − 3, as the teacher typed it
     for (const char *slope : {"2", "+2", " 2", "2,0", "2.0", "4/2"})
         for (const char *intercept : {"\u22123", "-3", "\u22123,0"})
-            EXPECT_TRUE(EquationRight(slope, intercept, 2, -3)) << slope << " " << intercept;
-    EXPECT_EQ(EquationTip("zwei", "-3", 2, -3), "„zwei“ ist keine Zahl.");
+            EXPECT_TRUE(EquationRight(slope, intercept, Rational(2), -3)) << slope << " " << intercept;
+    EXPECT_EQ(EquationTip("zwei", "-3", Rational(2), -3), "„zwei“ ist keine Zahl.");
+}
+
+// A fraction's slope typed as a fraction or as the decimal that equals it exactly;
+// a decimal that only comes near it is wrong, and `Tipp` says it is rounded.
+TEST(EquationVerdict, FractionalSlopesAreJudgedExactly)
+{
+    const char *right = "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig";
+    const char *slopeWrong = "Die Steigung ist falsch und der y-Achsenabschnitt ist richtig";
+    const std::string rounded = " ist gerundet. Gib die Steigung genau an, am besten als Bruch.";
+    const Rational threeQuarters = *Rational::Make(3, 4), third = *Rational::Make(1, 3);
+    const Rational minusTwoThirds = *Rational::Make(-2, 3);
+    const struct {
+        Rational m;
+        std::int32_t c;
+        const char *slope, *intercept, *verdict;
+        std::string tip;
+    } cases[] = {
+        {threeQuarters, -2, "3/4", "-2", right, ""},
+        {threeQuarters, -2, " 3 / 4 ", "−2", right, ""},
+        {threeQuarters, -2, "+3/4", "-4/2", right, "Kürze noch: −2."},
+        {threeQuarters, -2, "0,75", "-2", right, ""},
+        {threeQuarters, -2, "0.75", "-2,0", right, ""},
+        {threeQuarters, -2, "6/8", "-2", right, "Kürze noch: 3/4."},
+        {threeQuarters, -2, "0,8", "-2", slopeWrong, "„0,8“" + rounded},
+        {threeQuarters, -2, "0,7", "-2", slopeWrong, "„0,7“" + rounded},
+        {threeQuarters, -2, "0,76", "-2", slopeWrong, ""},
+        {threeQuarters, -2, "3/5", "-2", slopeWrong, ""},
+        {third, 0, "1/3", "0", right, ""},
+        {third, 0, "2/6", "0", right, "Kürze noch: 1/3."},
+        {third, 0, "0,33", "0", slopeWrong, "„0,33“" + rounded},
+        {third, 0, "0,3333333333", "0", slopeWrong, "„0,3333333333“" + rounded},
+        {third, 0, "0.3", "0", slopeWrong, "„0.3“" + rounded},
+        {third, 0, "0,34", "0", slopeWrong, ""},
+        {minusTwoThirds, 1, "−2/3", "1", right, ""},
+        {minusTwoThirds, 1, "-2/3", "1", right, ""},
+        {minusTwoThirds, 1, "2/-3", "1", slopeWrong, "„2/-3“ ist keine Zahl."},
+        {minusTwoThirds, 1, "-0,67", "1", slopeWrong, "„-0,67“" + rounded},
+        {minusTwoThirds, 1, "-0,66", "1", slopeWrong, "„-0,66“" + rounded},
+        {minusTwoThirds, 1, "", "1", slopeWrong, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(EquationVerdict(c.slope, c.intercept, c.m, c.c), c.verdict) << c.slope << "|" << c.intercept;
+        EXPECT_EQ(EquationRight(c.slope, c.intercept, c.m, c.c), c.verdict == std::string(right)) << c.slope;
+        EXPECT_EQ(EquationTip(c.slope, c.intercept, c.m, c.c), c.tip) << c.slope << "|" << c.intercept;
+    }
 }
 
 // Every task of the mode: each right value in each of its written forms is right, and
@@ -192,11 +260,11 @@ TEST(EquationVerdict, EveryTaskInEveryWrittenForm)
         for (std::int32_t c = -5; c <= 5; ++c) {
             for (const std::string &slope : forms(m))
                 for (const std::string &intercept : forms(c)) {
-                    ASSERT_TRUE(EquationRight(slope, intercept, m, c)) << slope << " " << intercept;
-                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+                    ASSERT_TRUE(EquationRight(slope, intercept, Rational(m), c)) << slope << " " << intercept;
+                    ASSERT_EQ(EquationMistake(slope, intercept, Rational(m), c), "") << slope << " " << intercept;
                 }
-            ASSERT_FALSE(EquationRight(std::to_string(m + 1), std::to_string(c), m, c));
-            ASSERT_FALSE(EquationRight(std::to_string(m), std::to_string(c - 1), m, c));
+            ASSERT_FALSE(EquationRight(std::to_string(m + 1), std::to_string(c), Rational(m), c));
+            ASSERT_FALSE(EquationRight(std::to_string(m), std::to_string(c - 1), Rational(m), c));
         }
 }
 
@@ -204,14 +272,14 @@ TEST(ClickedPointsVerdict, JudgesOnlyAPairClickedForTheTask)
 {
     // y = 2x + 1: (1 | 3) and (0 | 1) lie on it
     const TPoint on{350, 120}, alsoOn{300, 220}, off{350, 200};
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
-    EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, on, off), kSecondWrong);
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 0, on, on), "Klicke noch zwei Punkte auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 1, on, on), "Klicke noch einen Punkt auf der Geraden an");
+    EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 2, on, off), kSecondWrong);
     // All right only with both points of a pair on the line.
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 1, on, on));
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, on, off));
-    EXPECT_FALSE(ClickedPointsRight(2, 1, 2, off, on));
-    EXPECT_TRUE(ClickedPointsRight(2, 1, 2, on, alsoOn));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 1, on, on));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, on, off));
+    EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, off, on));
+    EXPECT_TRUE(ClickedPointsRight(Rational(2), 1, 2, on, alsoOn));
 }
 
 // One point clicked twice, or two points less than a unit apart, draw no line: no answer.
@@ -236,9 +304,9 @@ TEST(ClickedPointsVerdict, PointsTooCloseAreNoAnswer)
         EXPECT_EQ(PointsTooClose(at, c.second), c.close) << c.what;
         EXPECT_EQ(ClickedPointsJudged(2, at, c.second), !c.close) << c.what;
         if (c.close) {
-            EXPECT_EQ(ClickedPointsVerdict(2, 1, 2, at, c.second), tooClose) << c.what;
-            EXPECT_FALSE(ClickedPointsRight(2, 1, 2, at, c.second)) << c.what;
-            EXPECT_EQ(GraphMistake(2, 1, 2, at, c.second), "") << c.what;
+            EXPECT_EQ(ClickedPointsVerdict(Rational(2), 1, 2, at, c.second), tooClose) << c.what;
+            EXPECT_FALSE(ClickedPointsRight(Rational(2), 1, 2, at, c.second)) << c.what;
+            EXPECT_EQ(GraphMistake(Rational(2), 1, 2, at, c.second), "") << c.what;
         }
     }
     // Every task: two lattice points of the line a unit or more apart are right, the same one twice is no answer.
@@ -251,8 +319,8 @@ TEST(ClickedPointsVerdict, PointsTooCloseAreNoAnswer)
                         continue;
                     const TPoint p1 = plane::Pixel({x1, y1}), p2 = plane::Pixel({x2, y2});
                     const bool same = x1 == x2;
-                    ASSERT_EQ(ClickedPointsRight(m, c, 2, p1, p2), !same) << m << " " << c << " " << x1 << " " << x2;
-                    const std::string verdict = ClickedPointsVerdict(m, c, 2, p1, p2);
+                    ASSERT_EQ(ClickedPointsRight(Rational(m), c, 2, p1, p2), !same) << m << " " << c << " " << x1 << " " << x2;
+                    const std::string verdict = ClickedPointsVerdict(Rational(m), c, 2, p1, p2);
                     ASSERT_EQ(verdict, same ? tooClose : "Der 1. Punkt ist richtig und 2. Punkt ist richtig");
                 }
 }

@@ -36,27 +36,27 @@ void ExpectTriangleOn(const SlopeTriangle &t, const Linear &line)
 // the task's numbers in, then gives the step in full.
 TEST(GraphHints, ExactTexts)
 {
-    EXPECT_EQ(DrawingHints(4, -1).text,
+    EXPECT_EQ(DrawingHints(Rational(4), -1).text,
               (HintSteps{"Beginne dort, wo die Gerade die y-Achse schneidet: bei c. Die Steigung m sagt, wie es von "
                          "dort weitergeht.",
                          "Die Gerade schneidet die y-Achse im Punkt (0 | −1). Von dort 1 nach rechts und 4 nach oben.",
                          "Klicke zum Beispiel (0 | −1) und (1 | 3) an."}));
-    EXPECT_EQ(DrawingHints(-2, 3).text[1],
+    EXPECT_EQ(DrawingHints(Rational(-2), 3).text[1],
               "Die Gerade schneidet die y-Achse im Punkt (0 | 3). Von dort 1 nach rechts und 2 nach unten.");
     // No room to the right: one to the left instead.
-    EXPECT_EQ(DrawingHints(4, 4).text[1],
+    EXPECT_EQ(DrawingHints(Rational(4), 4).text[1],
               "Die Gerade schneidet die y-Achse im Punkt (0 | 4). Von dort 1 nach links und 4 nach unten.");
-    EXPECT_EQ(DrawingHints(4, 4).text[2], "Klicke zum Beispiel (0 | 4) und (−1 | 0) an.");
-    EXPECT_EQ(DrawingSolution(4, -1).lines, std::vector<std::string>{"y(x) = 4x − 1 geht durch (0 | −1) und (1 | 3)."});
+    EXPECT_EQ(DrawingHints(Rational(4), 4).text[2], "Klicke zum Beispiel (0 | 4) und (−1 | 0) an.");
+    EXPECT_EQ(DrawingSolution(Rational(4), -1).lines, std::vector<std::string>{"y(x) = 4x − 1 geht durch (0 | −1) und (1 | 3)."});
 
-    EXPECT_EQ(ReadingHints(3, 2).text,
+    EXPECT_EQ(ReadingHints(Rational(3), 2).text,
               (HintSteps{"Wo schneidet die Gerade die y-Achse? Zähle vom Ursprung aus.",
                          "Zeichne ein Steigungsdreieck zwischen zwei Gitterpunkten der Geraden: Δx = 1. Zähle Δy ab.",
                          "m = Δy : Δx = 3 : 1 = 3, c = 2"}));
     // Hint 2's triangle leaves Δy to count; hint 1 marks nothing that gives c away.
-    EXPECT_TRUE(ReadingHints(3, 2).sketch[1].riseToCount);
-    EXPECT_FALSE(ReadingHints(3, 2).sketch[2].riseToCount);
-    EXPECT_TRUE(ReadingHints(3, 2).sketch[0].points.empty());
+    EXPECT_TRUE(ReadingHints(Rational(3), 2).sketch[1].riseToCount);
+    EXPECT_FALSE(ReadingHints(Rational(3), 2).sketch[2].riseToCount);
+    EXPECT_TRUE(ReadingHints(Rational(3), 2).sketch[0].points.empty());
 
     EXPECT_EQ(TwoPointsHints({1, -1}, {3, 2}).text,
               (HintSteps{"Berechne zuerst die Steigung: m = (yQ − yP) : (xQ − xP). Dann setze einen Punkt in "
@@ -89,7 +89,7 @@ TEST(GraphHints, ExactTexts)
     EXPECT_EQ(InterceptHints({-4, 2}, {2, -1})[2], "c = 2 − (−1/2) · (−4) = 0");
 
     // The worked solutions' first steps.
-    EXPECT_EQ(ReadingSolution(3, 2).lines.front(), "Die Gerade schneidet die y-Achse in (0 | 2): c = 2.");
+    EXPECT_EQ(ReadingSolution(Rational(3), 2).lines.front(), "Die Gerade schneidet die y-Achse in (0 | 2): c = 2.");
     EXPECT_EQ(ProportionalSolution(*Rational::Make(3, 2), false).lines.front(),
               "Steigungsdreieck vom Ursprung zu (2 | 3): Δx = 2, Δy = 3.");
     EXPECT_EQ(ProportionalSolution(*Rational::Make(-3, 2), true).lines.front(),
@@ -104,10 +104,10 @@ TEST(GraphHints, TheFirstHintNamesNoNumberOfTheAnswer)
     std::set<std::string> drawing, reading, twoPoints, slope, proportional;
     for (std::int32_t m = -5; m <= 5; ++m)
         for (std::int32_t c = -5; c <= 5; ++c) {
-            drawing.insert(DrawingHints(m, c).text[0]);
-            reading.insert(ReadingHints(m, c).text[0]);
-            EXPECT_TRUE(DrawingHints(m, c).sketch[0].points.empty());
-            EXPECT_TRUE(ReadingHints(m, c).sketch[0].points.empty());
+            drawing.insert(DrawingHints(Rational(m), c).text[0]);
+            reading.insert(ReadingHints(Rational(m), c).text[0]);
+            EXPECT_TRUE(DrawingHints(Rational(m), c).sketch[0].points.empty());
+            EXPECT_TRUE(ReadingHints(Rational(m), c).sketch[0].points.empty());
         }
     for (std::int32_t px = -5; px <= 5; ++px)
         for (std::int32_t py = -5; py <= 5; ++py)
@@ -136,12 +136,12 @@ TEST(GraphSolutions, GraphDrawingPointsAreJudgedRight)
 {
     for (std::int32_t m = -5; m <= 4; ++m)
         for (std::int32_t c = -5; c <= 4; ++c) {
-            const GraphSolution s = DrawingSolution(m, c);
+            const GraphSolution s = DrawingSolution(Rational(m), c);
             ASSERT_EQ(s.sketch.points.size(), 2u);
             ASSERT_TRUE(InGrid(s.sketch.points[0]) && InGrid(s.sketch.points[1]));
-            EXPECT_EQ(PointsVerdict(m, c, Pixel(s.sketch.points[0]), Pixel(s.sketch.points[1])),
+            EXPECT_EQ(PointsVerdict(Rational(m), c, Pixel(s.sketch.points[0]), Pixel(s.sketch.points[1])),
                       "Der 1. Punkt ist richtig und 2. Punkt ist richtig");
-            const GraphHints h = DrawingHints(m, c);
+            const GraphHints h = DrawingHints(Rational(m), c);
             EXPECT_EQ(h.sketch[2].points, s.sketch.points);
             ExpectTriangleOn(*h.sketch[1].triangle, {Rational(m), Rational(c)});
         }
@@ -151,10 +151,10 @@ TEST(GraphSolutions, FunctionEquationFieldsAreJudgedRight)
 {
     for (std::int32_t X1 = -5; X1 <= 5; ++X1)
         for (std::int32_t YA = -5; YA <= 5; ++YA) {
-            const GraphSolution s = ReadingSolution(X1, YA);
-            EXPECT_EQ(EquationVerdict(s.slope, s.intercept, X1, YA),
+            const GraphSolution s = ReadingSolution(Rational(X1), YA);
+            EXPECT_EQ(EquationVerdict(s.slope, s.intercept, Rational(X1), YA),
                       "Die Steigung ist richtig und der y-Achsenabschnitt ist richtig");
-            const SlopeTriangle t = *ReadingHints(X1, YA).sketch[1].triangle;
+            const SlopeTriangle t = *ReadingHints(Rational(X1), YA).sketch[1].triangle;
             ExpectTriangleOn(t, {Rational(X1), Rational(YA)});
             EXPECT_EQ(*Rational::Make(t.dy, t.dx), Rational(X1));
         }
@@ -250,8 +250,8 @@ TEST(ProgramsOwnSentences, LongMinusAndDecimalCommaInHintsAndWorkedSolutions)
 {
     for (std::int32_t m = -5; m <= 5; ++m)
         for (std::int32_t c = -5; c <= 5; ++c) {
-            ExpectSchoolNumbers(All(DrawingHints(m, c).text, DrawingSolution(m, c).lines), "drawing");
-            ExpectSchoolNumbers(All(ReadingHints(m, c).text, ReadingSolution(m, c).lines), "reading");
+            ExpectSchoolNumbers(All(DrawingHints(Rational(m), c).text, DrawingSolution(Rational(m), c).lines), "drawing");
+            ExpectSchoolNumbers(All(ReadingHints(Rational(m), c).text, ReadingSolution(Rational(m), c).lines), "reading");
         }
     for (std::int32_t px = -5; px <= 5; ++px)
         for (std::int32_t py = -5; py <= 5; ++py)

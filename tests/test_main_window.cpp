@@ -259,7 +259,7 @@ TEST_F(MenuTest, EveryTrainerOpensItsWindowAndShowsAGivenTaskAsADrawnOne)
     slope.open();
     const QString points = Form5->pointsInWords();
     EXPECT_FALSE(slope.setTask(InterceptTask{{1, 1}, {2, 3}}, kDefaultLevel));
-    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{1, 1}, kDefaultLevel));
+    EXPECT_FALSE(Trainer(trainer::kGraph).setTask(ReadGraphTask{Rational(1), 1}, kDefaultLevel));
     EXPECT_FALSE(Trainer(trainer::kEquations).setTask(TableTask{}, kDefaultLevel));
     EXPECT_EQ(Form5->pointsInWords(), points);
 }

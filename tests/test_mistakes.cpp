@@ -162,8 +162,56 @@ TEST(GraphMistake, Table)
          ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GraphMistake(c.m, c.c, 2, c.first, c.second), c.tip) << c.name;
-    EXPECT_EQ(GraphMistake(2, 1, 1, Pixel(0, 2), Pixel(1, 3)), "");
+        EXPECT_EQ(GraphMistake(Rational(c.m), c.c, 2, c.first, c.second), c.tip) << c.name;
+    EXPECT_EQ(GraphMistake(Rational(2), 1, 1, Pixel(0, 2), Pixel(1, 3)), "");
+}
+
+// At schwer, m = p/q: the steps to the right and up swapped, the denominator lost, the
+// sign, slope and intercept swapped; as at mittel, only both points on such a line name it.
+TEST(GraphMistake, FractionalSlopes)
+{
+    const Rational m = *Rational::Make(3, 4);  // y = 3/4 x + 1
+    const Rational falling = *Rational::Make(-2, 3);  // y = −2/3 x + 1
+    const std::string upside = "Zähler und Nenner sind vertauscht: m = 3/4 heißt 4 nach rechts und 3 nach oben.";
+    const std::string noDenominator = "Der Nenner der Steigung fehlt: m = 3/4 heißt 4 nach rechts und 3 nach oben.";
+    // y = x + 3/4 at x = 0 and x = 2: 0.75 and 2.75, a pixel from the line.
+    const TPoint swappedAt0{300, plane::PixelY(0.76)}, swappedAt2{400, plane::PixelY(2.76)};
+    const struct {
+        const char *name;
+        Rational m;
+        TPoint first, second;
+        std::string tip;
+    } cases[] = {
+        {"right: the lattice points", m, Pixel(0, 1), Pixel(4, 4), ""},
+        {"right: two other lattice points", m, Pixel(-4, -2), Pixel(4, 4), ""},
+        {"3 to the right and 4 up", m, Pixel(0, 1), Pixel(3, 5), upside},
+        {"3 up from the start, 1 to the right", m, Pixel(0, 1), Pixel(1, 4), noDenominator},
+        {"4 to the right and 3 down", m, Pixel(0, 1), Pixel(4, -2), rises},
+        {"3 to the right and 2 up for −2/3", falling, Pixel(0, 1), Pixel(3, 3), falls},
+        {"2 to the right and 3 down for −2/3", falling, Pixel(0, 1), Pixel(2, -2),
+         "Zähler und Nenner sind vertauscht: m = −2/3 heißt 3 nach rechts und 2 nach unten."},
+        {"slope 1, intercept 3/4", m, swappedAt0, swappedAt2, swappedLine},
+        {"(4 | 4) swapped to (4 | 4) is no mistake, (1 | 0) for (0 | 1) is", m, Pixel(1, 0), Pixel(4, 4), swappedPoint},
+        {"near miss: one point on the upside-down line only", m, Pixel(0, 2), Pixel(3, 5), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GraphMistake(c.m, 1, 2, c.first, c.second), c.tip) << c.name;
+}
+
+TEST(EquationMistake, FractionalSlopes)
+{
+    const Rational m = *Rational::Make(-3, 4);  // y = −3/4 x + 2
+    const std::string rounded = " ist gerundet. Gib die Steigung genau an, am besten als Bruch.";
+    const struct {
+        const char *slope, *intercept;
+        std::string tip;
+    } cases[] = {
+        {"-4/3", "2", upsideDown}, {"−4/3", "7", upsideDown}, {"3/4", "2", falls}, {"2", "-3/4", swappedLine},
+        {"-3/4", "8/3", zero},     {"-0,8", "2", "„-0,8“" + rounded}, {"-0,75", "2", ""}, {"-6/8", "2", ""},
+        {"4/3", "2", ""},          {"-3", "2", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EquationMistake(c.slope, c.intercept, m, 2), c.tip) << c.slope << " " << c.intercept;
 }
 
 TEST(EquationMistake, Table)
@@ -178,7 +226,7 @@ TEST(EquationMistake, Table)
         {"1", "1", 1, 1, ""}, {"0", "3", 0, 3, ""}, {"0", "0", 0, 0, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(EquationMistake(c.slope, c.intercept, c.X1, c.YA), c.tip) << c.slope << " " << c.intercept;
+        EXPECT_EQ(EquationMistake(c.slope, c.intercept, Rational(c.X1), c.YA), c.tip) << c.slope << " " << c.intercept;
 }
 
 TEST(ProportionalMistake, Table)
@@ -347,7 +395,7 @@ TEST(NoMistakeForARightAnswer, GraphAndEquation)
         for (std::int32_t c = -5; c <= 5; ++c) {
             for (const std::string &slope : RightTexts(Rational(m)))
                 for (const std::string &intercept : RightTexts(Rational(c)))
-                    ASSERT_EQ(EquationMistake(slope, intercept, m, c), "") << slope << " " << intercept;
+                    ASSERT_EQ(EquationMistake(slope, intercept, Rational(m), c), "") << slope << " " << intercept;
             // Points of the line, and points up to 9 pixels above or below them (0.18 units).
             std::vector<TPoint> clicks;
             for (std::int32_t x = -5; x <= 5; ++x)
@@ -356,7 +404,7 @@ TEST(NoMistakeForARightAnswer, GraphAndEquation)
                         clicks.push_back({plane::PixelX(x), plane::PixelY(y) + dy});
             for (const TPoint first : clicks)
                 for (const TPoint second : clicks)
-                    ASSERT_EQ(GraphMistake(m, c, 2, first, second), "");
+                    ASSERT_EQ(GraphMistake(Rational(m), c, 2, first, second), "");
         }
     // Proportional functions: the slopes the trainer sets, read off and drawn rightly.
     for (std::int32_t num = -5; num <= 5; ++num)

@@ -166,7 +166,8 @@ Allowed GraphEquations()
     return {{Exactly(Literal(QStringLiteral("y(x)=") + QString(19, QLatin1Char(' ')) + QStringLiteral("x +"))),
              Exactly(Literal(unit4::kEquationFrame)), Exactly(Literal(unit4::kSlopeFrame)), Exactly(QString()),
              Exactly(QStringLiteral("y\\(x\\) = (-?[0-9]*x)?( [+-] [0-9]+)?")),
-             Exactly(QStringLiteral("y\\(x\\) = -?[0-9]/[0-9] x"))}};
+             // Lines through the origin, and at schwer a fraction's slope with a whole intercept.
+             Exactly(QStringLiteral("y\\(x\\) = -?[0-9]/[0-9] x( [+-] [0-9])?"))}};
 }
 
 Allowed SlopeVerdicts()
@@ -200,7 +201,7 @@ bool In(std::int32_t value, std::int32_t lowest, std::int32_t highest) { return 
 struct Tasks {
     std::int32_t equation[4];
     std::int32_t substitution[4];
-    std::int32_t graph[4];  // M, C, X1, YA
+    std::int32_t graph[6];  // M's numerator and denominator, C, X1's numerator and denominator, YA
     std::int32_t points[4];  // the graph window's P.X, P.Y, Q.X, Q.Y
     std::int32_t origin[4];  // the proportional task: set, drawing, m's numerator and denominator
     std::int32_t slope[4];  // P.X, P.Y, Q.X, Q.Y
@@ -210,16 +211,17 @@ struct Tasks {
         const unit4::TOriginLine &o = unit4::OriginLine;
         return {{unit2::A, unit2::B, unit2::C, unit2::D},
                 {unit3::A, unit3::B, unit3::C, unit3::D},
-                {unit4::M, Form4->C, unit4::X1, Form4->YA},
+                {static_cast<std::int32_t>(unit4::M.Num()), static_cast<std::int32_t>(unit4::M.Den()), Form4->C,
+                 static_cast<std::int32_t>(unit4::X1.Num()), static_cast<std::int32_t>(unit4::X1.Den()), Form4->YA},
                 {unit4::PointP.X, unit4::PointP.Y, unit4::PointQ.X, unit4::PointQ.Y},
                 {o.set, o.drawing, static_cast<std::int32_t>(o.m.Num()), static_cast<std::int32_t>(o.m.Den())},
                 {Form5->P.X, Form5->P.Y, Form5->Q.X, Form5->Q.Y}};
     }
 };
 
-bool Same(const std::int32_t (&l)[4], const std::int32_t (&r)[4])
+template <std::size_t N> bool Same(const std::int32_t (&l)[N], const std::int32_t (&r)[N])
 {
-    return l[0] == r[0] && l[1] == r[1] && l[2] == r[2] && l[3] == r[3];
+    return std::equal(l, l + N, r);
 }
 
 struct Cell {
@@ -362,14 +364,15 @@ void Monkey::buttonPressed(QAbstractButton *button)
     } else if (button == Form4->Button3) {
         if (Form4->buttonSays(unit4::Mode::Equation) || Form4->buttonSays(unit4::Mode::TwoPoints)) {
             expect({Form4->Edit1, Form4->Edit2}, QString());
-            if (!In(unit4::X1, -5, 5) && Form4->buttonSays(unit4::Mode::Equation))
-                fail(QStringLiteral("X1 = %1 out of -5..5 in the function-equation mode").arg(unit4::X1));
+            if (!In(static_cast<std::int32_t>(unit4::X1.Num()), -5, 5) && Form4->buttonSays(unit4::Mode::Equation))
+                fail(QStringLiteral("X1 = %1 out of -5..5 in the function-equation mode")
+                         .arg(QString::fromStdString(RationalText(unit4::X1))));
         } else if (Form4->buttonSays(unit4::Mode::Proportional)) {
             expect({Form4->Edit1}, QString());
         } else {
-            expect({Form4->Edit1}, Number(unit4::X1));
-            if (!In(unit4::X1, 1, 9))
-                fail(QStringLiteral("X1 = %1 out of 1..9").arg(unit4::X1));
+            expect({Form4->Edit1}, Number(unit4::X1.Num()));
+            if (unit4::X1.Den() != 1 || !In(static_cast<std::int32_t>(unit4::X1.Num()), 1, 9))
+                fail(QStringLiteral("X1 = %1 out of 1..9").arg(QString::fromStdString(RationalText(unit4::X1))));
             // A new graph-drawing task begins a new pair of clicks.
             m_anz = 0;
         }
@@ -512,6 +515,13 @@ void Monkey::checkTexts()
     if (Form4->titleSays(unit4::Mode::TwoPoints) && Form4->Label1->caption().startsWith(QStringLiteral("Gib"))
         && Form4->Label1->caption() != QString::fromStdString(TwoPointsInstructionText(unit4::PointP, unit4::PointQ)))
         fail(QStringLiteral("Form4.Label1 names other points: %1").arg(Form4->Label1->caption()));
+    // Entering the mode leaves the frame of another mode where it stands.
+    if (Form4->titleSays(unit4::Mode::Graph) && unit4::GraphTaskSet
+        && Form4->Label3->caption().startsWith(QStringLiteral("y(x) = "))
+        && Form4->Label3->caption() != QString::fromStdString(GraphTaskText({unit4::M, Form4->C})))
+        fail(QStringLiteral("Form4.Label3 shows %1 for m = %2, c = %3")
+                 .arg(Form4->Label3->caption(), QString::fromStdString(RationalText(unit4::M)))
+                 .arg(Form4->C));
     if (Form4->titleSays(unit4::Mode::Proportional) && unit4::OriginLine.set && unit4::OriginLine.drawing
         && Form4->Label3->caption() != unit4::LineText({unit4::OriginLine.m, Rational()}))
         fail(QStringLiteral("Form4.Label3 shows %1 for m = %2")
@@ -546,11 +556,15 @@ void Monkey::checkTasks()
         if (!allZero(now.substitution) && !(in(A, "A") && in(B, "B") && in(C, "C") && in(D, "D")))
             fail(QStringLiteral("substitution task out of range: %1 %2 %3 %4").arg(A).arg(B).arg(C).arg(D));
     }
-    if (!In(unit4::M, -5, 4) || !In(Form4->C, -5, 4) || !In(unit4::X1, -5, 9) || !In(Form4->YA, -5, 5))
+    // At schwer the slopes are fractions p/q with q up to 4.
+    const auto slopeIn = [](const Rational &m, std::int32_t lowest, std::int32_t highest) {
+        return m.Num() >= lowest && m.Num() <= highest && m.Den() <= 4;
+    };
+    if (!slopeIn(unit4::M, -5, 5) || !In(Form4->C, -5, 4) || !slopeIn(unit4::X1, -5, 9) || !In(Form4->YA, -5, 5))
         fail(QStringLiteral("graph task out of range: M %1 C %2 X1 %3 YA %4")
-                 .arg(unit4::M)
+                 .arg(QString::fromStdString(RationalText(unit4::M)))
                  .arg(Form4->C)
-                 .arg(unit4::X1)
+                 .arg(QString::fromStdString(RationalText(unit4::X1)))
                  .arg(Form4->YA));
     {
         const TPoint &p = unit4::PointP, &q = unit4::PointQ;

@@ -54,7 +54,7 @@ QImage DrawTask(const std::function<void(std::uint32_t)> &setTick)
                    for (std::uint32_t tick = 1; tick < 100000; ++tick) {
                        setTick(tick);
                        Reseed();
-                       if (DrawGraphToDraw(ProgramRandom()) == GraphTask{2, 1})
+                       if (DrawGraphToDraw(ProgramRandom()) == GraphTask{Rational(2), 1})
                            break;
                    }
                    Reseed();
@@ -210,7 +210,7 @@ TEST_F(ScaleTest, ClicksAreJudgedAtEveryDevicePixelAsAt100)
     for (const Case &c : cases) {
         WhileModal([] { Form1->MenuItem11->trigger(); },
                    [&](QWidget *) {
-                       tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{c.m, c.c}; });
+                       tickWhere([&] { return DrawGraphToDraw(ProgramRandom()) == GraphTask{Rational(c.m), c.c}; });
                        Reseed();
                        Click(Form4, "Button3");
                        QWindow *window = Form4->windowHandle();

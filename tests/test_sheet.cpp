@@ -42,7 +42,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
@@ -159,17 +158,13 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAtEveryLevel)
     ChooseLevel(trainer::kEquations, Level::Medium);
 }
 
-// Every trainer's sheet at every level it has, 20 tasks even where a level has fewer
+// Every trainer's sheet at every level, 20 tasks even where a level has fewer
 // (the six lines through the origin of leicht), its head naming the level.
 TEST(Sheet, EveryTrainerHasASheetAtEveryLevel)
 {
     for (const TrainerEntry &entry : Trainers())
         for (const Level level : kLevels) {
             SCOPED_TRACE(std::string(entry.id) + " " + LevelName(level));
-            const bool graphMode = &entry == &Trainer(trainer::kGraph) || &entry == &Trainer(trainer::kFunctionEquation);
-            ASSERT_EQ(SheetHasLevel(entry, level), !(graphMode && level == Level::Hard));
-            if (!SheetHasLevel(entry, level))
-                continue;
             SheetOptions options;
             options.trainer = &entry;
             options.tasks = kMostTasks;
@@ -502,8 +497,6 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
          "Nach --level steht leicht, mittel oder schwer, nicht „hart“."},
         {"level_case", {"--worksheet", pdf, "--trainer", "gleichungen", "--level", "Mittel"}, "nicht „Mittel“"},
         {"level_empty", {"--worksheet", pdf, "--trainer", "gleichungen", "--level="}, "nicht „“"},
-        {"level_not_offered", {"--worksheet", pdf, "--trainer", "funktionsgleichung", "--level", "schwer"},
-         "nur auf den Stufen leicht und mittel"},
     };
     for (const RequestCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -634,8 +627,7 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                });
 }
 
-// "Stufe" shapes the sheet and its head; a trainer without schwer has it greyed out, and
-// leicht's equations are whole anyway.
+// "Stufe" shapes the sheet and its head, for every trainer; leicht's equations are whole anyway.
 TEST_F(SheetTest, DialogsLevelShapesTheSheet)
 {
     SheetDialog dialog;
@@ -652,14 +644,9 @@ TEST_F(SheetTest, DialogsLevelShapesTheSheet)
     EXPECT_TRUE(dialog.wholeNumbersBox->isEnabled());
     dialog.levelBox->setCurrentIndex(0);
     EXPECT_FALSE(dialog.wholeNumbersBox->isEnabled());
-    dialog.levelBox->setCurrentIndex(2);
     dialog.trainerBox->setCurrentIndex(2);  // Graph zeichnen
-    EXPECT_EQ(dialog.options().level, Level::Medium);
-    const auto *items = qobject_cast<QStandardItemModel *>(dialog.levelBox->model());
-    ASSERT_NE(items, nullptr);
-    EXPECT_FALSE(items->item(2)->isEnabled());
-    dialog.trainerBox->setCurrentIndex(6);  // Steigung ausrechnen
-    EXPECT_TRUE(items->item(2)->isEnabled());
+    EXPECT_EQ(dialog.options().level, Level::Easy);
+    EXPECT_TRUE(dialog.sheet().shaping.contains(QStringLiteral("Stufe: leicht")));
 }
 
 TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)
@@ -875,6 +862,54 @@ TEST(Sheet, GroupsApartTrianglesInsideTheGrid)
         if (&name != &Trainer(trainer::kProportional)) {
             EXPECT_EQ(shared, 0);
         }
+    }
+}
+
+// Lines of schwer on paper: the task and the key write the fraction, the pictures draw
+// the line, its lattice points and the slope triangle between them.
+TEST(Sheet, LinesWithFractionalSlopesArePrintedWithTheirFractions)
+{
+    const Rational threeQuarters = *Rational::Make(3, 4), minusFiveThirds = *Rational::Make(-5, 3);
+    const SheetTask draw = SheetTaskFor(GraphTask{threeQuarters, -2});
+    EXPECT_EQ(draw.text, QStringList{QStringLiteral("y = 3/4 x − 2")});
+    EXPECT_EQ(draw.result, QStringLiteral("y = 3/4 x − 2: durch (0 | −2) und (4 | 1)"));
+    EXPECT_EQ(draw.solution, (QStringList{QStringLiteral("Die Gerade schneidet die y-Achse in (0 | −2)."),
+                                          QStringLiteral("m = 3/4: von (0 | −2) aus 4 nach rechts und 3 nach oben zu (4 | 1)."),
+                                          QStringLiteral("y(x) = 3/4 x − 2 geht durch (0 | −2) und (4 | 1).")}));
+    ASSERT_TRUE(draw.picture && draw.solutionPicture);
+    EXPECT_FALSE(LineOf(*draw.picture)) << "the line is the pupil's to draw";
+    EXPECT_EQ(LineOf(*draw.solutionPicture), (Linear{threeQuarters, Rational(-2)}));
+    const auto triangle = TriangleOf(*draw.solutionPicture);
+    ASSERT_TRUE(triangle);
+    EXPECT_TRUE(triangle->from == (TPoint{0, -2}) && triangle->corner == (TPoint{4, -2}) && triangle->to == (TPoint{4, 1}));
+    EXPECT_EQ(triangle->run, "4");
+    EXPECT_EQ(triangle->rise, "3");
+    const std::vector<picture::Point> marked = PointsOf(*draw.solutionPicture);
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_TRUE(marked[0].at == (TPoint{0, -2}) && marked[1].at == (TPoint{4, 1}));
+
+    const SheetTask read = SheetTaskFor(ReadGraphTask{minusFiveThirds, 4});
+    ASSERT_TRUE(read.picture);
+    EXPECT_EQ(LineOf(*read.picture), (Linear{minusFiveThirds, Rational(4)}));
+    EXPECT_TRUE(DrawingDescription::Of(*read.picture).contains(QStringLiteral("Gerade durch (0 | 4) auf der y-Achse und (3 | −1)")))
+        << DrawingDescription::Of(*read.picture).toStdString();
+    EXPECT_EQ(read.result, QStringLiteral("y = −5/3 x + 4"));
+    EXPECT_EQ(read.solution.value(1), QStringLiteral("Steigungsdreieck: Δx = 3, Δy = −5, also m = Δy : Δx = −5 : 3 = −5/3."));
+
+    // And so on the paper itself.
+    QTemporaryDir dir;
+    for (const auto &[id, task] : {std::pair{trainer::kGraph, draw}, std::pair{trainer::kFunctionEquation, read}}) {
+        Sheet sheet;
+        sheet.trainer = &Trainer(id);
+        sheet.title = QStringLiteral("Quadrilo – ") + QString::fromUtf8(sheet.trainer->sheetTitle);
+        sheet.instruction = QString::fromUtf8(sheet.trainer->sheetInstruction);
+        sheet.groups.push_back({QString(), {task}});
+        const QString pdf = dir.filePath(QString::fromLatin1(id) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(WriteSheetPdf(sheet, pdf));
+        // Long lines wrap on paper.
+        const QString text = PdfText(pdf).simplified();
+        for (const QString &line : task.text + QStringList{task.result} + task.solution)
+            EXPECT_TRUE(text.contains(line)) << id << ": " << line.toStdString() << "\n" << text.toStdString();
     }
 }
 

@@ -879,7 +879,7 @@ TEST_F(SheetCommand, WholeNumbersOnTheCommandLineAndInTheHead)
 
 // --level: the head names leicht and schwer, mittel is the sheet of old byte for byte;
 // leicht's equations have whole solutions, schwer's brackets or fractions that the key
-// multiplies out or clears first.
+// multiplies out or clears first; schwer's lines to draw have fractions as slopes.
 TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
 {
     ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), WholeNumbersSetting(false)));
@@ -911,15 +911,16 @@ TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
 
     const Blocks slope = Split(write(QStringLiteral("steigung"), 4, 5, {QStringLiteral("--level"), QStringLiteral("leicht")}));
     EXPECT_TRUE(slope.head.contains(QStringLiteral("Stufe: leicht"))) << slope.head.toStdString();
+    const Blocks lines = Split(write(QStringLiteral("graph-zeichnen"), 4, 5, {QStringLiteral("--level"), QStringLiteral("schwer")}));
+    EXPECT_TRUE(lines.head.contains(QStringLiteral("Stufe: schwer"))) << lines.head.toStdString();
+    ASSERT_EQ(lines.results.size(), 4u);
+    for (const QString &result : lines.results)
+        EXPECT_TRUE(result.section(QLatin1Char(':'), 0, 0).contains(QLatin1Char('/'))) << result.toStdString();
 
     const Outcome wrongWord = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("gleichungen"), 2, 1,
                                                  {QStringLiteral("--level"), QStringLiteral("Schwer")}));
     EXPECT_EQ(wrongWord.status, 2);
     EXPECT_TRUE(wrongWord.err.contains(QStringLiteral("Nach --level steht leicht, mittel oder schwer, nicht „Schwer“.")))
         << wrongWord.err.toStdString();
-    const Outcome noHard = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("graph-zeichnen"), 2,
-                                              1, {QStringLiteral("--level"), QStringLiteral("schwer")}));
-    EXPECT_EQ(noHard.status, 2);
-    EXPECT_TRUE(noHard.err.contains(QStringLiteral("nur auf den Stufen leicht und mittel"))) << noHard.err.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
 }

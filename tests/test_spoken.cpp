@@ -33,6 +33,10 @@ TEST(SpokenForm, MathematicsInWords)
          "minus 2 mal (minus 2) hoch 3 minus 5 mal (minus 1 + 2)"},
         {"2 \u2212 (\u22121) = 3", "2 minus minus 1 = 3"},
         {"y(x) = -0.667x + c", "y von x = minus 0,667 x + c"},
+        // The lines of schwer: a fraction's slope.
+        {"Neue Funktion: y(x) = -3/4 x + 2", "Neue Funktion: y von x = minus 3 Viertel x + 2"},
+        {"m = \u22125/3: Gehe von dort 3 nach rechts und 5 nach unten.",
+         "m = minus 5 Drittel: Gehe von dort 3 nach rechts und 5 nach unten."},
         // The signs a pupil types, and hyphens that stay.
         {"12x - 5 = -12x + 1", "12 x minus 5 = minus 12 x + 1"},
         {"3x-4", "3 x minus 4"},

@@ -365,13 +365,14 @@ std::vector<Worked> GraphAndSlopeTrainers()
         {Form1->graphTile, Form4,
          [](bool right) {
              // (0 | c) and a second point of the line inside the grid; wrong: one unit above the first.
-             const int x = std::abs(M + Form4->C) <= 5 ? 1 : -1;
+             const auto m = static_cast<std::int32_t>(M.Num());
+             const int x = std::abs(m + Form4->C) <= 5 ? 1 : -1;
              ClickUnits({0, Form4->C + (right ? 0 : Form4->C < 5 ? 1 : -1)});
-             ClickUnits({x, M * x + Form4->C});
+             ClickUnits({x, m * x + Form4->C});
          }},
         {Form1->functionEquationTile, Form4,
          [](bool right) {
-             Type(Form4, "Edit1", QString::number(X1));
+             Type(Form4, "Edit1", QString::fromStdString(RationalText(X1)));
              Type(Form4, "Edit2", QString::number(right ? Form4->YA : Form4->YA + 1));
          }},
         {Form1->twoPointsTile, Form4,

@@ -33,8 +33,8 @@ TEST(Tasks, EveryDrawStaysInItsTrainersRanges)
 
         const GraphTask draw = DrawGraphToDraw(random);
         const ReadGraphTask read = DrawGraphToRead(random);
-        EXPECT_TRUE(In(draw.m, -5, 4) && In(draw.c, -5, 4));
-        EXPECT_TRUE(In(read.m, -5, 5) && In(read.c, -5, 5));
+        EXPECT_TRUE(draw.m.Den() == 1 && In(static_cast<std::int32_t>(draw.m.Num()), -5, 4) && In(draw.c, -5, 4));
+        EXPECT_TRUE(read.m.Den() == 1 && In(static_cast<std::int32_t>(read.m.Num()), -5, 5) && In(read.c, -5, 5));
 
         const TwoPointsTask two = DrawTwoPoints(random);
         EXPECT_TRUE(In(two.P.X, -5, 5) && In(two.P.Y, -5, 5) && In(two.Q.X, -5, 5) && In(two.Q.Y, -5, 5));
@@ -69,9 +69,9 @@ TEST(Tasks, DrawsOfASeedAreFixed)
         SlopeTask slope;
     };
     const Case cases[] = {
-        {4242, {-9, 9, 13, -26}, {6, -12, 4, -38}, {{-2, 2, 3}, {-3, 3, -1}, -1, -4, 1, -7}, {-2, 3}, 9, {-2, 3},
+        {4242, {-9, 9, 13, -26}, {6, -12, 4, -38}, {{-2, 2, 3}, {-3, 3, -1}, -1, -4, 1, -7}, {Rational(-2), 3}, 9, {Rational(-2), 3},
          {{-2, 3}, {-3, -3}}, *Rational::Make(-1, 2), {{-2, 3}, {4, -2}}},
-        {777, {-18, 4, -6, -30}, {5, -9, 11, -45}, {{-3, 1, -2}, {-3, -4, 1}, -1, -6, 1, 1}, {-4, 1}, 3, {-4, 2},
+        {777, {-18, 4, -6, -30}, {5, -9, 11, -45}, {{-3, 1, -2}, {-3, -4, 1}, -1, -6, 1, 1}, {Rational(-4), 1}, 3, {Rational(-4), 2},
          {{-4, 2}, {0, -3}}, Rational(-3), {{-4, 2}, {-2, -3}}},
     };
     for (const Case &c : cases) {

@@ -34,10 +34,10 @@ QString LineName(const picture::Line &line)
 {
     using picture::Ink;
     using picture::Named;
-    const auto whole = [](const Rational &r) { return static_cast<std::int32_t>(r.Num()); };
     switch (line.named) {
     case Named::GridPoints:
-        return DrawingDescription::LineOnGrid(whole(line.line.a), whole(line.line.b));
+        // Lines to read off cross the y-axis at a lattice point.
+        return DrawingDescription::LineOnGrid(line.line.a, static_cast<std::int32_t>(line.line.b.Num()));
     case Named::FarPoints:
         return DrawingDescription::OriginLineThrough(line.line.a);
     case Named::Equation:
@@ -139,15 +139,17 @@ QString DrawingDescription::CrosshairText(QPoint pixel)
            + Hundredths(plane::HundredthsY(pixel.y()));
 }
 
-QString DrawingDescription::LineOnGrid(std::int32_t slope, std::int32_t intercept)
+QString DrawingDescription::LineOnGrid(const Rational &slope, std::int32_t intercept)
 {
     const auto inGrid = [](std::int64_t v) { return v >= plane::kLowest && v <= plane::kHighest; };
-    const auto y = [&](std::int32_t x) { return std::int64_t{slope} * x + intercept; };
+    // Where slope·x is whole, the line passes a lattice point.
+    const auto onLattice = [&](std::int32_t x) { return (slope.Num() * x) % slope.Den() == 0; };
+    const auto y = [&](std::int32_t x) { return slope.Num() * x / slope.Den() + intercept; };
     // Lattice points of the line in the grid, nearest to the y-axis first, right before left.
     QList<TPoint> points;
     for (std::int32_t distance = 0; points.size() < 2 && distance <= plane::kHighest - plane::kLowest; ++distance)
         for (const std::int32_t x : {distance, -distance}) {
-            if (points.size() < 2 && !(x == 0 && !points.isEmpty()) && inGrid(x) && inGrid(y(x)))
+            if (points.size() < 2 && !(x == 0 && !points.isEmpty()) && inGrid(x) && onLattice(x) && inGrid(y(x)))
                 points.append({x, static_cast<std::int32_t>(y(x))});
         }
     const auto pair = [](TPoint p) { return Pair(std::int64_t{p.X} * 100, std::int64_t{p.Y} * 100); };

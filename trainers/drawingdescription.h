@@ -30,8 +30,9 @@ public:
     static QString LineThrough(TPoint from, TPoint to);
     // The line y = slope·x + intercept by what the grid shows of it: where it
     // crosses the y-axis and the lattice point nearest to that, both inside
-    // the grid. "Gerade durch (0 | −4) auf der y-Achse und (1 | −1)".
-    static QString LineOnGrid(std::int32_t slope, std::int32_t intercept);
+    // the grid. "Gerade durch (0 | −4) auf der y-Achse und (1 | −1)"; for the slope
+    // 3/4 "Gerade durch (0 | 1) auf der y-Achse und (4 | 4)".
+    static QString LineOnGrid(const Rational &slope, std::int32_t intercept);
     // A line through the origin with the slope m, by the lattice points
     // farthest out in the grid, as the picture shows them.
     static QString OriginLineThrough(const Rational &m);

@@ -64,7 +64,7 @@ std::vector<picture::Element> unit4::TaskElements(const GraphTask &) { return {}
 std::vector<picture::Element> unit4::TaskElements(const ReadGraphTask &task)
 {
     // Across the grid; the grid's points show what the pupil reads off.
-    return {picture::Line{picture::Ink::Task, {Rational(task.m), Rational(task.c)}, false, picture::Named::GridPoints}};
+    return {picture::Line{picture::Ink::Task, {task.m, Rational(task.c)}, false, picture::Named::GridPoints}};
 }
 
 std::vector<picture::Element> unit4::TaskElements(const TwoPointsTask &task)

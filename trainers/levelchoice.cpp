@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QList>
 #include <QMap>
-#include <QStandardItemModel>
 
 namespace {
 struct Levels {
@@ -31,7 +30,7 @@ void RestoreLevel(const QString &trainer, Level level)
     All().chosen[trainer] = level;
     for (LevelChoice *choice : All().shown)
         if (choice->trainer() == trainer)
-            choice->follow(trainer, choice->hardOffered());
+            choice->follow(trainer);
 }
 
 void ChooseLevel(const QString &trainer, Level level)
@@ -53,7 +52,7 @@ void ResetLevels()
     All().chosen.clear();
     All().keeper = nullptr;
     for (LevelChoice *choice : All().shown)
-        choice->follow(choice->trainer(), choice->hardOffered());
+        choice->follow(choice->trainer());
 }
 
 LevelChoice::LevelChoice(QWidget *parent, int left, int top, const QString &trainer)
@@ -77,23 +76,16 @@ LevelChoice::LevelChoice(QWidget *parent, int left, int top, const QString &trai
             [this](int index) { ChooseLevel(m_trainer, kLevels[static_cast<std::size_t>(index)]); });
 }
 
-void LevelChoice::follow(const QString &trainer, bool hardOffered)
+void LevelChoice::follow(const QString &trainer)
 {
     m_trainer = trainer;
-    m_hardOffered = hardOffered;
-    if (auto *items = qobject_cast<QStandardItemModel *>(m_box->model()))
-        items->item(static_cast<int>(kLevels.size()) - 1)->setEnabled(hardOffered);
     const Level level = this->level();
     for (std::size_t i = 0; i < kLevels.size(); ++i)
         if (kLevels[i] == level)
             m_box->setCurrentIndex(static_cast<int>(i));
 }
 
-Level LevelChoice::level() const
-{
-    const Level level = ChosenLevel(m_trainer);
-    return level == Level::Hard && !m_hardOffered ? kDefaultLevel : level;
-}
+Level LevelChoice::level() const { return ChosenLevel(m_trainer); }
 
 void LevelChoice::moveTo(int left, int top)
 {

@@ -32,11 +32,9 @@ class LevelChoice : public QObject
 public:
     LevelChoice(QWidget *parent, int left, int top, const QString &trainer);
 
-    // Another mode of the window, another trainer; `hardOffered` false greys "schwer"
-    // out where the trainer has no such level yet.
-    void follow(const QString &trainer, bool hardOffered = true);
+    // Another mode of the window, another trainer.
+    void follow(const QString &trainer);
     QString trainer() const { return m_trainer; }
-    bool hardOffered() const { return m_hardOffered; }
     // The level for the next new task.
     Level level() const;
     QComboBox *box() const { return m_box; }
@@ -45,7 +43,6 @@ public:
 
 private:
     QString m_trainer;
-    bool m_hardOffered = true;
     Label *m_label;
     QComboBox *m_box;
 };

@@ -33,11 +33,8 @@ public:
     TrainerTask drawTask() override
     {
         Reseed();
-        // Whole slopes only: schwer is not offered here.
-        if (form.levelChoice->level() != Level::Easy)
-            return DrawGraphToRead(ProgramRandom());
-        const LevelLine line = DrawGraphToReadAt(ProgramRandom(), Level::Easy);
-        return ReadGraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+        const LevelLine line = DrawGraphToReadAt(ProgramRandom(), form.levelChoice->level());
+        return ReadGraphTask{line.m, line.c};
     }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<ReadGraphTask>(task); }
@@ -74,7 +71,7 @@ public:
 
     std::optional<Linear> lineToRead() const override
     {
-        return EquationTaskSet ? std::optional<Linear>(Linear{Rational(X1), Rational(form.YA)}) : std::nullopt;
+        return EquationTaskSet ? std::optional<Linear>(Linear{X1, Rational(form.YA)}) : std::nullopt;
     }
 
     std::string mistake() const override

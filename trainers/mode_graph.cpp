@@ -32,13 +32,10 @@ public:
     bool hasTask() const override { return GraphTaskSet; }
 
     // m and c continue the sequence of the latest seeding.
-    // Whole slopes only: schwer is not offered here.
     TrainerTask drawTask() override
     {
-        if (form.levelChoice->level() != Level::Easy)
-            return DrawGraphToDraw(ProgramRandom());
-        const LevelLine line = DrawGraphToDrawAt(ProgramRandom(), Level::Easy);
-        return GraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+        const LevelLine line = DrawGraphToDrawAt(ProgramRandom(), form.levelChoice->level());
+        return GraphTask{line.m, line.c};
     }
 
     bool takes(const TrainerTask &task) const override { return std::holds_alternative<GraphTask>(task); }
@@ -52,15 +49,15 @@ public:
         // The task's own pair of clicks begins.
         P.newTask();
         form.ANZ = 0;
-        form.Label3->setCaption(Caption(GraphEquationText(M, form.C)));
+        form.Label3->setCaption(Caption(GraphTaskText(graph)));
         form.announce(QStringLiteral("Neue Funktion: ") + Caption(SpokenEquation(M, form.C)));
         redraw();
         form.Label1->setCaption(kClickInstruction);
 
         // The number for the slope field; the function-equation task's slope is gone.
         Reseed();
-        X1 = DrawSlopeFieldNumber(ProgramRandom());
-        form.Edit1->setText(IntegerCaption(X1));
+        X1 = Rational(DrawSlopeFieldNumber(ProgramRandom()));
+        form.Edit1->setText(IntegerCaption(X1.Num()));
         EquationTaskSet = false;
     }
 
@@ -117,7 +114,7 @@ public:
         if (!MayShowSolution(form.reveal, allRight))
             return allRight;
         // From the grid's left edge to its right edge.
-        form.draw(picture::Line{picture::Ink::Solution, {Rational(M), Rational(C)}, false});
+        form.draw(picture::Line{picture::Ink::Solution, {M, Rational(C)}, false});
         form.describe();
         return allRight;
     }

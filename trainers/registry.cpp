@@ -63,21 +63,15 @@ TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly, Le
     return EquationTask{whole(e.left.rest.a), whole(e.left.rest.b), whole(e.right.rest.a), whole(e.right.rest.b)};
 }
 TrainerTask SheetTable(RandomSource &random, int, bool, Level level) { return DrawTableAt(random, level); }
-// The graph-drawing and function-equation modes have whole slopes: as in their
-// windows, schwer draws as mittel does.
 TrainerTask SheetGraph(RandomSource &random, int, bool, Level level)
 {
-    if (level != Level::Easy)
-        return DrawGraphToDraw(random);
     const LevelLine line = DrawGraphToDrawAt(random, level);
-    return GraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+    return GraphTask{line.m, line.c};
 }
 TrainerTask SheetReadGraph(RandomSource &random, int, bool, Level level)
 {
-    if (level != Level::Easy)
-        return DrawGraphToRead(random);
     const LevelLine line = DrawGraphToReadAt(random, level);
-    return ReadGraphTask{static_cast<std::int32_t>(line.m.Num()), line.c};
+    return ReadGraphTask{line.m, line.c};
 }
 TrainerTask SheetTwoPoints(RandomSource &random, int, bool, Level level) { return DrawTwoPointsAt(random, level); }
 // Drawing and reading off take turns, beginning with drawing, as in the trainer.

@@ -21,7 +21,7 @@
 TForm4 *Form4 = nullptr;
 
 namespace unit4 {
-std::int32_t X1 = 0, M = 0;
+Rational X1, M;
 TClickPair P;
 bool GraphTaskSet = false, EquationTaskSet = false;
 TPoint PointP, PointQ;
@@ -29,7 +29,7 @@ TOriginLine OriginLine;
 
 void ResetModule()
 {
-    X1 = M = 0;
+    X1 = M = Rational();
     P = {};
     GraphTaskSet = EquationTaskSet = false;
     PointP = PointQ = {};
@@ -170,8 +170,7 @@ void TForm4::enterMode(Mode mode)
     }
     m_mode = m_parts[index].get();
     m_trainer = &Trainer(EntryOf(mode).trainer);
-    // The graph-drawing and function-equation modes draw whole slopes only.
-    levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer), mode != Mode::Graph && mode != Mode::Equation);
+    levelChoice->follow(QString::fromLatin1(EntryOf(mode).trainer));
 
     setWindowTitle(Title(mode));
     Button3->setText(NewTaskCaption(mode));

@@ -168,8 +168,9 @@ struct TOriginLine {
 };
 
 // X1: the function-equation task's slope, or the number of the other modes.
-// M: the graph-drawing task's slope (its intercept is TForm4::C).
-extern std::int32_t X1, M;
+// M: the graph-drawing task's slope (its intercept is TForm4::C). Both slopes are
+// exact: whole, or p/q at schwer.
+extern Rational X1, M;
 extern TClickPair P;
 // Whether a graph-drawing task and a function-equation task exist. The latter
 // ends when graph-drawing mode writes X1 anew.

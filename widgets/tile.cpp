@@ -3,6 +3,7 @@
 #include "widgets/access.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -141,7 +142,7 @@ void DrawPicture(QPainter &p, TilePicture picture, const QRectF &box, const QCol
 // A rounded frame around `area`, filled. The inside as two plain rectangles,
 // only its four corners and the frame's arcs antialiased: an antialiased
 // fill or frame of the whole button would cost more than everything else on it.
-void DrawFrame(QPainter &p, const QRect &area, int frame, double radius, const QColor &edge, const QColor &fill)
+void DrawFrameDirect(QPainter &p, const QRect &area, int frame, double radius, const QColor &edge, const QColor &fill)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -171,6 +172,58 @@ void DrawFrame(QPainter &p, const QRect &area, int frame, double radius, const Q
     p.fillRect(QRect(a.left(), a.top() + r, frame, a.height() - 2 * r), edge);
     p.fillRect(QRect(a.right() + 1 - frame, a.top() + r, frame, a.height() - 2 * r), edge);
     p.restore();
+}
+
+// The same frame, its antialiased corners drawn once per look into a small
+// picture and copied: a page of tiles and buttons in three looks would
+// otherwise draw a hundred antialiased arcs for its first sight. Only where
+// the painter maps whole pixels to whole pixels; elsewhere drawn directly.
+void DrawFrame(QPainter &p, const QRect &area, int frame, double radius, const QColor &edge, const QColor &fill)
+{
+    const int corner = static_cast<int>(std::ceil(radius + frame));
+    const QTransform &device = p.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+                             device.dy() == std::floor(device.dy());
+    if (!wholePixels || area.width() < 2 * corner + 2 || area.height() < 2 * corner + 2) {
+        DrawFrameDirect(p, area, frame, radius, edge, fill);
+        return;
+    }
+    struct Look {
+        int frame;
+        double radius;
+        QRgb edge, fill;
+        QImage corners;
+    };
+    static std::vector<Look> looks;
+    auto look = std::find_if(looks.begin(), looks.end(), [&](const Look &l) {
+        return l.frame == frame && l.radius == radius && l.edge == edge.rgba() && l.fill == fill.rgba();
+    });
+    if (look == looks.end()) {
+        // The frame at its least size: four corners and one pixel between them.
+        const int side = 2 * corner + 1;
+        QImage corners(side, side, QImage::Format_ARGB32_Premultiplied);
+        corners.fill(Qt::transparent);
+        QPainter small(&corners);
+        DrawFrameDirect(small, QRect(0, 0, side, side), frame, radius, edge, fill);
+        small.end();
+        looks.push_back({frame, radius, edge.rgba(), fill.rgba(), corners});
+        look = looks.end() - 1;
+    }
+    const QImage &corners = look->corners;
+    const int far = corners.width() - corner;
+    p.drawImage(area.topLeft(), corners, QRect(0, 0, corner, corner));
+    p.drawImage(QPoint(area.right() + 1 - corner, area.top()), corners, QRect(far, 0, corner, corner));
+    p.drawImage(QPoint(area.left(), area.bottom() + 1 - corner), corners, QRect(0, far, corner, corner));
+    p.drawImage(QPoint(area.right() + 1 - corner, area.bottom() + 1 - corner), corners,
+                QRect(far, far, corner, corner));
+    // Between the corners the frame is plain rectangles.
+    const QRect a = area;
+    p.fillRect(a.adjusted(corner, frame, -corner, -frame), fill);
+    p.fillRect(a.adjusted(frame, corner, -frame, -corner), fill);
+    p.fillRect(QRect(a.left() + corner, a.top(), a.width() - 2 * corner, frame), edge);
+    p.fillRect(QRect(a.left() + corner, a.bottom() + 1 - frame, a.width() - 2 * corner, frame), edge);
+    p.fillRect(QRect(a.left(), a.top() + corner, frame, a.height() - 2 * corner), edge);
+    p.fillRect(QRect(a.right() + 1 - frame, a.top() + corner, frame, a.height() - 2 * corner), edge);
 }
 
 } // namespace

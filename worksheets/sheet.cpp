@@ -93,7 +93,7 @@ void AddSolution(SheetTask &task, const GraphSolution &solution)
     task.solutionPicture = SolutionPicture(solution.sketch, named);
 }
 
-Linear WholeLine(std::int32_t m, std::int32_t c) { return {Rational(m), Rational(c)}; }
+Linear LineOf(Rational m, std::int32_t c) { return {m, Rational(c)}; }
 
 QString Function(const Linear &line) { return Caption(FunctionNotation(line)); }
 
@@ -143,7 +143,7 @@ SheetTask SheetTaskOf(const TableTask &d)
 SheetTask SheetTaskOf(const GraphTask &d)
 {
     SheetTask task;
-    const Linear line = WholeLine(d.m, d.c);
+    const Linear line = LineOf(d.m, d.c);
     task.text = QStringList{Function(line)};
     task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     const GraphSolution solution = DrawingSolution(d.m, d.c);
@@ -158,7 +158,7 @@ SheetTask SheetTaskOf(const ReadGraphTask &d)
     task.picture = unit4::TaskPicture(unit4::TaskElements(d));
     task.answer = QStringLiteral("y = ") + kEquationBlank;
     AddSolution(task, ReadingSolution(d.m, d.c));
-    task.result = Function(WholeLine(d.m, d.c));
+    task.result = Function(LineOf(d.m, d.c));
     return task;
 }
 
@@ -243,8 +243,8 @@ TaskKey PointsKey(TPoint P, TPoint Q)
 
 TaskKey KeyOf(const EquationTask &d) { return {d.A, d.B, d.C, d.D}; }
 TaskKey KeyOf(const TableTask &d) { return {d.A, d.B, d.C, d.D}; }
-TaskKey KeyOf(const GraphTask &d) { return {d.m, d.c, 0, 0}; }
-TaskKey KeyOf(const ReadGraphTask &d) { return {d.m, d.c, 0, 0}; }
+TaskKey KeyOf(const GraphTask &d) { return KeyOf(d.m, Rational(d.c)); }
+TaskKey KeyOf(const ReadGraphTask &d) { return KeyOf(d.m, Rational(d.c)); }
 TaskKey KeyOf(const TwoPointsTask &d)
 {
     const Linear line = LineThroughPoints(d.P, d.Q);
@@ -279,7 +279,7 @@ std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed
                 || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
                 continue;
             thisGroup.insert(key);
-            tasks.push_back(std::visit([](const auto &task) { return SheetTaskOf(task); }, drawn));
+            tasks.push_back(SheetTaskFor(drawn));
             break;
         }
     }
@@ -287,9 +287,9 @@ std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed
 }
 } // namespace
 
-bool SheetHasLevel(const TrainerEntry &trainer, Level level)
+SheetTask SheetTaskFor(const TrainerTask &task)
 {
-    return level != Level::Hard || (&trainer != &Trainer(trainer::kGraph) && &trainer != &Trainer(trainer::kFunctionEquation));
+    return std::visit([](const auto &t) { return SheetTaskOf(t); }, task);
 }
 
 QStringList ShapingLines(const SheetOptions &options)

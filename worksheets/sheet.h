@@ -35,9 +35,6 @@ struct SheetOptions {
     Level level = kDefaultLevel;
 };
 
-// Whether the trainer's sheet has the level: the graph-drawing and function-equation
-// sheets have whole slopes, so no schwer yet.
-bool SheetHasLevel(const TrainerEntry &trainer, Level level);
 
 // Which pages are printed: the pupils' copies, the key, or both.
 enum class SheetSolutions { With, Without, Only };
@@ -88,6 +85,9 @@ struct Sheet {
 Sheet MakeSheet(const SheetOptions &options);
 Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly,
                 Level level = kDefaultLevel);
+
+// A task as the sheet prints it: its text and picture, its result and worked solution.
+SheetTask SheetTaskFor(const TrainerTask &task);
 
 // What shapes the tasks besides trainer, number and version, as the sheet's
 // head and the dialog say it; empty when nothing does. The level is named where it

@@ -166,9 +166,6 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
         return QStringLiteral("Es fehlt --worksheet DATEI.pdf: wohin das Arbeitsblatt geschrieben wird.");
     if (!trainerGiven)
         return QStringLiteral("Es fehlt --trainer NAME. Möglich sind: %1.").arg(TrainerNames());
-    if (!SheetHasLevel(*request.options.trainer, request.options.level))
-        return QStringLiteral("Den Trainer %1 gibt es nur auf den Stufen leicht und mittel.")
-            .arg(QString::fromLatin1(request.options.trainer->id));
     return request;
 }
 

@@ -14,12 +14,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,17 +147,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     auto *printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &SheetDialog::print);
 
-    // The setting for whole solutions shapes equations only, and leicht's are whole
-    // anyway; a trainer without schwer has it greyed out, as in its window.
+    // The setting for whole solutions shapes equations only, and leicht's are whole anyway.
     const auto fitChoices = [this] {
-        const TrainerEntry *trainer = FindTrainer(trainerBox->currentData().toString());
-        const int hard = levelBox->findData(static_cast<int>(Level::Hard));
-        const bool hardOffered = SheetHasLevel(*trainer, Level::Hard);
-        if (auto *items = qobject_cast<QStandardItemModel *>(levelBox->model()))
-            items->item(hard)->setEnabled(hardOffered);
-        if (!hardOffered && levelBox->currentIndex() == hard)
-            levelBox->setCurrentIndex(levelBox->findData(static_cast<int>(kDefaultLevel)));
-        wholeNumbersBox->setEnabled(trainer == &Trainer(trainer::kEquations)
+        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations)
                                     && levelBox->currentData().toInt() != static_cast<int>(Level::Easy));
     };
     fitChoices();
@@ -237,19 +226,11 @@ void SheetDialog::askAndSave()
 
 void SheetDialog::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Arbeitsblatt"));
     const Sheet shown = sheet();
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    dialog.setWindowTitle(kTitle);
     // The teacher may print some pages only, say the pupils' copies without the key.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, CountSheetPages(shown, solutions()).count);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrintWithDialog(this, QStringLiteral("Arbeitsblatt"), kTitle, CountSheetPages(shown, solutions()).count,
+                         [&](QPrinter &printer) { PrintSheet(shown, printer, solutions()); }))
         return;
-    PrintSheet(shown, printer, solutions());
     tell(QStringLiteral("Das Arbeitsblatt ist an den Drucker gegangen."));
 }
 

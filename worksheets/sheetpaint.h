@@ -9,6 +9,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 
 // The pages a sheet fills: all of them, and the first page of the key (the
 // results and the worked solutions), 0 when the key is not printed.
@@ -47,3 +48,9 @@ using PaintPages = std::function<void(QPagedPaintDevice &device)>;
 QByteArray PdfBytes(const QString &title, const PaintPages &paint);
 bool WritePdf(const QString &path, const QString &title, const PaintPages &paint, QString *why = nullptr);
 void PrintPages(QPrinter &printer, const PaintPages &paint);
+// Asks for a printer in Qt's print dialog (`printDialog`, titled `title`
+// unless empty; A4, the document named `document`; pages 1 to `pages` to
+// choose from when `pages` is above 0) and hands it to `print`. Whether it
+// was asked and accepted; says so when the printing cannot be loaded.
+bool PrintWithDialog(QWidget *parent, const QString &document, const QString &title, int pages,
+                     const std::function<void(QPrinter &)> &print);
