@@ -841,7 +841,7 @@ std::string Signed(std::int64_t n)
 
 // Equations as the level schwer sets them: a bracket f·(i·x + n) + e, or a fraction
 // p/q·x + b, on the left, c·x + d on the right. The right way first multiplies out
-// (step "T" or none) or multiplies by q; a typical slip there (one summand in the
+// (step "T" or none) or multiplies by q, at once or after a number added to both sides; a typical slip there (one summand in the
 // bracket not multiplied, the minus before it reaching one summand only, the number
 // not multiplied by q) changes the solution set by the check's own reckoning, and then
 // the row is wrong and nothing is "richtig".
@@ -851,12 +851,14 @@ void RunBracketsAndFractions(Choices &in, Writer &w)
     std::int64_t f = in.Between(-5, 5);
     if (f == 0 || f == 1)
         f = -1;
-    const std::int64_t i = in.Between(1, 2), n = in.Between(-9, 9), e = in.Between(-9, 9);
+    const std::int64_t i = in.Between(1, 2), n = in.Between(-9, 9);
+    std::int64_t e = in.Between(-9, 9);
     std::int64_t p = in.Between(-5, 5);
     const std::int64_t q = in.Between(2, 4);
     if (p % q == 0)
         p += 1;
-    const std::int64_t b = in.Between(-9, 9), c = in.Between(-5, 5), d = in.Between(-20, 20);
+    std::int64_t b = in.Between(-9, 9);
+    const std::int64_t c = in.Between(-5, 5), d = in.Between(-20, 20);
 
     const Side right{Whole(c), Whole(d)};
     const Side left = bracket ? Side{Whole(f * i), Whole(f * n + e)} : Side{Q::Make(p, q), Whole(b)};
@@ -876,16 +878,37 @@ void RunBracketsAndFractions(Choices &in, Writer &w)
     }
     const WorksheetRow taskRow{leftText, w.SideText(right), ""};
 
-    // The right first row, and then the solution where there is exactly one.
+    // Now and then a number is added first, the bracket or fraction kept ("| +4"), so that
+    // the slip comes in row 3.
+    std::vector<WorksheetRow> rows = {taskRow};
+    Side keptLeft = left, keptRight = right;
+    if (in.Flip()) {
+        std::int64_t k = in.Between(-9, 9);
+        if (k == 0)
+            k = 4;
+        rows[0].step = "| " + std::string(k < 0 ? "-" : "+") + std::to_string(k < 0 ? -k : k);
+        const Move add{true, Op::Add, {Q(), Whole(k)}, {}};
+        keptLeft = Apply(add, left);
+        keptRight = Apply(add, right);
+        rows.push_back({leftText + Signed(k), w.SideText(keptRight), ""});
+        e += bracket ? k : 0;
+        b += bracket ? 0 : k;
+    }
+    const std::size_t kept = rows.size() - 1;  // the row whose step multiplies out or clears
+
+    // The right row after it, and then the solution where there is exactly one.
     const Move times{true, Op::Multiply, {}, Whole(q)};
-    const Side rightNext = bracket ? right : Apply(times, right);
-    const Side leftNext = bracket ? left : Apply(times, left);
-    std::vector<WorksheetRow> rows = {taskRow, {w.SideText(leftNext), w.SideText(rightNext), ""}};
-    rows[0].step = bracket ? (in.Flip() ? "| T" : "") : "| \xC2\xB7" + std::to_string(q);
+    const Side rightNext = bracket ? keptRight : Apply(times, keptRight);
+    const Side leftNext = bracket ? keptLeft : Apply(times, keptLeft);
+    rows[kept].step = bracket ? (in.Flip() ? "| T" : "") : "| \xC2\xB7" + std::to_string(q);
+    rows.push_back({w.SideText(leftNext), w.SideText(rightNext), ""});
     if (task.kind == Kind::One)
         rows.push_back({"x", Text(task.value), ""});
     WorksheetVerdict v = JudgeWorksheet(written, rows);
-    if (!v.rows[1].right || !v.tip.empty() || (task.kind == Kind::One && !v.allRight))
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        if (!v.rows[row].right)
+            FailRows("a right sheet at schwer is not judged right", rows, v);
+    if (!v.tip.empty() || (task.kind == Kind::One && !v.allRight))
         FailRows("a right sheet at schwer is not judged right", rows, v);
 
     // The slip.
@@ -907,13 +930,18 @@ void RunBracketsAndFractions(Choices &in, Writer &w)
         expected = "Beim Malnehmen mit " + std::to_string(q) + " wurde nicht jeder Summand mit " + std::to_string(q)
                    + " multipliziert.";
     }
-    rows.resize(2);
-    rows[1] = {w.SideText(slipped), w.SideText(rightNext), ""};
+    const std::size_t slip = kept + 1;
+    rows.resize(slip + 1);
+    rows[slip] = {w.SideText(slipped), w.SideText(rightNext), ""};
     if (Solve({slipped, rightNext}) == task)
         return;
     v = JudgeWorksheet(written, rows);
-    if (v.rows[1].right || v.allRight || v.sentence.rfind("Zeile 2 ", 0) != 0)
-        FailRows("a slip at schwer is not found in row 2", rows, v);
+    const std::string where = "Zeile " + std::to_string(slip + 1) + " ";
+    if (v.rows[slip].right || v.allRight || v.sentence.rfind(where, 0) != 0)
+        FailRows("a slip at schwer is not found in row " + std::to_string(slip + 1), rows, v);
+    for (std::size_t row = 1; row < slip; ++row)
+        if (!v.rows[row].right)
+            FailRows("a right row above a slip at schwer is not judged right", rows, v);
     if (v.tip.rfind(expected, 0) != 0)
         FailRows("a slip at schwer is not named as \"" + expected + "\"", rows, v);
 }

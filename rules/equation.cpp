@@ -1,8 +1,16 @@
 #include "rules/equation.h"
 
+#include "helpers/linearreader.h"
 #include "rules/notation.h"
 
 #include <numeric>
+
+bool operator==(const EquationSide &l, const EquationSide &r)
+{
+    return l.factor == r.factor && l.inner == r.inner && l.rest == r.rest;
+}
+
+bool operator==(const WrittenEquation &l, const WrittenEquation &r) { return l.left == r.left && l.right == r.right; }
 
 WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D)
 {
@@ -72,4 +80,36 @@ std::string SideText(const EquationSide &side)
 std::string EquationText(const WrittenEquation &equation)
 {
     return SideText(equation.left) + " = " + SideText(equation.right);
+}
+
+std::optional<EquationSide> ReadWrittenSide(const std::string &text)
+{
+    const std::optional<Linear> value = ReadSide(text);
+    if (!value)
+        return std::nullopt;
+    const EquationSide plain{Rational(), {}, *value};
+    const std::size_t open = text.find('(');
+    std::size_t close = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = open; open != std::string::npos && i < text.size(); ++i) {
+        depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+        if (depth == 0) {
+            close = i;
+            break;
+        }
+    }
+    if (close == std::string::npos)
+        return plain;
+    // The side is linear in what the bracket holds: with 0 in it, the rest is left; with
+    // 1, the rest and the factor.
+    const auto with = [&](const char *inside) { return ReadSide(text.substr(0, open + 1) + inside + text.substr(close)); };
+    const std::optional<Linear> inner = ReadSide(text.substr(open + 1, close - open - 1)), rest = with("0"),
+                                once = with("1");
+    const std::optional<Linear> factor = rest && once ? Sub(*once, *rest) : std::nullopt;
+    if (!inner || !factor || !factor->a.IsZero() || factor->b.Den() != 1 || factor->b.IsZero()
+        || factor->b == Rational(1))
+        return plain;
+    const EquationSide side{factor->b, *inner, *rest};
+    // "(−2)x" is no bracket to multiply out: the bracket read so must give the side.
+    return Collected(side) == *value ? side : plain;
 }

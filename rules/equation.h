@@ -7,6 +7,7 @@
 #include "helpers/linear.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct EquationSide {
@@ -18,6 +19,9 @@ struct EquationSide {
 struct WrittenEquation {
     EquationSide left, right;
 };
+
+bool operator==(const EquationSide &l, const EquationSide &r);
+bool operator==(const WrittenEquation &l, const WrittenEquation &r);
 
 // A·x + B = C·x + D, the sides without brackets.
 WrittenEquation PlainEquation(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
@@ -35,3 +39,8 @@ std::int64_t CommonDenominator(const WrittenEquation &equation);
 // "3(x − 2)", "−(x + 4) + 2x", "x/2 + 1", "−2/3 x − 1", "1/3".
 std::string SideText(const EquationSide &side);
 std::string EquationText(const WrittenEquation &equation);
+
+// A side as a pupil writes it, read with its first bracket that a whole number other
+// than 1 multiplies ("3(x − 2) + 2x", "5 − 2(x + 1)", "−(x + 4)"); a side without such
+// a bracket is its value alone. Empty when the side is no linear term.
+std::optional<EquationSide> ReadWrittenSide(const std::string &text);

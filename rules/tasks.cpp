@@ -127,6 +127,7 @@ bool operator==(const ProportionalTask &l, const ProportionalTask &r)
 }
 bool operator==(const SlopeTask &l, const SlopeTask &r) { return l.P == r.P && l.Q == r.Q; }
 bool operator==(const InterceptTask &l, const InterceptTask &r) { return l.P == r.P && l.Q == r.Q; }
+bool operator==(const WrittenEquationTask &l, const WrittenEquationTask &r) { return l.equation == r.equation; }
 
 std::string EquationSideText(std::int32_t coefficient, std::int32_t constant)
 {

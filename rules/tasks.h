@@ -8,6 +8,7 @@
 #include "helpers/linear.h"
 #include "helpers/point.h"
 #include "helpers/rational.h"
+#include "rules/equation.h"
 #include "rules/level.h"
 
 #include <array>
@@ -84,9 +85,15 @@ struct InterceptTask {
 SlopeTask DrawSlopePoints(RandomSource &random);
 InterceptTask DrawInterceptPoints(RandomSource &random);
 
+// An equation with a bracket or fractions, as schwer draws it (DrawEquationAt); an
+// equation without them is an EquationTask (leicht has C = 0).
+struct WrittenEquationTask {
+    WrittenEquation equation;
+};
+
 // Any trainer's task.
 using TrainerTask = std::variant<EquationTask, TableTask, GraphTask, ReadGraphTask, TwoPointsTask, ProportionalTask,
-                                 SlopeTask, InterceptTask>;
+                                 SlopeTask, InterceptTask, WrittenEquationTask>;
 
 bool operator==(const EquationTask &l, const EquationTask &r);
 bool operator==(const TableTask &l, const TableTask &r);
@@ -96,6 +103,7 @@ bool operator==(const TwoPointsTask &l, const TwoPointsTask &r);
 bool operator==(const ProportionalTask &l, const ProportionalTask &r);
 bool operator==(const SlopeTask &l, const SlopeTask &r);
 bool operator==(const InterceptTask &l, const InterceptTask &r);
+bool operator==(const WrittenEquationTask &l, const WrittenEquationTask &r);
 
 // The texts of the tasks, as the trainers show them.
 

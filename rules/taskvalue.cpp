@@ -9,11 +9,22 @@
 namespace {
 // The kinds' names, in the order of TrainerTask's alternatives; they are
 // kept in records, so a name never changes.
-constexpr const char *kKinds[] = {"gleichung", "tabelle", "graph",         "ablesen",
-                                  "zwei-punkte", "proportional", "steigung", "achsenabschnitt"};
+constexpr const char *kKinds[] = {"gleichung",   "tabelle",      "graph",    "ablesen",        "zwei-punkte",
+                                  "proportional", "steigung", "achsenabschnitt", "gleichung-schwer"};
 static_assert(std::size(kKinds) == std::variant_size_v<TrainerTask>);
 
 using Numbers = std::vector<std::int64_t>;
+
+// A side of a written equation: factor, the bracket's x and number, the rest's x and
+// number, each as numerator and denominator.
+void AddSide(Numbers &numbers, const EquationSide &side)
+{
+    for (const Rational r : {side.factor, side.inner.a, side.inner.b, side.rest.a, side.rest.b}) {
+        numbers.push_back(r.Num());
+        numbers.push_back(r.Den());
+    }
+}
+constexpr std::size_t kSideNumbers = 10;
 
 // The shapes of a table's terms as kept: 0 leicht, 1 mittel, 2 schwer.
 constexpr std::int64_t ShapeNumber(Level terms) { return static_cast<std::int64_t>(terms); }
@@ -38,6 +49,12 @@ Numbers NumbersOf(const TrainerTask &task)
                 return t.m.Den() == 1 ? Numbers{t.m.Num(), t.c} : Numbers{t.m.Num(), t.m.Den(), t.c};
             else if constexpr (std::is_same_v<T, ProportionalTask>)
                 return {t.m.Num(), t.m.Den(), t.drawing ? 1 : 0};
+            else if constexpr (std::is_same_v<T, WrittenEquationTask>) {
+                Numbers numbers;
+                AddSide(numbers, t.equation.left);
+                AddSide(numbers, t.equation.right);
+                return numbers;
+            }
             else
                 return {t.P.X, t.P.Y, t.Q.X, t.Q.Y};
         },
@@ -107,6 +124,45 @@ std::optional<TableTask> TableOf(const Numbers &n)
 // Two points of the grid on a line that is not vertical.
 bool TwoPointsFit(const Numbers &n) { return AllWithin(n, 0, 4, -5, 5) && n[0] != n[2]; }
 
+// Coefficients as written in lowest terms, no larger than a level draws them with room
+// to spare, so that the exact algebra of the judge never runs out of digits.
+std::optional<Rational> Coefficient(std::int64_t num, std::int64_t den)
+{
+    const std::optional<Rational> r = Rational::Make(num, den);
+    if (!Within(num, -50, 50) || !Within(den, 1, 12) || !r || r->Num() != num || r->Den() != den)
+        return std::nullopt;
+    return r;
+}
+
+// A side: a bracket holds x, and a side without a bracket has none written.
+std::optional<EquationSide> SideOf(const Numbers &n, std::size_t from)
+{
+    Rational r[5];
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::optional<Rational> c = Coefficient(n[from + 2 * i], n[from + 2 * i + 1]);
+        if (!c)
+            return std::nullopt;
+        r[i] = *c;
+    }
+    const EquationSide side{r[0], {r[1], r[2]}, {r[3], r[4]}};
+    if (side.factor.IsZero() ? !(side.inner == Linear{}) : side.inner.a.IsZero())
+        return std::nullopt;
+    return side;
+}
+
+// Exactly one solution, as every draw of the level has.
+std::optional<TrainerTask> WrittenOf(const Numbers &n)
+{
+    const std::optional<EquationSide> left = SideOf(n, 0), right = SideOf(n, kSideNumbers);
+    if (!left || !right)
+        return std::nullopt;
+    const WrittenEquation equation{*left, *right};
+    const auto solutions = Solve(Collected(equation.left), Collected(equation.right));
+    if (!solutions || solutions->kind != Solutions::Kind::One)
+        return std::nullopt;
+    return WrittenEquationTask{equation};
+}
+
 // A line y = m·x + c to draw or to read off: "m c" with m whole, or "p q c" with
 // m = p/q in lowest terms, q from 2 to 4 and the lattice point (q | c + p) in the grid.
 template <typename Task> std::optional<TrainerTask> LineTask(const Numbers &n)
@@ -130,7 +186,7 @@ std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
         return LineTask<GraphTask>(n);
     if (kind == 3)
         return LineTask<ReadGraphTask>(n);
-    const std::size_t counts[] = {4, 10, 2, 2, 4, 3, 4, 4};
+    const std::size_t counts[] = {4, 10, 2, 2, 4, 3, 4, 4, 2 * kSideNumbers};
     // A table's shape follows its numbers, when it is not mittel's.
     if (n.size() != counts[kind] && !(kind == 1 && n.size() == counts[kind] + 1))
         return std::nullopt;
@@ -153,6 +209,8 @@ std::optional<TrainerTask> Make(std::size_t kind, const Numbers &n)
             return std::nullopt;
         return ProportionalTask{*m, n[2] == 1};
     }
+    case 8:
+        return WrittenOf(n);
     default: {
         if (!TwoPointsFit(n))
             return std::nullopt;

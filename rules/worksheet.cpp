@@ -6,7 +6,9 @@
 #include "rules/notation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -147,6 +149,7 @@ struct Row
     // A finished equation reads "x = 3", not "x = 6/2", "x = 12 : 4" or "1x = 3".
     enum class Form { Done, Reduce, Compute, OneX } form = Form::Done;
     int places = 0;              // decimal places of the value a finished row names
+    std::string leftText, rightText;  // the sides as written, when both are there
 };
 
 bool IsXText(const std::string &text) { return text == "x" || text == "X"; }
@@ -225,6 +228,8 @@ Row ReadRow(const WorksheetRow &text, const Solutions &task)
         row.fault = Fault::Incomplete;
         return row;
     }
+    row.leftText = sides.left;
+    row.rightText = sides.right;
     NonLinear whyLeft, whyRight;
     const auto left = ReadSide(sides.left, &whyLeft);
     const auto right = ReadSide(sides.right, &whyRight);
@@ -321,17 +326,33 @@ std::string BracketSideMistake(const EquationSide &side, const Linear &written)
     return {};
 }
 
-// The first row written under a task with brackets, wrong: each side is the task's
-// side multiplied out rightly or with one of the mistakes above, at least one wrongly.
-std::string BracketMistake(const WrittenEquation &task, const Sides &now)
+// A row with brackets as written (the task, or a pupil's row), then a wrong row: each
+// side is the side above multiplied out rightly or with one of the mistakes above, at
+// least one wrongly, and, where a sum is added or taken away in the same go, with the
+// step applied. A side of the wrong row that still has a bracket (keeps, left and
+// right) was not multiplied out.
+std::string BracketMistake(const WrittenEquation &above, const Sides &now, const std::optional<Step> &step,
+                           const std::array<bool, 2> &keeps)
 {
-    for (const Sides &seen : {now, Sides{now.right, now.left}}) {
+    const bool adds = step && (step->kind == StepKind::Add || step->kind == StepKind::Subtract);
+    const auto stepped = [&](const Linear &side) { return adds ? ApplyStep(*step, side) : std::optional<Linear>(side); };
+    for (const bool swapped : {false, true}) {
+        const Sides seen = swapped ? Sides{now.right, now.left} : now;
         std::string named;
         bool fits = true;
-        for (const auto &[side, written] : {std::pair{&task.left, seen.left}, std::pair{&task.right, seen.right}}) {
-            if (Collected(*side) == written)
+        for (const auto &[side, written, kept] : {std::tuple{&above.left, seen.left, keeps[swapped ? 1 : 0]},
+                                                  std::tuple{&above.right, seen.right, keeps[swapped ? 0 : 1]}}) {
+            if (stepped(Collected(*side)) == written)
                 continue;
-            const std::string mistake = BracketSideMistake(*side, written);
+            if (kept) {
+                fits = false;
+                continue;
+            }
+            // The mistake is made in multiplying out; the step taken back shows it.
+            const std::optional<Linear> before =
+                adds ? ApplyStep({step->kind == StepKind::Add ? StepKind::Subtract : StepKind::Add, step->operand}, written)
+                     : std::optional<Linear>(written);
+            const std::string mistake = before ? BracketSideMistake(*side, *before) : std::string();
             if (mistake.empty())
                 fits = false;
             else if (named.empty())
@@ -341,6 +362,15 @@ std::string BracketMistake(const WrittenEquation &task, const Sides &now)
             return named;
     }
     return {};
+}
+
+// The row as written, its brackets kept; empty when a side has none to multiply out.
+std::optional<WrittenEquation> WrittenRow(const std::string &left, const std::string &right)
+{
+    const std::optional<EquationSide> l = ReadWrittenSide(left), r = ReadWrittenSide(right);
+    if (!l || !r || !HasBracket(WrittenEquation{*l, *r}))
+        return std::nullopt;
+    return WrittenEquation{*l, *r};
 }
 
 // now is wrong, and each of its sides is the side above with only some of its summands
@@ -499,6 +529,9 @@ struct Above
     std::optional<Sides> sides;
     std::optional<Solutions> solutions;
     Mark mark = Mark::Right;
+    // The row as written where it has a bracket: a wrong row under it may have
+    // multiplied that out wrongly.
+    std::optional<WrittenEquation> written;
 };
 
 // Whether a row follows from the one above: by the step written there, or, without a
@@ -543,7 +576,6 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
     const Sides task{Collected(equation.left), Collected(equation.right)};
     // The small coefficients of a task leave 64-bit fractions plenty of room.
     const Solutions taskSolutions = Solve(task.left, task.right).value_or(Solutions{});
-    const bool bracket = HasBracket(equation);
 
     // The first named mistake comes first in the tip, then the first note on notation.
     std::string firstFault, named, notation, followUp;
@@ -559,7 +591,8 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
             named = std::move(sentence);
     };
 
-    Above above{0, task, taskSolutions, Mark::Right};
+    Above above{0, task, taskSolutions, Mark::Right,
+                HasBracket(equation) ? std::optional<WrittenEquation>(equation) : std::nullopt};
     bool finished = false, wrongSeen = false;
     int places = 0;
     for (std::size_t i = 1; i <= last; ++i) {
@@ -603,10 +636,23 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
             note(fault, faultRow, stepRow);
             if (!wrongSeen) {
                 wrongSeen = true;
-                const bool multipliesOut = bracket && above.index == 0
-                                           && (!step.step || step.step->kind == StepKind::Simplify);
-                if (fault == Fault::OtherSolution && row.sides && multipliesOut)
-                    name(BracketMistake(equation, *row.sides));
+                // Under a bracket a row that only multiplies out is judged by that alone; one
+                // that adds or takes away as well may have slipped in either.
+                const StepKind kind = step.step ? step.step->kind : StepKind::None;
+                const bool multipliesOut = above.written && (kind == StepKind::None || kind == StepKind::Simplify);
+                const bool adds = above.written && (kind == StepKind::Add || kind == StepKind::Subtract);
+                // A side that still has a bracket has not multiplied it out: its mistake lies elsewhere.
+                const auto keeps = [](const std::string &text) {
+                    const std::optional<EquationSide> side = ReadWrittenSide(text);
+                    return side && !side->factor.IsZero();
+                };
+                const std::array<bool, 2> kept = {keeps(row.leftText), keeps(row.rightText)};
+                const bool keepsBracket = kept[0] || kept[1];
+                const std::string bracketMistake = fault == Fault::OtherSolution && row.sides && (multipliesOut || adds)
+                                                       ? BracketMistake(*above.written, *row.sides, step.step, kept)
+                                                       : std::string();
+                if (!bracketMistake.empty() || (fault == Fault::OtherSolution && multipliesOut && !keepsBracket))
+                    name(bracketMistake);
                 else if (fault == Fault::OtherSolution && above.sides && row.sides)
                     name(ChangeMistake(k, *above.sides, *row.sides, step.step));
                 else if (fault == Fault::DoesNotFollow)
@@ -633,7 +679,7 @@ WorksheetVerdict JudgeWorksheet(const WrittenEquation &equation, const std::vect
             noteNotation("Schreibe die rechte Seite in das rechte Feld.");
 
         above = {i, row.sides, row.fault == Fault::None ? std::optional<Solutions>(row.solutions) : std::nullopt,
-                 mark};
+                 mark, row.sides ? WrittenRow(row.leftText, row.rightText) : std::nullopt};
         finished = row.finished;
         places = row.places;
         if (i == last && mark == Mark::Right && finished && row.form != Row::Form::Done

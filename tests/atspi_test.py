@@ -449,7 +449,8 @@ def check_worksheet(display, session, access):
         reached.append(event.name)
     else:
         raise Failure("Tab kommt nicht zur Trainerliste zurück: %r" % reached)
-    expect("Tab-Reihenfolge", reached[:3], ["Anzahl der Aufgaben", "Version", "Neue Version"])
+    expect("Name der Stufenwahl nach ihrem Schild", labels[1], "Stufe: mittel")
+    expect("Tab-Reihenfolge", reached[:4], ["mittel", "Anzahl der Aufgaben", "Version", "Neue Version"])
     expect("die Knöpfe der letzten Reihe", sorted(reached[-3:]), ["Drucken", "PDF speichern", "Schließen"])
     close_trainer(display, session, access, title)
 

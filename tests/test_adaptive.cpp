@@ -604,4 +604,32 @@ TEST_F(AdaptiveTest, TilesShowTheLatestTasksAndSuggestTheNextLevel)
     EXPECT_TRUE(Form1->substitutionTile->segments().empty());
 }
 
+// A schwer equation is kept with its brackets or fractions: missed, it comes back the
+// next day as it was written, at schwer, with the rows it needs.
+TEST_F(AdaptiveTest, AMissedSchwerEquationComesBackAsItWasWritten)
+{
+    ChooseLevel(trainer::kEquations, Level::Hard);
+    std::optional<WrittenEquation> drawn;
+    QString shown;
+    int rows = 0;
+    PractiseEquation([&] {
+        Click(Form2, "Button2");
+        drawn = unit2::hard;
+        shown = EquationShown();
+        rows = Form2->rowCount();
+        Click(Form2, "Loesungsweg");
+    });
+    ASSERT_TRUE(drawn);
+    ChooseLevel(trainer::kEquations, Level::Medium);
+    laterBy(1);
+    Repeat(1, [&](int, QWidget *form) {
+        ASSERT_EQ(form, Form2);
+        EXPECT_EQ(unit2::level, Level::Hard);
+        ASSERT_TRUE(unit2::hard);
+        EXPECT_TRUE(*unit2::hard == *drawn);
+        EXPECT_EQ(EquationShown(), shown);
+        EXPECT_EQ(Form2->rowCount(), rows);
+    });
+}
+
 } // namespace

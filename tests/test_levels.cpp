@@ -6,6 +6,7 @@
 #include "rules/graph.h"
 #include "rules/levels.h"
 #include "rules/slope.h"
+#include "rules/taskvalue.h"
 #include "rules/tasks.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,8 @@ TEST(Levels, EquationTextsReadBackToTheirSides)
                 const auto read = ReadSide(SideText(*side));
                 ASSERT_TRUE(read) << SideText(*side);
                 EXPECT_EQ(*read, Collected(*side)) << SideText(*side);
+                // Read as written, the bracket kept, as the worksheet's judge reads a row.
+                EXPECT_TRUE(ReadWrittenSide(SideText(*side)) == *side) << SideText(*side);
             }
         }
     }
@@ -126,9 +129,64 @@ TEST(Levels, EquationTextsReadBackToTheirSides)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SideText(c.side), c.text);
+    // A pupil's row: the first bracket a whole number other than 1 multiplies, where it stands.
+    const struct {
+        const char *text;
+        EquationSide side;
+    } written[] = {
+        {"5 − 2(x + 1)", {Rational(-2), {Rational(1), Rational(1)}, {Rational(), Rational(5)}}},
+        {"2x + 3·(x − 1) − 4", {Rational(3), {Rational(1), Rational(-1)}, {Rational(2), Rational(-4)}}},
+        {"3(2(x + 1) − 1)", {Rational(3), {Rational(2), Rational(1)}, {}}},
+        {"(x + 1) + 2", {Rational(), {}, {Rational(1), Rational(3)}}},
+        {"(2x + 1)/3", {Rational(), {}, {*Rational::Make(2, 3), *Rational::Make(1, 3)}}},
+        {"(−2)x + 1", {Rational(), {}, {Rational(-2), Rational(1)}}},
+    };
+    for (const auto &w : written)
+        EXPECT_TRUE(ReadWrittenSide(w.text) == w.side) << w.text;
+    EXPECT_FALSE(ReadWrittenSide("x(x + 1)"));
 }
 
 // mittel is the trainer's own draw: the same task and the source left where that draw leaves it.
+// A task kept in the record sets the same task again: a schwer equation keeps its
+// brackets and fractions as written, leicht's is an equation of mittel's kind.
+TEST(Levels, EveryLevelsEquationKeepsItsValue)
+{
+    for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {
+        RandomSource random(seed);
+        const WrittenEquationTask task{DrawEquationAt(random, Level::Hard, seed % 2 == 0).equation};
+        const std::optional<TrainerTask> back = TaskFromValue(TaskValue(task));
+        ASSERT_TRUE(back && *back == TrainerTask(task)) << TaskValue(task);
+    }
+    // −2(x + 1) + 4 = −x + 3 and 2/3 x − 1 = x + 1/3.
+    const std::string bracket = "gleichung-schwer -2 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3 1";
+    const std::string thirds = "gleichung-schwer 0 1 0 1 0 1 2 3 -1 1 0 1 0 1 0 1 1 1 1 3";
+    for (const std::string &text : {bracket, thirds}) {
+        const std::optional<TrainerTask> task = TaskFromValue(text);
+        ASSERT_TRUE(task && std::holds_alternative<WrittenEquationTask>(*task)) << text;
+        EXPECT_EQ(TaskValue(*task), text);
+    }
+    EXPECT_EQ(EquationText(std::get<WrittenEquationTask>(*TaskFromValue(bracket)).equation),
+              "\u22122(x + 1) + 4 = \u2212x + 3");
+    RandomSource random(7);
+    const WrittenEquation easy = DrawEquationAt(random, Level::Easy, false).equation;
+    EXPECT_TRUE(TaskFromValue("gleichung " + std::to_string(easy.left.rest.a.Num()) + " "
+                              + std::to_string(easy.left.rest.b.Num()) + " 0 " + std::to_string(easy.right.rest.b.Num())));
+    EXPECT_TRUE(TaskFromValue("gleichung -25 7 14 -50"));  // as kept before there were levels
+    // Changed by hand: what no window could judge or no level draws is refused.
+    for (const char *text : {
+             "gleichung-schwer -2 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3",      // a number short
+             "gleichung-schwer -2 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3 0",    // a denominator 0
+             "gleichung-schwer -2 1 1 1 2 2 0 1 4 1 0 1 0 1 0 1 -1 1 3 1",    // 2/2 not in lowest terms
+             "gleichung-schwer -2 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3 13",   // a denominator above 12
+             "gleichung-schwer -2 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 999 1",  // a number too large
+             "gleichung-schwer -2 1 0 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3 1",    // a bracket without x
+             "gleichung-schwer 0 1 1 1 1 1 0 1 4 1 0 1 0 1 0 1 -1 1 3 1",     // a bracket without factor
+             "gleichung-schwer 2 1 1 1 1 1 0 1 0 1 0 1 0 1 0 1 2 1 2 1",      // 2(x + 1) = 2x + 2: every x
+             "gleichung-schwer 2 1 1 1 1 1 0 1 0 1 0 1 0 1 0 1 2 1 3 1",      // 2(x + 1) = 2x + 3: none
+         })
+        EXPECT_FALSE(TaskFromValue(text)) << text;
+}
+
 TEST(Levels, MediumIsTheTrainersOwnDrawCallForCall)
 {
     for (std::uint32_t seed = 1; seed <= kDraws; ++seed) {

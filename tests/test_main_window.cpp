@@ -244,12 +244,12 @@ TEST_F(MenuTest, EveryTrainerOpensItsWindowAndShowsAGivenTaskAsADrawnOne)
         EXPECT_FALSE(briefing.isEmpty());
 
         RandomSource sheet(kVersion);
-        const TrainerTask task = entry.sheetTask(sheet, 0, false);
+        const TrainerTask task = entry.sheetTask(sheet, 0, false, Level::Medium);
         ASSERT_TRUE(entry.setTask(task, kDefaultLevel));
         EXPECT_EQ(form->grab().toImage(), drawn);
         EXPECT_EQ(entry.briefing(), briefing);
         // The picture tells tasks apart.
-        const TrainerTask next = entry.sheetTask(sheet, 1, false);
+        const TrainerTask next = entry.sheetTask(sheet, 1, false, Level::Medium);
         ASSERT_FALSE(next == task);
         ASSERT_TRUE(entry.setTask(next, kDefaultLevel));
         EXPECT_NE(form->grab().toImage(), drawn);

@@ -14,6 +14,7 @@
 #include "trainers/captions.h"
 #include "trainers/drawingdescription.h"
 #include "trainers/hinthelp.h"
+#include "trainers/levelchoice.h"
 #include "trainers/registry.h"
 #include "trainers/unit2.h"
 #include "trainers/unit3.h"
@@ -125,6 +126,67 @@ TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAlsoWithWholeSolutionsOnly)
     }
 }
 
+// At leicht and schwer the sheet's tasks are the window's at that level, the same
+// through the registry; at schwer the paper has the rows the window has.
+TEST_F(SheetTest, EquationTrainerSetsTheSheetsTasksAtEveryLevel)
+{
+    for (const Level level : {Level::Easy, Level::Hard}) {
+        ChooseLevel(trainer::kEquations, level);
+        seedWithVersion();
+        const Sheet sheet = MakeSheet(Trainer(trainer::kEquations), 8, kVersion, false, level);
+        for (const SheetTask &task : sheet.groups[0].tasks) {
+            Form2->Button2Click();
+            const QString shown = Form2->Label1->caption() + QStringLiteral(" = ") + Form2->Label3->caption();
+            EXPECT_EQ(task.text, QStringList{shown});
+            EXPECT_EQ(task.workLines, level == Level::Hard ? Form2->rowCount() : 5) << shown.toStdString();
+            Click(Form2, "Loesungsweg");
+            EXPECT_EQ(Form2->help->tipp()->caption(), QStringLiteral("Lösungsweg:\n") + task.solution.join(QLatin1Char('\n')));
+        }
+        const std::optional<WrittenEquation> drawn = unit2::hard;
+        ASSERT_EQ(drawn.has_value(), level == Level::Hard);
+        if (drawn) {
+            const QString shown = Form2->Label1->caption(), right = Form2->Label3->caption();
+            const int rows = Form2->rowCount();
+            Form2->Button2Click();
+            ASSERT_TRUE(Trainer(trainer::kEquations).setTask(WrittenEquationTask{*drawn}, Level::Hard));
+            EXPECT_EQ(Form2->Label1->caption(), shown);
+            EXPECT_EQ(Form2->Label3->caption(), right);
+            EXPECT_EQ(Form2->rowCount(), rows);
+            EXPECT_EQ(unit2::level, Level::Hard);
+        }
+    }
+    ChooseLevel(trainer::kEquations, Level::Medium);
+}
+
+// Every trainer's sheet at every level, 20 tasks even where a level has fewer
+// (the six lines through the origin of leicht), its head naming the level.
+TEST(Sheet, EveryTrainerHasASheetAtEveryLevel)
+{
+    for (const TrainerEntry &entry : Trainers())
+        for (const Level level : kLevels) {
+            SCOPED_TRACE(std::string(entry.id) + " " + LevelName(level));
+            SheetOptions options;
+            options.trainer = &entry;
+            options.tasks = kMostTasks;
+            options.level = level;
+            const Sheet sheet = MakeSheet(options);
+            EXPECT_EQ(sheet.groups.at(0).tasks.size(), static_cast<std::size_t>(kMostTasks));
+            EXPECT_EQ(sheet.shaping.contains(QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(level))),
+                      level != Level::Medium);
+            if (&entry != &Trainer(trainer::kEquations))
+                continue;
+            int longest = 0;
+            for (const SheetTask &task : sheet.groups[0].tasks) {
+                EXPECT_TRUE(task.stepColumn);
+                EXPECT_TRUE(level == Level::Hard ? task.workLines >= 4 && task.workLines <= 7 : task.workLines == 5);
+                longest = std::max(longest, task.workLines);
+            }
+            if (level == Level::Hard) {
+                EXPECT_GT(longest, 5);
+            }
+        }
+}
+
 // The sheet's solution is what "Lösungs&weg" shows in the trainer for the same task.
 TEST_F(SheetTest, SolutionsAreTheTrainersWorkedSolutions)
 {
@@ -163,11 +225,7 @@ TEST_F(SheetTest, ValueTableTrainerSetsTheSheetsTasks)
 // substitutions by the same rules as the window's.
 TEST(Sheet, ASchwerTablePrintsItsOwnTermsAndTheirValues)
 {
-    TrainerEntry hardTables = Trainer(trainer::kSubstitution);
-    hardTables.sheetTask = [](RandomSource &random, int, bool) -> TrainerTask {
-        return DrawTableAt(random, Level::Hard);
-    };
-    const Sheet sheet = MakeSheet(hardTables, 3, kVersion, false);
+    const Sheet sheet = MakeSheet(Trainer(trainer::kSubstitution), 3, kVersion, false, Level::Hard);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tabellen.pdf"));
     ASSERT_TRUE(WriteSheetPdf(sheet, pdf));
@@ -205,7 +263,7 @@ const TableTask kLongestTables[] = {
 TEST(Sheet, EveryTermFitsItsColumn)
 {
     TrainerEntry longest = Trainer(trainer::kSubstitution);
-    longest.sheetTask = [](RandomSource &, int index, bool) -> TrainerTask { return kLongestTables[index % 3]; };
+    longest.sheetTask = [](RandomSource &, int index, bool, Level) -> TrainerTask { return kLongestTables[index % 3]; };
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tabellen.pdf"));
     ASSERT_TRUE(WriteSheetPdf(MakeSheet(longest, 3, kVersion, false), pdf));
@@ -433,6 +491,12 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
         {"unknown", {"--worksheet", pdf, "--trainer", "steigung", "--farbe", "rot"}, "Unbekannte Angabe „--farbe“"},
         {"twice", {"--worksheet", pdf, "--trainer", "steigung", "--trainer", "einsetzen"}, "mehrfach"},
         {"empty_file", {"--worksheet=", "--trainer", "steigung"}, "Name der PDF-Datei"},
+        {"level", {"--worksheet", pdf, "--trainer", "gleichungen", "--level", "schwer"}, ""},
+        {"level_attached", {"--worksheet", pdf, "--trainer", "graph-zeichnen", "--level=leicht"}, ""},
+        {"level_word", {"--worksheet", pdf, "--trainer", "gleichungen", "--level", "hart"},
+         "Nach --level steht leicht, mittel oder schwer, nicht „hart“."},
+        {"level_case", {"--worksheet", pdf, "--trainer", "gleichungen", "--level", "Mittel"}, "nicht „Mittel“"},
+        {"level_empty", {"--worksheet", pdf, "--trainer", "gleichungen", "--level="}, "nicht „“"},
     };
     for (const RequestCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +516,10 @@ TEST(SheetRequest, ReadsGoodOptionsAndNamesWhatIsWrong)
     const SheetRequest defaults = std::get<SheetRequest>(ParseSheetRequest(cases[2].arguments, 123));
     EXPECT_EQ(defaults.options.tasks, kDefaultTasks);
     EXPECT_EQ(defaults.options.version, 123);
+    EXPECT_EQ(defaults.options.level, Level::Medium);
+    const auto levelOf = [&](std::size_t i) { return std::get<SheetRequest>(ParseSheetRequest(cases[i].arguments, 1)).options.level; };
+    EXPECT_EQ(levelOf(16), Level::Hard);
+    EXPECT_EQ(levelOf(17), Level::Easy);
 }
 
 TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard)
@@ -475,8 +543,8 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
     EXPECT_NE(dialog.versionBox->value(), 42);
 
     // Every field has a German name and a label that takes the focus to it.
-    for (QWidget *field : {static_cast<QWidget *>(dialog.trainerBox), static_cast<QWidget *>(dialog.tasksBox),
-                           static_cast<QWidget *>(dialog.versionBox)}) {
+    for (QWidget *field : {static_cast<QWidget *>(dialog.trainerBox), static_cast<QWidget *>(dialog.levelBox),
+                           static_cast<QWidget *>(dialog.tasksBox), static_cast<QWidget *>(dialog.versionBox)}) {
         EXPECT_FALSE(field->accessibleName().isEmpty());
         bool labelled = false;
         for (const QLabel *label : dialog.findChildren<QLabel *>())
@@ -510,7 +578,7 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                    std::sort(row.begin(), row.end(), [&](QWidget *l, QWidget *r) {
                        return l->mapTo(shown, QPoint()).x() < r->mapTo(shown, QPoint()).x();
                    });
-                   std::vector<QWidget *> order = {shown->trainerBox,   shown->tasksBox,        shown->versionBox,
+                   std::vector<QWidget *> order = {shown->trainerBox,   shown->levelBox, shown->tasksBox, shown->versionBox,
                                                    shown->newVersionButton, shown->solutionsBox, shown->wholeNumbersBox,
                                                    shown->groupsBox};
                    order.insert(order.end(), row.begin(), row.end());
@@ -539,6 +607,7 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                    QTest::keyClick(shown->trainerBox, Qt::Key_Down);
                    EXPECT_EQ(heard.afterEvents(), std::vector<QString>{shown->trainerBox->currentText()});
                    QTest::keyClick(shown->trainerBox, Qt::Key_Up);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the level
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                    auto *number = shown->tasksBox->findChild<QLineEdit *>();
                    ASSERT_TRUE(number->hasSelectedText());
@@ -553,7 +622,31 @@ TEST_F(SheetTest, DialogOffersEveryTrainerAndANewVersionAndIsReachableByKeyboard
                    EXPECT_EQ(QApplication::focusWidget(), shown->versionBox);
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
                    EXPECT_EQ(QApplication::focusWidget(), shown->tasksBox);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+                   EXPECT_EQ(QApplication::focusWidget(), shown->levelBox);
                });
+}
+
+// "Stufe" shapes the sheet and its head, for every trainer; leicht's equations are whole anyway.
+TEST_F(SheetTest, DialogsLevelShapesTheSheet)
+{
+    SheetDialog dialog;
+    dialog.trainerBox->setCurrentIndex(0);  // Gleichungen
+    ASSERT_EQ(dialog.levelBox->count(), 3);
+    EXPECT_EQ(dialog.levelBox->currentText(), QStringLiteral("mittel"));
+    EXPECT_EQ(dialog.levelBox->accessibleName(), QStringLiteral("Stufe: mittel"));
+    EXPECT_EQ(dialog.options().level, Level::Medium);
+    EXPECT_FALSE(dialog.sheet().shaping.join(QLatin1Char(' ')).contains(QStringLiteral("Stufe")));
+    dialog.levelBox->setCurrentIndex(2);
+    EXPECT_EQ(dialog.levelBox->accessibleName(), QStringLiteral("Stufe: schwer"));
+    EXPECT_EQ(dialog.options().level, Level::Hard);
+    EXPECT_TRUE(dialog.sheet().shaping.contains(QStringLiteral("Stufe: schwer")));
+    EXPECT_TRUE(dialog.wholeNumbersBox->isEnabled());
+    dialog.levelBox->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.wholeNumbersBox->isEnabled());
+    dialog.trainerBox->setCurrentIndex(2);  // Graph zeichnen
+    EXPECT_EQ(dialog.options().level, Level::Easy);
+    EXPECT_TRUE(dialog.sheet().shaping.contains(QStringLiteral("Stufe: leicht")));
 }
 
 TEST_F(SheetTest, DialogSavesTheSheetItShowsThroughTheFileDialog)

@@ -876,3 +876,51 @@ TEST_F(SheetCommand, WholeNumbersOnTheCommandLineAndInTheHead)
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --whole-numbers steht yes"))) << bad.err.toStdString();
 }
+
+// --level: the head names leicht and schwer, mittel is the sheet of old byte for byte;
+// leicht's equations have whole solutions, schwer's brackets or fractions that the key
+// multiplies out or clears first; schwer's lines to draw have fractions as slopes.
+TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
+{
+    ASSERT_TRUE(WriteSettings(m_dir.filePath(QStringLiteral("Quadrilo/Quadrilo.conf")), WholeNumbersSetting(false)));
+    const QString plain = write(QStringLiteral("gleichungen"), 8, 5);
+    const QByteArray before = Bytes(plain);
+    const QString mittel = write(QStringLiteral("gleichungen"), 8, 5, {QStringLiteral("--level"), QStringLiteral("mittel")});
+    EXPECT_EQ(Bytes(mittel), before);
+    EXPECT_FALSE(Split(mittel).head.contains(QStringLiteral("Stufe")));
+
+    const Blocks easy = Split(write(QStringLiteral("gleichungen"), 8, 5, {QStringLiteral("--level=leicht")}));
+    EXPECT_TRUE(easy.head.contains(QStringLiteral("Stufe: leicht"))) << easy.head.toStdString();
+    EXPECT_TRUE(easy.head.contains(QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")));
+    static const QRegularExpression whole(QStringLiteral("^L = \\{−?\\d+\\}$"));
+    ASSERT_EQ(easy.results.size(), 8u);
+    for (const QString &result : easy.results)
+        EXPECT_TRUE(whole.match(result).hasMatch()) << result.toStdString();
+
+    const Blocks hard = Split(write(QStringLiteral("gleichungen"), 8, 5, {QStringLiteral("--level"), QStringLiteral("schwer")}));
+    EXPECT_TRUE(hard.head.contains(QStringLiteral("Stufe: schwer"))) << hard.head.toStdString();
+    EXPECT_TRUE(hard.head.contains(QStringLiteral("Jede Gleichung hat genau eine Lösung; sie kann auch ein Bruch sein.")));
+    ASSERT_EQ(hard.tasks.size(), 8u);
+    ASSERT_EQ(hard.solutions.size(), 8u);
+    static const QRegularExpression firstStep(QStringLiteral("^[^\\n]* \\| (T|·\\d+)\\n"));
+    for (std::size_t i = 0; i < hard.tasks.size(); ++i) {
+        EXPECT_TRUE(hard.tasks[i].contains(QLatin1Char('(')) || hard.tasks[i].contains(QLatin1Char('/')))
+            << hard.tasks[i].toStdString();
+        EXPECT_TRUE(firstStep.match(hard.solutions[i]).hasMatch()) << hard.solutions[i].toStdString();
+    }
+
+    const Blocks slope = Split(write(QStringLiteral("steigung"), 4, 5, {QStringLiteral("--level"), QStringLiteral("leicht")}));
+    EXPECT_TRUE(slope.head.contains(QStringLiteral("Stufe: leicht"))) << slope.head.toStdString();
+    const Blocks lines = Split(write(QStringLiteral("graph-zeichnen"), 4, 5, {QStringLiteral("--level"), QStringLiteral("schwer")}));
+    EXPECT_TRUE(lines.head.contains(QStringLiteral("Stufe: schwer"))) << lines.head.toStdString();
+    ASSERT_EQ(lines.results.size(), 4u);
+    for (const QString &result : lines.results)
+        EXPECT_TRUE(result.section(QLatin1Char(':'), 0, 0).contains(QLatin1Char('/'))) << result.toStdString();
+
+    const Outcome wrongWord = quadrilo(Arguments(m_dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("gleichungen"), 2, 1,
+                                                 {QStringLiteral("--level"), QStringLiteral("Schwer")}));
+    EXPECT_EQ(wrongWord.status, 2);
+    EXPECT_TRUE(wrongWord.err.contains(QStringLiteral("Nach --level steht leicht, mittel oder schwer, nicht „Schwer“.")))
+        << wrongWord.err.toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
+}

@@ -26,10 +26,13 @@ template <unit5::Mode mode> Form *OpenSlopeWindow()
 
 bool GiveEquation(const TrainerTask &task, Level level)
 {
-    const auto *equation = std::get_if<EquationTask>(&task);
-    if (equation)
+    if (const auto *equation = std::get_if<EquationTask>(&task))
         Form2->setTask(*equation, level);
-    return equation != nullptr;
+    else if (const auto *written = std::get_if<WrittenEquationTask>(&task))
+        Form2->setTask(*written);  // schwer by its kind
+    else
+        return false;
+    return true;
 }
 
 bool GiveTable(const TrainerTask &task, Level level)
@@ -46,19 +49,38 @@ void PressSlopeNewTask() { Form5->Button3->click(); }
 bool GiveGraphWindow(const TrainerTask &task, Level level) { return Form4->setTask(task, level); }
 bool GiveSlopeWindow(const TrainerTask &task, Level level) { return Form5->setTask(task, level); }
 
-// A sheet's tasks are drawn as the trainer's window draws them.
-TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly)
+// A sheet's tasks are drawn as the trainer's window draws them at the level; at
+// mittel that is each trainer's own draw, call for call.
+TrainerTask SheetEquation(RandomSource &random, int, bool wholeSolutionsOnly, Level level)
 {
-    return DrawEquation(random, wholeSolutionsOnly);
+    if (level == Level::Medium)
+        return DrawEquation(random, wholeSolutionsOnly);
+    const WrittenEquation e = DrawEquationAt(random, level, wholeSolutionsOnly).equation;
+    if (level == Level::Hard)
+        return WrittenEquationTask{e};
+    // leicht: a·x + b = d, whole and without brackets.
+    const auto whole = [](Rational r) { return static_cast<std::int32_t>(r.Num()); };
+    return EquationTask{whole(e.left.rest.a), whole(e.left.rest.b), whole(e.right.rest.a), whole(e.right.rest.b)};
 }
-TrainerTask SheetTable(RandomSource &random, int, bool) { return DrawTable(random); }
-TrainerTask SheetGraph(RandomSource &random, int, bool) { return DrawGraphToDraw(random); }
-TrainerTask SheetReadGraph(RandomSource &random, int, bool) { return DrawGraphToRead(random); }
-TrainerTask SheetTwoPoints(RandomSource &random, int, bool) { return DrawTwoPoints(random); }
+TrainerTask SheetTable(RandomSource &random, int, bool, Level level) { return DrawTableAt(random, level); }
+TrainerTask SheetGraph(RandomSource &random, int, bool, Level level)
+{
+    const LevelLine line = DrawGraphToDrawAt(random, level);
+    return GraphTask{line.m, line.c};
+}
+TrainerTask SheetReadGraph(RandomSource &random, int, bool, Level level)
+{
+    const LevelLine line = DrawGraphToReadAt(random, level);
+    return ReadGraphTask{line.m, line.c};
+}
+TrainerTask SheetTwoPoints(RandomSource &random, int, bool, Level level) { return DrawTwoPointsAt(random, level); }
 // Drawing and reading off take turns, beginning with drawing, as in the trainer.
-TrainerTask SheetProportional(RandomSource &random, int index, bool) { return DrawProportional(random, index % 2 == 0); }
-TrainerTask SheetSlope(RandomSource &random, int, bool) { return DrawSlopePoints(random); }
-TrainerTask SheetIntercept(RandomSource &random, int, bool) { return DrawInterceptPoints(random); }
+TrainerTask SheetProportional(RandomSource &random, int index, bool, Level level)
+{
+    return DrawProportionalAt(random, level, index % 2 == 0);
+}
+TrainerTask SheetSlope(RandomSource &random, int, bool, Level level) { return DrawSlopePointsAt(random, level); }
+TrainerTask SheetIntercept(RandomSource &random, int, bool, Level level) { return DrawInterceptPointsAt(random, level); }
 } // namespace
 
 const std::vector<TrainerEntry> &Trainers()

@@ -34,10 +34,11 @@ struct TrainerEntry {
     // for a task of another trainer.
     bool (*setTask)(const TrainerTask &task, Level level);
     // Its worksheet: the name on the sheet, what to do with every task, and
-    // the task the sheet sets as its index-th, drawn from the sheet's random source.
+    // the task the sheet sets as its index-th, drawn from the sheet's random source
+    // as the window draws one at the level.
     const char *sheetTitle;
     const char *sheetInstruction;
-    TrainerTask (*sheetTask)(RandomSource &random, int index, bool wholeSolutionsOnly);
+    TrainerTask (*sheetTask)(RandomSource &random, int index, bool wholeSolutionsOnly, Level level);
     // What its window tells a screen reader of the task on display; empty before the first.
     QString (*briefing)();
 };

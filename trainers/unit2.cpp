@@ -265,6 +265,8 @@ void TForm2::setTask(const EquationTask &task, Level taskLevel)
     showTask(taskLevel, PlainEquation(task.A, task.B, task.C, task.D));
 }
 
+void TForm2::setTask(const WrittenEquationTask &task) { showTask(Level::Hard, task.equation); }
+
 void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
 {
     Label10->setCaption(QString());
@@ -296,7 +298,7 @@ void TForm2::showTask(Level taskLevel, const WrittenEquation &task)
     taskText->follow();
     const QString shown = Label1->caption() + QStringLiteral(" = ") + Label3->caption();
     if (level == Level::Hard)
-        practice.newTask(trainer::kEquations, shown, level);
+        practice.newTask(trainer::kEquations, shown, WrittenEquationTask{task}, level);
     else
         practice.newTask(trainer::kEquations, shown, EquationTask{A, B, C, D}, level);
     announce(QStringLiteral("Neue Gleichung: ") + taskText->text());

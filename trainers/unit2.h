@@ -53,6 +53,8 @@ public:
     void Button2Click();
     // Sets the given task of that level as "&Neu" sets a drawn one.
     void setTask(const EquationTask &task, Level taskLevel);
+    // A task with brackets or fractions, as schwer sets it.
+    void setTask(const WrittenEquationTask &task);
     void HinweisClick();
     void LoesungswegClick();
 

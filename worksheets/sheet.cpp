@@ -30,6 +30,9 @@ constexpr int kGroupBSeed = kLastVersion;
 // A task already in the other group is drawn again this often before it is let through:
 // a trainer with few tasks (the lines through the origin) cannot fill two groups apart.
 constexpr int kRedrawsForOtherGroup = 64;
+// A trainer with fewer tasks than the sheet has (the six lines through the origin of
+// leicht) lets a task come again after this many draws; with more, none comes again.
+constexpr int kRedrawsForThisGroup = 1000;
 
 QString PointsOnPaper(TPoint P, TPoint Q)
 {
@@ -108,6 +111,18 @@ SheetTask SheetTaskOf(const EquationTask &d)
     task.result = task.solution.value(task.solution.size() - 1);
     task.text = QStringList{Caption(EquationNotation(d.A, d.B, d.C, d.D))};
     task.workLines = kEquationLines;
+    task.stepColumn = true;
+    return task;
+}
+
+// At schwer: as many lines as the worked solution has rows, and one to spare.
+SheetTask SheetTaskOf(const WrittenEquationTask &d)
+{
+    SheetTask task;
+    task.solution = Lines(EquationSolutionLines(d.equation));
+    task.result = task.solution.value(task.solution.size() - 1);
+    task.text = QStringList{Caption(EquationText(d.equation))};
+    task.workLines = static_cast<int>(WorksheetRowsFor(d.equation));
     task.stepColumn = true;
     return task;
 }
@@ -215,7 +230,7 @@ SheetTask SheetTaskOf(const InterceptTask &d)
 
 // What makes two tasks the same task for a teacher: the same equation, the same
 // terms, the same line, the same two points.
-using TaskKey = std::array<std::int64_t, 4>;
+using TaskKey = std::vector<std::int64_t>;
 
 TaskKey KeyOf(const Rational &a, const Rational &b) { return {a.Num(), a.Den(), b.Num(), b.Den()}; }
 
@@ -239,9 +254,18 @@ TaskKey KeyOf(const TwoPointsTask &d)
 TaskKey KeyOf(const ProportionalTask &d) { return KeyOf(d.m, Rational()); }
 TaskKey KeyOf(const SlopeTask &d) { return PointsKey(d.P, d.Q); }
 TaskKey KeyOf(const InterceptTask &d) { return PointsKey(d.P, d.Q); }
+// The same equation as written: its brackets and fractions alike.
+TaskKey KeyOf(const WrittenEquationTask &d)
+{
+    TaskKey key;
+    for (const EquationSide *side : {&d.equation.left, &d.equation.right})
+        for (const Rational r : {side->factor, side->inner.a, side->inner.b, side->rest.a, side->rest.b})
+            key.insert(key.end(), {r.Num(), r.Den()});
+    return key;
+}
 
-// A group's tasks: a task already in this group is drawn again until it is new;
-// one already in the other group as well, for a while.
+// A group's tasks: a task already in this group is drawn again until it is new (or
+// the trainer has no more); one already in the other group as well, for a while.
 std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed, std::set<TaskKey> &otherGroup,
                                  std::set<TaskKey> &thisGroup)
 {
@@ -249,9 +273,10 @@ std::vector<SheetTask> DrawGroup(const SheetOptions &options, std::uint32_t seed
     std::vector<SheetTask> tasks;
     for (int i = 0; i < options.tasks; ++i) {
         for (int draw = 0;; ++draw) {
-            const TrainerTask drawn = options.trainer->sheetTask(random, i, options.wholeSolutionsOnly);
+            const TrainerTask drawn = options.trainer->sheetTask(random, i, options.wholeSolutionsOnly, options.level);
             const TaskKey key = std::visit([](const auto &task) { return KeyOf(task); }, drawn);
-            if (thisGroup.count(key) || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
+            if ((thisGroup.count(key) && draw < kRedrawsForThisGroup)
+                || (otherGroup.count(key) && draw < kRedrawsForOtherGroup))
                 continue;
             thisGroup.insert(key);
             tasks.push_back(SheetTaskFor(drawn));
@@ -269,12 +294,20 @@ SheetTask SheetTaskFor(const TrainerTask &task)
 
 QStringList ShapingLines(const SheetOptions &options)
 {
+    QStringList lines;
+    if (options.level != Level::Medium)
+        lines << QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(options.level));
     if (options.trainer != &Trainer(trainer::kEquations))
-        return {};
-    return {options.wholeSolutionsOnly
-                ? QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.")
-                : QStringLiteral("Eine Lösung kann auch ein Bruch sein; eine Gleichung kann auch keine oder "
-                                 "unendlich viele Lösungen haben.")};
+        return lines;
+    // leicht's solutions are always whole, and schwer's equations have exactly one.
+    if (options.wholeSolutionsOnly || options.level == Level::Easy)
+        lines << QStringLiteral("Jede Gleichung hat genau eine Lösung, und die ist eine ganze Zahl.");
+    else if (options.level == Level::Hard)
+        lines << QStringLiteral("Jede Gleichung hat genau eine Lösung; sie kann auch ein Bruch sein.");
+    else
+        lines << QStringLiteral("Eine Lösung kann auch ein Bruch sein; eine Gleichung kann auch keine oder "
+                                "unendlich viele Lösungen haben.");
+    return lines;
 }
 
 Sheet MakeSheet(const SheetOptions &options)
@@ -297,9 +330,10 @@ Sheet MakeSheet(const SheetOptions &options)
     return sheet;
 }
 
-Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly)
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly, Level level)
 {
     SheetOptions options;
+    options.level = level;
     options.trainer = &trainer;
     options.tasks = count;
     options.version = version;

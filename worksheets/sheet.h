@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/picture.h"
+#include "rules/levels.h"
 #include "rules/tasks.h"
 
 #include <QString>
@@ -30,10 +31,10 @@ struct SheetOptions {
     bool wholeSolutionsOnly = false;
     // 1, or 2 for group A and group B.
     int groups = 1;
-    // The level of practice (leicht, mittel, schwer) belongs here once the
-    // trainers have levels: MakeSheet hands it to the draws, ShapingLines
-    // names it in the dialog's and the sheet's head.
+    // The level the tasks are drawn at, as the trainer's window draws them there.
+    Level level = kDefaultLevel;
 };
+
 
 // Which pages are printed: the pupils' copies, the key, or both.
 enum class SheetSolutions { With, Without, Only };
@@ -82,11 +83,13 @@ struct Sheet {
 // again from the same source. Group A is the sheet of one group; group B is
 // drawn from a number of its own and avoids group A's tasks.
 Sheet MakeSheet(const SheetOptions &options);
-Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly);
+Sheet MakeSheet(const TrainerEntry &trainer, int count, int version, bool wholeSolutionsOnly,
+                Level level = kDefaultLevel);
 
 // A task as the sheet prints it: its text and picture, its result and worked solution.
 SheetTask SheetTaskFor(const TrainerTask &task);
 
 // What shapes the tasks besides trainer, number and version, as the sheet's
-// head and the dialog say it; empty when nothing does.
+// head and the dialog say it; empty when nothing does. The level is named where it
+// is not mittel, so that a sheet of the defaults stays as it always was.
 QStringList ShapingLines(const SheetOptions &options);

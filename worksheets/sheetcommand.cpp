@@ -20,10 +20,11 @@ const char kVersion[] = "--version";  // the number's older name
 const char kSolutions[] = "--solutions";
 const char kWholeNumbers[] = "--whole-numbers";
 const char kGroups[] = "--groups";
-// The level of practice gets its option here (--level) once the trainers have levels.
-const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion, kSolutions, kWholeNumbers, kGroups};
+const char kLevel[] = "--level";
+const char *const kOptions[] = {kWorksheet, kTrainer, kTasks, kNumber, kVersion, kSolutions, kWholeNumbers, kGroups, kLevel};
 const char kUsage[] = "Aufruf: quadrilo --worksheet DATEI.pdf --trainer NAME [--tasks ANZAHL] [--nummer NUMMER] "
-                      "[--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]";
+                      "[--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2] "
+                      "[--level leicht|mittel|schwer]";
 
 struct Word {
     const char *text;
@@ -143,6 +144,11 @@ std::variant<SheetRequest, QString> ParseSheetRequest(const QStringList &argumen
             if (!groups)
                 return QStringLiteral("Nach --groups steht 1 oder 2, nicht „%1“.").arg(value);
             request.options.groups = *groups;
+        } else if (option == QLatin1String(kLevel)) {
+            const std::optional<Level> level = LevelNamed(value.toStdString());
+            if (!level)
+                return QStringLiteral("Nach --level steht leicht, mittel oder schwer, nicht „%1“.").arg(value);
+            request.options.level = *level;
         } else {
             const bool tasks = option == QLatin1String(kTasks);
             const int lowest = tasks ? kFewestTasks : kFirstVersion, highest = tasks ? kMostTasks : kLastVersion;

@@ -10,6 +10,7 @@
 // Worksheets from the command line, without a window:
 //   quadrilo --worksheet FILE.pdf --trainer NAME [--tasks N] [--nummer V]
 //            [--solutions with|without|only] [--whole-numbers yes|no] [--groups 1|2]
+//            [--level leicht|mittel|schwer]
 // (--version V as well, the number's older name).
 
 struct SheetRequest {

@@ -58,6 +58,12 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     for (const TrainerEntry &entry : Trainers())
         trainerBox->addItem(QString::fromUtf8(entry.sheetTitle), QString::fromLatin1(entry.id));
 
+    levelBox = new QComboBox(this);
+    levelBox->setObjectName(QStringLiteral("levelBox"));
+    for (const Level level : kLevels)
+        levelBox->addItem(QString::fromUtf8(LevelName(level)), static_cast<int>(level));
+    levelBox->setCurrentIndex(levelBox->findData(static_cast<int>(kDefaultLevel)));
+
     tasksBox = new QSpinBox(this);
     tasksBox->setObjectName(QStringLiteral("tasksBox"));
     tasksBox->setRange(kFewestTasks, kMostTasks);
@@ -108,6 +114,9 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     QLabel *trainerLabel = BuddyLabel(QStringLiteral("&Trainer:"), trainerBox, this);
     NameByValue(trainerBox, trainerLabel, QStringLiteral("Trainer"));
     form->addRow(trainerLabel, trainerBox);
+    QLabel *levelLabel = BuddyLabel(QStringLiteral("&Stufe:"), levelBox, this);
+    NameByValue(levelBox, levelLabel, QStringLiteral("Stufe"));
+    form->addRow(levelLabel, levelBox);
     form->addRow(BuddyLabel(QStringLiteral("&Anzahl der Aufgaben:"), tasksBox, this), tasksBox);
     form->addRow(BuddyLabel(QStringLiteral("&Version:"), versionBox, this), versionRow);
     QLabel *solutionsLabel = BuddyLabel(QStringLiteral("&Lösungen:"), solutionsBox, this);
@@ -121,7 +130,7 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(statusLabel);
     layout->addWidget(buttons);
 
-    SetDialogTabOrder(this, {trainerBox, tasksBox, versionBox, newVersionButton, solutionsBox, wholeNumbersBox, groupsBox},
+    SetDialogTabOrder(this, {trainerBox, levelBox, tasksBox, versionBox, newVersionButton, solutionsBox, wholeNumbersBox, groupsBox},
                       buttons);
 
     connect(newVersionButton, &QPushButton::clicked, this, [this] {
@@ -138,13 +147,15 @@ SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent)
     auto *printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &SheetDialog::print);
 
-    // The setting for whole solutions shapes equations only.
-    const auto fitWholeNumbers = [this] {
-        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations));
+    // The setting for whole solutions shapes equations only, and leicht's are whole anyway.
+    const auto fitChoices = [this] {
+        wholeNumbersBox->setEnabled(trainerBox->currentData().toString() == QLatin1String(trainer::kEquations)
+                                    && levelBox->currentData().toInt() != static_cast<int>(Level::Easy));
     };
-    fitWholeNumbers();
-    connect(trainerBox, &QComboBox::currentIndexChanged, this, fitWholeNumbers);
-    for (QComboBox *box : {trainerBox, solutionsBox})
+    fitChoices();
+    for (QComboBox *box : {trainerBox, levelBox})
+        connect(box, &QComboBox::currentIndexChanged, this, fitChoices);
+    for (QComboBox *box : {trainerBox, levelBox, solutionsBox})
         connect(box, &QComboBox::currentIndexChanged, this, &SheetDialog::showPages);
     for (QSpinBox *box : {tasksBox, versionBox})
         connect(box, &QSpinBox::valueChanged, this, &SheetDialog::showPages);
@@ -166,6 +177,7 @@ SheetOptions SheetDialog::options() const
     options.version = versionBox->value();
     options.wholeSolutionsOnly = wholeNumbersBox->isChecked();
     options.groups = groupsBox->isChecked() ? 2 : 1;
+    options.level = static_cast<Level>(levelBox->currentData().toInt());
     return options;
 }
 

@@ -32,7 +32,7 @@ public:
     QComboBox *solutionsBox;        // mit, ohne, nur Lösungen
     QCheckBox *wholeNumbersBox;     // equations with whole solutions only
     QCheckBox *groupsBox;           // group A and group B
-    // The level of practice gets its field here once the trainers have levels.
+    QComboBox *levelBox;            // "Stufe": leicht, mittel, schwer
     QLabel *pagesLabel;             // how many pages, and where the solutions begin
     QPushButton *newVersionButton;  // "&Neue Version"
     QPushButton *saveButton;        // "&PDF speichern …"
