@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "helpers/chance.h"
 #include "record/progress.h"
+#include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,4 +90,19 @@ void Type(QWidget *parent, const char *name, const QString &text)
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
+}
+
+void TypeInCell(StringGrid *grid, int col, int row, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row - 1, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(editor, nullptr) << "no editor for cell " << col << "," << row;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text to the cell from the event loop.
+    QCoreApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class StringGrid;
 
 #include <gtest/gtest.h>
 
@@ -46,3 +47,6 @@ void Click(QWidget *parent, const char *name);
 bool ShowsWholeText(const QLineEdit *field);
 // Replaces the text of an edit field as if the pupil had typed it.
 void Type(QWidget *parent, const char *name, const QString &text);
+// What the pupil does in a value table: picks the cell (column col, row 1 to 3 below
+// the head), opens its editor with F2, replaces the text and confirms with Return.
+void TypeInCell(StringGrid *grid, int col, int row, const QString &text);

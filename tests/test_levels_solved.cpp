@@ -119,18 +119,6 @@ void EquationHints()
     }
 }
 
-void TypeInCell(StringGrid *grid, int col, int row, const QString &text)
-{
-    grid->setCurrentCell(row - 1, col);
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    ASSERT_NE(editor, nullptr) << "no editor for cell " << col << "," << row;
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 void TableHints()
 {

@@ -36,21 +36,6 @@ using SubstitutionTest = ProgramTest;
 
 const QString kNoTask = QStringLiteral("Es gibt noch keine Aufgabe. Drücke zuerst „Neu“.");
 
-// What the pupil does: picks the cell, opens its editor with F2, replaces the
-// text and confirms with Return.
-void TypeInCell(StringGrid *grid, int col, int row, const QString &text)
-{
-    grid->setCurrentCell(row - 1, col);
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    ASSERT_NE(editor, nullptr) << "no editor for cell " << col << "," << row;
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text to the cell from the event loop.
-    QCoreApplication::processEvents();
-}
 
 // The value of the task's first and second term in a row, computed here on its own.
 std::array<std::int32_t, 2> Values(int row)

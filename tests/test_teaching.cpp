@@ -46,20 +46,6 @@ int Pixels(const QColor &color)
 
 QString Tipp(const HintHelp *help) { return help->tipp()->caption(); }
 
-// The pupil types into a cell of the table and ends with Return.
-void TypeInCell(StringGrid *grid, int col, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentCell(row - 1, col);
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 TEST_F(TeachingTest, EnterGoesToTheNextAnswerFieldAndChecksInTheLast)
 {
