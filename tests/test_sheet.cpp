@@ -171,8 +171,7 @@ TEST(Sheet, EveryTrainerHasASheetAtEveryLevel)
             options.level = level;
             const Sheet sheet = MakeSheet(options);
             EXPECT_EQ(sheet.groups.at(0).tasks.size(), static_cast<std::size_t>(kMostTasks));
-            EXPECT_EQ(sheet.shaping.contains(QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(level))),
-                      level != Level::Medium);
+            EXPECT_EQ(sheet.shaping.value(0), QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(level)));
             if (&entry != &Trainer(trainer::kEquations))
                 continue;
             int longest = 0;
@@ -636,7 +635,7 @@ TEST_F(SheetTest, DialogsLevelShapesTheSheet)
     EXPECT_EQ(dialog.levelBox->currentText(), QStringLiteral("mittel"));
     EXPECT_EQ(dialog.levelBox->accessibleName(), QStringLiteral("Stufe: mittel"));
     EXPECT_EQ(dialog.options().level, Level::Medium);
-    EXPECT_FALSE(dialog.sheet().shaping.join(QLatin1Char(' ')).contains(QStringLiteral("Stufe")));
+    EXPECT_TRUE(dialog.sheet().shaping.contains(QStringLiteral("Stufe: mittel")));
     dialog.levelBox->setCurrentIndex(2);
     EXPECT_EQ(dialog.levelBox->accessibleName(), QStringLiteral("Stufe: schwer"));
     EXPECT_EQ(dialog.options().level, Level::Hard);
@@ -808,10 +807,10 @@ TEST_F(SheetTest, DialogSaysWhereTheSolutionsBeginAndWritesTheChoice)
     EXPECT_TRUE(PageText(only, 1).startsWith(QStringLiteral("Ergebnisse"))) << PageText(only, 1).toStdString();
     EXPECT_TRUE(PageText(only, 1).contains(QStringLiteral("Gruppe A")));
 
-    // Other trainers are not shaped by the setting.
+    // Other trainers are not shaped by the setting: their head names only the level.
     dialog.trainerBox->setCurrentIndex(2);
     EXPECT_FALSE(dialog.wholeNumbersBox->isEnabled());
-    EXPECT_TRUE(dialog.sheet().shaping.isEmpty());
+    EXPECT_EQ(dialog.sheet().shaping, QStringList{QStringLiteral("Stufe: mittel")});
     ThisRun().chosen.wholeSolutionsOnly = false;
 }
 

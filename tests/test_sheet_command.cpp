@@ -877,7 +877,7 @@ TEST_F(SheetCommand, WholeNumbersOnTheCommandLineAndInTheHead)
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Nach --whole-numbers steht yes"))) << bad.err.toStdString();
 }
 
-// --level: the head names leicht and schwer, mittel is the sheet of old byte for byte;
+// --level: the head names the level, mittel is the sheet without the option byte for byte;
 // leicht's equations have whole solutions, schwer's brackets or fractions that the key
 // multiplies out or clears first; schwer's lines to draw have fractions as slopes.
 TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
@@ -887,7 +887,7 @@ TEST_F(SheetCommand, LevelOnTheCommandLineAndInTheHead)
     const QByteArray before = Bytes(plain);
     const QString mittel = write(QStringLiteral("gleichungen"), 8, 5, {QStringLiteral("--level"), QStringLiteral("mittel")});
     EXPECT_EQ(Bytes(mittel), before);
-    EXPECT_FALSE(Split(mittel).head.contains(QStringLiteral("Stufe")));
+    EXPECT_TRUE(Split(mittel).head.contains(QStringLiteral("Stufe: mittel")));
 
     const Blocks easy = Split(write(QStringLiteral("gleichungen"), 8, 5, {QStringLiteral("--level=leicht")}));
     EXPECT_TRUE(easy.head.contains(QStringLiteral("Stufe: leicht"))) << easy.head.toStdString();

@@ -295,8 +295,8 @@ SheetTask SheetTaskFor(const TrainerTask &task)
 QStringList ShapingLines(const SheetOptions &options)
 {
     QStringList lines;
-    if (options.level != Level::Medium)
-        lines << QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(options.level));
+    // Every level is named, mittel too: a teacher sees at a glance what was handed out.
+    lines << QStringLiteral("Stufe: ") + QString::fromUtf8(LevelName(options.level));
     if (options.trainer != &Trainer(trainer::kEquations))
         return lines;
     // leicht's solutions are always whole, and schwer's equations have exactly one.
