@@ -471,8 +471,9 @@ void TForm1::showTrainer(const TrainerEntry &trainer)
     completeStart();
     used(tileOf(trainer.id));
     Form *form = trainer.open();
+    // Showing a window erases what was drawn on it: the task is set once the window is shown, so that its drawing stays.
     if (taskOnOpen)
-        trainer.newTask();
+        connect(form, &Form::erased, form, [&trainer] { trainer.newTask(); }, Qt::SingleShotConnection);
     form->ShowModal();
     showRecord();
 }

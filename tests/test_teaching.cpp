@@ -5,6 +5,7 @@
 
 #include "app/unit1.h"
 #include "helpers/chance.h"
+#include "helpers/plane.h"
 #include "helpers/rational.h"
 #include "rules/notation.h"
 #include "trainers/hinthelp.h"
@@ -242,6 +243,13 @@ TEST_F(TeachingTest, OpeningSetsATaskOnlyWithTheSetting)
         bool had = false;
         WhileModal([&] { c.entry->trigger(); }, [&](QWidget *) { had = c.hasTask(); });
         EXPECT_TRUE(had) << c.entry->text().toStdString();
+    }
+    // The graph window's task is drawn: showing a window erases what was drawn before it was shown.
+    for (QAction *entry : {Form1->MenuItem11, Form1->MenuItem10, Form1->MenuItem13, Form1->MenuItem7}) {
+        QColor axis;
+        WhileModal([&] { entry->trigger(); },
+                   [&](QWidget *) { axis = Form4->canvas().pixelColor(plane::PixelX(0), plane::PixelY(3) + 20); });
+        EXPECT_EQ(axis, QColor(Qt::black)) << entry->text().toStdString();
     }
     // Each opening sets a task of its own.
     QString first, second;
