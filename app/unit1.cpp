@@ -419,16 +419,26 @@ bool TForm1::openDueTask(const QString &trainer, const QString &value, const QSt
     if (!entry || !task)
         return false;
     Form *form = entry->open();
-    RepeatNextTask(repetition);
-    // At the level it was set at, whatever level the window offers now.
-    const bool set = entry->setTask(*task, LevelNamed(level.toStdString()).value_or(kDefaultLevel));
-    RepeatNextTask(std::nullopt);
-    if (!set)
-        return false;
+    // Showing a window erases what was drawn on it: the task is set once the
+    // window is shown, so that its drawing stays. A task its trainer does not
+    // take (a record changed by hand) closes the window again at once.
+    bool set = false;
+    const QMetaObject::Connection setOnShow = connect(
+        form, &Form::erased, form,
+        [&] {
+            RepeatNextTask(repetition);
+            // At the level it was set at, whatever level the window offers now.
+            set = entry->setTask(*task, LevelNamed(level.toStdString()).value_or(kDefaultLevel));
+            RepeatNextTask(std::nullopt);
+            if (!set)
+                QMetaObject::invokeMethod(form, &QDialog::reject, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
     form->setWalk(walk);
     form->ShowModal();
+    disconnect(setOnShow);
     form->setWalk(QString());
-    return true;
+    return set;
 }
 
 void TForm1::repeatClick()

@@ -5,6 +5,8 @@
 
 #include "support.h"
 
+#include "helpers/plane.h"
+
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "record/progress.h"
@@ -419,6 +421,8 @@ TEST_F(AdaptiveTest, AMissedTaskComesBackAtItsLevelWhateverLevelIsChosenNow)
         } else {
             EXPECT_EQ(form, Form4);
             EXPECT_EQ(twoPoints.briefing(), points);
+            // Drawn, although showing the window erased what was drawn before.
+            EXPECT_EQ(Form4->canvas().pixelColor(plane::PixelX(0), plane::PixelY(3) + 20), QColor(Qt::black));
             Click(form, "Loesungsweg");
         }
     });
