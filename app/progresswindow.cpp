@@ -91,15 +91,6 @@ QStringList TrainerCells(const ProgressReport::TrainerRow &row)
 
 QString Example(const ProgressReport::MistakeRow &row) { return row.trainer + QStringLiteral(": ") + row.task; }
 
-// A font for paper, as the worksheets take it.
-QFont PaperFont(double points, bool bold = false)
-{
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 } // namespace
 
 ProgressReport MakeProgressReport(ProgressStore &store, QDate today)

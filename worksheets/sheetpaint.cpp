@@ -150,16 +150,6 @@ constexpr double PictureSide(const PaperStyle &style)
     return style.unit * (plane::kHighest - plane::kLowest + 2 * style.around);
 }
 
-QFont Font(double points, bool bold = false)
-{
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // No ligatures: the PDF's text reads back letter for letter ("ff", not "ﬀ").
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 // The pieces of a line that stay together: a line breaks only at a blank that
 // is outside brackets, comes neither after ":" or "=" nor after a sign or
 // operator, and not before "=": "(0 | 5)", "m = −3" and "− 5" never fall apart.
@@ -304,7 +294,7 @@ double SheetPainter::layBlock(QPainter *p, Kind kind, const Block &block, QPoint
 
 double SheetPainter::layTask(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
 {
-    const QFont text = Font(kTextSize);
+    const QFont text = PaperFont(kTextSize);
     const double inner = width - kNumberWidth;
     const double left = at.x() + kNumberWidth, top = at.y();
     // An equation sits on the rule of its worksheet's first row, as handwriting below it will.
@@ -356,7 +346,7 @@ double SheetPainter::layResult(QPainter *p, const SheetTask &task, int number, Q
             drawTable(*p, left, at.y(), inner, kKeyTableRow, kKeyTableX, task, true);
         return 4 * kKeyTableRow + kKeyTableGap;
     }
-    return layLines(p, Font(kTextSize), left, at.y(), inner, {task.result}, kContinued) - at.y() + kResultGap;
+    return layLines(p, PaperFont(kTextSize), left, at.y(), inner, {task.result}, kContinued) - at.y() + kResultGap;
 }
 
 double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number, QPointF at, double width) const
@@ -365,7 +355,7 @@ double SheetPainter::laySolution(QPainter *p, const SheetTask &task, int number,
     const double left = at.x() + kNumberWidth;
     if (p)
         drawNumber(*p, at, number);
-    double y = layLines(p, Font(kSolutionSize), left, at.y(), inner, task.solution, kContinued);
+    double y = layLines(p, PaperFont(kSolutionSize), left, at.y(), inner, task.solution, kContinued);
     if (task.solutionPicture) {
         if (p)
             drawPicture(*p, left, y + 2, *task.solutionPicture, kKeyPaper);
@@ -384,13 +374,13 @@ QString SheetPainter::sheetName(const Section &section) const
 
 double SheetPainter::headHeight(const Section &section) const
 {
-    const double titleHeight = lineHeight(Font(kTitleSize, true));
+    const double titleHeight = lineHeight(PaperFont(kTitleSize, true));
     if (section.kind != Kind::Task)
         return titleHeight + 6;
     const double inner = kPageWidth - 2 * kSide;
-    const double fields = 4 + 2 * lineHeight(Font(kTextSize)) + 2;
-    const double instruction = layLines(nullptr, Font(kTextSize), 0, 0, inner, {m_sheet.instruction});
-    const double shaping = layLines(nullptr, Font(kSmallSize), 0, 0, inner, m_sheet.shaping);
+    const double fields = 4 + 2 * lineHeight(PaperFont(kTextSize)) + 2;
+    const double instruction = layLines(nullptr, PaperFont(kTextSize), 0, 0, inner, {m_sheet.instruction});
+    const double shaping = layLines(nullptr, PaperFont(kSmallSize), 0, 0, inner, m_sheet.shaping);
     return titleHeight + fields + instruction + shaping + 6;
 }
 
@@ -399,7 +389,7 @@ void SheetPainter::place(const Section &section)
     const int columnCount = columns(section.kind);
     const double width = columnWidth(section.kind);
     const double bottom = kPageHeight - kBottom;
-    const double runningTop = kTop + lineHeight(Font(kSmallSize)) + 4;
+    const double runningTop = kTop + lineHeight(PaperFont(kSmallSize)) + 4;
     m_pages.push_back(Page{&section, true, {}});
     double top = kTop + headHeight(section);
     const std::vector<Block> &blocks = section.blocks;
@@ -423,7 +413,7 @@ void SheetPainter::place(const Section &section)
 
 void SheetPainter::drawNumber(QPainter &p, QPointF at, int number) const
 {
-    const QFont font = Font(kTextSize, true);
+    const QFont font = PaperFont(kTextSize, true);
     p.setFont(font);
     p.setPen(kBlack);
     p.drawText(QPointF(mm(at.x()), mm(at.y()) + QFontMetricsF(font, &m_device).ascent()),
@@ -475,7 +465,7 @@ double SheetPainter::layLines(QPainter *p, const QFont &font, double left, doubl
 void SheetPainter::drawHead(QPainter &p, const Section &section) const
 {
     const double inner = kPageWidth - 2 * kSide;
-    const QFont title = Font(kTitleSize, true), text = Font(kTextSize);
+    const QFont title = PaperFont(kTitleSize, true), text = PaperFont(kTextSize);
     const double titleHeight = lineHeight(title);
     p.setPen(kBlack);
     p.setFont(title);
@@ -510,13 +500,13 @@ void SheetPainter::drawHead(QPainter &p, const Section &section) const
     }
     const double instructionTop = base + 0.5 * lineHeight(text) + 2;
     const double shapingTop = layLines(&p, text, kSide, instructionTop, inner, {m_sheet.instruction});
-    layLines(&p, Font(kSmallSize), kSide, shapingTop, inner, m_sheet.shaping);
+    layLines(&p, PaperFont(kSmallSize), kSide, shapingTop, inner, m_sheet.shaping);
 }
 
 void SheetPainter::drawRunningHead(QPainter &p, const Section &section) const
 {
     const double inner = kPageWidth - 2 * kSide;
-    const QFont small = Font(kSmallSize);
+    const QFont small = PaperFont(kSmallSize);
     p.setFont(small);
     p.setPen(kGrey);
     QString head = sheetName(section);
@@ -529,7 +519,7 @@ void SheetPainter::drawRunningHead(QPainter &p, const Section &section) const
 
 void SheetPainter::drawFooter(QPainter &p, int page, int pages) const
 {
-    p.setFont(Font(kSmallSize));
+    p.setFont(PaperFont(kSmallSize));
     p.setPen(kGrey);
     p.drawText(mmRect(kSide, kPageHeight - kFooter - 5, kPageWidth - 2 * kSide, 5), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral("Seite %1 von %2").arg(page).arg(pages));
@@ -541,7 +531,7 @@ void SheetPainter::drawTable(QPainter &p, double left, double top, double width,
     const TableTask &table = *task.table;
     const QString head[] = {QStringLiteral("x"), QStringLiteral("y"), Caption(TermNotation(table, 0)),
                             Caption(TermNotation(table, 1))};
-    QFont font = Font(filled ? kSmallSize : kTextSize);
+    QFont font = PaperFont(filled ? kSmallSize : kTextSize);
     // A term too long for its column takes room from the x and y columns, down to
     // what "−5" needs with a margin, and only then is set smaller: no term is cut.
     const auto across = [&](const QFont &f, const QString &text) {
@@ -591,11 +581,11 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, const pictu
     const double unit = style.unit;
     const PictureTransform transform{
         QPointF(mm(left + (style.around - kLowest) * unit), mm(top + (style.around + kHighest) * unit)), mm(unit)};
-    QFont numbers = Font(kSmallSize);
+    QFont numbers = PaperFont(kSmallSize);
     numbers.setPixelSize(std::max(1, static_cast<int>(mm(style.numberHeight))));
     QFont legs = numbers;
     legs.setBold(true);
-    QFont names = Font(kTextSize, true);
+    QFont names = PaperFont(kTextSize, true);
     names.setPixelSize(std::max(1, static_cast<int>(mm(unit * 0.55))));
     PainterTarget target(p, numbers, numbers, names, legs);
     PaintPicture(picture, target, PictureStyleOf(style, m_mm), transform);
@@ -603,7 +593,7 @@ void SheetPainter::drawPicture(QPainter &p, double left, double top, const pictu
 
 void SheetPainter::drawFraction(QPainter &p, double left, double top) const
 {
-    const QFont text = Font(kTextSize);
+    const QFont text = PaperFont(kTextSize);
     const QFontMetricsF metrics(text, &m_device);
     const double bar = top + kFractionHalf;
     const double middle = bar + 0.35 * metrics.xHeight() / m_mm;
@@ -840,4 +830,14 @@ bool WriteSheetPdf(const Sheet &sheet, const QString &path, SheetSolutions solut
 void PrintSheet(const Sheet &sheet, QPrinter &printer, SheetSolutions solutions)
 {
     PrintPages(printer, [&](QPagedPaintDevice &device) { PaintSheet(sheet, device, solutions); });
+}
+
+QFont PaperFont(double points, bool bold)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // No ligatures: the PDF's text reads back letter for letter ("ff", not "ﬀ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }

@@ -3,6 +3,7 @@
 #include "worksheets/sheet.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,10 @@
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
+
+// The font of the program's paper (sheets and the progress report): the
+// program's font at that size, its text read back letter for letter.
+QFont PaperFont(double points, bool bold = false);
 
 // The pages a sheet fills: all of them, and the first page of the key (the
 // results and the worked solutions), 0 when the key is not printed.
