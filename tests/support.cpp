@@ -24,6 +24,19 @@ void ProgramTest::TearDown()
     SetTickSource({});
 }
 
+void OwnDataHomeTest::SetUp()
+{
+    m_dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
+    ProgramTest::SetUp();
+}
+
+void OwnDataHomeTest::TearDown()
+{
+    ProgramTest::TearDown();
+    qputenv("XDG_DATA_HOME", m_dataHome);
+}
+
 void ProgramTest::setTick(std::uint32_t tick) { m_tick = tick; }
 
 std::uint32_t ProgramTest::tickWhere(const std::function<bool()> &draws)

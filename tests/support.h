@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class QLineEdit;
@@ -26,6 +28,20 @@ protected:
 
 private:
     std::uint32_t m_tick = 12345;
+};
+
+// The program with its user data (the record of practice) in a folder of the
+// test's own, empty at the start: XDG_DATA_HOME points there until TearDown.
+class OwnDataHomeTest : public ProgramTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir m_dir;
+
+private:
+    QByteArray m_dataHome;
 };
 
 // The child of the given name and type, or a failed assertion.

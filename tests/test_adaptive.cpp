@@ -40,14 +40,12 @@ namespace {
 
 const QString kNoTaskToday = QStringLiteral("Heute: noch keine Aufgabe");
 
-class AdaptiveTest : public ProgramTest
+class AdaptiveTest : public OwnDataHomeTest
 {
 protected:
     void SetUp() override
     {
-        m_dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
-        ProgramTest::SetUp();
+        OwnDataHomeTest::SetUp();
         // Saturday before the clocks go forward in Europe, late in the evening.
         m_now = QDateTime(QDate(2027, 3, 27), QTime(22, 30));
         // A second passes between two readings, as between two tasks.
@@ -58,8 +56,7 @@ protected:
     void TearDown() override
     {
         SetPracticeClock({});
-        ProgramTest::TearDown();
-        qputenv("XDG_DATA_HOME", m_dataHome);
+        OwnDataHomeTest::TearDown();
     }
     // The same local time of day, `days` calendar days later.
     void laterBy(int days)
@@ -68,11 +65,7 @@ protected:
         Form1->showRecord();
     }
 
-    QTemporaryDir m_dir;
     QDateTime m_now;
-
-private:
-    QByteArray m_dataHome;
 };
 
 // Handles the modal windows that `opener` shows one after another, each by the

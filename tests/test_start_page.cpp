@@ -49,26 +49,14 @@ namespace {
 
 const QString kNoTaskToday = QStringLiteral("Heute: noch keine Aufgabe");
 
-class StartPageTest : public ProgramTest
+class StartPageTest : public OwnDataHomeTest
 {
 protected:
     void SetUp() override
     {
-        m_dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
-        ProgramTest::SetUp();
+        OwnDataHomeTest::SetUp();
         Form1->show();
     }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        qputenv("XDG_DATA_HOME", m_dataHome);
-    }
-
-    QTemporaryDir m_dir;
-
-private:
-    QByteArray m_dataHome;
 };
 
 // Every trainer's tile, in the registry's order.
