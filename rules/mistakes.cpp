@@ -288,7 +288,7 @@ std::string CellMistake(const TableTask &t, std::size_t term, std::int64_t x, st
         if (term == 0) {
             // x − (−3) taken as x − 3; (x − y)² taken as x² − y²
             if (y < 0 && is(A * (x + y) * (x + y) + B * x))
-                return "Eine negative Zahl abziehen heißt ihren Betrag addieren: " + Bracketed(x) + " \xE2\x88\x92 "
+                return "Eine negative Zahl abzuziehen heißt, ihren Betrag zu addieren: " + Bracketed(x) + " \xE2\x88\x92 "
                        + Bracketed(y) + " = " + NumberText(x) + " + " + std::to_string(-y) + " = " + NumberText(x - y)
                        + ".";
             if (is(A * (x * x - y * y) + B * x))

@@ -306,7 +306,7 @@ TEST(TableMistake, TheTermsOfLeichtAndSchwer)
         {"2y at y = 4 as 24", easy, {"2", "4", "", "30"},
          "Zeile 1, Term 2: Zwischen Zahl und Variable steht ein Malpunkt: 2y heißt 2·4 = 8, nicht 24."},
         {"a slip", easy, {"2", "4", "-3", "15"}, ""},
-        {"3 − (−2) as 1", hard, {"3", "-2", "11", ""}, "Zeile 1, Term 1: Eine negative Zahl abziehen heißt ihren Betrag addieren: 3 − (−2) = 3 + 2 = 5."},
+        {"3 − (−2) as 1", hard, {"3", "-2", "11", ""}, "Zeile 1, Term 1: Eine negative Zahl abzuziehen heißt, ihren Betrag zu addieren: 3 − (−2) = 3 + 2 = 5."},
         {"(x − y)² as x² − y²", hard, {"3", "-2", "19", ""},
          "Zeile 1, Term 1: Rechne zuerst die Klammer aus und quadriere dann ihren Wert: (x − y)² ist nicht x² − y²."},
         {"−x² at x = −4 as 16", hard, {"-4", "1", "", "18"},
