@@ -492,7 +492,8 @@ void TForm1::openRecord(const QString &path)
 {
     OpenProgress(path);
     // Tasks that waited for a lock or for room are written in the background.
-    Progress()->setOnChange([this] { showRecord(); });
+    if (ProgressStore *store = Progress())
+        store->setOnChange([this] { showRecord(); });
     showRecord();
 }
 
@@ -561,8 +562,7 @@ void TForm1::showRecord()
     repeatLabel->setVisible(due > 0);
     repeatButton->setVisible(due > 0);
     // Each sentence about the record is said once, when it first holds.
-    if (store && store->notice() != m_toldNotice) {
-        const QString notice = store->notice();
+    if (const QString notice = ProgressNotice(); notice != m_toldNotice) {
         say(notice.startsWith(m_toldNotice) ? notice.mid(m_toldNotice.size()).trimmed() : notice);
         m_toldNotice = notice;
     }

@@ -16,21 +16,21 @@ void BM_StartPageOfAPupil(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Quadrilo/fortschritt.sqlite"));
     FillRecord(path, 1000000, 30, 500);
-    ProgressStore store(path);
+    auto store = OpenProgressStore(path);
     const QDate today = QDate::currentDate();
     const std::int64_t day = DayNumberOf(today);
     int tasks = 0;
     for (auto _ : state) {
         for (const TrainerEntry &entry : Trainers()) {
             const QString id = QString::fromLatin1(entry.id);
-            tasks += store.countsOn(today, id).tasks();
-            tasks += static_cast<int>(store.latestResults(id, 10, QStringLiteral("mittel")).size());
+            tasks += store->countsOn(today, id).tasks();
+            tasks += static_cast<int>(store->latestResults(id, 10, QStringLiteral("mittel")).size());
         }
-        tasks += store.dueCount(day);
-        benchmark::DoNotOptimize(store.pupilName());
+        tasks += store->dueCount(day);
+        benchmark::DoNotOptimize(store->pupilName());
         benchmark::DoNotOptimize(tasks);
     }
-    state.counters["due"] = store.dueCount(day);
+    state.counters["due"] = store->dueCount(day);
 }
 BENCHMARK(BM_StartPageOfAPupil)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -33,7 +33,7 @@ class Record
 public:
     Record(int tasks, int days)
     {
-        { ProgressStore create(path()); }
+        { auto create = OpenProgressStore(path()); }
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
             db.setDatabaseName(path());
@@ -93,12 +93,12 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 void BM_ProgressCountsOfToday(benchmark::State &state)
 {
     const Record record(100000, static_cast<int>(state.range(0)));
-    ProgressStore store(record.path());
+    auto store = OpenProgressStore(record.path());
     const QDate today = QDate::currentDate();
     int tasks = 0;
     for (auto _ : state) {
         for (const QString &trainer : kTrainers)
-            tasks += store.countsOn(today, trainer).tasks();
+            tasks += store->countsOn(today, trainer).tasks();
         benchmark::DoNotOptimize(tasks);
     }
     state.counters["today"] = static_cast<double>(tasks) / static_cast<double>(state.iterations());
@@ -110,8 +110,8 @@ void BM_ProgressOpen(benchmark::State &state)
 {
     const Record record(100000, 365);
     for (auto _ : state) {
-        ProgressStore store(record.path());
-        benchmark::DoNotOptimize(store.lasting());
+        auto store = OpenProgressStore(record.path());
+        benchmark::DoNotOptimize(store->lasting());
     }
 }
 BENCHMARK(BM_ProgressOpen)->Unit(benchmark::kMillisecond);
@@ -122,7 +122,7 @@ BENCHMARK(BM_ProgressOpen)->Unit(benchmark::kMillisecond);
 void BM_ProgressCheck(benchmark::State &state)
 {
     const Record record(1000000, 365);
-    ProgressStore store(record.path());
+    auto store = OpenProgressStore(record.path());
     const bool again = state.range(0) != 0;
     ProgressStore::Task task;
     task.id = NewTaskId();
@@ -133,9 +133,9 @@ void BM_ProgressCheck(benchmark::State &state)
         if (!again)
             task.id = NewTaskId();
         task.progress = AfterCheck(task.progress, false, "Vorzeichen");
-        store.save(task);
+        store->save(task);
     }
-    if (store.waiting() != 0 || !store.notice().isEmpty())
+    if (store->waiting() != 0 || !store->notice().isEmpty())
         state.SkipWithError("the record did not write");
 }
 BENCHMARK(BM_ProgressCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -145,13 +145,13 @@ BENCHMARK(BM_ProgressCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_ProgressCsvExport(benchmark::State &state)
 {
     const Record record(1000000, 365);
-    ProgressStore store(record.path());
+    auto store = OpenProgressStore(record.path());
     const QString csv = record.path() + QStringLiteral(".csv");
     qint64 rise = 0;
     for (auto _ : state) {
         const qint64 before = CurrentMemory();
         ResetPeakMemory();
-        if (!store.writeCsv(csv, [](qint64, qint64) { return true; }))
+        if (!store->writeCsv(csv, [](qint64, qint64) { return true; }))
             state.SkipWithError("the export failed");
         rise = std::max(rise, PeakMemory() - before);
     }

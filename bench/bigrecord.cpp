@@ -13,9 +13,9 @@
 void FillRecord(const QString &path, int tasks, int pupils, int due)
 {
     {
-        ProgressStore create(path);
+        auto create = OpenProgressStore(path);
         for (int p = 2; p <= pupils; ++p)
-            create.addPupil(QStringLiteral("Kind %1").arg(p));
+            create->addPupil(QStringLiteral("Kind %1").arg(p));
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));

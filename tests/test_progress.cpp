@@ -89,23 +89,23 @@ protected:
 TEST_F(ProgressFile, CreatesItsFolderAndKeepsEveryTaskForTheNextRun)
 {
     {
-        ProgressStore store(path());
-        EXPECT_TRUE(store.lasting());
-        EXPECT_EQ(store.notice(), "");
+        auto store = OpenProgressStore(path());
+        EXPECT_TRUE(store->lasting());
+        EXPECT_EQ(store->notice(), "");
         ProgressStore::Task later = Played("W");
-        store.save(later);
+        store->save(later);
         later.progress = AfterCheck(later.progress, true);
-        store.save(later);  // the same task again: counted once, as it stands now
+        store->save(later);  // the same task again: counted once, as it stands now
         for (const char *events : {"R", "W", "S", "HR"})
-            store.save(Played(events));
-        store.save(Played("R", QStringLiteral("Einsetzungsgleichheit")));
-        EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 2, 1, 1}));
+            store->save(Played(events));
+        store->save(Played("R", QStringLiteral("Einsetzungsgleichheit")));
+        EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 2, 1, 1}));
     }
     EXPECT_TRUE(QFile::exists(path()));
-    ProgressStore again(path());
-    EXPECT_EQ(again.notice(), "");
-    EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 2, 1, 1}));
-    EXPECT_EQ(Counts(again, "Einsetzungsgleichheit"), (std::array<int, 4>{1, 0, 0, 0}));
+    auto again = OpenProgressStore(path());
+    EXPECT_EQ(again->notice(), "");
+    EXPECT_EQ(Counts(*again), (std::array<int, 4>{1, 2, 1, 1}));
+    EXPECT_EQ(Counts(*again, "Einsetzungsgleichheit"), (std::array<int, 4>{1, 0, 0, 0}));
     EXPECT_FALSE(QFile::exists(damagedPath()));
 }
 
@@ -139,11 +139,11 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
     const QDate day = QDateTime::fromString(before.front()[1], Qt::ISODate).date();
     std::map<QString, std::array<int, 4>> counted;
     {
-        ProgressStore store(path());
-        EXPECT_TRUE(store.notice().isEmpty()) << store.notice().toStdString();
+        auto store = OpenProgressStore(path());
+        EXPECT_TRUE(store->notice().isEmpty()) << store->notice().toStdString();
         for (const TrainerEntry &entry : Trainers())
-            counted[QString::fromUtf8(entry.name)] = Counts(store, entry.id, day);
-        ASSERT_TRUE(store.writeCsv(m_dir.filePath(QStringLiteral("alle.csv"))));
+            counted[QString::fromUtf8(entry.name)] = Counts(*store, entry.id, day);
+        ASSERT_TRUE(store->writeCsv(m_dir.filePath(QStringLiteral("alle.csv"))));
     }
     const std::vector<QStringList> after = Rows(path());
     ASSERT_EQ(after.size(), before.size());
@@ -175,19 +175,19 @@ TEST_F(ProgressFile, AnOlderRecordKeyedByNamesIsKeyedByIdsWithEveryTaskKept)
     }
     // Every task is the first pupil's, "Ich", the only one.
     {
-        ProgressStore store(path());
-        ASSERT_EQ(store.pupils().size(), 1u);
-        EXPECT_EQ(store.pupilName(), "Ich");
+        auto store = OpenProgressStore(path());
+        ASSERT_EQ(store->pupils().size(), 1u);
+        EXPECT_EQ(store->pupilName(), "Ich");
         EXPECT_EQ(csv.count(QStringLiteral(";Ich\r\n")), 23);
     }
     // Opened again, nothing changes.
-    { ProgressStore again(path()); }
+    { auto again = OpenProgressStore(path()); }
     EXPECT_EQ(Rows(path()), after);
 }
 
 TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)
 {
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     ProgressStore::Task yesterday = Played("R");
     yesterday.time = yesterday.time.addDays(-1);
     ProgressStore::Task lateYesterday = Played("W");
@@ -195,10 +195,10 @@ TEST_F(ProgressFile, CountsTheTasksOfTheDayAsked)
     ProgressStore::Task early = Played("S");
     early.time = QDateTime(kToday, QTime(0, 0));
     for (const ProgressStore::Task &task : {yesterday, lateYesterday, early, Played("R")})
-        store.save(task);
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(Counts(store, trainer::kEquations, kToday.addDays(-1)), (std::array<int, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(Counts(store, trainer::kEquations, kToday.addDays(-2)), (std::array<int, 4>{0, 0, 0, 0}));
+        store->save(task);
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(Counts(*store, trainer::kEquations, kToday.addDays(-1)), (std::array<int, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(Counts(*store, trainer::kEquations, kToday.addDays(-2)), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 TEST_F(ProgressFile, PutsAFileThatIsNoDatabaseAsideAndStartsANewOne)
@@ -215,27 +215,27 @@ TEST_F(ProgressFile, PutsAFileThatIsNoDatabaseAsideAndStartsANewOne)
         // stays beside the new one.
         Write(damagedPath(), "älter");
         Write(path() + QStringLiteral("-journal"), "Journal");
-        ProgressStore store(path());
-        EXPECT_TRUE(store.lasting());
-        EXPECT_EQ(store.notice(), "Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
-                                  "„fortschritt.sqlite.defekt“, und der Fortschritt wird in einer neuen Datei "
-                                  "aufgezeichnet.");
+        auto store = OpenProgressStore(path());
+        EXPECT_TRUE(store->lasting());
+        EXPECT_EQ(store->notice(), "Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                                   "„fortschritt.sqlite.defekt“, und der Fortschritt wird in einer neuen Datei "
+                                   "aufgezeichnet.");
         EXPECT_EQ(Read(damagedPath()), content);
         EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-journal")));
-        store.save(Played("R"));
-        EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 0}));
+        store->save(Played("R"));
+        EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 0, 0, 0}));
     }
-    ProgressStore again(path());
-    EXPECT_EQ(again.notice(), "");
-    EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 0, 0, 0}));
+    auto again = OpenProgressStore(path());
+    EXPECT_EQ(again->notice(), "");
+    EXPECT_EQ(Counts(*again), (std::array<int, 4>{1, 0, 0, 0}));
 }
 
 TEST_F(ProgressFile, PutsADatabaseDamagedInsideAsideWhenItIsRead)
 {
     {
-        ProgressStore store(path());
+        auto store = OpenProgressStore(path());
         for (int i = 0; i < 10; ++i)
-            store.save(Played("W", QStringLiteral("Gleichungen"), QString(2000, QLatin1Char('x'))));
+            store->save(Played("W", QStringLiteral("Gleichungen"), QString(2000, QLatin1Char('x'))));
     }
     // The first page, with the schema, stays whole; the pages of the rows do not.
     QFile file(path());
@@ -246,50 +246,51 @@ TEST_F(ProgressFile, PutsADatabaseDamagedInsideAsideWhenItIsRead)
     file.write(QByteArray(size - 4096, '\xa5'));
     file.close();
 
-    ProgressStore store(path());
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_TRUE(store.lasting());
-    EXPECT_EQ(store.notice().count(QStringLiteral("beschädigt")), 1);
+    auto store = OpenProgressStore(path());
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(store->lasting());
+    EXPECT_EQ(store->notice().count(QStringLiteral("beschädigt")), 1);
     EXPECT_EQ(QFileInfo(damagedPath()).size(), size);
-    store.save(Played("WR"));
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{0, 1, 0, 0}));
-    EXPECT_EQ(store.notice().count(QStringLiteral("beschädigt")), 1);
+    store->save(Played("WR"));
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(store->notice().count(QStringLiteral("beschädigt")), 1);
 }
 
 TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderCannotBeMade)
 {
     Write(m_dir.filePath(QStringLiteral("Quadrilo")), "eine Datei, wo der Ordner sein sollte");
-    ProgressStore store(path());
-    EXPECT_FALSE(store.lasting());
-    EXPECT_EQ(store.notice(), QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner "
-                                             "„%1“ nicht schreiben lässt. Er wird nur aufgezeichnet, bis das "
-                                             "Programm endet.")
-                                  .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Quadrilo")))));
-    store.save(Played("R"));
-    store.save(Played("W"));
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 1}));
-    EXPECT_TRUE(store.clear());
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(store.notice().count(QStringLiteral("nicht gespeichert")), 1);
+    auto store = OpenProgressStore(path());
+    EXPECT_FALSE(store->lasting());
+    EXPECT_EQ(store->notice(), QStringLiteral("Der Fortschritt kann nicht gespeichert werden, weil sich in den Ordner "
+                                              "„%1“ nicht schreiben lässt. Er wird nur aufgezeichnet, bis das "
+                                              "Programm endet.")
+                                   .arg(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Quadrilo")))));
+    store->save(Played("R"));
+    store->save(Played("W"));
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 0, 0, 1}));
+    EXPECT_TRUE(store->clear());
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(store->notice().count(QStringLiteral("nicht gespeichert")), 1);
 }
 
 TEST_F(ProgressFile, TwoCopiesOfTheProgramBothWrite)
 {
-    ProgressStore first(path()), second(path());
+    auto first = OpenProgressStore(path());
+    auto second = OpenProgressStore(path());
     for (int i = 0; i < 5; ++i) {
         ProgressStore::Task task = Played("W");
-        first.save(task);
-        second.save(Played("R"));
+        first->save(task);
+        second->save(Played("R"));
         task.progress = AfterCheck(task.progress, true);
-        first.save(task);
+        first->save(task);
     }
-    EXPECT_EQ(Counts(first), (std::array<int, 4>{5, 5, 0, 0}));
-    EXPECT_EQ(Counts(second), (std::array<int, 4>{5, 5, 0, 0}));
+    EXPECT_EQ(Counts(*first), (std::array<int, 4>{5, 5, 0, 0}));
+    EXPECT_EQ(Counts(*second), (std::array<int, 4>{5, 5, 0, 0}));
 }
 
 TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
 {
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     std::promise<void> locked;
     std::thread other([&] {
         {
@@ -310,14 +311,14 @@ TEST_F(ProgressFile, WaitsWhileTheOtherCopyWrites)
         QSqlDatabase::removeDatabase(QStringLiteral("otherCopy"));
     });
     locked.get_future().wait();
-    store.save(Played("R"));
+    store->save(Played("R"));
     other.join();
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 0, 0, 1}));
 }
 
 TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
 {
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     ProgressStore::Task first = Played("HW", QStringLiteral("Gleichungen"), QStringLiteral("-3x + 7 = 2x - 5"));
     first.time = QDateTime(QDate(2025, 3, 14), QTime(10, 22, 5), Qt::OffsetFromUTC, 3600);
     first.progress = AfterCheck(first.progress, false, "Vorzeichen; beim \"Umformen\"");
@@ -326,11 +327,11 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     ProgressStore::Task second = Played("R", QStringLiteral("Einsetzungsgleichheit"),
                                         QStringLiteral("x'); DROP TABLE attempts; --"));
     second.time = QDateTime(QDate(2025, 3, 14), QTime(11, 0, 0), Qt::OffsetFromUTC, 3600);
-    store.save(second);
-    store.save(first);
+    store->save(second);
+    store->save(first);
 
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
-    ASSERT_TRUE(store.writeCsv(csv));
+    ASSERT_TRUE(store->writeCsv(csv));
     const std::string expected =
         "\xEF\xBB\xBF"
         "Zeit;Trainer;Stufe;Aufgabe;Ergebnis;Hinweise;Lösungsweg gezeigt;Erster benannter Fehler;Name\r\n"
@@ -341,23 +342,23 @@ TEST_F(ProgressFile, WritesEveryTaskAsCsvWithTheTextsAsTheyWere)
     EXPECT_EQ(Read(csv).toStdString(), expected);
     // The level is kept in the file, not only in memory.
     {
-        ProgressStore again(path());
-        ASSERT_TRUE(again.writeCsv(csv));
+        auto again = OpenProgressStore(path());
+        ASSERT_TRUE(again->writeCsv(csv));
         EXPECT_EQ(Read(csv).toStdString(), expected);
     }
-    EXPECT_FALSE(store.writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
+    EXPECT_FALSE(store->writeCsv(m_dir.filePath(QStringLiteral("kein/Ordner/export.csv"))));
 }
 
 TEST_F(ProgressFile, ClearDeletesEveryTask)
 {
-    ProgressStore store(path());
-    store.save(Played("R"));
-    store.save(Played("W", QStringLiteral("Steigung ausrechnen"), QString()));
-    EXPECT_EQ(Counts(store, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 1}));
-    EXPECT_TRUE(store.clear());
-    EXPECT_EQ(Counts(store), (std::array<int, 4>{0, 0, 0, 0}));
-    ProgressStore again(path());
-    EXPECT_EQ(Counts(again, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 0}));
+    auto store = OpenProgressStore(path());
+    store->save(Played("R"));
+    store->save(Played("W", QStringLiteral("Steigung ausrechnen"), QString()));
+    EXPECT_EQ(Counts(*store, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 1}));
+    EXPECT_TRUE(store->clear());
+    EXPECT_EQ(Counts(*store), (std::array<int, 4>{0, 0, 0, 0}));
+    auto again = OpenProgressStore(path());
+    EXPECT_EQ(Counts(*again, "Steigung ausrechnen"), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 // ---- Faults of the disk, the file and other programs ----------------------
@@ -528,10 +529,10 @@ void Sql(const QString &path, const std::vector<QString> &statements)
 // A record of earlier runs: two tasks right at once, one open.
 void EarlierRecord(const QString &path)
 {
-    ProgressStore store(path);
+    auto store = OpenProgressStore(path);
     for (const char *events : {"R", "R", "W"})
-        store.save(Played(events));
-    EXPECT_EQ(store.notice(), "");
+        store->save(Played(events));
+    EXPECT_EQ(store->notice(), "");
 }
 
 const QString kLegacyTable = QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
@@ -735,19 +736,19 @@ TEST_P(FaultTable, EachFaultIsToldTrulyAndNoTaskIsLostThatCanBeKept)
         }
         const QByteArray onDisk = Read(path);
         {
-            ProgressStore store(path);
+            auto store = OpenProgressStore(path);
             if (c.whileOpen)
                 c.whileOpen(disk, path);
-            store.save(Played("R"));
-            store.save(Played("W"));
-            EXPECT_EQ(Counts(store), c.thisRun);
+            store->save(Played("R"));
+            store->save(Played("W"));
+            EXPECT_EQ(Counts(*store), c.thisRun);
             if (c.lift)
                 c.lift(disk, path);
-            store.retry();
-            EXPECT_EQ(store.notice(), Expand(c.notice, path));
+            store->retry();
+            EXPECT_EQ(store->notice(), Expand(c.notice, path));
         }
-        ProgressStore next(path);
-        EXPECT_EQ(Counts(next), c.nextRun);
+        auto next = OpenProgressStore(path);
+        EXPECT_EQ(Counts(*next), c.nextRun);
         if (c.untouched) {
             EXPECT_EQ(Read(path), onDisk) << "the file was changed";
         }
@@ -763,24 +764,24 @@ INSTANTIATE_TEST_SUITE_P(, FaultTable, testing::Values(Who::Root, Who::User),
 TEST_F(ProgressFile, KeepsTheRecordInMemoryWhereTheFolderIsReadOnly)
 {
     {
-        ProgressStore store(path());
-        store.save(Played("R"));
+        auto store = OpenProgressStore(path());
+        store->save(Played("R"));
     }
     const QString folder = QFileInfo(path()).absolutePath();
     // As root too: a read-only mount of the folder.
     Disk disk(geteuid() == 0 ? Who::Root : Who::User);
     ASSERT_TRUE(disk.readOnly(folder));
     {
-        ProgressStore store(path());
-        EXPECT_FALSE(store.lasting());
-        EXPECT_EQ(store.notice().count(QStringLiteral("nicht gespeichert")), 1);
+        auto store = OpenProgressStore(path());
+        EXPECT_FALSE(store->lasting());
+        EXPECT_EQ(store->notice().count(QStringLiteral("nicht gespeichert")), 1);
         // What was kept before still counts; what is new lasts for this run.
-        store.save(Played("W"));
-        EXPECT_EQ(Counts(store), (std::array<int, 4>{1, 0, 0, 1}));
+        store->save(Played("W"));
+        EXPECT_EQ(Counts(*store), (std::array<int, 4>{1, 0, 0, 1}));
     }
     disk.writable(folder);
-    ProgressStore again(path());
-    EXPECT_EQ(Counts(again), (std::array<int, 4>{1, 0, 0, 0}));
+    auto again = OpenProgressStore(path());
+    EXPECT_EQ(Counts(*again), (std::array<int, 4>{1, 0, 0, 0}));
 }
 
 // Overwrites one page of the table's rows in the middle; the schema, the
@@ -813,30 +814,30 @@ TEST_F(ProgressFile, RescuesEveryTaskADamagedFileStillHolds)
 {
     constexpr int kTasks = 200;
     {
-        ProgressStore store(path());
+        auto store = OpenProgressStore(path());
         for (int i = 1; i <= kTasks; ++i) {
             ProgressStore::Task task = Played(i % 4 ? "R" : "W", QString::fromLatin1(trainer::kEquations),
                                               QStringLiteral("Aufgabe %1 ").arg(i) + QString(300, QLatin1Char('x')));
             task.id = i;
-            store.save(task);
+            store->save(task);
         }
     }
     int onPage = 0;
     ASSERT_NO_FATAL_FAILURE(DamageOnePageOfTasks(path(), onPage));
     const QByteArray damaged = Read(path());
 
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     const int rescued = kTasks - onPage;
-    EXPECT_EQ(store.notice(), QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
-                                             "„fortschritt.sqlite.defekt“, und der Fortschritt wird in einer neuen "
-                                             "Datei aufgezeichnet. Aus ihr wurden %1 von 200 Aufgaben gerettet.")
-                                  .arg(rescued));
+    EXPECT_EQ(store->notice(), QStringLiteral("Die Datei mit dem bisherigen Fortschritt war beschädigt. Sie heißt jetzt "
+                                              "„fortschritt.sqlite.defekt“, und der Fortschritt wird in einer neuen "
+                                              "Datei aufgezeichnet. Aus ihr wurden %1 von 200 Aufgaben gerettet.")
+                                   .arg(rescued));
     EXPECT_EQ(Read(damagedPath()), damaged);
-    const std::array<int, 4> counts = Counts(store);
+    const std::array<int, 4> counts = Counts(*store);
     EXPECT_EQ(counts[0] + counts[3], rescued);
     // Each rescued task whole, under its own id.
     const QString csv = m_dir.filePath(QStringLiteral("gerettet.csv"));
-    ASSERT_TRUE(store.writeCsv(csv));
+    ASSERT_TRUE(store->writeCsv(csv));
     const QList<QByteArray> lines = Read(csv).split('\n');
     EXPECT_EQ(lines.size(), rescued + 2);  // head line, rows, nothing after the last line break
     for (const QByteArray &line : lines.mid(1, rescued))
@@ -849,9 +850,9 @@ TEST_F(ProgressFile, RescuedTasksKeepTheirPupilTheirLevelAndWhenTheyComeBack)
     const QString equations = QString::fromLatin1(trainer::kEquations);
     qint64 anna = 0;
     {
-        ProgressStore store(path());
-        ASSERT_TRUE(store.addPupil(QStringLiteral("Anna")).isEmpty());
-        anna = store.pupil();
+        auto store = OpenProgressStore(path());
+        ASSERT_TRUE(store->addPupil(QStringLiteral("Anna")).isEmpty());
+        anna = store->pupil();
         // Ich at mittel and Anna at leicht, in turn.
         for (int i = 1; i <= kTasks; ++i) {
             ProgressStore::Task task =
@@ -859,42 +860,42 @@ TEST_F(ProgressFile, RescuedTasksKeepTheirPupilTheirLevelAndWhenTheyComeBack)
             task.id = i;
             task.pupil = i % 2 ? 1 : anna;
             task.level = QString::fromUtf8(i % 2 ? "mittel" : "leicht");
-            store.save(task);
+            store->save(task);
         }
         ProgressStore::Task missed = Played("WR", equations, QStringLiteral("2x + 3 = 9"));
         missed.pupil = anna;
         missed.level = QStringLiteral("leicht");
         missed.value = QStringLiteral("gleichung 2 3 0 9");
-        store.save(missed);
+        store->save(missed);
     }
     int onPage = 0;
     ASSERT_NO_FATAL_FAILURE(DamageOnePageOfTasks(path(), onPage));
 
-    ProgressStore store(path());
-    ASSERT_TRUE(store.notice().contains(QStringLiteral("gerettet"))) << store.notice().toStdString();
+    auto store = OpenProgressStore(path());
+    ASSERT_TRUE(store->notice().contains(QStringLiteral("gerettet"))) << store->notice().toStdString();
     // Both pupils, Anna chosen last as before.
     std::vector<QString> names;
-    for (const ProgressStore::Pupil &pupil : store.pupils())
+    for (const ProgressStore::Pupil &pupil : store->pupils())
         names.push_back(pupil.name);
     EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Anna"), QStringLiteral("Ich")}));
-    EXPECT_EQ(store.pupil(), anna);
+    EXPECT_EQ(store->pupil(), anna);
     // Each pupil's tasks at their level only, together every task the file still gave.
     const auto tasks = [&store, &equations](const char *level) {
-        return static_cast<int>(store.latestResults(equations, 1000, QString::fromUtf8(level)).size());
+        return static_cast<int>(store->latestResults(equations, 1000, QString::fromUtf8(level)).size());
     };
     const int hers = tasks("leicht");
     EXPECT_EQ(tasks("mittel"), 0);
-    EXPECT_EQ(store.dueTasks(DayNumberOf(kToday.addDays(1))).size(), 1u);
-    store.choosePupil(1);
+    EXPECT_EQ(store->dueTasks(DayNumberOf(kToday.addDays(1))).size(), 1u);
+    store->choosePupil(1);
     const int mine = tasks("mittel");
     EXPECT_EQ(tasks("leicht"), 0);
-    EXPECT_TRUE(store.dueTasks(DayNumberOf(kToday.addDays(1))).empty());
+    EXPECT_TRUE(store->dueTasks(DayNumberOf(kToday.addDays(1))).empty());
     EXPECT_GT(hers, 0);
     EXPECT_GT(mine, 0);
     EXPECT_EQ(hers + mine, kTasks + 1 - onPage);
     // The task due comes back as it was kept, at its level.
-    store.choosePupil(anna);
-    const std::vector<ProgressStore::DueTask> due = store.dueTasks(DayNumberOf(kToday.addDays(1)));
+    store->choosePupil(anna);
+    const std::vector<ProgressStore::DueTask> due = store->dueTasks(DayNumberOf(kToday.addDays(1)));
     ASSERT_EQ(due.size(), 1u);
     EXPECT_EQ(due.front().level, "leicht");
     EXPECT_EQ(due.front().value, "gleichung 2 3 0 9");
@@ -935,18 +936,18 @@ TEST_F(ProgressFile, KeepsTheLocalTimeOfSettingWithItsOffset)
     zones["Etc/UTC"] = zones["UTC"];
     if (!zones.count(zone))
         GTEST_SKIP() << "no cases for the zone " << zone.toStdString();
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     std::map<QDate, int> perDay;
     for (const Case &c : zones[zone]) {
         ProgressStore::Task task = Played("R");
         task.time = c.set;
-        store.save(task);
+        store->save(task);
         ++perDay[c.day];
     }
     for (const auto &[day, tasks] : perDay)
-        EXPECT_EQ(Counts(store, trainer::kEquations, day)[0], tasks) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(Counts(*store, trainer::kEquations, day)[0], tasks) << day.toString(Qt::ISODate).toStdString();
     const QString csv = m_dir.filePath(QStringLiteral("zeiten.csv"));
-    ASSERT_TRUE(store.writeCsv(csv));
+    ASSERT_TRUE(store->writeCsv(csv));
     const QByteArray text = Read(csv);
     for (const Case &c : zones[zone])
         EXPECT_TRUE(text.contains(QByteArray("\n") + c.kept + ";")) << c.kept;
@@ -956,22 +957,22 @@ TEST_F(ProgressFile, KeepsTheLocalTimeOfSettingWithItsOffset)
 // on the pupil's day whatever the zone.
 TEST_F(ProgressFile, ATrainersTaskCountsOnTheLocalDay)
 {
-    ProgressStore store(path());
-    SetPracticeRecord(&store);
+    auto store = OpenProgressStore(path());
+    SetPracticeRecord(store.get());
     PracticeLog log;
     log.newTask(trainer::kEquations, QStringLiteral("2x = 4"));
     log.checked(true);
     SetPracticeRecord(nullptr);
     const QDateTime now = QDateTime::currentDateTime();
     const QString csv = m_dir.filePath(QStringLiteral("heute.csv"));
-    ASSERT_TRUE(store.writeCsv(csv));
+    ASSERT_TRUE(store->writeCsv(csv));
     const QString row = QString::fromUtf8(Read(csv).split('\n').value(1));
     const QDateTime kept = QDateTime::fromString(row.section(QLatin1Char(';'), 0, 0), Qt::ISODate);
     ASSERT_TRUE(kept.isValid()) << row.toStdString();
     EXPECT_EQ(kept.offsetFromUtc(), now.offsetFromUtc()) << row.toStdString();
     EXPECT_LE(std::abs(kept.secsTo(now)), 60);
     EXPECT_EQ(row.left(10), kept.date().toString(Qt::ISODate));
-    EXPECT_EQ(Counts(store, trainer::kEquations, kept.date())[0], 1);
+    EXPECT_EQ(Counts(*store, trainer::kEquations, kept.date())[0], 1);
 }
 
 // ---- The CSV file --------------------------------------------------------
@@ -1013,7 +1014,7 @@ TEST_F(ProgressFile, EachCsvColumnHoldsWhatItsHeadSays)
         {"HWR", "x + 1 = 2", "Umkehraufgabe", "später richtig", "1", "nein"},
         {"HHHSR", "7x = 0", "", "mit Lösungsweg", "3", "ja"},
     };
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     int minute = 0;
     for (const Case &c : cases) {
         ProgressStore::Task task = Played("", QStringLiteral("Steigung ausrechnen"), QString::fromUtf8(c.task));
@@ -1028,10 +1029,10 @@ TEST_F(ProgressFile, EachCsvColumnHoldsWhatItsHeadSays)
                 task.progress = AfterWorkedSolution(task.progress);
         }
         task.time = QDateTime(QDate(2025, 5, 6), QTime(8, minute++));
-        store.save(task);
+        store->save(task);
     }
     const QString csv = m_dir.filePath(QStringLiteral("spalten.csv"));
-    ASSERT_TRUE(store.writeCsv(csv));
+    ASSERT_TRUE(store->writeCsv(csv));
     const QStringList lines = QString::fromUtf8(Read(csv)).remove(QChar(0xfeff)).split(QLatin1Char('\n'));
     const QStringList head = CsvFields(lines[0]);
     const auto column = [&](const char *name) {
@@ -1061,14 +1062,14 @@ TEST_F(ProgressFile, EachCsvColumnHoldsWhatItsHeadSays)
 // Cancelled at any point, the export leaves no file and an earlier one as it was.
 TEST_F(ProgressFile, ACancelledCsvExportLeavesNoFile)
 {
-    ProgressStore store(path());
+    auto store = OpenProgressStore(path());
     for (int i = 0; i < 10000; ++i)
-        store.save(Played(i % 2 ? "R" : "W"));
+        store->save(Played(i % 2 ? "R" : "W"));
     const QString csv = m_dir.filePath(QStringLiteral("abgebrochen.csv"));
     for (const qint64 cancelAt : {qint64{4096}, qint64{8192}, qint64{10000}}) {
         SCOPED_TRACE(cancelAt);
         std::vector<std::pair<qint64, qint64>> heard;
-        EXPECT_FALSE(store.writeCsv(csv, [&](qint64 done, qint64 total) {
+        EXPECT_FALSE(store->writeCsv(csv, [&](qint64 done, qint64 total) {
             heard.emplace_back(done, total);
             return done < cancelAt;
         }));
@@ -1077,10 +1078,10 @@ TEST_F(ProgressFile, ACancelledCsvExportLeavesNoFile)
         EXPECT_EQ(heard.back(), std::make_pair(cancelAt, qint64{10000}));
     }
     Write(csv, "frühere Datei");
-    EXPECT_FALSE(store.writeCsv(csv, [](qint64, qint64) { return false; }));
+    EXPECT_FALSE(store->writeCsv(csv, [](qint64, qint64) { return false; }));
     EXPECT_EQ(Read(csv), "frühere Datei");
     std::vector<qint64> heard;
-    EXPECT_TRUE(store.writeCsv(csv, [&](qint64 done, qint64) {
+    EXPECT_TRUE(store->writeCsv(csv, [&](qint64 done, qint64) {
         heard.push_back(done);
         return true;
     }));

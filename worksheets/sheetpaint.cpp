@@ -5,14 +5,13 @@
 #include "rules/table.h"
 #include "trainers/captions.h"
 #include "trainers/registry.h"
+#include "widgets/library.h"
 #include "widgets/picturepainter.h"
 #include "worksheets/printing.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -772,30 +771,14 @@ bool WritePdf(const QString &path, const QString &title, const PaintPages &paint
 }
 
 namespace {
-// The printing library: installed in the program's folder's ../lib/quadrilo,
-// in a build in lib/quadrilo of the build folder, which holds the program and
-// the folders of the tests and benchmarks. Null when it cannot be loaded.
-QFunctionPointer PrintingEntry(const char *name)
-{
-    static QLibrary library;
-    if (!library.isLoaded()) {
-        const QString programs = QCoreApplication::applicationDirPath();
-        for (const QString &folder : {programs + QStringLiteral("/../"), programs + QLatin1Char('/')}) {
-            library.setFileName(folder + QStringLiteral(QUADRILO_PRINT_DIR "/libquadrilo-print.so"));
-            if (library.load())
-                break;
-        }
-        if (!library.isLoaded())
-            return nullptr;
-    }
-    return library.resolve(name);
-}
+constexpr char kPrintingLibrary[] = "libquadrilo-print.so";
 } // namespace
 
 bool PrintWithDialog(QWidget *parent, const QString &document, const QString &title, int pages,
                      const std::function<void(QPrinter &)> &print)
 {
-    const auto ask = reinterpret_cast<PrintWithDialogEntry>(PrintingEntry(kPrintWithDialogEntry));
+    const auto ask =
+        reinterpret_cast<PrintWithDialogEntry>(ProgramLibraryEntry(kPrintingLibrary, kPrintWithDialogEntry));
     if (!ask) {
         QMessageBox::warning(parent, title.isEmpty() ? QStringLiteral("Drucken") : title,
                              QStringLiteral("Quadrilo kann nicht drucken: Ein Teil des Programms "
@@ -808,7 +791,7 @@ bool PrintWithDialog(QWidget *parent, const QString &document, const QString &ti
 void PrintPages(QPrinter &printer, const PaintPages &paint)
 {
     // A printer is made by the printing library only, which is loaded then.
-    const auto fullPage = reinterpret_cast<FullPageEntry>(PrintingEntry(kFullPageEntry));
+    const auto fullPage = reinterpret_cast<FullPageEntry>(ProgramLibraryEntry(kPrintingLibrary, kFullPageEntry));
     if (!fullPage)
         qFatal("libquadrilo-print.so fehlt");
     QPagedPaintDevice &device = fullPage(printer);
