@@ -11,6 +11,7 @@
 #include "trainers/unit3.h"
 #include "trainers/unit4.h"
 #include "trainers/unit5.h"
+#include "widgets/deferredicons.h"
 #include "widgets/form.h"
 #include "worksheets/sheet.h"
 
@@ -161,6 +162,7 @@ std::unique_ptr<QApplication> StartProgram(int &argc, char **argv)
         application.reset();
         application = std::make_unique<QApplication>(argc, argv);
     }
+    DeferStandardIcons();
     // Lets the desktop match the windows to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QUADRILO_APP_ID));
     LoadGermanQtTexts(*application);

@@ -1,3 +1,5 @@
+#include "widgets/deferredicons.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -14,5 +16,7 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
+    // The style the program runs with.
+    DeferStandardIcons();
     return RUN_ALL_TESTS();
 }

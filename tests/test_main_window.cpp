@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QFile>
 #include <QTreeWidget>
 #include <QAbstractButton>
 #include <QTest>
@@ -205,6 +207,41 @@ TEST(QtTexts, FieldContextMenuReadsGerman)
 } // namespace
 
 namespace {
+
+// The menu bar asks the style for its overflow arrow when it is made; the
+// arrow's image is read when it is drawn, so that the start page is painted
+// before Qt's image plugins are loaded. Read then, each standard icon is the
+// style's own, at every size and pixel ratio.
+TEST_F(MenuTest, StandardIconsAreReadWhenFirstDrawnAndAreTheStylesOwn)
+{
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QApplication::processEvents();
+    const auto imagePluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    EXPECT_FALSE(imagePluginsLoaded());
+
+    const auto *proxy = qobject_cast<const QProxyStyle *>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    QStyle *own = proxy->baseStyle();
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton,
+          QStyle::SP_ArrowBack}) {
+        const QIcon deferred = QApplication::style()->standardIcon(which);
+        const QIcon direct = own->standardIcon(which);
+        EXPECT_EQ(deferred.isNull(), direct.isNull()) << which;
+        EXPECT_EQ(deferred.availableSizes(), direct.availableSizes()) << which;
+        for (const int side : {16, 22, 32, 64})
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QPixmap a = deferred.pixmap(QSize(side, side), ratio);
+                const QPixmap b = direct.pixmap(QSize(side, side), ratio);
+                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << which << " " << side;
+                EXPECT_EQ(a.toImage(), b.toImage()) << which << " " << side << " " << ratio;
+            }
+    }
+}
 
 TEST_F(MenuTest, EveryWindowCarriesTheProgramsIcon)
 {

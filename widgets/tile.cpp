@@ -564,12 +564,18 @@ QSize TileLayout::sizeHint() const
 
 int TileLayout::heightForWidth(int width) const
 {
-    if (width != m_hfwWidth) {
-        const QMargins m = contentsMargins();
-        m_hfwHeight = arrange(QRect(0, 0, width - m.left() - m.right(), 0), false) + m.top() + m.bottom();
-        m_hfwWidth = width;
-    }
-    return m_hfwHeight;
+    const auto known = std::find_if(m_heights.begin(), m_heights.end(),
+                                    [width](const std::pair<int, int> &entry) { return entry.first == width; });
+    if (known != m_heights.end())
+        return known->second;
+    const QMargins m = contentsMargins();
+    const int height = arrange(QRect(0, 0, width - m.left() - m.right(), 0), false) + m.top() + m.bottom();
+    // A window dragged wider asks for every width on its way: keep a few.
+    constexpr std::size_t kKept = 8;
+    if (m_heights.size() == kKept)
+        m_heights.erase(m_heights.begin());
+    m_heights.emplace_back(width, height);
+    return height;
 }
 
 void TileLayout::setGeometry(const QRect &rect)
@@ -610,7 +616,7 @@ int TileLayout::tileRows(int width) const
 void TileLayout::invalidate()
 {
     m_tileWidth = -1;
-    m_hfwWidth = -1;
+    m_heights.clear();
     QLayout::invalidate();
 }
 

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -145,8 +146,9 @@ private:
     int tileWidth() const;
 
     std::vector<Entry> m_entries;
-    // Until the next invalidate(): the widest tile's least width, the
-    // height for the width asked last.
+    // Until the next invalidate(): the widest tile's least width, and the
+    // heights for the widths asked lately (width, height): the size hint and
+    // the least size ask for two widths in turn, and a scroll area for more.
     mutable int m_tileWidth = -1;
-    mutable int m_hfwWidth = -1, m_hfwHeight = 0;
+    mutable std::vector<std::pair<int, int>> m_heights;
 };
