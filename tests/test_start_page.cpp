@@ -200,7 +200,7 @@ TEST_F(StartPageTest, RecordOpensOnceThePageIsPainted)
     EXPECT_EQ(Form1->equationsTile->detail(), "");
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Progress() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Progress() != nullptr; }, 5000));
     EXPECT_EQ(Record(Form1->equationsTile), kNoTaskToday);
 }
 
@@ -618,8 +618,9 @@ TEST_F(StartPageTest, ARecordLockedByAnotherProgramIsWrittenWhenTheLockEnds)
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->messageLabel->text(),
-                              QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert."), 10000);
+    const QString written = QStringLiteral("Die aufbewahrten Aufgaben sind jetzt gespeichert.");
+    ASSERT_TRUE(QTest::qWaitFor([&written] { return Form1->messageLabel->text() == written; }, 10000))
+        << Form1->messageLabel->text().toStdString();
     EXPECT_EQ(Record(Form1->equationsTile),
               "Heute: 2 Aufgaben, 1 auf Anhieb richtig, 0 später richtig, 0 mit Lösungsweg, 1 offen");
     CloseProgress();
