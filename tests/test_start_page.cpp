@@ -235,7 +235,7 @@ TEST_F(StartPageTest, TrainerWindowsFollowTheFirstPaintWithTheSameTasks)
     EXPECT_EQ(Progress(), nullptr);
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Form5 != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form5 != nullptr; }));
     EXPECT_EQ(std::pair(reads, RandomBelow(1000000)), madeAtOnce);
     for (QWidget *form : std::initializer_list<QWidget *>{Form2, Form3, Form4, Form5})
         EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
