@@ -491,6 +491,9 @@ void TForm1::showTrainer(const TrainerEntry &trainer)
 void TForm1::openRecord(const QString &path)
 {
     OpenProgress(path);
+    // Without a record there is nothing to show, save or clear.
+    for (QWidget *button : std::initializer_list<QWidget *>{progressButton, saveProgressButton, clearProgressButton})
+        button->setEnabled(Progress() != nullptr);
     // Tasks that waited for a lock or for room are written in the background.
     if (ProgressStore *store = Progress())
         store->setOnChange([this] { showRecord(); });

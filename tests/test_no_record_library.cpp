@@ -33,6 +33,11 @@ TEST_F(WithoutRecordLibrary, PracticeGoesOnUncountedAndTheStartPageSaysWhyOnce)
                                            "(libquadrilo-record.so) fehlt oder lässt sich nicht laden.");
     EXPECT_EQ(Form1->messageLabel->text(), missing);
     EXPECT_EQ(heard.afterEvents(), std::vector<QString>{missing});
+    // Nothing to show, save or clear; the worksheets need no record.
+    EXPECT_FALSE(Form1->progressButton->isEnabled());
+    EXPECT_FALSE(Form1->saveProgressButton->isEnabled());
+    EXPECT_FALSE(Form1->clearProgressButton->isEnabled());
+    EXPECT_TRUE(Form1->worksheetButton->isEnabled());
 
     // A task is set and checked as ever, counted nowhere, and the news is not told again.
     WhileModal([] { QTest::mouseClick(Form1->equationsTile, Qt::LeftButton); },
