@@ -720,6 +720,9 @@ TEST_P(FaultTable, EachFaultIsToldTrulyAndNoTaskIsLostThatCanBeKept)
     const Who who = GetParam();
     if (who == Who::Root && geteuid() != 0)
         GTEST_SKIP() << "runs as root only";
+    // The record's library is loaded once, as the superuser: the normal user
+    // may not read a build folder of the superuser's.
+    ASSERT_NE(OpenProgressStore(QString()), nullptr);
     for (const FaultCase &c : kFaultCases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -737,6 +740,7 @@ TEST_P(FaultTable, EachFaultIsToldTrulyAndNoTaskIsLostThatCanBeKept)
         const QByteArray onDisk = Read(path);
         {
             auto store = OpenProgressStore(path);
+            ASSERT_NE(store, nullptr);
             if (c.whileOpen)
                 c.whileOpen(disk, path);
             store->save(Played("R"));
@@ -748,6 +752,7 @@ TEST_P(FaultTable, EachFaultIsToldTrulyAndNoTaskIsLostThatCanBeKept)
             EXPECT_EQ(store->notice(), Expand(c.notice, path));
         }
         auto next = OpenProgressStore(path);
+        ASSERT_NE(next, nullptr);
         EXPECT_EQ(Counts(*next), c.nextRun);
         if (c.untouched) {
             EXPECT_EQ(Read(path), onDisk) << "the file was changed";
